@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The values a library's public class receives from its caller and every
+// window of that library reads. One object per library, shared by its windows.
+struct ContestoLibreria {
+    QString PercorsoDatabase;          // the connection string itself
+    QString PercorsoFileIni;           // full path of the settings file `imp`
+    QString PercorsoLogoIntestazione;  // heading logo picture
+    QString NomeSessione;              // the logged-in user
+
+    // Folder of the settings file, where listbox.dat and Modelli/ live.
+    QString cartellaApplicazione() const;
+    QString percorsoListbox() const;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <compare>
+#include <cstdint>
+#include <optional>
+
+enum class Arrotondamento {
+    MetaPari,     // to the nearest, halves to the even neighbour (VB's CInt/Round)
+    MetaSu,       // to the nearest, halves away from zero
+    Troncamento,  // towards zero
+    Eccesso,      // towards +infinity
+};
+
+// Exact decimal with six fixed decimals, for amounts, weights and rates.
+// Products and quotients are computed in 128 bits and rounded halves to even.
+class Decimale
+{
+public:
+    static constexpr int Decimali = 6;
+    static constexpr std::int64_t Uno = 1'000'000;
+
+    constexpr Decimale() = default;
+    constexpr Decimale(int intero) : m_unita(std::int64_t(intero) * Uno) {}
+    static constexpr Decimale daIntero(std::int64_t intero) { return daUnita(intero * Uno); }
+    static constexpr Decimale daUnita(std::int64_t unita) { Decimale d; d.m_unita = unita; return d; }
+    // Nearest representable value; for values read from floating columns only.
+    static Decimale daDouble(double valore);
+
+    // "1234.5", "-3", "+0.25", "1e-2" (point as separator, no grouping).
+    static std::optional<Decimale> daTesto(QStringView testo);
+    // As typed by a clerk: "1.234,56", "1234,5", "-2"; a point without a comma is grouping.
+    static std::optional<Decimale> daTestoItaliano(QStringView testo);
+
+    std::int64_t unita() const { return m_unita; }
+    bool zero() const { return m_unita == 0; }
+    bool negativo() const { return m_unita < 0; }
+
+    Decimale arrotonda(int decimali, Arrotondamento modo = Arrotondamento::MetaPari) const;
+    std::int64_t intero(Arrotondamento modo = Arrotondamento::MetaPari) const;
+    double comeDouble() const { return double(m_unita) / double(Uno); }
+
+    // Point as separator, exactly `decimali` digits (-1: as few as needed).
+    QString testo(int decimali = -1) const;
+    // Comma as separator, thousands grouped with points when asked.
+    QString testoItaliano(int decimali, bool migliaia = true) const;
+
+    Decimale operator-() const { return daUnita(-m_unita); }
+    Decimale operator+(Decimale b) const;
+    Decimale operator-(Decimale b) const;
+    Decimale operator*(Decimale b) const;
+    Decimale operator/(Decimale b) const;
+    Decimale &operator+=(Decimale b) { return *this = *this + b; }
+    Decimale &operator-=(Decimale b) { return *this = *this - b; }
+    Decimale &operator*=(Decimale b) { return *this = *this * b; }
+    Decimale &operator/=(Decimale b) { return *this = *this / b; }
+
+    friend bool operator==(Decimale, Decimale) = default;
+    friend auto operator<=>(Decimale a, Decimale b) { return a.m_unita <=> b.m_unita; }
+
+private:
+    std::int64_t m_unita = 0;
+};

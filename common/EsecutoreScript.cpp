@@ -1,0 +1,84 @@
+#include "EsecutoreScript.h"
+
+#include "Errore.h"
+#include "ModuloPrincipale.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString Origine = QStringLiteral("Esecuzione script");
+
+QString clientMysql()
+{
+    for (const char *nome : {"mariadb", "mysql"}) {
+        const QString p = QStandardPaths::findExecutable(QString::fromLatin1(nome));
+        if (!p.isEmpty())
+            return p;
+    }
+    throw Errore(53, Origine, QStringLiteral("Il programma client mysql non è installato."));
+}
+
+QString valoreOpzione(const QString &v)
+{
+    QString s = v;
+    s.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    return u'"' + s + u'"';
+}
+
+} // namespace
+
+void EsecutoreScript::eseguiTesto(const StringaConnessione &server, const QString &script)
+{
+    QTemporaryDir cartella;
+    if (!cartella.isValid())
+        throw Errore(75, Origine, QStringLiteral("Impossibile creare una cartella temporanea."));
+    QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString opzioni = cartella.filePath(QStringLiteral("client.cnf"));
+    {
+        QFile f(opzioni);
+        if (!f.open(QIODevice::WriteOnly))
+            throw Errore(75, Origine, QStringLiteral("Impossibile scrivere il file delle opzioni del client."));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(QStringLiteral("[client]\nuser=%1\npassword=%2\nhost=%3\nport=%4\n")
+                    .arg(valoreOpzione(server.utente), valoreOpzione(server.password),
+                         valoreOpzione(server.server))
+                    .arg(server.porta)
+                    .toUtf8());
+    }
+    QProcess p;
+    p.setProgram(clientMysql());
+    p.setArguments({QStringLiteral("--defaults-extra-file=") + opzioni, QStringLiteral("--protocol=TCP"),
+                    QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("--batch")});
+    p.start();
+    if (!p.waitForStarted(30000))
+        throw Errore(53, Origine, QStringLiteral("Impossibile avviare il client mysql."));
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(600000)) {
+        p.kill();
+        throw Errore(515, Origine, QStringLiteral("Il client mysql non ha terminato l'esecuzione dello script."));
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QString messaggio = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        throw Errore(515, Origine, QStringLiteral("Esecuzione dello script non riuscita: %1").arg(messaggio));
+    }
+}
+
+void EsecutoreScript::esegui(const StringaConnessione &server, const QString &percorsoScript,
+                             const QString &nomeDatabase)
+{
+    QFile f(percorsoScript);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Errore(53, Origine, QStringLiteral("File non trovato: %1").arg(percorsoScript));
+    QString script = QString::fromUtf8(f.readAll());
+    if (script.contains(QLatin1String("#NOMEDATABASE"))) {
+        // Checked as an identifier: the name becomes part of the script's SQL.
+        ModuloPrincipale::IdentificatoreSql(nomeDatabase);
+        script.replace(QLatin1String("#NOMEDATABASE"), nomeDatabase);
+    }
+    eseguiTesto(server, script);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "StringaConnessione.h"
+
+#include <QString>
+
+// Runs a creation script through the mysql client, with the placeholder
+// #NOMEDATABASE replaced by a validated database name. The client is started
+// with an argument list; the password reaches it only through an option file
+// readable by its owner, in a private temporary folder.
+namespace EsecutoreScript {
+
+// Raises Errore with the client's message when the script fails.
+void esegui(const StringaConnessione &server, const QString &percorsoScript, const QString &nomeDatabase = {});
+void eseguiTesto(const StringaConnessione &server, const QString &script);
+
+} // namespace EsecutoreScript

@@ -1,0 +1,162 @@
+#include "ModuloPrincipale.h"
+
+#include "Errore.h"
+#include "IniSettings.h"
+#include "RegistroClassi.h"
+#include "Sistema.h"
+
+#include <QRegularExpression>
+
+namespace ModuloPrincipale {
+
+void EseguiComandoSQL(const QString &stringaConnessione, const QString &sql, const Parametri &parametri)
+{
+    Connessione conn(stringaConnessione);
+    conn.esegui(sql, parametri);
+}
+
+bool TabMomentaneaInesistente(const QString &stringaConnessione, const QString &tabella)
+{
+    try {
+        Connessione conn(stringaConnessione);
+        conn.interroga(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(IdentificatoreSql(tabella)));
+        return false;
+    } catch (const Errore &) {
+        return true;
+    }
+}
+
+QString NomeComputer()
+{
+    return Sistema::nomeComputer();
+}
+
+QString PulisciNomeComputer(const QString &nome)
+{
+    QString s = nome;
+    for (QChar c : {u'-', u'_', u'.', u'\\', u'/', u'"', u',', u'\''})
+        s.remove(c);
+    if (!s.isEmpty() && s.front().isDigit())
+        s.remove(0, 1);
+    return s.left(9).toUpper();
+}
+
+QString RicavaNomeComputer()
+{
+    return PulisciNomeComputer(NomeComputer());
+}
+
+QString NomeTabellaPostazione(const QString &suffisso)
+{
+    return RicavaNomeComputer() + suffisso;
+}
+
+QString SostituisciSegnaposto(const QString &modello, const QString &valore)
+{
+    const qsizetype i = modello.indexOf(u'?');
+    if (i < 0)
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("SostituisciSegnaposto"),
+                     QStringLiteral("Chiamata di routine o argomento non validi."));
+    return modello.left(i) + valore + modello.mid(i + 1);
+}
+
+QString IdentificatoreSql(const QString &nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_$]{1,64}$"));
+    if (!valido.match(nome).hasMatch())
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Nome tabella"),
+                     QStringLiteral("Il nome \"%1\" non è un nome di tabella valido.").arg(nome));
+    return u'`' + nome + u'`';
+}
+
+void CreaTabellaMomentanea(const ContestoLibreria &contesto, const QString &nuovaTabella, const QString &modello)
+{
+    const QString schema = IniSettings::leggi(contesto.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
+                                              QStringLiteral("STRCREATABELLA"));
+    QString sql = SostituisciSegnaposto(schema, IdentificatoreSql(nuovaTabella));
+    sql = SostituisciSegnaposto(sql, IdentificatoreSql(modello));
+    EseguiComandoSQL(contesto.PercorsoDatabase, sql);
+}
+
+QString PreparaTabellaPostazione(const ContestoLibreria &contesto, const QString &suffisso, const QString &modello)
+{
+    const QString nome = NomeTabellaPostazione(suffisso);
+    if (TabMomentaneaInesistente(contesto.PercorsoDatabase, nome))
+        CreaTabellaMomentanea(contesto, nome, modello);
+    return nome;
+}
+
+qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString &codice, const QString &tariffa)
+{
+    const auto numero = Decimale::daTesto(codice.trimmed());
+    Recordset r = conn.interroga(
+        QStringLiteral("SELECT FAIVA FROM tabfatturazione WHERE FALCOD = ? AND FACODI = ? AND FACMPE = ?"),
+        {tipo, numero ? Valore(*numero) : Valore(codice.trimmed()), tariffa});
+    return r.campo(QStringLiteral("FAIVA")).intero();
+}
+
+QString UltimoFoglioViaggio(const QString &stringaConnessione)
+{
+    Connessione conn(stringaConnessione);
+    Recordset r = conn.interroga(
+        QStringLiteral("SELECT UltimoNrFoglioViaggio, DataFoglioViaggio FROM ekolvexfzn_tabge00f"));
+    return r.campo(0).testo();
+}
+
+Decimale KmZona(Connessione &conn, const QString &codiceZona)
+{
+    const Valore km = conn.scalare(QStringLiteral("SELECT Km FROM codicizona WHERE Codice = ?"), {codiceZona});
+    return km.decimale();
+}
+
+QString NumeroAmericano(QString &numero)
+{
+    const auto d = Decimale::daTestoItaliano(numero);
+    if (!d)
+        throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("NumeroAmericano"),
+                     QStringLiteral("Tipo non corrispondente: \"%1\"").arg(numero));
+    numero = d->testoItaliano(2, false);
+    return QString(numero).replace(numero.indexOf(u','), 1, u'.');
+}
+
+QString ZeriASinistra(const QString &testo)
+{
+    return testo.size() >= 5 ? testo : testo.rightJustified(5, u'0');
+}
+
+QString ApiciSQL(const QString &testo)
+{
+    return QString(testo).replace(QLatin1String("'"), QLatin1String("''"));
+}
+
+QString ConvertiBooleano(const QString &valore, bool versoDatabase)
+{
+    if (versoDatabase) {
+        if (valore.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("1");
+        if (valore.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("0");
+        return {};
+    }
+    if (valore == u"1")
+        return QStringLiteral("True");
+    if (valore == u"0" || valore == u"2")
+        return QStringLiteral("False");
+    return {};
+}
+
+QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni)
+{
+    const QString medio = (tipo == 1 || tipo == 2)
+                              ? IniSettings::leggi(percorsoFileIni, QStringLiteral("DLLStampe"),
+                                                   QStringLiteral("IdentificativoDll"))
+                              : QString();
+    return QStringLiteral("Tarvix") + medio + QStringLiteral(".cModuliStampa");
+}
+
+std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileIni)
+{
+    return RegistroClassi::crea(IdentificativoModuliStampa(tipo, percorsoFileIni));
+}
+
+} // namespace ModuloPrincipale

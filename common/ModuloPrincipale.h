@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ContestoLibreria.h"
+#include "Decimale.h"
+#include "db/Connessione.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+// Shared database procedures and small services every library carries.
+namespace ModuloPrincipale {
+
+// --- statements ---------------------------------------------------------------
+// Runs one statement on a connection of its own.
+void EseguiComandoSQL(const QString &stringaConnessione, const QString &sql, const Parametri &parametri = {});
+// True when a query on the table fails for any reason: the table is missing.
+bool TabMomentaneaInesistente(const QString &stringaConnessione, const QString &tabella);
+
+// --- workstation names and work tables -----------------------------------------
+QString NomeComputer();
+// Removes - _ . \ / " , ' ; drops one leading digit; keeps 9 characters; upper case.
+QString PulisciNomeComputer(const QString &nome);
+QString RicavaNomeComputer();
+QString NomeTabellaPostazione(const QString &suffisso);
+// The template with its first "?" replaced; error 5 when it has none.
+QString SostituisciSegnaposto(const QString &modello, const QString &valore);
+// A table or database name checked (letters, digits, _ and $, at most 64) and
+// quoted with backticks; anything else raises error 5.
+QString IdentificatoreSql(const QString &nome);
+// Creates an empty work table like the model, from the settings-file template
+// [FRMBOLLCARICHIINT] STRCREATABELLA; both names are checked identifiers.
+void CreaTabellaMomentanea(const ContestoLibreria &contesto, const QString &nuovaTabella, const QString &modello);
+// Probes and, when missing, creates the workstation's work table; returns its name.
+QString PreparaTabellaPostazione(const ContestoLibreria &contesto, const QString &suffisso, const QString &modello);
+
+// --- lookups -----------------------------------------------------------------
+// FAIVA of the invoicing terms of kind ("C" clients), party and tariff code.
+// No matching row raises error 3021.
+qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString &codice, const QString &tariffa);
+QString UltimoFoglioViaggio(const QString &stringaConnessione);
+Decimale KmZona(Connessione &conn, const QString &codiceZona);
+
+// --- text and numbers ----------------------------------------------------------
+// Formats the number as "0.00" in the Italian format, stores that back and
+// returns it with a point (2,5 → "2.50"). Error 13 when it is no number.
+QString NumeroAmericano(QString &numero);
+QString ZeriASinistra(const QString &testo);
+QString ApiciSQL(const QString &testo);
+QString ConvertiBooleano(const QString &valore, bool versoDatabase);
+
+// --- report object -------------------------------------------------------------
+// "Tarvix" + [DLLStampe] IdentificativoDll (kinds 1 and 2) + ".cModuliStampa";
+// null when no class answers to it.
+QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni);
+std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileIni);
+
+} // namespace ModuloPrincipale

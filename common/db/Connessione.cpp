@@ -1,0 +1,425 @@
+#include "db/Connessione.h"
+
+#include "db/ErroreDatabase.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+
+namespace {
+
+const SQLWCHAR *w(const QString &s) { return reinterpret_cast<const SQLWCHAR *>(s.utf16()); }
+
+SQLHENV ambiente()
+{
+    static SQLHENV env = [] {
+        SQLHENV h = SQL_NULL_HENV;
+        if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h)))
+            throw ErroreDatabase(0, QStringLiteral("HY000"), QStringLiteral("Impossibile inizializzare ODBC"), {},
+                                 QStringLiteral("ODBC"));
+        SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        return h;
+    }();
+    return env;
+}
+
+[[noreturn]] void lanciaDiagnostica(SQLSMALLINT tipo, SQLHANDLE h, const QString &istruzione, const QString &operazione)
+{
+    SQLWCHAR stato[6] = {};
+    SQLINTEGER nativo = 0;
+    SQLWCHAR messaggio[1024] = {};
+    SQLSMALLINT lunghezza = 0;
+    QString testo, sqlState;
+    long numero = 0;
+    for (SQLSMALLINT rec = 1; SQL_SUCCEEDED(SQLGetDiagRecW(tipo, h, rec, stato, &nativo, messaggio,
+                                                           SQLSMALLINT(std::size(messaggio)), &lunghezza));
+         ++rec) {
+        if (rec == 1) {
+            sqlState = QString::fromUtf16(reinterpret_cast<const char16_t *>(stato), 5);
+            numero = nativo;
+        }
+        if (!testo.isEmpty())
+            testo += u' ';
+        testo += QString::fromUtf16(reinterpret_cast<const char16_t *>(messaggio),
+                                    std::min<qsizetype>(lunghezza, qsizetype(std::size(messaggio)) - 1));
+    }
+    if (testo.isEmpty())
+        testo = QStringLiteral("Errore del database senza diagnostica");
+    throw ErroreDatabase(numero, sqlState, testo, istruzione, operazione);
+}
+
+void verifica(SQLRETURN rc, SQLSMALLINT tipo, SQLHANDLE h, const QString &istruzione, const QString &operazione)
+{
+    if (!SQL_SUCCEEDED(rc) && rc != SQL_NO_DATA)
+        lanciaDiagnostica(tipo, h, istruzione, operazione);
+}
+
+QString conCharset(const QString &stringa)
+{
+    if (stringa.contains(QLatin1String("CHARSET="), Qt::CaseInsensitive))
+        return stringa;
+    QString s = stringa;
+    if (!s.endsWith(u';'))
+        s += u';';
+    return s + QStringLiteral("CHARSET=utf8mb4");
+}
+
+// Reads one column of the current row in the type its SQL type calls for.
+Valore leggiColonna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipoSql, const QString &sql)
+{
+    SQLLEN ind = 0;
+    auto controlla = [&](SQLRETURN rc) { verifica(rc, SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati")); };
+    switch (tipoSql) {
+    case SQL_BIT:
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT: {
+        SQLBIGINT v = 0;
+        controlla(SQLGetData(st, col, SQL_C_SBIGINT, &v, sizeof v, &ind));
+        return ind == SQL_NULL_DATA ? Valore() : Valore(qint64(v));
+    }
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: {
+        char buf[80] = {};
+        controlla(SQLGetData(st, col, SQL_C_CHAR, buf, sizeof buf, &ind));
+        if (ind == SQL_NULL_DATA)
+            return {};
+        auto d = Decimale::daTesto(QString::fromLatin1(buf));
+        if (!d)
+            d = Decimale::daDouble(std::strtod(buf, nullptr));
+        return *d;
+    }
+    case SQL_TYPE_DATE: {
+        SQL_DATE_STRUCT d{};
+        controlla(SQLGetData(st, col, SQL_C_TYPE_DATE, &d, sizeof d, &ind));
+        return ind == SQL_NULL_DATA ? Valore() : Valore(QDate(d.year, d.month, d.day));
+    }
+    case SQL_TYPE_TIMESTAMP: {
+        SQL_TIMESTAMP_STRUCT t{};
+        controlla(SQLGetData(st, col, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &ind));
+        if (ind == SQL_NULL_DATA)
+            return {};
+        return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second));
+    }
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY: {
+        QByteArray out;
+        char buf[4096];
+        for (;;) {
+            SQLRETURN rc = SQLGetData(st, col, SQL_C_BINARY, buf, sizeof buf, &ind);
+            if (rc == SQL_NO_DATA)
+                break;
+            controlla(rc);
+            if (ind == SQL_NULL_DATA)
+                return {};
+            const bool tronco = rc == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind > SQLLEN(sizeof buf));
+            out.append(buf, tronco ? qsizetype(sizeof buf) : qsizetype(ind));
+            if (!tronco)
+                break;
+        }
+        return out;
+    }
+    default: {
+        QString out;
+        SQLWCHAR buf[1024];
+        constexpr SQLLEN capienza = SQLLEN(sizeof buf);
+        for (;;) {
+            SQLRETURN rc = SQLGetData(st, col, SQL_C_WCHAR, buf, capienza, &ind);
+            if (rc == SQL_NO_DATA)
+                break;
+            controlla(rc);
+            if (ind == SQL_NULL_DATA)
+                return {};
+            const bool tronco = rc == SQL_SUCCESS_WITH_INFO && (ind == SQL_NO_TOTAL || ind >= capienza);
+            const qsizetype caratteri = tronco ? qsizetype(std::size(buf)) - 1 : qsizetype(ind / SQLLEN(sizeof(SQLWCHAR)));
+            out.append(QString::fromUtf16(reinterpret_cast<const char16_t *>(buf), caratteri));
+            if (!tronco)
+                break;
+        }
+        return out;
+    }
+    }
+}
+
+Recordset leggiRisultato(SQLHSTMT st, const QString &sql)
+{
+    SQLSMALLINT colonne = 0;
+    verifica(SQLNumResultCols(st, &colonne), SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
+    QStringList nomi;
+    std::vector<SQLSMALLINT> tipi;
+    for (SQLUSMALLINT c = 1; c <= colonne; ++c) {
+        SQLWCHAR nome[256] = {};
+        SQLSMALLINT lunghezza = 0, tipo = 0, decimali = 0, nullabile = 0;
+        SQLULEN dimensione = 0;
+        verifica(SQLDescribeColW(st, c, nome, SQLSMALLINT(std::size(nome)), &lunghezza, &tipo, &dimensione, &decimali,
+                                 &nullabile),
+                 SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
+        nomi << QString::fromUtf16(reinterpret_cast<const char16_t *>(nome),
+                                   std::min<qsizetype>(lunghezza, qsizetype(std::size(nome)) - 1));
+        tipi.push_back(tipo);
+    }
+    std::vector<std::vector<Valore>> righe;
+    if (colonne > 0) {
+        for (;;) {
+            SQLRETURN rc = SQLFetch(st);
+            if (rc == SQL_NO_DATA)
+                break;
+            verifica(rc, SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
+            std::vector<Valore> riga;
+            riga.reserve(size_t(colonne));
+            for (SQLUSMALLINT c = 1; c <= colonne; ++c)
+                riga.push_back(leggiColonna(st, c, tipi[c - 1], sql));
+            righe.push_back(std::move(riga));
+        }
+    }
+    return Recordset(std::move(nomi), std::move(righe));
+}
+
+struct Handle {
+    SQLHSTMT h = SQL_NULL_HSTMT;
+    ~Handle() { if (h) SQLFreeHandle(SQL_HANDLE_STMT, h); }
+};
+
+} // namespace
+
+// --- Connessione ---------------------------------------------------------------
+
+Connessione::Connessione(const QString &stringaConnessione, int secondiAttesa)
+{
+    SQLHENV env = ambiente();
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)))
+        lanciaDiagnostica(SQL_HANDLE_ENV, env, {}, QStringLiteral("Connessione al database"));
+    if (secondiAttesa > 0) {
+        SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(secondiAttesa)), 0);
+        SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(secondiAttesa)), 0);
+    }
+    const QString stringa = conCharset(stringaConnessione);
+    SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR *>(w(stringa)), SQL_NTS, nullptr, 0, nullptr,
+                                     SQL_DRIVER_NOPROMPT);
+    if (!SQL_SUCCEEDED(rc)) {
+        try {
+            lanciaDiagnostica(SQL_HANDLE_DBC, dbc, {}, QStringLiteral("Connessione al database"));
+        } catch (...) {
+            SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+            throw;
+        }
+    }
+    m_dbc = dbc;
+    try {
+        esegui(QStringLiteral("SET SESSION sql_mode='STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,"
+                              "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+    } catch (...) {
+        SQLDisconnect(dbc);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+        m_dbc = nullptr;
+        throw;
+    }
+}
+
+Connessione::~Connessione()
+{
+    if (!m_dbc)
+        return;
+    if (m_inTransazione)
+        SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_ROLLBACK);
+    SQLDisconnect(m_dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
+}
+
+Recordset Connessione::interroga(const QString &sql, const Parametri &parametri)
+{
+    Istruzione i(*this, sql);
+    return i.interroga(parametri);
+}
+
+qint64 Connessione::esegui(const QString &sql, const Parametri &parametri)
+{
+    Istruzione i(*this, sql);
+    return i.esegui(parametri);
+}
+
+Valore Connessione::scalare(const QString &sql, const Parametri &parametri)
+{
+    Recordset r = interroga(sql, parametri);
+    if (r.vuoto() || r.numeroCampi() == 0)
+        return {};
+    return r.riga(0).front();
+}
+
+qint64 Connessione::ultimoIdInserito()
+{
+    return scalare(QStringLiteral("SELECT LAST_INSERT_ID()")).intero();
+}
+
+void Connessione::iniziaTransazione()
+{
+    verifica(SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
+             SQL_HANDLE_DBC, m_dbc, {}, QStringLiteral("Inizio transazione"));
+    m_inTransazione = true;
+}
+
+void Connessione::conferma()
+{
+    verifica(SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_COMMIT), SQL_HANDLE_DBC, m_dbc, {},
+             QStringLiteral("Conferma transazione"));
+    m_inTransazione = false;
+    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+}
+
+void Connessione::annulla()
+{
+    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_ROLLBACK);
+    m_inTransazione = false;
+    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+    verifica(rc, SQL_HANDLE_DBC, m_dbc, {}, QStringLiteral("Annullamento transazione"));
+}
+
+QString Connessione::database()
+{
+    return scalare(QStringLiteral("SELECT DATABASE()")).testo();
+}
+
+// --- Istruzione ----------------------------------------------------------------
+
+struct Istruzione::Buffer {
+    QString testo;
+    QByteArray byte;
+    SQLBIGINT intero = 0;
+    SQL_DATE_STRUCT data{};
+    SQL_TIMESTAMP_STRUCT dataOra{};
+    SQLLEN indicatore = 0;
+};
+
+Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_sql(sql)
+{
+    SQLHSTMT st = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, conn.m_dbc, &st)))
+        lanciaDiagnostica(SQL_HANDLE_DBC, conn.m_dbc, sql, QStringLiteral("Preparazione istruzione"));
+    m_stmt = st;
+    SQLRETURN rc = SQLPrepareW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS);
+    if (!SQL_SUCCEEDED(rc)) {
+        try {
+            lanciaDiagnostica(SQL_HANDLE_STMT, st, sql, QStringLiteral("Preparazione istruzione"));
+        } catch (...) {
+            SQLFreeHandle(SQL_HANDLE_STMT, st);
+            m_stmt = nullptr;
+            throw;
+        }
+    }
+}
+
+Istruzione::~Istruzione()
+{
+    if (m_stmt)
+        SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
+}
+
+void Istruzione::lega(const Parametri &parametri, std::vector<Buffer> &buffer)
+{
+    SQLHSTMT st = m_stmt;
+    buffer.resize(parametri.size());
+    for (size_t i = 0; i < parametri.size(); ++i) {
+        Buffer &b = buffer[i];
+        const SQLUSMALLINT n = SQLUSMALLINT(i + 1);
+        const auto &v = parametri[i].variante();
+        SQLRETURN rc = SQL_SUCCESS;
+        if (std::holds_alternative<std::monostate>(v)) {
+            b.indicatore = SQL_NULL_DATA;
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &b.indicatore);
+        } else if (auto t = std::get_if<QString>(&v)) {
+            b.testo = *t;
+            b.testo.detach();
+            b.indicatore = SQLLEN(b.testo.size() * qsizetype(sizeof(SQLWCHAR)));
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                                  SQLULEN(std::max<qsizetype>(b.testo.size(), 1)), 0,
+                                  const_cast<ushort *>(b.testo.utf16()), b.indicatore, &b.indicatore);
+        } else if (auto n64 = std::get_if<qint64>(&v)) {
+            b.intero = *n64;
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.intero, 0, nullptr);
+        } else if (auto d = std::get_if<Decimale>(&v)) {
+            b.byte = d->testo().toLatin1();
+            b.indicatore = b.byte.size();
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL, 30, Decimale::Decimali,
+                                  b.byte.data(), b.indicatore, &b.indicatore);
+        } else if (auto dt = std::get_if<QDate>(&v)) {
+            b.data = SQL_DATE_STRUCT{SQLSMALLINT(dt->year()), SQLUSMALLINT(dt->month()), SQLUSMALLINT(dt->day())};
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &b.data, 0, nullptr);
+        } else if (auto ts = std::get_if<QDateTime>(&v)) {
+            const QDate d = ts->date();
+            const QTime t = ts->time();
+            b.dataOra = SQL_TIMESTAMP_STRUCT{SQLSMALLINT(d.year()), SQLUSMALLINT(d.month()), SQLUSMALLINT(d.day()),
+                                             SQLUSMALLINT(t.hour()), SQLUSMALLINT(t.minute()),
+                                             SQLUSMALLINT(t.second()), 0};
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
+                                  &b.dataOra, 0, nullptr);
+        } else if (auto by = std::get_if<QByteArray>(&v)) {
+            b.byte = *by;
+            b.byte.detach();
+            b.indicatore = b.byte.size();
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                  SQLULEN(std::max<qsizetype>(b.byte.size(), 1)), 0, b.byte.data(), b.indicatore,
+                                  &b.indicatore);
+        }
+        verifica(rc, SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Associazione parametri"));
+    }
+}
+
+void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
+{
+    SQLHSTMT st = m_stmt;
+    SQLFreeStmt(st, SQL_CLOSE);
+    SQLFreeStmt(st, SQL_RESET_PARAMS);
+    lega(parametri, buffer);
+    verifica(SQLExecute(st), SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Esecuzione istruzione"));
+}
+
+qint64 Istruzione::esegui(const Parametri &parametri)
+{
+    std::vector<Buffer> buffer;
+    avvia(parametri, buffer);
+    SQLLEN righe = 0;
+    SQLRowCount(m_stmt, &righe);
+    while (SQL_SUCCEEDED(SQLMoreResults(m_stmt))) {
+    }
+    SQLFreeStmt(m_stmt, SQL_CLOSE);
+    return righe < 0 ? 0 : qint64(righe);
+}
+
+Recordset Istruzione::interroga(const Parametri &parametri)
+{
+    std::vector<Buffer> buffer;
+    avvia(parametri, buffer);
+    Recordset r = leggiRisultato(m_stmt, m_sql);
+    SQLFreeStmt(m_stmt, SQL_CLOSE);
+    return r;
+}
+
+// --- Transazione ---------------------------------------------------------------
+
+Transazione::Transazione(Connessione &conn) : m_conn(conn)
+{
+    m_conn.iniziaTransazione();
+}
+
+Transazione::~Transazione()
+{
+    if (!m_chiusa) {
+        try {
+            m_conn.annulla();
+        } catch (...) {
+            // The connection is unusable; its owner will see the next error.
+        }
+    }
+}
+
+void Transazione::conferma()
+{
+    m_conn.conferma();
+    m_chiusa = true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "db/Recordset.h"
+#include "db/Valore.h"
+
+#include <QString>
+#include <memory>
+
+class Istruzione;
+
+// One ODBC connection opened from a connection string of the form
+// DRIVER={MariaDB Unicode};SERVER=…;PORT=…;DATABASE=…;UID=…;PWD=…;OPTION=3.
+// Every session runs in strict SQL mode. Values are always bound, never spliced.
+class Connessione
+{
+public:
+    explicit Connessione(const QString &stringaConnessione, int secondiAttesa = 0);
+    ~Connessione();
+    Connessione(const Connessione &) = delete;
+    Connessione &operator=(const Connessione &) = delete;
+
+    // Runs a query and reads all its rows.
+    Recordset interroga(const QString &sql, const Parametri &parametri = {});
+    // Runs a statement; returns the rows it matched (OPTION=3) or changed.
+    qint64 esegui(const QString &sql, const Parametri &parametri = {});
+    // First column of the first row, NULL when there is no row.
+    Valore scalare(const QString &sql, const Parametri &parametri = {});
+    // Last AUTO_INCREMENT value of this session.
+    qint64 ultimoIdInserito();
+
+    void iniziaTransazione();
+    void conferma();
+    void annulla();
+    bool inTransazione() const { return m_inTransazione; }
+
+    QString database();
+
+    void *handle() const { return m_dbc; }
+
+private:
+    friend class Istruzione;
+    void *m_dbc = nullptr;
+    bool m_inTransazione = false;
+};
+
+// A prepared statement executed many times with new values.
+class Istruzione
+{
+public:
+    Istruzione(Connessione &conn, const QString &sql);
+    ~Istruzione();
+    Istruzione(const Istruzione &) = delete;
+    Istruzione &operator=(const Istruzione &) = delete;
+
+    qint64 esegui(const Parametri &parametri = {});
+    Recordset interroga(const Parametri &parametri = {});
+
+private:
+    struct Buffer;
+    void lega(const Parametri &parametri, std::vector<Buffer> &buffer);
+    void avvia(const Parametri &parametri, std::vector<Buffer> &buffer);
+
+    Connessione &m_conn;
+    QString m_sql;
+    void *m_stmt = nullptr;
+};
+
+// Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.
+class Transazione
+{
+public:
+    explicit Transazione(Connessione &conn);
+    ~Transazione();
+    Transazione(const Transazione &) = delete;
+    Transazione &operator=(const Transazione &) = delete;
+    void conferma();
+
+private:
+    Connessione &m_conn;
+    bool m_chiusa = false;
+};

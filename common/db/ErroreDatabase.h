@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Errore.h"
+
+// A failed database call: the server's native number, the SQLSTATE and the
+// statement it ran (never the connection string, which holds the password).
+class ErroreDatabase : public Errore
+{
+public:
+    ErroreDatabase(long nativo, QString sqlState, QString messaggio, QString istruzione, QString operazione);
+
+    long nativo() const { return numero(); }
+    const QString &sqlState() const { return m_sqlState; }
+    const QString &istruzione() const { return m_istruzione; }
+
+    bool chiaveDuplicata() const { return numero() == 1062 || (numero() == 0 && m_sqlState == u"23000"); }
+    bool attesaBloccoScaduta() const { return numero() == 1205; }
+    bool stallo() const { return numero() == 1213; }
+
+    // Full diagnostic for the log: operation, statement, number, SQLSTATE.
+    QString diagnostica() const;
+
+private:
+    QString m_sqlState;
+    QString m_istruzione;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "StringaConnessione.h"
+#include "db/Connessione.h"
+
+#include <QString>
+#include <memory>
+
+// The test server named by KOLVEX_DB_HOST, KOLVEX_DB_PORT, KOLVEX_DB_USER and
+// KOLVEX_DB_PASSWORD (set by ./test).
+StringaConnessione serverDiProva();
+
+// A company database created for one suite from sql/kolvex.sql (and the demo
+// seed when asked), under a unique name, dropped when the object goes.
+class DatabaseDiProva
+{
+public:
+    explicit DatabaseDiProva(bool conDatiDemo = false);
+    ~DatabaseDiProva();
+    DatabaseDiProva(const DatabaseDiProva &) = delete;
+    DatabaseDiProva &operator=(const DatabaseDiProva &) = delete;
+
+    const QString &nome() const { return m_nome; }
+    QString stringaConnessione() const;
+    std::unique_ptr<Connessione> connetti() const;
+
+    static QString percorsoSorgenti(const QString &relativo);
+
+private:
+    QString m_nome;
+};

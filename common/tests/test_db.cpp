@@ -1,0 +1,180 @@
+#include "DatabaseDiProva.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+
+#include <QElapsedTimer>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class Db : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        db = new DatabaseDiProva();
+        db->connetti()->esegui(QStringLiteral(
+            "CREATE TABLE prova (id INT PRIMARY KEY, corto VARCHAR(5), testo VARCHAR(200), importo DECIMAL(12,2),"
+            " giorno DATE, momento DATETIME, intero BIGINT) ENGINE=InnoDB"));
+    }
+    static void TearDownTestSuite() { delete db; }
+    void SetUp() override
+    {
+        conn = db->connetti();
+        conn->esegui(QStringLiteral("DELETE FROM prova"));
+    }
+    static DatabaseDiProva *db;
+    std::unique_ptr<Connessione> conn;
+};
+DatabaseDiProva *Db::db = nullptr;
+
+// Texts with apostrophes, accents and the euro sign come back unchanged, bound not spliced.
+TEST_F(Db, TestoAndataERitorno)
+{
+    const QString testi[] = {QStringLiteral("L'Aquila d'Abruzzo"), QStringLiteral("Città più perché €"),
+                             QStringLiteral("'); DROP TABLE prova; --"), QString()};
+    int id = 0;
+    for (const QString &t : testi) {
+        conn->esegui(QStringLiteral("INSERT INTO prova (id, testo) VALUES (?, ?)"), {++id, t});
+        const Valore letto = conn->scalare(QStringLiteral("SELECT testo FROM prova WHERE id = ?"), {id});
+        EXPECT_EQ(letto.testo(), t);
+    }
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova WHERE testo = ?"),
+                            {QStringLiteral("Città più perché €")}).intero(), 1);
+    // Five characters, accented ones too, fit a VARCHAR(5) exactly.
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, corto) VALUES (?, ?)"), {100, QStringLiteral("àèìòù")});
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT corto FROM prova WHERE id = 100")).testo(), QStringLiteral("àèìòù"));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT LENGTH(corto) FROM prova WHERE id = 100")).intero(), 10);
+}
+
+// Exact decimals, dates and NULLs keep their value and type.
+TEST_F(Db, ValoriTipizzati)
+{
+    const Decimale importo = *Decimale::daTesto(u"1234567890.55");
+    const QDate giorno(2026, 2, 28);
+    const QDateTime momento(QDate(2026, 12, 17), QTime(8, 30, 15));
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, importo, giorno, momento, intero, testo) VALUES (?,?,?,?,?,?)"),
+                 {1, importo, giorno, momento, qint64(9007199254740993LL), Valore()});
+    Recordset r = conn->interroga(QStringLiteral("SELECT * FROM prova WHERE id = ?"), {1});
+    ASSERT_EQ(r.conteggio(), 1);
+    EXPECT_EQ(r["importo"].decimale(), importo);
+    EXPECT_TRUE(r["IMPORTO"].eDecimale());
+    EXPECT_EQ(r["giorno"].data(), giorno);
+    EXPECT_EQ(r["momento"].dataOra(), momento);
+    EXPECT_EQ(r["intero"].intero(), 9007199254740993LL);
+    EXPECT_TRUE(r["testo"].nullo());
+    EXPECT_TRUE(r["corto"].nullo());
+}
+
+// A value the column refuses is an error, never a silent success.
+TEST_F(Db, ValoreRifiutatoEErrore)
+{
+    struct Caso {
+        const char *colonna;
+        Valore valore;
+    } casi[] = {
+        {"corto", QStringLiteral("sei ch")},
+        {"importo", *Decimale::daTesto(u"12345678901.00")},
+        {"intero", QStringLiteral("dodici")},
+        {"giorno", QStringLiteral("2026-02-30")},
+    };
+    int id = 0;
+    for (const auto &c : casi) {
+        EXPECT_THROW(conn->esegui(QStringLiteral("INSERT INTO prova (id, %1) VALUES (?, ?)").arg(c.colonna),
+                                  {++id, c.valore}),
+                     ErroreDatabase)
+            << c.colonna;
+    }
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+}
+
+TEST_F(Db, ChiaveDuplicataRiconoscibile)
+{
+    conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+    try {
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+        FAIL() << "nessun errore";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_TRUE(e.chiaveDuplicata());
+        EXPECT_EQ(e.nativo(), 1062);
+        EXPECT_EQ(e.sqlState(), QStringLiteral("23000"));
+        EXPECT_TRUE(e.diagnostica().contains(QStringLiteral("INSERT INTO prova")));
+    }
+}
+
+// A guard that is not confirmed undoes everything; a confirmed one keeps it.
+TEST_F(Db, TransazioneAnnullataEConfermata)
+{
+    {
+        Transazione t(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (2)"));
+    }
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+    EXPECT_FALSE(conn->inTransazione());
+    {
+        Transazione t(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (3)"));
+        t.conferma();
+    }
+    EXPECT_EQ(db->connetti()->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 1);
+    // OPTION=3: an UPDATE reports the rows it matched, changed or not.
+    EXPECT_EQ(conn->esegui(QStringLiteral("UPDATE prova SET testo = NULL WHERE id = 3")), 1);
+}
+
+// SELECT … FOR UPDATE holds a second connection until the first commits.
+TEST_F(Db, BloccoFinoAllaConferma)
+{
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, intero) VALUES (1, 0)"));
+    std::atomic<bool> letto{false};
+    qint64 valoreVisto = -1;
+    Transazione t(*conn);
+    conn->interroga(QStringLiteral("SELECT intero FROM prova WHERE id = 1 FOR UPDATE"));
+    std::thread altro([&] {
+        auto c2 = db->connetti();
+        Transazione t2(*c2);
+        valoreVisto = c2->scalare(QStringLiteral("SELECT intero FROM prova WHERE id = 1 FOR UPDATE")).intero();
+        letto = true;
+        t2.conferma();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    EXPECT_FALSE(letto.load());
+    conn->esegui(QStringLiteral("UPDATE prova SET intero = 7 WHERE id = 1"));
+    t.conferma();
+    altro.join();
+    EXPECT_TRUE(letto.load());
+    EXPECT_EQ(valoreVisto, 7);
+}
+
+// A prepared statement runs again with new values.
+TEST_F(Db, IstruzionePreparata)
+{
+    Istruzione ins(*conn, QStringLiteral("INSERT INTO prova (id, testo) VALUES (?, ?)"));
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(ins.esegui({i, QStringLiteral("riga %1").arg(i)}), 1);
+    Recordset r = conn->interroga(QStringLiteral("SELECT id, testo FROM prova ORDER BY id"));
+    ASSERT_EQ(r.conteggio(), 20);
+    int n = 0;
+    for (r.primo(); !r.eof(); r.successivo())
+        EXPECT_EQ(r["testo"].testo(), QStringLiteral("riga %1").arg(++n));
+    EXPECT_THROW(r["testo"], Errore);
+    r.primo();
+    EXPECT_THROW(r["manca"], Errore);
+}
+
+TEST(Connessione, ServerInesistenteEErrore)
+{
+    StringaConnessione s = serverDiProva();
+    s.password = QStringLiteral("sbagliata");
+    try {
+        Connessione c(s.componi(), 5);
+        FAIL() << "connesso";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_FALSE(e.descrizione().contains(QStringLiteral("sbagliata")));
+        EXPECT_EQ(e.nativo(), 1045);
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "DatabaseDiProva.h"
+#include "Errore.h"
+#include "IniSettings.h"
+#include "ModuloPrincipale.h"
+#include "RegistroClassi.h"
+#include "Sistema.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ModuloPrincipale;
+
+namespace {
+
+// Workstation names become work-table prefixes.
+TEST(ModuloPrincipale, PuliziaNomeComputer)
+{
+    const std::pair<QString, QString> casi[] = {
+        {QStringLiteral("ab-12.c"), QStringLiteral("AB12C")},
+        {QStringLiteral("9PC_UFFICIO3"), QStringLiteral("PCUFFICIO")},
+        {QStringLiteral("1-a_b.c\\d/e\"f,g'h"), QStringLiteral("ABCDEFGH")},
+        {QStringLiteral("44MAGAZZINO"), QStringLiteral("4MAGAZZIN")},
+        {QStringLiteral("pc"), QStringLiteral("PC")},
+        {QString(), QString()},
+    };
+    for (const auto &[nome, atteso] : casi)
+        EXPECT_EQ(PulisciNomeComputer(nome), atteso) << nome.toStdString();
+
+    Sistema::impostaNomeComputer(QStringLiteral("9PC_UFFICIO3"));
+    EXPECT_EQ(NomeTabellaPostazione(QStringLiteral("LDV")), QStringLiteral("PCUFFICIOLDV"));
+    Sistema::impostaNomeComputer(QString());
+    EXPECT_EQ(NomeTabellaPostazione(QStringLiteral("LDV")), QStringLiteral("LDV"));
+    Sistema::impostaNomeComputer(std::nullopt);
+}
+
+TEST(ModuloPrincipale, Segnaposto)
+{
+    EXPECT_EQ(SostituisciSegnaposto(QStringLiteral("?abc"), QStringLiteral("X")), QStringLiteral("Xabc"));
+    EXPECT_EQ(SostituisciSegnaposto(QStringLiteral("abc?"), QStringLiteral("X")), QStringLiteral("abcX"));
+    EXPECT_EQ(SostituisciSegnaposto(QStringLiteral("a?b?c"), QStringLiteral("X")), QStringLiteral("aXb?c"));
+    try {
+        SostituisciSegnaposto(QStringLiteral("senza"), QStringLiteral("X"));
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::ArgomentoNonValido);
+    }
+}
+
+// Names that end up inside SQL are checked, never trusted.
+TEST(ModuloPrincipale, IdentificatoriSql)
+{
+    EXPECT_EQ(IdentificatoreSql(QStringLiteral("4MAGAZZINLDV")), QStringLiteral("`4MAGAZZINLDV`"));
+    for (const QString &cattivo : {QString(), QStringLiteral("a b"), QStringLiteral("x`;DROP TABLE y"),
+                                   QStringLiteral("PCÀLDV"), QString(65, u'a')})
+        EXPECT_THROW(IdentificatoreSql(cattivo), Errore) << cattivo.toStdString();
+}
+
+TEST(ModuloPrincipale, TestiENumeri)
+{
+    EXPECT_EQ(ZeriASinistra(QStringLiteral("7")), QStringLiteral("00007"));
+    EXPECT_EQ(ZeriASinistra(QStringLiteral("123456")), QStringLiteral("123456"));
+    EXPECT_EQ(ApiciSQL(QStringLiteral("l'uno e l'altro")), QStringLiteral("l''uno e l''altro"));
+
+    const std::pair<QString, QString> numeri[] = {
+        {QStringLiteral("3"), QStringLiteral("3.00")},
+        {QStringLiteral("2,5"), QStringLiteral("2.50")},
+        {QStringLiteral("1234,5"), QStringLiteral("1234.50")},
+        {QStringLiteral("1.234,567"), QStringLiteral("1234.57")},
+    };
+    for (auto [ingresso, atteso] : numeri) {
+        QString n = ingresso;
+        EXPECT_EQ(NumeroAmericano(n), atteso);
+        EXPECT_EQ(n, QString(atteso).replace(u'.', u','));
+    }
+    QString cattivo = QStringLiteral("dieci");
+    EXPECT_THROW(NumeroAmericano(cattivo), Errore);
+
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("true"), true), QStringLiteral("1"));
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("FALSE"), true), QStringLiteral("0"));
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("si"), true), QString());
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("1"), false), QStringLiteral("True"));
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("2"), false), QStringLiteral("False"));
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("0"), false), QStringLiteral("False"));
+    EXPECT_EQ(ConvertiBooleano(QStringLiteral("x"), false), QString());
+}
+
+// The report object is found by identifier; kinds other than 1 and 2 name no class.
+TEST(ModuloPrincipale, CreaModuliStampa)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("imp"));
+    IniSettings::scrivi(ini, QStringLiteral("DLLStampe"), QStringLiteral("IdentificativoDll"), QStringLiteral("000"));
+    EXPECT_EQ(IdentificativoModuliStampa(1, ini), QStringLiteral("Tarvix000.cModuliStampa"));
+    EXPECT_EQ(IdentificativoModuliStampa(3, ini), QStringLiteral("Tarvix.cModuliStampa"));
+
+    RegistroClassi::registra(QStringLiteral("Tarvix000.cModuliStampa"), [] { return std::make_unique<QObject>(); });
+    EXPECT_NE(CreaModuliStampa(1, ini), nullptr);
+    EXPECT_NE(CreaModuliStampa(2, ini), nullptr);
+    EXPECT_EQ(CreaModuliStampa(5, ini), nullptr);
+    IniSettings::scrivi(ini, QStringLiteral("DLLStampe"), QStringLiteral("IdentificativoDll"), QStringLiteral("999"));
+    EXPECT_EQ(CreaModuliStampa(1, ini), nullptr);
+}
+
+class ModuloPrincipaleDb : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { db = new DatabaseDiProva(); }
+    static void TearDownTestSuite() { delete db; }
+    static DatabaseDiProva *db;
+
+    ContestoLibreria contesto(const QTemporaryDir &dir, const QString &modello) const
+    {
+        ContestoLibreria c;
+        c.PercorsoDatabase = db->stringaConnessione();
+        c.PercorsoFileIni = dir.filePath(QStringLiteral("imp"));
+        if (!modello.isNull())
+            IniSettings::scrivi(c.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
+                                QStringLiteral("STRCREATABELLA"), modello);
+        return c;
+    }
+};
+DatabaseDiProva *ModuloPrincipaleDb::db = nullptr;
+
+// A work table is created empty from the model (a view works too) on first use.
+TEST_F(ModuloPrincipaleDb, TabellaDiPostazione)
+{
+    QTemporaryDir dir;
+    const ContestoLibreria c =
+        contesto(dir, QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
+    Sistema::impostaNomeComputer(QStringLiteral("3pc-prova"));
+    const QString nome = NomeTabellaPostazione(QStringLiteral("LDV"));
+    EXPECT_EQ(nome, QStringLiteral("PCPROVALDV"));
+    EXPECT_TRUE(TabMomentaneaInesistente(c.PercorsoDatabase, nome));
+    EXPECT_EQ(PreparaTabellaPostazione(c, QStringLiteral("LDV"), QStringLiteral("LETVE00F")), nome);
+    EXPECT_FALSE(TabMomentaneaInesistente(c.PercorsoDatabase, nome));
+    // Created once; a second preparation leaves it alone.
+    EXPECT_EQ(PreparaTabellaPostazione(c, QStringLiteral("LDV"), QStringLiteral("LETVE00F")), nome);
+
+    auto conn = db->connetti();
+    const Recordset colonneNota = conn->interroga(QStringLiteral("SELECT * FROM letve00f WHERE 1=0"));
+    const Recordset colonneLavoro = conn->interroga(QStringLiteral("SELECT * FROM PCPROVALDV"));
+    EXPECT_EQ(colonneLavoro.nomiCampi(), colonneNota.nomiCampi());
+    EXPECT_TRUE(colonneLavoro.vuoto());
+
+    conn->esegui(QStringLiteral("CREATE VIEW vprova AS SELECT lefili, lenrlv FROM letve00f"));
+    CreaTabellaMomentanea(c, QStringLiteral("PCPROVAVISTA"), QStringLiteral("vprova"));
+    EXPECT_EQ(conn->interroga(QStringLiteral("SELECT * FROM PCPROVAVISTA")).numeroCampi(), 2);
+    Sistema::impostaNomeComputer(std::nullopt);
+}
+
+// No template, or names that are not identifiers: nothing runs.
+TEST_F(ModuloPrincipaleDb, TabellaDiPostazioneRifiutata)
+{
+    QTemporaryDir dir;
+    ContestoLibreria senzaModello = contesto(dir, QString());
+    EXPECT_THROW(CreaTabellaMomentanea(senzaModello, QStringLiteral("PCXLDV"), QStringLiteral("LETVE00F")), Errore);
+    EXPECT_TRUE(TabMomentaneaInesistente(senzaModello.PercorsoDatabase, QStringLiteral("PCXLDV")));
+
+    QTemporaryDir dir2;
+    ContestoLibreria c = contesto(dir2, QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
+    EXPECT_THROW(CreaTabellaMomentanea(c, QStringLiteral("x`; DROP TABLE letve00f; --"), QStringLiteral("LETVE00F")),
+                 Errore);
+    EXPECT_FALSE(TabMomentaneaInesistente(c.PercorsoDatabase, QStringLiteral("letve00f")));
+}
+
+TEST_F(ModuloPrincipaleDb, AliquotaEKm)
+{
+    auto conn = db->connetti();
+    conn->esegui(QStringLiteral("INSERT INTO tabfatturazione (FALCOD, FACODI, FACMPE, FAIVA) VALUES ('C', 12, '', 22),"
+                                " ('C', 12, 'EX', 10)"));
+    EXPECT_EQ(AliquotaIvaTariffa(*conn, QStringLiteral("C"), QStringLiteral(" 12 "), QString()), 22);
+    EXPECT_EQ(AliquotaIvaTariffa(*conn, QStringLiteral("C"), QStringLiteral("0012"), QStringLiteral("EX")), 10);
+    try {
+        AliquotaIvaTariffa(*conn, QStringLiteral("C"), QStringLiteral("13"), QString());
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::NessunRecordCorrente);
+    }
+
+    conn->esegui(QStringLiteral("INSERT INTO codicizona (Codice, Descrizione, Km) VALUES ('Z1', 'Zona uno', 125)"));
+    EXPECT_EQ(KmZona(*conn, QStringLiteral("Z1")), Decimale(125));
+    EXPECT_EQ(KmZona(*conn, QStringLiteral("NO")), Decimale(0));
+}
+
+} // namespace
