@@ -1,0 +1,65 @@
+#pragma once
+
+// Small fixtures with domain names for the entry-window suites.
+
+#include "ContestoLibreria.h"
+#include "DatabaseDiProva.h"
+#include "Sistema.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace aiuto_boll {
+
+// A company database with the demo data, a settings file and listbox.dat in a
+// folder of their own, and a workstation name of its own (its work tables).
+struct Ditta {
+    DatabaseDiProva db{true};
+    QTemporaryDir cartella;
+    ContestoLibreria contesto;
+    std::unique_ptr<Connessione> conn;
+
+    explicit Ditta(const QString &postazione = QStringLiteral("PROVABOLL"))
+    {
+        QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/imp")), cartella.filePath(QStringLiteral("imp")));
+        QFile::setPermissions(cartella.filePath(QStringLiteral("imp")), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/listbox.dat")),
+                    cartella.filePath(QStringLiteral("listbox.dat")));
+        QFile::setPermissions(cartella.filePath(QStringLiteral("listbox.dat")), QFile::ReadOwner | QFile::WriteOwner);
+        contesto.PercorsoDatabase = db.stringaConnessione();
+        contesto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
+        contesto.PercorsoLogoIntestazione = cartella.filePath(QStringLiteral("logo.bmp"));
+        contesto.NomeSessione = QStringLiteral("MARIO");
+        conn = db.connetti();
+        Sistema::impostaNomeComputer(postazione);
+    }
+    ~Ditta()
+    {
+        Sistema::impostaNomeComputer(std::nullopt);
+        Sistema::impostaOggi(std::nullopt);
+    }
+
+    // A delivery line (codicizona) with a zone tariff of the client on it.
+    void lineaConTariffa(const QString &linea, int cliente, const QString &codiceTariffa = {})
+    {
+        conn->esegui(QStringLiteral("INSERT IGNORE INTO codicizona (Codice, Descrizione) VALUES (?, ?)"),
+                     {linea, QStringLiteral("LINEA ") + linea});
+        conn->esegui(QStringLiteral("INSERT INTO tabzo00f (TZTIPF, TZCODI, TZZONA, TZCMPE, TZPES1, TZTAR1, TZFAS) "
+                                    "VALUES ('C', ?, ?, ?, 99999, 10, 1)"),
+                     {cliente, linea, codiceTariffa});
+    }
+
+    // A stored note of a client, with only the columns a test cares about.
+    void ldvSalvata(const QString &filiale, int numero, int anno, int cliente, const QDate &data,
+                    const QString &utente = QStringLiteral("MARIO"), const QString &destinatario = QStringLiteral("ROSSI SRL"))
+    {
+        conn->esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LESIGL, LEDEST, "
+                                    "LELOCD, LELIN1, LECOLL, LEPESO, LEPORT) "
+                                    "VALUES (?, ?, ?, ?, ?, ?, ?, 'ROMA', 'RM', 3, 120.5, 1)"),
+                     {filiale, numero, anno, cliente, data, utente, destinatario});
+    }
+};
+
+} // namespace aiuto_boll
