@@ -1,8 +1,9 @@
 include(GoogleTest)
 
 # Every tests/test_*.cpp of a folder becomes one test program linked with the
-# given libraries, the database fixture and the test main (QApplication offscreen,
-# Italian locale). Each test runs in its own process.
+# given libraries, the database fixture, the window test support (when built)
+# and the test main (QApplication offscreen, Italian locale). Each test runs in
+# its own process.
 function(kolvex_prove_cartella cartella)
   cmake_parse_arguments(P "" "" "LIBRERIE" ${ARGN})
   file(GLOB sorgenti CONFIGURE_DEPENDS ${cartella}/test_*.cpp)
@@ -13,7 +14,8 @@ function(kolvex_prove_cartella cartella)
     set(bersaglio ${padre}_${nome})
     add_executable(${bersaglio} ${sorgente} ${aiuti})
     target_include_directories(${bersaglio} PRIVATE ${cartella})
-    target_link_libraries(${bersaglio} PRIVATE ${P_LIBRERIE} SupportoProve MainProve)
+    target_link_libraries(${bersaglio} PRIVATE ${P_LIBRERIE} SupportoProve
+                          $<TARGET_NAME_IF_EXISTS:SupportoProveUi> MainProve)
     gtest_discover_tests(${bersaglio} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   endforeach()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// Caption bar: one line of text over a horizontal colour gradient, shown beside
+// code fields. Only its caption is set and read by the windows.
+class AdvancedBar : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+public:
+    explicit AdvancedBar(QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    void setColori(const QColor &inizio, const QColor &fine);
+    void setColoreTesto(const QColor &colore);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QString m_caption;
+    QColor m_inizio;
+    QColor m_fine;
+    QColor m_testo;
+};

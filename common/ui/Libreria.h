@@ -1,0 +1,123 @@
+#pragma once
+
+#include "ContestoLibreria.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// One library of the suite as its windows see it: the library-wide values
+// (connection string, settings file, logo, user) and the library's single
+// instance of each window. A library keeps one object of this class for the
+// process, e.g. `Libreria &libreriaSpedizioni()` returning a function-local static.
+class Libreria : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Libreria(QString nome, QObject *parent = nullptr);
+    ~Libreria() override;
+
+    const QString &nome() const { return m_nome; }
+    ContestoLibreria &contesto() { return m_contesto; }
+    const ContestoLibreria &contesto() const { return m_contesto; }
+
+    // The loaded instance of window F, or nullptr.
+    template<class F> F *finestra() const
+    {
+        return qobject_cast<F *>(cerca(F::staticMetaObject.className()));
+    }
+
+    // Open or raise: creates window F with `crea` when it is not loaded, shows
+    // it modeless (no owner) and brings it to the front. The window is deleted
+    // when it closes. `nuova` tells whether it was created now.
+    template<class F> F *apri(const std::function<F *()> &crea, bool *nuova = nullptr)
+    {
+        F *f = finestra<F>();
+        if (nuova)
+            *nuova = !f;
+        if (!f) {
+            f = crea();
+            registra(F::staticMetaObject.className(), f);
+        }
+        mostra(f);
+        return f;
+    }
+
+    // Loaded windows in the order they were opened.
+    QList<QWidget *> finestreAperte() const;
+    // Closes every loaded window of the library, in the order they were opened.
+    // A window that refuses to close (its closeEvent ignored) stays.
+    void chiudiTutte();
+
+private:
+    QWidget *cerca(const char *classe) const;
+    void registra(const char *classe, QWidget *finestra);
+    static void mostra(QWidget *finestra);
+
+    struct Voce {
+        QByteArray classe;
+        QPointer<QWidget> finestra;
+    };
+    QString m_nome;
+    ContestoLibreria m_contesto;
+    std::vector<Voce> m_finestre;
+};
+
+// Base of a library's public classes (cSpedizioni, cAnagrafica, ...). The four
+// shared values read and write the library's context, so every object of the
+// class and every window of the library see the last value set. Windows opened
+// through mostraFinestra() are the library's single instances; their end
+// signal makes the class emit `fine`. When the object is released it closes the
+// library's windows if told so at construction.
+class ClasseLibreria : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString PercorsoDatabase READ PercorsoDatabase WRITE setPercorsoDatabase)
+    Q_PROPERTY(QString PercorsoFileIni READ PercorsoFileIni WRITE setPercorsoFileIni)
+    Q_PROPERTY(QString PercorsoLogoIntestazione READ PercorsoLogoIntestazione WRITE setPercorsoLogoIntestazione)
+    Q_PROPERTY(QString NomeSessione READ NomeSessione WRITE setNomeSessione)
+public:
+    enum class AlRilascio { ChiudiFinestre, LasciaFinestre };
+
+    explicit ClasseLibreria(Libreria &libreria, AlRilascio alRilascio = AlRilascio::ChiudiFinestre,
+                            QObject *parent = nullptr);
+    ~ClasseLibreria() override;
+
+    Libreria &libreria() const { return m_libreria; }
+    ContestoLibreria &contesto() const { return m_libreria.contesto(); }
+
+    QString PercorsoDatabase() const { return contesto().PercorsoDatabase; }
+    void setPercorsoDatabase(const QString &v) { contesto().PercorsoDatabase = v; }
+    QString PercorsoFileIni() const { return contesto().PercorsoFileIni; }
+    void setPercorsoFileIni(const QString &v) { contesto().PercorsoFileIni = v; }
+    QString PercorsoLogoIntestazione() const { return contesto().PercorsoLogoIntestazione; }
+    void setPercorsoLogoIntestazione(const QString &v) { contesto().PercorsoLogoIntestazione = v; }
+    QString NomeSessione() const { return contesto().NomeSessione; }
+    void setNomeSessione(const QString &v) { contesto().NomeSessione = v; }
+
+signals:
+    void fine();
+
+protected:
+    // Opens or raises the library's instance of F (created by `crea` when not
+    // loaded) and makes its end signal emit `fine` once per time it is raised:
+    //     mostraFinestra<frmBollCarichi>([&] { return new frmBollCarichi(libreria()); },
+    //                                    &frmBollCarichi::Uscita);
+    template<class F, class Segnale> F *mostraFinestra(const std::function<F *()> &crea, Segnale segnaleFine)
+    {
+        F *f = m_libreria.apri<F>(crea);
+        if (!m_collegate.contains(f)) {
+            m_collegate.append(f);
+            connect(f, segnaleFine, this, [this] { emit fine(); });
+            connect(f, &QObject::destroyed, this, [this, f] { m_collegate.removeAll(f); });
+        }
+        return f;
+    }
+
+private:
+    Libreria &m_libreria;
+    AlRilascio m_alRilascio;
+    QList<QObject *> m_collegate;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+class QComboBox;
+
+// "At most N characters" for what the clerk types or pastes. Text set from
+// code (a loaded record) is shown whole, unlike QLineEdit::setMaxLength, and
+// the clerk may still shorten it. Optionally turns typed letters to upper case
+// (text set from code is left as it is).
+class LimiteDigitazione : public QValidator
+{
+    Q_OBJECT
+public:
+    enum class Maiuscole { No, Si };
+
+    LimiteDigitazione(QLineEdit *campo, int massimo, Maiuscole maiuscole = Maiuscole::No);
+
+    State validate(QString &testo, int &posizione) const override;
+    int massimo() const { return m_massimo; }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    int m_massimo;
+    Maiuscole m_maiuscole;
+    int m_lunghezzaAccettata = 0;
+    // Set while an event of the clerk (key, input method, paste, drop) is being handled.
+    bool m_daUtente = false;
+};
+
+// Gives the box a typing limit of `massimo` characters (0: none, only the case rule).
+LimiteDigitazione *LimitaDigitazione(QLineEdit *campo, int massimo,
+                                     LimiteDigitazione::Maiuscole maiuscole = LimiteDigitazione::Maiuscole::No);
+// The same for an editable combo box.
+LimiteDigitazione *LimitaDigitazione(QComboBox *campo, int massimo,
+                                     LimiteDigitazione::Maiuscole maiuscole = LimiteDigitazione::Maiuscole::No);
