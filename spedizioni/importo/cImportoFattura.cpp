@@ -1,0 +1,361 @@
+#include "importo/cImportoFattura.h"
+
+#include "importo/CatalogoSpese.h"
+#include "importo/RegoleImporto.h"
+#include "importo/RigaSorgente.h"
+#include "importo/TabellaFattura.h"
+
+#include "Errore.h"
+#include "Sistema.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+
+#include <QHash>
+#include <QtDebug>
+#include <memory>
+
+using namespace RegoleImporto;
+
+namespace {
+
+const QString Origine = QStringLiteral("cImportoFattura");
+
+// The terms and tariff columns a `Dati` run reads, in one list.
+QString colonneTariffa()
+{
+    QStringList c = {QStringLiteral("f.FAARRO"), QStringLiteral("f.FAPEMI"), QStringLiteral("f.FARAVO"),
+                     QStringLiteral("f.FADIRF"), QStringLiteral("f.FACODP"), QStringLiteral("f.FAIVA"),
+                     QStringLiteral("f.FAPRCO"), QStringLiteral("f.FAQTMI"), QStringLiteral("f.FAQTMA"),
+                     QStringLiteral("f.FAPRPA"), QStringLiteral("f.FAQMIP"), QStringLiteral("f.FAQMAP"),
+                     QStringLiteral("z.TZFILI"), QStringLiteral("z.TZPAGI"), QStringLiteral("z.TZFAS")};
+    for (int k = 1; k <= NumeroFasce; ++k) {
+        const int n = k % 10;
+        c << QStringLiteral("z.TZPES%1").arg(n) << QStringLiteral("z.TZTAR%1").arg(n)
+          << QStringLiteral("z.TZARR%1").arg(n);
+    }
+    return c.join(QStringLiteral(", "));
+}
+
+[[noreturn]] void nonNumerico(const QString &cosa, const QString &testo)
+{
+    throw Errore(NumeroErrore::TipoNonCorrispondente, Origine,
+                 QStringLiteral("Tipo non corrispondente: %1 \"%2\" non è un numero.").arg(cosa, testo));
+}
+
+Decimale numeroItaliano(const QString &cosa, const QString &testo)
+{
+    const auto d = Decimale::daTestoItaliano(testo);
+    if (!d)
+        nonNumerico(cosa, testo);
+    return *d;
+}
+
+const Decimale &richiesto(const std::optional<Decimale> &v, const char *colonna)
+{
+    if (!v)
+        throw Errore(ErroreValoreNullo, Origine,
+                     QStringLiteral("Utilizzo non valido di Null: manca il valore di %1.").arg(QLatin1String(colonna)));
+    return *v;
+}
+
+// The columns a row takes from the invoicing terms whatever the run.
+void condizioniInRiga(const CondizioniFatturazione &c, TabellaFattura::Riga &f)
+{
+    const Decimale &diritto = richiesto(c.dirittoFisso, "FADIRF");
+    f.dirittoFisso = diritto.zero() ? Valore() : Valore(Colonna2(diritto));
+    if (c.codicePagamento && *c.codicePagamento != u"000")
+        f.codPagamento = *c.codicePagamento;
+    f.aliqIva = richiesto(c.aliquotaIva, "FAIVA").arrotonda(2);
+}
+
+struct Prezzo {
+    qint64 pesoTassato = 0;
+    Decimale nolo;
+};
+
+// Taxable weight and freight from the tariff page; the band may replace the weight.
+Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteRiportato)
+{
+    const qint64 peso = CalcoloPeso(merce, t.condizioni.peso);
+    const EsitoTariffa e = CalcoloTariffa(t.pagina, merce, t.condizioni.peso, peso, limiteRiportato);
+    return {e.peso, e.nolo};
+}
+
+} // namespace
+
+cImportoFattura::cImportoFattura(const ContestoLibreria &contesto, QObject *parent)
+    : QObject(parent), m_contesto(contesto)
+{
+}
+
+cImportoFattura::~cImportoFattura() = default;
+
+qint64 cImportoFattura::PesoTassato(qint64 lngNumero, qint64 lngArrotondamento)
+{
+    return RegoleImporto::PesoTassato(lngNumero, lngArrotondamento);
+}
+
+QString cImportoFattura::NumeroAmericano(const QString &strNum)
+{
+    QString s = strNum;
+    if (const qsizetype i = s.indexOf(u','); i >= 0)
+        s[i] = u'.';
+    return s;
+}
+
+void cImportoFattura::setStringaSQL(const QString &sql, const Parametri &parametri)
+{
+    m_sql = sql;
+    m_parametriSql = parametri;
+}
+
+std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint64 anno)
+{
+    return {QStringLiteral("SELECT * FROM letve00f l "
+                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
+                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
+                           "AND z.TZZONA = l.LELIN1 "
+                           "WHERE l.LENRLV = ? AND l.LEANLV = ? "
+                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI"),
+            {numero, anno}};
+}
+
+ValoriImporto cImportoFattura::OttieniValore()
+{
+    if (m_tabella.isEmpty())
+        throw Errore(ErroreInterno, Origine,
+                     QStringLiteral("Nessun importo da leggere: il calcolo non è stato eseguito o non è riuscito."));
+    Connessione conn(m_contesto.PercorsoDatabase);
+    const ValoriImporto v = TabellaFattura::Leggi(conn, m_tabella);
+    TabellaFattura::Svuota(conn, m_tabella);
+    return v;
+}
+
+Decimale cImportoFattura::SpeseVarie(const QString &strCodCli, const QString &strCodSpesa,
+                                     Decimale dblCostoSpedizione, qint64 lngPesoKg)
+{
+    Connessione conn(m_contesto.PercorsoDatabase);
+    CatalogoSpese spese(conn);
+    return spese.valuta(strCodCli, strCodSpesa, dblCostoSpedizione, lngPesoKg);
+}
+
+void cImportoFattura::GeneraImporto(int StrODati)
+{
+    esegui(StrODati, nullptr);
+}
+
+void cImportoFattura::GeneraImporto(const std::vector<SpedizioneDaPrezzare> &spedizioni)
+{
+    esegui(Dati, &spedizioni);
+}
+
+SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
+{
+    SpedizioneDaPrezzare s;
+    s.codiceCliente = m_codiceCliente;
+    s.codTariffa = m_codTariffa;
+    s.linea = m_linea;
+    s.peso = numeroItaliano(QStringLiteral("il peso"), m_peso);
+    s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume);
+    const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli).intero();
+    if (colli < -32768 || colli > 32767)
+        throw Errore(6, Origine, QStringLiteral("Overflow: il numero di colli %1 è troppo grande.").arg(m_colli));
+    s.colli = colli;
+    // Only the text "0" asks for the tariff; any other text is an imposed amount.
+    if (m_impSpediz != u"0")
+        s.importoImposto = Decimale::daTestoItaliano(m_impSpediz).value_or(Decimale());
+    s.codSpesa = m_codSpeseVarie;
+    return s;
+}
+
+void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *spedizioni)
+{
+    m_tabella.clear();
+    m_modo = modo;
+    Connessione conn(m_contesto.PercorsoDatabase);
+    const QString nome = TabellaFattura::Nome();
+    // Emptied, not dropped: an invoice run of this workstation may hold statements on it.
+    TabellaFattura::Prepara(conn, nome);
+
+    try {
+        std::vector<SpedizioneDaPrezzare> daProprieta;
+        if (modo != strSql && !spedizioni) {
+            daProprieta.push_back(spedizioneDaProprieta());
+            spedizioni = &daProprieta;
+        }
+        CatalogoSpese spese(conn);
+        Transazione transazione(conn);
+        TabellaFattura::Scrittore scrittore(conn, nome);
+        const qint64 sorgenti =
+            modo == strSql ? CreaFattura(conn, spese, scrittore) : CreaFatturaDati(conn, spese, scrittore, *spedizioni);
+        if (sorgenti == 0)
+            throw Errore(ErroreNessunMovimento, Origine,
+                         QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
+        scrittore.scarica();
+        transazione.conferma();
+        m_tabella = nome;
+    } catch (const Errore &e) {
+        if (e.numero() == ErroreNessunMovimento)
+            throw;
+        if (auto db = dynamic_cast<const ErroreDatabase *>(&e))
+            qWarning().noquote() << "cImportoFattura:" << db->diagnostica();
+        else
+            qWarning().noquote() << "cImportoFattura:" << e.numero() << e.descrizione();
+        if (modo == strSql)
+            throw Errore(ErroreInterno, Origine, QStringLiteral("Errore Interno."));
+        throw Errore(ErroreInterno, e.origine(), e.descrizione());
+    } catch (const std::exception &e) {
+        qWarning() << "cImportoFattura:" << e.what();
+        throw Errore(ErroreInterno, Origine,
+                     modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// The `strSql` run: every row of the statement is one note with its terms and one
+// tariff page.
+qint64 cImportoFattura::CreaFattura(Connessione &conn, CatalogoSpese &spese, TabellaFattura::Scrittore &scrittore)
+{
+    const Recordset r = conn.interroga(m_sql, m_parametriSql);
+    if (r.vuoto())
+        return 0;
+    const ColonneNota n(r);
+    const ColonneTariffa colonne(r);
+
+    qint64 limiteRiportato = 0;
+    Parametri notaPrecedente;
+    for (const std::vector<Valore> &v : r.righe()) {
+        const RigaTariffa t = colonne.leggi(v);
+        // A continuation page starts from the page before it of the same note only.
+        Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)], t.filiale};
+        if (n.lefili >= 0)
+            nota.push_back(v[size_t(n.lefili)]);
+        if (nota != notaPrecedente)
+            limiteRiportato = 0;
+        notaPrecedente = std::move(nota);
+
+        const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
+        const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
+        Prezzo prezzo;
+        if (imposto && imposto->zero()) {
+            prezzo = prezzoDaTariffa(t, merce, limiteRiportato);
+        } else {
+            prezzo.pesoTassato = PesoIntero(merce.peso);
+            prezzo.nolo = imposto.value_or(Decimale());
+        }
+
+        TabellaFattura::Riga f;
+        f.numeroLdv = v[size_t(n.lenrlv)];
+        f.dataLdv = v[size_t(n.ledtlv)];
+        f.codiceCliente = v[size_t(n.lecodi)];
+        f.destinatario = v[size_t(n.ledest)];
+        f.destinazione = v[size_t(n.lelocd)];
+        f.provDest = v[size_t(n.leprod)];
+        f.mittente = v[size_t(n.ledeso)];
+        f.rifMitt = v[size_t(n.lerife)];
+        f.dataRifMitt = v[size_t(n.lerifd)];
+        f.colli = v[size_t(n.lecoll)];
+        f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
+        f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
+        f.pesoTassato = prezzo.pesoTassato;
+        f.costoSped = Colonna2(prezzo.nolo);
+        condizioniInRiga(t.condizioni, f);
+        f.tzPagina = t.pagina.pagina;
+        f.porto = v[size_t(n.leport)];
+        f.codServ = v[size_t(n.lecds1)];
+        f.note = v[size_t(n.lenote)];
+
+        const QString cliente = v[size_t(n.lecodi)].testo();
+        const QString spesa = v[size_t(n.lecds1)].testo();
+        const Decimale servizio = spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
+        f.impServ = Colonna2(servizio);
+        // The VAT takes the charge again on the note's actual weight.
+        const Decimale nolo4 = prezzo.nolo.arrotonda(4);
+        const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
+        f.totIva = Colonna2(CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva));
+
+        f.provvAss = Colonna2(CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.lecnss)]), t.condizioni.contrassegno));
+        f.provvPortoAss =
+            Colonna2(CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.letoim)]), t.condizioni.portoAssegnato));
+        f.varie = f.impServ + f.provvAss + f.provvPortoAss;
+
+        if (!f.costoSped.zero())
+            scrittore.aggiungi(f);
+    }
+    return r.conteggio();
+}
+
+// The `Dati` run: each shipment against every tariff page of its client, tariff
+// table and line (any branch), pages in ascending order.
+qint64 cImportoFattura::CreaFatturaDati(Connessione &conn, CatalogoSpese &spese, TabellaFattura::Scrittore &scrittore,
+                                        const std::vector<SpedizioneDaPrezzare> &spedizioni)
+{
+    Istruzione lettura(conn, QStringLiteral("SELECT %1 FROM tabfatturazione f "
+                                            "JOIN tabzo00f z ON z.TZCODI = f.FACODI AND z.TZTIPF = 'C' "
+                                            "AND z.TZCMPE = f.FACMPE "
+                                            "WHERE f.FALCOD = 'C' AND f.FACODI = ? AND f.FACMPE = ? AND z.TZZONA = ? "
+                                            "ORDER BY z.TZFILI, z.TZPAGI")
+                                 .arg(colonneTariffa()));
+    QHash<QString, std::shared_ptr<const std::vector<RigaTariffa>>> tariffe;
+    auto tariffa = [&](const SpedizioneDaPrezzare &s) {
+        const QString chiave = s.codiceCliente + u'\n' + s.codTariffa + u'\n' + s.linea;
+        if (auto it = tariffe.constFind(chiave); it != tariffe.cend())
+            return *it;
+        auto righe = std::make_shared<std::vector<RigaTariffa>>();
+        bool numero = false;
+        const qint64 cliente = s.codiceCliente.trimmed().toLongLong(&numero);
+        if (numero) {
+            const Recordset r = lettura.interroga({cliente, s.codTariffa, s.linea});
+            if (!r.vuoto()) {
+                const ColonneTariffa colonne(r);
+                for (const auto &v : r.righe())
+                    righe->push_back(colonne.leggi(v));
+            }
+        }
+        std::shared_ptr<const std::vector<RigaTariffa>> condivise = std::move(righe);
+        tariffe.insert(chiave, condivise);
+        return condivise;
+    };
+
+    const QDate oggi = Sistema::oggi();
+    qint64 sorgenti = 0;
+    for (const SpedizioneDaPrezzare &s : spedizioni) {
+        const auto righe = tariffa(s);
+        const Merce merce{s.peso, s.volume};
+        const qint64 pesoReale = PesoIntero(merce.peso);
+        qint64 limiteRiportato = 0;
+        Valore filialePrecedente;
+        for (const RigaTariffa &t : *righe) {
+            ++sorgenti;
+            if (t.filiale != filialePrecedente)
+                limiteRiportato = 0;
+            filialePrecedente = t.filiale;
+
+            const Prezzo prezzo = s.importoImposto ? Prezzo{pesoReale, *s.importoImposto}
+                                                   : prezzoDaTariffa(t, merce, limiteRiportato);
+            TabellaFattura::Riga f;
+            f.numeroLdv = s.numeroLdv;
+            f.dataLdv = oggi;
+            f.codiceCliente = s.codiceCliente.trimmed().toLongLong();
+            f.destinatario = f.destinazione = f.provDest = f.mittente = f.rifMitt = f.note = QString();
+            f.dataRifMitt = oggi;
+            f.colli = s.colli;
+            f.peso = pesoReale;
+            f.volume = s.volume.arrotonda(3);
+            f.pesoTassato = prezzo.pesoTassato;
+            f.costoSped = Colonna2(prezzo.nolo);
+            condizioniInRiga(t.condizioni, f);
+            f.tzPagina = t.pagina.pagina;
+            f.porto = QStringLiteral("1");
+            f.codServ = s.codSpesa;
+
+            const Decimale servizio = spese.valuta(s.codiceCliente, s.codSpesa, prezzo.nolo, prezzo.pesoTassato);
+            f.impServ = Colonna2(servizio);
+            f.totIva = Colonna2(CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva));
+            f.varie = f.impServ + f.provvAss;
+
+            if (!f.costoSped.zero())
+                scrittore.aggiungi(f);
+        }
+    }
+    return sorgenti;
+}
