@@ -1,7 +1,9 @@
 #include "ui/LimiteDigitazione.h"
 
 #include <QComboBox>
-#include <QEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -18,19 +20,36 @@ LimiteDigitazione::LimiteDigitazione(QLineEdit *campo, int massimo, Maiuscole ma
     });
 }
 
+// Only events that can put text into the box mark what follows as typing, so
+// that a key handled by the window (F12, Enter) and filling the box from code
+// is not taken for typing.
 bool LimiteDigitazione::eventFilter(QObject *, QEvent *evento)
 {
+    bool inserisce = false;
     switch (evento->type()) {
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        inserisce = k->matches(QKeySequence::Paste)
+                    || (!k->text().isEmpty() && k->text().at(0).isPrint()
+                        && !(k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)));
+        break;
+    }
     case QEvent::InputMethod:
-    case QEvent::ContextMenu:
+        inserisce = !static_cast<QInputMethodEvent *>(evento)->commitString().isEmpty();
+        break;
     case QEvent::MouseButtonRelease:
+        inserisce = static_cast<QMouseEvent *>(evento)->button() == Qt::MiddleButton;
+        break;
+    case QEvent::ContextMenu:
     case QEvent::Drop:
-        m_daUtente = true;
-        QTimer::singleShot(0, this, [this] { m_daUtente = false; });
+        inserisce = true;
         break;
     default:
         break;
+    }
+    if (inserisce) {
+        m_daUtente = true;
+        QTimer::singleShot(0, this, [this] { m_daUtente = false; });
     }
     return false;
 }
@@ -42,8 +61,10 @@ QValidator::State LimiteDigitazione::validate(QString &testo, int &) const
         return Acceptable;
     if (m_maiuscole == Maiuscole::Si)
         testo = testo.toUpper();
-    if (m_massimo > 0 && testo.size() > m_massimo && testo.size() > m_lunghezzaAccettata)
+    if (m_massimo > 0 && testo.size() > m_massimo && testo.size() > m_lunghezzaAccettata) {
+        m_daUtente = false;  // the edit is refused: it is over
         return Invalid;
+    }
     return Acceptable;
 }
 

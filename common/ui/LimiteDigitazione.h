@@ -28,7 +28,7 @@ private:
     Maiuscole m_maiuscole;
     int m_lunghezzaAccettata = 0;
     // Set while an event of the clerk (key, input method, paste, drop) is being handled.
-    bool m_daUtente = false;
+    mutable bool m_daUtente = false;
 };
 
 // Gives the box a typing limit of `massimo` characters (0: none, only the case rule).

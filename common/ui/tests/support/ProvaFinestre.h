@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <ostream>
 #include <stdexcept>
 
 // Driving real windows offscreen in tests: open, find controls by object
@@ -57,3 +58,9 @@ void doppioClic(QWidget *w);
 void attendi(int millisecondi = 0);
 
 } // namespace ProvaUi
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}

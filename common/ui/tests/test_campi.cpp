@@ -1,0 +1,210 @@
+#include "ProvaFinestre.h"
+#include "ui/AdvancedBar.h"
+#include "ui/CampoData.h"
+#include "ui/LimiteDigitazione.h"
+#include "ui/LocaleItaliano.h"
+#include "ui/ModuloPrincipaleFinestre.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTimer>
+#include <QWindow>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace ProvaUi;
+
+namespace {
+
+struct DueCampi : QWidget {
+    DueCampi()
+    {
+        auto *l = new QVBoxLayout(this);
+        data = new CampoData(this);
+        data->setObjectName(QStringLiteral("mskData"));
+        altro = new QLineEdit(this);
+        altro->setObjectName(QStringLiteral("txtAltro"));
+        l->addWidget(data);
+        l->addWidget(altro);
+    }
+    CampoData *data;
+    QLineEdit *altro;
+};
+
+// The date box shows its mask only with the focus; an empty mask reads as "__/__/____".
+TEST(CampoData, MascheraSoloConIlFuoco)
+{
+    DueCampi w;
+    apri(&w);
+    fuoco(w.altro);
+    EXPECT_EQ(w.data->displayText(), QString());
+    EXPECT_TRUE(w.data->vuoto());
+    EXPECT_EQ(w.data->testo(), QStringLiteral("__/__/____"));
+
+    fuoco(w.data);
+    EXPECT_EQ(w.data->displayText(), QStringLiteral("__/__/____"));
+    EXPECT_EQ(w.data->testo(), QStringLiteral("__/__/____"));
+    digita(QStringLiteral("12"));
+    EXPECT_EQ(w.data->testo(), QStringLiteral("12/__/____"));
+    EXPECT_FALSE(w.data->vuoto());
+    digita(QStringLiteral("032024"));
+    EXPECT_EQ(w.data->testo(), QStringLiteral("12/03/2024"));
+    EXPECT_EQ(w.data->data(), QDate(2024, 3, 12));
+
+    fuoco(w.altro);
+    EXPECT_EQ(w.data->displayText(), QStringLiteral("12/03/2024"));
+
+    w.data->impostaTesto(QString());
+    EXPECT_EQ(w.data->displayText(), QString());
+    EXPECT_TRUE(w.data->vuoto());
+    fuoco(w.data);
+    fuoco(w.altro);
+    EXPECT_EQ(w.data->displayText(), QString());
+}
+
+// Dates set from code show whole and read back.
+TEST(CampoData, DataDaCodice)
+{
+    CampoData c;
+    c.impostaData(QDate(2023, 12, 31));
+    EXPECT_EQ(c.testo(), QStringLiteral("31/12/2023"));
+    EXPECT_EQ(c.data(), QDate(2023, 12, 31));
+    c.impostaData(QDate());
+    EXPECT_TRUE(c.vuoto());
+    EXPECT_FALSE(c.data().isValid());
+}
+
+// Only real dates written dd/mm/yyyy are valid.
+TEST(CampoData, DataValida)
+{
+    const std::pair<const char *, bool> casi[] = {
+        {"29/02/2024", true},  {"29/02/2023", false}, {"31/04/2024", false}, {"01/01/1900", true},
+        {"__/__/____", false}, {"12/__/____", false}, {"1/1/2024", false},   {"", false},
+        {"32/01/2024", false}, {"15/13/2024", false}, {"15-01-2024", false},
+    };
+    for (auto [testo, valida] : casi)
+        EXPECT_EQ(CampoData::DataValida(QString::fromUtf8(testo)), valida) << testo;
+}
+
+// The typing limit stops typing and pasting but keeps text set from code whole.
+TEST(LimiteDigitazione, SoloPerLaDigitazione)
+{
+    QLineEdit e;
+    LimitaDigitazione(&e, 5);
+    apri(&e);
+    fuoco(&e);
+    digita(QStringLiteral("abcdefg"));
+    EXPECT_EQ(e.text(), QStringLiteral("abcde"));
+
+    e.setText(QStringLiteral("RAGIONE SOCIALE LUNGA"));
+    EXPECT_EQ(e.text(), QStringLiteral("RAGIONE SOCIALE LUNGA"));
+    e.end(false);
+    digita(QStringLiteral("X"));
+    EXPECT_EQ(e.text(), QStringLiteral("RAGIONE SOCIALE LUNGA"));
+    premi(Qt::Key_Backspace);
+    EXPECT_EQ(e.text(), QStringLiteral("RAGIONE SOCIALE LUNG"));
+
+    e.clear();
+    e.insert(QStringLiteral("123456789"));  // as a paste does
+    EXPECT_EQ(e.text(), QStringLiteral("123456789"));  // insert() from code is not typing
+    e.clear();
+    QApplication::clipboard()->setText(QStringLiteral("123456789"));
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QString());
+    QApplication::clipboard()->setText(QStringLiteral("1234"));
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("1234"));
+}
+
+// The upper-case rule turns typed letters (accented too) to capitals, not text set from code.
+TEST(LimiteDigitazione, Maiuscole)
+{
+    QLineEdit e;
+    LimitaDigitazione(&e, 0, LimiteDigitazione::Maiuscole::Si);
+    apri(&e);
+    fuoco(&e);
+    digita(QStringLiteral("città €"));
+    EXPECT_EQ(e.text(), QStringLiteral("CITTÀ €"));
+    e.setText(QStringLiteral("minuscolo"));
+    EXPECT_EQ(e.text(), QStringLiteral("minuscolo"));
+}
+
+// An editable combo box gets the same limit.
+TEST(LimiteDigitazione, CasellaCombinata)
+{
+    QComboBox c;
+    c.setEditable(true);
+    LimitaDigitazione(&c, 3, LimiteDigitazione::Maiuscole::Si);
+    apri(&c);
+    fuoco(&c);
+    digita(QStringLiteral("pallet"));
+    EXPECT_EQ(c.currentText(), QStringLiteral("PAL"));
+}
+
+// The caption bar shows and returns its caption.
+TEST(AdvancedBar, Caption)
+{
+    AdvancedBar b;
+    EXPECT_EQ(b.Caption(), QString());
+    b.setCaption(QStringLiteral("BIANCHI LOGISTICA SPA"));
+    EXPECT_EQ(b.Caption(), QStringLiteral("BIANCHI LOGISTICA SPA"));
+    EXPECT_EQ(b.property("Caption").toString(), QStringLiteral("BIANCHI LOGISTICA SPA"));
+    apri(&b);
+    const QImage img = b.grab().toImage();
+    // A gradient: the two ends differ.
+    EXPECT_NE(img.pixel(1, 1), img.pixel(img.width() - 2, 1));
+}
+
+// Keep-on-top changes the flag without moving the window, and shows a hidden one.
+TEST(FinestraInPrimoPiano, ImpostaETogli)
+{
+    QDialog d;
+    d.setGeometry(100, 120, 300, 200);
+    apri(&d);
+    const QPoint prima = d.pos();
+    ModuloPrincipale::FinestraInPrimoPiano(&d, true);
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(d.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.pos(), prima);
+    ModuloPrincipale::FinestraInPrimoPiano(&d, false);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    QDialog nascosta;
+    ModuloPrincipale::FinestraInPrimoPiano(&nascosta, true);
+    EXPECT_TRUE(nascosta.isVisible());
+    EXPECT_TRUE(nascosta.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// Keep-on-top inside a running modal dialog does not end it.
+TEST(FinestraInPrimoPiano, DentroUnDialogoModale)
+{
+    QDialog d;
+    bool ancoraAperto = false;
+    QTimer::singleShot(0, &d, [&] {
+        ModuloPrincipale::FinestraInPrimoPiano(&d, true);
+        attendi(20);
+        ancoraAperto = d.isVisible();
+        d.accept();
+    });
+    EXPECT_EQ(d.exec(), QDialog::Accepted);
+    EXPECT_TRUE(ancoraAperto);
+}
+
+// Programs run in Italian: decimal comma, dd/mm/yyyy, Qt's own buttons translated.
+TEST(LocaleItaliano, LocaleETraduzioni)
+{
+    EXPECT_TRUE(LocaleItaliano::installa(*qApp));
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(QLocale().toString(QDate(2024, 3, 5), QLocale::ShortFormat), QStringLiteral("05/03/24"));
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Annulla"));
+    EXPECT_EQ(box.button(QDialogButtonBox::Yes)->text().remove(u'&'), QStringLiteral("Sì"));
+}
+
+} // namespace
