@@ -1,0 +1,103 @@
+#include "ritiri/frmLdvDaStampare.h"
+
+#include "ui/ModuloPrincipaleFinestre.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+// One choice for the whole library, kept between showings.
+bool sceltaStampa = false;
+} // namespace
+
+const QStringList &frmLdvDaStampare::Colonne()
+{
+    static const QStringList colonne = {
+        QStringLiteral("Rif_Mitt"),  QStringLiteral("Data_Rif_Mitt"), QStringLiteral("Cliente"),
+        QStringLiteral("Destinatario"), QStringLiteral("Località_Dest"), QStringLiteral("Colli"),
+        QStringLiteral("Peso"),      QStringLiteral("Volume"),        QStringLiteral("Capi_App"),
+        QStringLiteral("Capi_Dist"), QStringLiteral("Paia"),
+    };
+    return colonne;
+}
+
+frmLdvDaStampare::frmLdvDaStampare(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmLdvDaStampare"));
+    setWindowTitle(QStringLiteral("Elenco LDV da Stampare"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    Label1 = new QLabel(QStringLiteral("Le LDV elencate di seguito, non sono state ancora stampate. Cosa bisogna fare, "
+                                       "stamparle o eliminarle dall'elenco di stampa?"),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    ListaFoglio = new QTreeWidget(this);
+    ListaFoglio->setObjectName(QStringLiteral("ListaFoglio"));
+    ListaFoglio->setRootIsDecorated(false);
+    ListaFoglio->setHeaderLabels(Colonne());
+    ListaFoglio->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cmdStampa = new QPushButton(QStringLiteral("&Stampa"), this);
+    cmdStampa->setObjectName(QStringLiteral("cmdStampa"));
+    cmdElimina = new QPushButton(QStringLiteral("&Elimina"), this);
+    cmdElimina->setObjectName(QStringLiteral("cmdElimina"));
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdStampa);
+    pulsanti->addWidget(cmdElimina);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Label1);
+    l->addWidget(ListaFoglio, 1);
+    l->addLayout(pulsanti);
+    resize(720, 300);
+
+    connect(cmdStampa, &QPushButton::clicked, this, [this] { scegli(true); });
+    connect(cmdElimina, &QPushButton::clicked, this, [this] { scegli(false); });
+}
+
+void frmLdvDaStampare::setElencoSpedizioni(const Recordset &elenco)
+{
+    ListaFoglio->clear();
+    for (int r = 0; r < elenco.conteggio(); ++r) {
+        QStringList testi;
+        for (const QString &colonna : Colonne()) {
+            const Valore v = elenco.haCampo(colonna) ? elenco.valore(r, colonna) : Valore();
+            if (v.eData())
+                testi << v.data().toString(QStringLiteral("dd/MM/yyyy"));
+            else if (v.eDecimale())
+                testi << v.decimale().testo().replace(u'.', u',');
+            else
+                testi << v.testo();
+        }
+        ListaFoglio->addTopLevelItem(new QTreeWidgetItem(testi));
+    }
+    for (int c = 0; c < ListaFoglio->columnCount(); ++c)
+        ListaFoglio->resizeColumnToContents(c);
+}
+
+bool frmLdvDaStampare::EseguiStampa()
+{
+    return sceltaStampa;
+}
+
+bool frmLdvDaStampare::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        ModuloPrincipale::FinestraInPrimoPiano(this, true);
+    return QDialog::event(e);
+}
+
+void frmLdvDaStampare::scegli(bool stampa)
+{
+    sceltaStampa = stampa;
+    if (stampa)
+        accept();
+    else
+        reject();
+}
