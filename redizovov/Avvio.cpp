@@ -1,0 +1,62 @@
+#include "Avvio.h"
+
+#include "frmInsPass.h"
+#include "frmLogin.h"
+#include "frmSplash.h"
+#include "mdiMenu.h"
+
+Avvio::Avvio(Programma &programma, QObject *parent) : QObject(parent), m_programma(programma) {}
+
+Avvio::~Avvio()
+{
+    delete m_splash;
+    delete m_insPass;
+    delete m_login;
+}
+
+frmSplash *Avvio::splash() const
+{
+    return m_splash;
+}
+
+frmInsPass *Avvio::insPass() const
+{
+    return m_insPass;
+}
+
+frmLogin *Avvio::login() const
+{
+    return m_login;
+}
+
+void Avvio::mostraSplash()
+{
+    if (!m_splash)
+        m_splash = new frmSplash(*this);
+    m_splash->show();
+    m_splash->activateWindow();
+}
+
+void Avvio::mostraInsPass()
+{
+    if (!m_insPass)
+        m_insPass = new frmInsPass(*this);
+    m_insPass->show();
+    m_insPass->activateWindow();
+}
+
+void Avvio::mostraLogin()
+{
+    if (!m_login)
+        m_login = new frmLogin(*this);
+    m_login->show();
+    m_login->activateWindow();
+}
+
+void Avvio::mostraPrincipale()
+{
+    if (!m_principale)
+        m_principale = std::make_unique<mdiMenu>(m_programma);
+    m_principale->show();
+    m_principale->activateWindow();
+}

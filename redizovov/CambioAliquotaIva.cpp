@@ -1,0 +1,38 @@
+#include "CambioAliquotaIva.h"
+
+#include "db/Connessione.h"
+
+std::optional<Decimale> CambioAliquotaIva::numero(const QString &digitato)
+{
+    if (digitato.trimmed().isEmpty())
+        return std::nullopt;
+    return Decimale::daTestoItaliano(digitato);
+}
+
+bool CambioAliquotaIva::aliquotaAmmessa(Decimale aliquota)
+{
+    return aliquota >= Decimale(0) && aliquota <= Decimale(100) && aliquota.arrotonda(2) == aliquota;
+}
+
+QStringList CambioAliquotaIva::aliquoteInUso(Connessione &conn)
+{
+    QStringList aliquote;
+    const Recordset rs = conn.interroga(QStringLiteral("SELECT DISTINCT FAIVA FROM tabfatturazione ORDER BY FAIVA DESC"));
+    for (const auto &riga : rs.righe())
+        aliquote << (riga.at(0).nullo() ? QString() : riga.at(0).decimale().testoItaliano(-1, false));
+    return aliquote;
+}
+
+bool CambioAliquotaIva::inUso(const QStringList &aliquote, const QString &vecchiaDigitata)
+{
+    return aliquote.contains(vecchiaDigitata);
+}
+
+qint64 CambioAliquotaIva::sostituisci(Connessione &conn, Decimale vecchia, Decimale nuova)
+{
+    Transazione t(conn);
+    const qint64 righe =
+        conn.esegui(QStringLiteral("UPDATE tabfatturazione SET FAIVA = ? WHERE FAIVA = ?"), {nuova, vecchia});
+    t.conferma();
+    return righe;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+// The state of the caps-lock and num-lock keys, for the status bar. Known on
+// an X11 display; nothing elsewhere.
+struct IndicatoriTastiera {
+    bool maiuscole = false;
+    bool numeri = false;
+
+    static std::optional<IndicatoriTastiera> leggi();
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class Avvio;
+class QLineEdit;
+class QPushButton;
+
+// First users: shown while the credential store holds no user. Each
+// confirmation adds one user; answering No to "more users?" logs the last one
+// in and opens the main window.
+class frmInsPass : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmInsPass(Avvio &avvio, QWidget *parent = nullptr);
+
+private:
+    void cmdConferma_Click();
+    void aggiungiUtente();
+
+    Avvio &m_avvio;
+    QLineEdit *m_txtUtente;
+    QLineEdit *m_txtPass;
+    QLineEdit *m_txtRipPass;
+    QPushButton *m_cmdConferma;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frmMenu.h"
+
+// Menu form "Gestione Anagrafici": master data: clients, suppliers, consignees, their lists and the vehicle register.
+class frmMenuAnagrafica : public frmMenu
+{
+public:
+    static Descrizione modello();
+
+    explicit frmMenuAnagrafica(mdiMenu &principale, QWidget *parent = nullptr);
+};

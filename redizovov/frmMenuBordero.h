@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frmMenu.h"
+
+// Menu form "Gestione Borderò": bordereaux.
+class frmMenuBordero : public frmMenu
+{
+public:
+    static Descrizione modello();
+
+    explicit frmMenuBordero(mdiMenu &principale, QWidget *parent = nullptr);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frmMenu.h"
+
+// Menu form "Gestione Carichi Completi": full loads and travel sheets.
+class frmMenuCarichi : public frmMenu
+{
+public:
+    static Descrizione modello();
+
+    explicit frmMenuCarichi(mdiMenu &principale, QWidget *parent = nullptr);
+};

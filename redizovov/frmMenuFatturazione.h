@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frmMenu.h"
+
+// Menu form "Gestione Fatturazione": invoice runs.
+class frmMenuFatturazione : public frmMenu
+{
+public:
+    static Descrizione modello();
+
+    explicit frmMenuFatturazione(mdiMenu &principale, QWidget *parent = nullptr);
+};

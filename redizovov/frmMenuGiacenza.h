@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frmMenu.h"
+
+// Menu form "Gestione Giacenze": held goods.
+class frmMenuGiacenza : public frmMenu
+{
+public:
+    static Descrizione modello();
+
+    explicit frmMenuGiacenza(mdiMenu &principale, QWidget *parent = nullptr);
+};

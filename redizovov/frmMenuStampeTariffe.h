@@ -1,0 +1,12 @@
+#pragma once
+
+#include "frmMenu.h"
+
+// Menu form "Stampe Tariffe": tariff sheets of clients and suppliers.
+class frmMenuStampeTariffe : public frmMenu
+{
+public:
+    static Descrizione modello();
+
+    explicit frmMenuStampeTariffe(mdiMenu &principale, QWidget *parent = nullptr);
+};

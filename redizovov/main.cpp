@@ -1,0 +1,38 @@
+#include "Avvio.h"
+#include "CredentialStore.h"
+#include "DefaultPrinterSwitch.h"
+#include "Programma.h"
+#include "ui/LocaleItaliano.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QIcon>
+#include <QProcess>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(Programma::titolo());
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(RIVIRERIV_VERSIONE_MAGGIORE)
+                                            .arg(RIVIRERIV_VERSIONE_MINORE)
+                                            .arg(RIVIRERIV_VERSIONE_REVISIONE));
+    QApplication::setDesktopFileName(QStringLiteral("kolvopc"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/rivireriv/kolvopc.png")));
+    LocaleItaliano::installa(app);
+
+    Programma programma;
+    programma.cartella = Programma::cartellaPredefinita();
+    QDir().mkpath(programma.cartella);
+    programma.percorsoCredenziali = CredentialStore::percorsoPredefinito();
+    programma.programmaImpostazione = cercaProgrammaImpostazione();
+    programma.termina = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
+    programma.avvia = [](const QString &eseguibile) { return QProcess::startDetached(eseguibile, {}); };
+    programma.apriIndirizzo = [](const QUrl &indirizzo) { return QDesktopServices::openUrl(indirizzo); };
+    DefaultPrinterSwitch(programma.percorsoFileIni()).ripristina();
+
+    Avvio avvio(programma);
+    avvio.mostraSplash();
+    return app.exec();
+}
