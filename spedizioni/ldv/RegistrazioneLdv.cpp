@@ -1,0 +1,143 @@
+#include "ldv/RegistrazioneLdv.h"
+
+#include "ModuloPrincipale.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+#include "ldv/RegoleLdv.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const QString SqlLeggiContatori = QStringLiteral(
+    "SELECT idTabella, UltimoNumLDV, UltimoNumSegnacollo, UltimoNumFatPA FROM ekolvexfzn_tabge00f "
+    "ORDER BY idTabella LIMIT 1 FOR UPDATE");
+const QString SqlScriviContatori = QStringLiteral(
+    "UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ?, UltimoNumSegnacollo = ?, UltimoNumFatPA = ? "
+    "WHERE idTabella = ?");
+
+ChiaveLdv chiaveDi(const RigaLdv &riga)
+{
+    return {riga.valore(QStringLiteral("LEFILI")).testo(), riga.valore(QStringLiteral("LENRLV")).intero(),
+            int(riga.valore(QStringLiteral("LEANLV")).intero())};
+}
+
+// A value the server refused becomes a message naming the field; a duplicate
+// number one naming the note. Anything else goes on unchanged.
+[[noreturn]] void segnala(const ErroreDatabase &e, const ChiaveLdv &chiave)
+{
+    static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"));
+    const QString nome = colonna.match(e.descrizione()).captured(1);
+    const QString campo = DidascaliaColonna(nome);
+    switch (e.numero()) {
+    case 1406:
+        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("Il testo del campo \"%1\" è troppo lungo: accorciarlo.").arg(campo));
+    case 1264:
+        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("Il valore del campo \"%1\" è fuori dai limiti ammessi.").arg(campo));
+    case 1048:
+        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("Il campo \"%1\" deve avere un valore.").arg(campo));
+    case 1062:
+        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
+                                    "Controllare l'ultimo numero lettera di vettura nella tabella generale")
+                         .arg(chiave.numero).arg(chiave.anno).arg(chiave.filiale));
+    default:
+        throw e;
+    }
+}
+
+} // namespace
+
+RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn) {}
+
+RegistrazioneLdv::~RegistrazioneLdv() = default;
+
+Istruzione &RegistrazioneLdv::istruzione(const QString &sql)
+{
+    auto &i = m_istruzioni[sql];
+    if (!i)
+        i = std::make_shared<Istruzione>(m_conn, sql);
+    return *i;
+}
+
+ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+                                     const Compositore &componi)
+{
+    for (int tentativo = 1;; ++tentativo) {
+        try {
+            return this->tentativo(dataNota, tabellaLavoro, riga, componi);
+        } catch (const ErroreDatabase &e) {
+            if (!(e.attesaBloccoScaduta() || e.stallo()) || tentativo >= TentativiMassimi)
+                throw;
+            ++m_ripetizioni;
+            // A short random pause so that the contenders do not meet again at once.
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(QRandomGenerator::global()->bounded(10, 50) * tentativo));
+        }
+    }
+}
+
+ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
+                                      const Compositore &componi)
+{
+    const QString lavoro = ModuloPrincipale::IdentificatoreSql(tabellaLavoro);
+    Transazione transazione(m_conn);
+
+    const Recordset r = istruzione(SqlLeggiContatori).interroga();
+    if (r.vuoto())
+        throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("Manca la riga della tabella generale (ekolvexfzn_tabge00f): impossibile "
+                                    "numerare la lettera di vettura."));
+    ContatoriLdv letti;
+    letti.idTabella = r.campo(0).intero();
+    letti.ultimoNumLdv = r.campo(1).intero();
+    letti.ultimoNumSegnacollo = r.campo(2).intero();
+    letti.ultimoNumFatPA = r.campo(3).intero();
+
+    const qint64 numero = letti.ultimoNumLdv + 1;
+    const Valore precedente = istruzione(RegoleLdv::SqlDataLdvPrecedente)
+                                  .interroga({dataNota.year(), numero - 1})
+                                  .campo(0);
+    if (!RegoleLdv::DataSuccessivaAmmessa(precedente, dataNota))
+        throw RegoleLdv::ErroreDataLdvNonValida();
+
+    ContatoriLdv daScrivere = letti;
+    daScrivere.ultimoNumLdv = numero;
+    riga.imposta(QStringLiteral("LENRLV"), numero);
+    componi(letti, daScrivere, riga);
+    const ChiaveLdv chiave = chiaveDi(riga);
+
+    QStringList nomi;
+    for (const QString &c : riga.colonne())
+        nomi << ModuloPrincipale::IdentificatoreSql(c);
+    const QString colonne = nomi.join(QStringLiteral(", "));
+    QString segnaposti = QStringLiteral("?");
+    segnaposti += QStringLiteral(", ?").repeated(riga.colonne().size() - 1);
+    try {
+        istruzione(QStringLiteral("INSERT INTO letve00f (%1) VALUES (%2)").arg(colonne, segnaposti))
+            .esegui(riga.valori());
+        const qint64 aggiornate = istruzione(SqlScriviContatori)
+                                      .esegui({daScrivere.ultimoNumLdv, daScrivere.ultimoNumSegnacollo,
+                                               daScrivere.ultimoNumFatPA, letti.idTabella});
+        if (aggiornate != 1)
+            throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
+                         QStringLiteral("I contatori della tabella generale non sono stati aggiornati."));
+        // The work-table row is copied from the note itself, so the two are identical.
+        istruzione(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM letve00f "
+                                  "WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
+                       .arg(lavoro, colonne))
+            .esegui({chiave.filiale, chiave.numero, chiave.anno});
+    } catch (const ErroreDatabase &e) {
+        if (e.attesaBloccoScaduta() || e.stallo())
+            throw;
+        segnala(e, chiave);
+    }
+    transazione.conferma();
+    return chiave;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Decimale.h"
+#include "Errore.h"
+
+#include <QDate>
+#include <QString>
+
+class Connessione;
+class Valore;
+
+// The rules every new consignment note (and pickup) is stored under.
+namespace RegoleLdv {
+
+inline const QString OrigineAssegnaCampi = QStringLiteral("Assegna ai Campi del Database");
+
+// idPorto of freight collected from the consignee.
+constexpr int PortoAssegnato = 2;
+
+// Error 514: the note's number or date is out of sequence.
+Errore ErroreDataLdvNonValida();
+
+// The date rule: a note numbered `numeroPrecedente` + 1 and dated `data` may be
+// stored unless a note numbered `numeroPrecedente` of the same year (any branch)
+// bears a later date.
+bool DataLdvValida(Connessione &conn, qint64 numeroPrecedente, const QDate &data);
+// The statement behind it, for callers that keep it prepared: the latest date of
+// the notes with number ? and year ?.
+inline const QString SqlDataLdvPrecedente =
+    QStringLiteral("SELECT MAX(LEDTLV) FROM letve00f WHERE LEANLV = ? AND LENRLV = ?");
+bool DataSuccessivaAmmessa(const Valore &dataPrecedente, const QDate &data);
+
+// Parcel labels of a note: the pallets when they come to at least one, else the
+// packages; both taken to the nearest whole number, halves to even.
+qint64 QuantiSegnacolli(const QString &pallett, const QString &colli);
+
+struct Segnacolli {
+    qint64 primo = 0;
+    qint64 ultimo = 0;  // also the new last label number issued
+};
+Segnacolli NumeriSegnacollo(qint64 ultimoEmesso, qint64 quanti);
+
+// Amounts of an immediate invoice for freight collected from the consignee:
+// VAT on the taxable amount to the cent, halves to even; total = taxable + VAT.
+struct ImportiPortoAssegnato {
+    Decimale imponibile;  // LETOIM
+    Decimale iva;         // LETOIV
+    qint64 aliquota = 0;  // lealiq
+    Decimale totale;      // leimpa
+};
+ImportiPortoAssegnato CalcolaPortoAssegnato(Decimale imponibile, qint64 aliquota);
+
+// The client's VAT rate for the note's tariff code; a client without invoicing
+// terms for that code gets a message saying so.
+qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const QString &codiceTariffa);
+
+} // namespace RegoleLdv

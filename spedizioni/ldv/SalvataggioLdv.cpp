@@ -1,0 +1,153 @@
+#include "ldv/SalvataggioLdv.h"
+
+#include "ModuloPrincipale.h"
+#include "db/Connessione.h"
+#include "ldv/RegistrazioneLdv.h"
+#include "ldv/RegoleLdv.h"
+#include "ldv/ValoriDigitati.h"
+
+namespace {
+
+using namespace ValoriDigitati;
+
+Valore dataONulla(const QString &campo, const QString &testo)
+{
+    const auto d = data(campo, testo);
+    return d ? Valore(*d) : Valore();
+}
+
+Valore importo(const QString &campo, const QString &testo)
+{
+    return numero(campo, testo, true).arrotonda(2);
+}
+
+// The columns of a new note in the order they are written; number, labels and
+// immediate invoice are filled under the lock.
+RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+{
+    RigaLdv r;
+    r.aggiungi(QStringLiteral("LEFILI"), n.codiceFiliale);
+    r.aggiungi(QStringLiteral("LENRLV"), 0);
+    r.aggiungi(QStringLiteral("LEANLV"), n.dataLavoro.year());
+    r.aggiungi(QStringLiteral("LECODI"), intero(QStringLiteral("Cliente"), n.codiceCliente.trimmed(), false));
+    r.aggiungi(QStringLiteral("LEDTLV"), n.dataLavoro);
+    r.aggiungi(QStringLiteral("LESIGL"), n.utente);
+    r.aggiungi(QStringLiteral("LEDEST"), n.destinatario);
+    r.aggiungi(QStringLiteral("LEINDD"), n.indDestinatario);
+    r.aggiungi(QStringLiteral("LECAPD"), n.capDestinatario);
+    r.aggiungi(QStringLiteral("LELOCD"), n.localitaDest);
+    r.aggiungi(QStringLiteral("LEPROD"), n.provDest);
+    r.aggiungi(QStringLiteral("LEDFIS"), n.pivaDest);
+    r.aggiungi(QStringLiteral("LECDVE"), intero(QStringLiteral("Vettore"), n.vettore, true));
+    r.aggiungi(QStringLiteral("LEREGI"), n.lineaReg);
+    r.aggiungi(QStringLiteral("LELIN1"), n.lineaCli);
+    r.aggiungi(QStringLiteral("LELIN2"), n.lineaVett);
+    r.aggiungi(QStringLiteral("LENATU"), n.naturaMerce);
+    r.aggiungi(QStringLiteral("LESEGD"), 0);
+    r.aggiungi(QStringLiteral("LESEGA"), 0);
+    r.aggiungi(QStringLiteral("LERIFE"), n.rifMitt);
+    r.aggiungi(QStringLiteral("LERIFD"), dataONulla(QStringLiteral("Data Rif.mittente"), n.dataRifMitt));
+    r.aggiungi(QStringLiteral("LEPORT"), n.porto);
+    r.aggiungi(QStringLiteral("LECOLL"), intero(QStringLiteral("Colli"), n.colli, false));
+    r.aggiungi(QStringLiteral("LEPESO"), numero(QStringLiteral("Peso in Kg"), n.pesoKg, false).arrotonda(3));
+    r.aggiungi(QStringLiteral("LEVOLU"), numero(QStringLiteral("Volume"), n.volume, true).arrotonda(3));
+    r.aggiungi(QStringLiteral("LEPALL"), intero(QStringLiteral("Pallett"), n.pallett, true));
+    r.aggiungi(QStringLiteral("LECAAP"), intero(QStringLiteral("Capi Appesi"), n.capiApp, true));
+    r.aggiungi(QStringLiteral("LECADI"), intero(QStringLiteral("Capi distesi"), n.capiDist, true));
+    r.aggiungi(QStringLiteral("LECNSS"), importo(QStringLiteral("Contrassegno"), n.contrassegno));
+    r.aggiungi(QStringLiteral("LECMPE"), n.codTar);
+    r.aggiungi(QStringLiteral("LEPAIA"), intero(QStringLiteral("Paia"), n.paia, true));
+    r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
+    r.aggiungi(QStringLiteral("LEDESO"), n.mittente);
+    r.aggiungi(QStringLiteral("LEINDO"), n.indMitt);
+    r.aggiungi(QStringLiteral("LECAPO"), n.capMitt);
+    r.aggiungi(QStringLiteral("LELOCO"), n.locMitt);
+    r.aggiungi(QStringLiteral("LEPROC"), n.provMitt);
+    r.aggiungi(QStringLiteral("LEFISC"), n.pivaMitt);
+    r.aggiungi(QStringLiteral("LEIMSP"), importo(QStringLiteral("Costo"), n.costo));
+    r.aggiungi(QStringLiteral("LENOTE"), n.note);
+    r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
+    r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
+    r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
+    if (assegnato) {
+        r.aggiungi(QStringLiteral("LETOIM"), assegnato->imponibile);
+        r.aggiungi(QStringLiteral("LETOIV"), assegnato->iva);
+        r.aggiungi(QStringLiteral("LEALIQ"), assegnato->aliquota);
+        r.aggiungi(QStringLiteral("LEIMPA"), assegnato->totale);
+        r.aggiungi(QStringLiteral("LENRFT"), 0);
+        r.aggiungi(QStringLiteral("LEDTFT"), n.dataLavoro);
+    }
+    return r;
+}
+
+} // namespace
+
+SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
+    : m_contesto(contesto),
+      m_conn(std::make_unique<Connessione>(contesto.PercorsoDatabase)),
+      m_registrazione(std::make_unique<RegistrazioneLdv>(*m_conn))
+{
+}
+
+SalvataggioLdv::~SalvataggioLdv() = default;
+
+QString SalvataggioLdv::tabellaLavoro() const
+{
+    return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+}
+
+int SalvataggioLdv::ripetizioni() const
+{
+    return m_registrazione->ripetizioni();
+}
+
+EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
+{
+    using namespace RegoleLdv;
+    if (!nota.dataLavoro.isValid())
+        throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
+                     QStringLiteral("La data di lavoro non è valida."));
+
+    // Everything the clerk typed is converted, and the VAT rate read, before the
+    // counters are locked: a bad value stops the save with nothing written.
+    const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
+    std::optional<ImportiPortoAssegnato> assegnato;
+    if (nota.porto == PortoAssegnato)
+        assegnato = CalcolaPortoAssegnato(ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true),
+                                          AliquotaIvaCliente(*m_conn, nota.codiceCliente, nota.codTar));
+    const RigaLdv riga = rigaDellaNota(nota, assegnato);
+
+    // The work table is created outside the transaction (DDL would commit it).
+    const QString tabella = tabellaLavoro();
+    if (m_tabellaPronta != tabella)
+        m_tabellaPronta = ModuloPrincipale::PreparaTabellaPostazione(m_contesto, QStringLiteral("LDV"),
+                                                                     QStringLiteral("LETVE00F"));
+
+    EsitoLdv esito;
+    try {
+        const ChiaveLdv chiave = m_registrazione->registra(
+            nota.dataLavoro, tabella, riga,
+            [&](const ContatoriLdv &letti, ContatoriLdv &daScrivere, RigaLdv &r) {
+                const Segnacolli s = NumeriSegnacollo(letti.ultimoNumSegnacollo, segnacolli);
+                r.imposta(QStringLiteral("LESEGD"), s.primo);
+                r.imposta(QStringLiteral("LESEGA"), s.ultimo);
+                daScrivere.ultimoNumSegnacollo = s.ultimo;
+                esito.primoSegnacollo = s.primo;
+                esito.ultimoSegnacollo = s.ultimo;
+                esito.numeroFatturaImmediata = 0;
+                if (assegnato) {
+                    daScrivere.ultimoNumFatPA = letti.ultimoNumFatPA + 1;
+                    r.imposta(QStringLiteral("LENRFT"), daScrivere.ultimoNumFatPA);
+                    esito.numeroFatturaImmediata = daScrivere.ultimoNumFatPA;
+                }
+            });
+        esito.filiale = chiave.filiale;
+        esito.numero = chiave.numero;
+        esito.anno = chiave.anno;
+    } catch (...) {
+        // The work table may have been dropped meanwhile: probe it again next time.
+        m_tabellaPronta.clear();
+        throw;
+    }
+    return esito;
+}

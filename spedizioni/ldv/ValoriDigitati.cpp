@@ -1,0 +1,55 @@
+#include "ldv/ValoriDigitati.h"
+
+#include "Errore.h"
+#include "ldv/RegoleLdv.h"
+
+namespace ValoriDigitati {
+
+namespace {
+
+[[noreturn]] void nonValido(const QString &campo, const QString &testo, const QString &atteso)
+{
+    throw Errore(NumeroErrore::TipoNonCorrispondente, RegoleLdv::OrigineAssegnaCampi,
+                 QStringLiteral("Il campo \"%1\" deve contenere %2: \"%3\" non è valido.")
+                     .arg(campo, atteso, testo.trimmed()));
+}
+
+} // namespace
+
+bool vuoto(const QString &testo)
+{
+    for (QChar c : testo)
+        if (c != u'_' && c != u'/' && !c.isSpace())
+            return false;
+    return true;
+}
+
+Decimale numero(const QString &campo, const QString &testo, bool vuotoZero)
+{
+    if (vuotoZero && testo.trimmed().isEmpty())
+        return Decimale();
+    const auto d = Decimale::daTestoItaliano(testo);
+    if (!d)
+        nonValido(campo, testo, QStringLiteral("un numero"));
+    return *d;
+}
+
+qint64 intero(const QString &campo, const QString &testo, bool vuotoZero)
+{
+    return numero(campo, testo, vuotoZero).intero(Arrotondamento::MetaPari);
+}
+
+std::optional<QDate> data(const QString &campo, const QString &testo)
+{
+    if (vuoto(testo))
+        return std::nullopt;
+    const QString t = testo.trimmed();
+    for (const QString &formato : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy")}) {
+        const QDate d = QDate::fromString(t, formato);
+        if (d.isValid() && d.year() >= 1000)
+            return d;
+    }
+    nonValido(campo, testo, QStringLiteral("una data valida (gg/mm/aaaa)"));
+}
+
+} // namespace ValoriDigitati

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Decimale.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// Texts typed by the clerk turned into the values of a note's columns. An
+// unusable text raises error 13 naming the field, before anything is stored.
+namespace ValoriDigitati {
+
+// Empty, or only the prompt and separators of an untouched masked box.
+bool vuoto(const QString &testo);
+
+// A number as typed on the workstation ("1.234,5"); empty is 0 when `vuotoZero`.
+Decimale numero(const QString &campo, const QString &testo, bool vuotoZero);
+
+// A whole number: the typed number taken to the nearest whole, halves to even.
+qint64 intero(const QString &campo, const QString &testo, bool vuotoZero);
+
+// A date typed as dd/mm/yyyy; empty or the untouched mask gives no date.
+std::optional<QDate> data(const QString &campo, const QString &testo);
+
+} // namespace ValoriDigitati

@@ -1,0 +1,153 @@
+#pragma once
+
+// Fixture of the consignment-note storing tests: a fresh demo company, a settings
+// file with the work-table template, a fixed workstation and a fixed today.
+
+#include "ContestoLibreria.h"
+#include "DatabaseDiProva.h"
+#include "IniSettings.h"
+#include "Sistema.h"
+#include "db/Connessione.h"
+#include "ldv/NuovaLdv.h"
+#include "ldv/RegistrazioneLdv.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class ProvaLdv : public ::testing::Test
+{
+protected:
+    static inline const QDate Oggi{2025, 3, 10};
+    static inline const QString TabellaLavoro = QStringLiteral("PCPROVALDV");
+
+    void SetUp() override
+    {
+        db = std::make_unique<DatabaseDiProva>(true);
+        contesto.PercorsoDatabase = db->stringaConnessione();
+        contesto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
+        contesto.NomeSessione = QStringLiteral("MROSSI");
+        IniSettings::scrivi(contesto.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
+                            QStringLiteral("STRCREATABELLA"),
+                            QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
+        Sistema::impostaNomeComputer(QStringLiteral("pc-prova"));
+        Sistema::impostaOggi(Oggi);
+        conn = db->connetti();
+    }
+
+    void TearDown() override
+    {
+        conn.reset();
+        Sistema::impostaNomeComputer(std::nullopt);
+        Sistema::impostaOggi(std::nullopt);
+    }
+
+    // A prepaid note of demo client 1, every box filled as a clerk would.
+    NuovaLdv notaFranco() const
+    {
+        NuovaLdv n;
+        n.codiceFiliale = QStringLiteral("01");
+        n.codiceCliente = QStringLiteral("1");
+        n.dataLavoro = Oggi;
+        n.utente = QStringLiteral("MROSSI");
+        n.porto = 1;
+        n.destinatario = QStringLiteral("SUPERMERCATI ESPOSITO SRL");
+        n.indDestinatario = QStringLiteral("VIA TIBURTINA 500");
+        n.capDestinatario = QStringLiteral("00159");
+        n.localitaDest = QStringLiteral("ROMA");
+        n.provDest = QStringLiteral("RM");
+        n.pivaDest = QStringLiteral("05556660586");
+        n.vettore = QStringLiteral("100");
+        n.lineaReg = QStringLiteral("12");
+        n.lineaCli = QStringLiteral("RM");
+        n.lineaVett = QStringLiteral("RM");
+        n.naturaMerce = QStringLiteral("VEDI DDT");
+        n.rifMitt = QStringLiteral("DDT 4711");
+        n.dataRifMitt = QStringLiteral("08/03/2025");
+        n.colli = QStringLiteral("10");
+        n.pesoKg = QStringLiteral("1.234,5");
+        n.volume = QStringLiteral("2,75");
+        n.pallett = QString();
+        n.capiApp = QString();
+        n.capiDist = QStringLiteral("4");
+        n.contrassegno = QStringLiteral("99,9");
+        n.codTar = QString();
+        n.paia = QString();
+        n.dataCons = QStringLiteral("__/__/____");
+        n.mittente = QStringLiteral("BIANCHI LOGISTICA SPA");
+        n.indMitt = QStringLiteral("VIA TORINO 8");
+        n.capMitt = QStringLiteral("20123");
+        n.locMitt = QStringLiteral("MILANO");
+        n.provMitt = QStringLiteral("MI");
+        n.pivaMitt = QStringLiteral("12345670157");
+        n.costo = QStringLiteral("150,50");
+        n.note = QStringLiteral("Consegna mattina; scarico a mano l'ultimo bancale");
+        n.ser1 = QStringLiteral("CON");
+        n.valServ1 = QStringLiteral("5");
+        n.valMerce = QStringLiteral("2.500");
+        return n;
+    }
+
+    void impostaContatori(qint64 ldv, qint64 segnacollo, qint64 fatturaImmediata)
+    {
+        conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ?, UltimoNumSegnacollo = ?, "
+                                    "UltimoNumFatPA = ? WHERE idTabella = 8"),
+                     {ldv, segnacollo, fatturaImmediata});
+    }
+
+    ContatoriLdv contatori()
+    {
+        const Recordset r = conn->interroga(QStringLiteral(
+            "SELECT idTabella, UltimoNumLDV, UltimoNumSegnacollo, UltimoNumFatPA FROM ekolvexfzn_tabge00f"));
+        return {r.campo(0).intero(), r.campo(1).intero(), r.campo(2).intero(), r.campo(3).intero()};
+    }
+
+    // A note already stored, with just its key and date.
+    void notaEsistente(qint64 numero, int anno, const QDate &data, const QString &filiale = QStringLiteral("01"))
+    {
+        conn->esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV) VALUES (?, ?, ?, 1, ?)"),
+                     {filiale, numero, anno, data});
+    }
+
+    Recordset nota(qint64 numero, int anno, const QString &filiale = QStringLiteral("01"))
+    {
+        return conn->interroga(
+            QStringLiteral("SELECT * FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?"),
+            {filiale, numero, anno});
+    }
+
+    Recordset righeLavoro()
+    {
+        return conn->interroga(QStringLiteral("SELECT * FROM PCPROVALDV ORDER BY LENRLV"));
+    }
+
+    bool tabellaLavoroEsiste()
+    {
+        return !conn->interroga(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = "
+                                               "DATABASE() AND table_name = ?"),
+                                {TabellaLavoro.toLower()})
+                    .vuoto();
+    }
+
+    qint64 quanteNote() { return conn->scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero(); }
+
+    static Decimale dec(const char *testo) { return *Decimale::daTesto(QString::fromLatin1(testo)); }
+
+    std::unique_ptr<DatabaseDiProva> db;
+    QTemporaryDir cartella;
+    ContestoLibreria contesto;
+    std::unique_ptr<Connessione> conn;
+};
+
+// Compares two rows column by column, naming the first that differs.
+inline ::testing::AssertionResult righeUguali(const Recordset &a, int rigaA, const Recordset &b, int rigaB)
+{
+    if (a.nomiCampi() != b.nomiCampi())
+        return ::testing::AssertionFailure() << "colonne diverse";
+    for (const QString &c : a.nomiCampi())
+        if (!(a.valore(rigaA, c) == b.valore(rigaB, c)))
+            return ::testing::AssertionFailure() << "colonna " << c.toStdString() << ": "
+                                                 << a.valore(rigaA, c).testo().toStdString() << " <> "
+                                                 << b.valore(rigaB, c).testo().toStdString();
+    return ::testing::AssertionSuccess();
+}

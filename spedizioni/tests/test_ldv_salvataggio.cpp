@@ -1,0 +1,395 @@
+#include "test_ldv_aiuto.h"
+
+#include "Errore.h"
+#include "ldv/SalvataggioLdv.h"
+
+namespace {
+
+class SalvataggioLdvDb : public ProvaLdv
+{
+protected:
+    EsitoLdv salva(const NuovaLdv &n)
+    {
+        SalvataggioLdv s(contesto);
+        return s.AssegnaCampiDatabase(n);
+    }
+
+    // Saves a note that must be refused; checks nothing was stored and returns the error.
+    Errore rifiutata(const NuovaLdv &n)
+    {
+        const ContatoriLdv prima = contatori();
+        const qint64 note = quanteNote();
+        try {
+            salva(n);
+        } catch (const Errore &e) {
+            EXPECT_EQ(quanteNote(), note);
+            const ContatoriLdv dopo = contatori();
+            EXPECT_EQ(dopo.ultimoNumLdv, prima.ultimoNumLdv);
+            EXPECT_EQ(dopo.ultimoNumSegnacollo, prima.ultimoNumSegnacollo);
+            EXPECT_EQ(dopo.ultimoNumFatPA, prima.ultimoNumFatPA);
+            if (tabellaLavoroEsiste()) {
+                EXPECT_TRUE(righeLavoro().vuoto());
+            }
+            return e;
+        }
+        ADD_FAILURE() << "la nota è stata registrata";
+        return Errore(0, {}, {});
+    }
+};
+
+// The first note of a database is number 1, of the working date's year and branch.
+TEST_F(SalvataggioLdvDb, PrimaNotaNumeroUno)
+{
+    const EsitoLdv e = salva(notaFranco());
+    EXPECT_EQ(e.numero, 1);
+    EXPECT_EQ(e.anno, 2025);
+    EXPECT_EQ(e.filiale, QStringLiteral("01"));
+    EXPECT_EQ(e.primoSegnacollo, 1);
+    EXPECT_EQ(e.ultimoSegnacollo, 10);
+    EXPECT_EQ(e.numeroFatturaImmediata, 0);
+    EXPECT_EQ(nota(1, 2025).conteggio(), 1);
+    const ContatoriLdv c = contatori();
+    EXPECT_EQ(c.ultimoNumLdv, 1);
+    EXPECT_EQ(c.ultimoNumSegnacollo, 10);
+    EXPECT_EQ(c.ultimoNumFatPA, 0);
+}
+
+// Every box reaches its column, converted from what the clerk typed.
+TEST_F(SalvataggioLdvDb, ColonneDellaNota)
+{
+    NuovaLdv n = notaFranco();
+    n.codiceCliente = QStringLiteral("  1 ");
+    n.dataCons = QStringLiteral("15/03/2025");
+    n.capiApp = QStringLiteral("2");
+    n.paia = QStringLiteral("6");
+    n.pallett = QStringLiteral("2");
+    const EsitoLdv e = salva(n);
+
+    auto letta = db->connetti();  // read back on a fresh connection
+    const Recordset r = letta->interroga(QStringLiteral("SELECT * FROM letve00f WHERE LENRLV = ?"), {e.numero});
+    ASSERT_EQ(r.conteggio(), 1);
+    const std::pair<const char *, Valore> attesi[] = {
+        {"LEFILI", QStringLiteral("01")},
+        {"LENRLV", 1},
+        {"LEANLV", 2025},
+        {"LECODI", 1},
+        {"LEDTLV", Oggi},
+        {"LESIGL", QStringLiteral("MROSSI")},
+        {"LEDEST", n.destinatario},
+        {"LEINDD", n.indDestinatario},
+        {"LECAPD", n.capDestinatario},
+        {"LELOCD", n.localitaDest},
+        {"LEPROD", n.provDest},
+        {"LEDFIS", n.pivaDest},
+        {"LECDVE", 100},
+        {"LEREGI", n.lineaReg},
+        {"LELIN1", n.lineaCli},
+        {"LELIN2", n.lineaVett},
+        {"LENATU", n.naturaMerce},
+        {"LESEGD", 1},
+        {"LESEGA", 2},
+        {"LERIFE", n.rifMitt},
+        {"LERIFD", QDate(2025, 3, 8)},
+        {"LEPORT", 1},
+        {"LECOLL", 10},
+        {"LEPESO", dec("1234.5")},
+        {"LEVOLU", dec("2.75")},
+        {"LEPALL", 2},
+        {"LECAAP", 2},
+        {"LECADI", 4},
+        {"LECNSS", dec("99.9")},
+        {"LECMPE", QString()},
+        {"LEPAIA", 6},
+        {"LEDTCO", QDate(2025, 3, 15)},
+        {"LEDESO", n.mittente},
+        {"LEINDO", n.indMitt},
+        {"LECAPO", n.capMitt},
+        {"LELOCO", n.locMitt},
+        {"LEPROC", n.provMitt},
+        {"LEFISC", n.pivaMitt},
+        {"LEIMSP", dec("150.5")},
+        {"LENOTE", n.note},
+        {"LECDS1", n.ser1},
+        {"LEIMS1", dec("5")},
+        {"LEVAME", dec("2500")},
+        {"LERITI", 0},
+        {"LERICO", QString()},
+    };
+    for (const auto &[colonna, valore] : attesi)
+        EXPECT_EQ(r.campo(QLatin1String(colonna)), valore)
+            << colonna << ": " << r.campo(QLatin1String(colonna)).testo().toStdString();
+}
+
+// The date rule: the note numbered just before, in the same year, must not bear a
+// later date. Refused with 514 and nothing written; on or after its date, stored.
+TEST_F(SalvataggioLdvDb, RegolaDellaData)
+{
+    impostaContatori(57, 300, 12);
+    notaEsistente(57, 2025, QDate(2025, 3, 10));
+
+    NuovaLdv n = notaFranco();
+    n.dataLavoro = QDate(2025, 3, 9);
+    const Errore e = rifiutata(n);
+    EXPECT_EQ(e.numero(), 514);
+    EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
+    EXPECT_EQ(e.descrizione(),
+              QStringLiteral("Data lettera di vettura non valida o numero lettera di vettura non consecutivo. "
+                             "Controllare la data immessa o l'ultimo numero lettera di vettura nella tabella "
+                             "generale"));
+
+    n.dataLavoro = QDate(2025, 3, 10);
+    EXPECT_EQ(salva(n).numero, 58);
+    n.dataLavoro = QDate(2025, 3, 12);
+    EXPECT_EQ(salva(n).numero, 59);
+    EXPECT_EQ(contatori().ultimoNumLdv, 59);
+}
+
+// Note 57 of the previous year does not count: the first note of a new year
+// passes whatever its date, and gets the new year.
+TEST_F(SalvataggioLdvDb, AnnoPrecedenteNonConta)
+{
+    impostaContatori(57, 0, 0);
+    notaEsistente(57, 2024, QDate(2025, 12, 31));
+    NuovaLdv n = notaFranco();
+    n.dataLavoro = QDate(2025, 1, 2);
+    const EsitoLdv e = salva(n);
+    EXPECT_EQ(e.numero, 58);
+    EXPECT_EQ(e.anno, 2025);
+    EXPECT_EQ(nota(58, 2025).conteggio(), 1);
+}
+
+// A note of another branch with the previous number counts as well, and the
+// latest of them decides.
+TEST_F(SalvataggioLdvDb, RegolaSuOgniFiliale)
+{
+    impostaContatori(7, 0, 0);
+    notaEsistente(7, 2025, QDate(2025, 3, 1), QStringLiteral("01"));
+    notaEsistente(7, 2025, QDate(2025, 3, 20), QStringLiteral("02"));
+    EXPECT_EQ(rifiutata(notaFranco()).numero(), 514);
+}
+
+// Labels from the pallets when at least one, else from the packages, halves to
+// even; the counter moves to the note's last label.
+TEST_F(SalvataggioLdvDb, Segnacolli)
+{
+    struct Caso {
+        const char *pallett;
+        const char *colli;
+        qint64 primo, ultimo, pallettSalvati, colliSalvati;
+    };
+    const Caso casi[] = {
+        {"3", "10", 101, 103, 3, 10},   {"", "10", 101, 110, 0, 10},   {"0", "10", 101, 110, 0, 10},
+        {"2,5", "10", 101, 102, 2, 10}, {"3,5", "10", 101, 104, 4, 10}, {"", "10,5", 101, 110, 0, 10},
+        {"", "11,5", 101, 112, 0, 12},
+    };
+    for (const Caso &c : casi) {
+        impostaContatori(contatori().ultimoNumLdv, 100, 0);
+        NuovaLdv n = notaFranco();
+        n.pallett = QString::fromUtf8(c.pallett);
+        n.colli = QString::fromUtf8(c.colli);
+        const EsitoLdv e = salva(n);
+        EXPECT_EQ(e.primoSegnacollo, c.primo) << c.pallett << " / " << c.colli;
+        EXPECT_EQ(e.ultimoSegnacollo, c.ultimo) << c.pallett << " / " << c.colli;
+        const Recordset r = nota(e.numero, e.anno);
+        EXPECT_EQ(r.campo(QStringLiteral("LESEGD")).intero(), c.primo);
+        EXPECT_EQ(r.campo(QStringLiteral("LESEGA")).intero(), c.ultimo);
+        EXPECT_EQ(r.campo(QStringLiteral("LEPALL")).intero(), c.pallettSalvati);
+        EXPECT_EQ(r.campo(QStringLiteral("LECOLL")).intero(), c.colliSalvati);
+        EXPECT_EQ(contatori().ultimoNumSegnacollo, c.ultimo);
+    }
+}
+
+// Freight collect: taxable as typed, VAT to the cent (150,50 at 22 % is 33,11),
+// total to collect 183,61, the next immediate-invoice number dated the working day.
+TEST_F(SalvataggioLdvDb, PortoAssegnato)
+{
+    impostaContatori(0, 0, 40);
+    NuovaLdv n = notaFranco();
+    n.porto = 2;
+    const EsitoLdv e = salva(n);
+    EXPECT_EQ(e.numeroFatturaImmediata, 41);
+    const Recordset r = nota(e.numero, e.anno);
+    EXPECT_EQ(r.campo(QStringLiteral("LEPORT")).intero(), 2);
+    EXPECT_EQ(r.campo(QStringLiteral("LETOIM")).decimale(), dec("150.50"));
+    EXPECT_EQ(r.campo(QStringLiteral("LETOIV")).decimale(), dec("33.11"));
+    EXPECT_EQ(r.campo(QStringLiteral("LEALIQ")).decimale(), dec("22"));
+    EXPECT_EQ(r.campo(QStringLiteral("LEIMPA")).decimale(), dec("183.61"));
+    EXPECT_EQ(r.campo(QStringLiteral("LENRFT")).intero(), 41);
+    EXPECT_EQ(r.campo(QStringLiteral("LEDTFT")).data(), Oggi);
+    EXPECT_EQ(contatori().ultimoNumFatPA, 41);
+}
+
+// Prepaid and service terms leave the six freight-collect columns at their
+// defaults and the immediate-invoice counter alone.
+TEST_F(SalvataggioLdvDb, AltriPortiSenzaFattura)
+{
+    impostaContatori(0, 0, 40);
+    for (int porto : {1, 3}) {
+        NuovaLdv n = notaFranco();
+        n.porto = porto;
+        const EsitoLdv e = salva(n);
+        EXPECT_EQ(e.numeroFatturaImmediata, 0);
+        const Recordset r = nota(e.numero, e.anno);
+        for (const char *c : {"LETOIM", "LETOIV", "LEALIQ", "LEIMPA"})
+            EXPECT_TRUE(r.campo(QLatin1String(c)).decimale().zero()) << c;
+        EXPECT_EQ(r.campo(QStringLiteral("LENRFT")).intero(), 0);
+        EXPECT_TRUE(r.campo(QStringLiteral("LEDTFT")).nullo());
+    }
+    EXPECT_EQ(contatori().ultimoNumFatPA, 40);
+}
+
+// Freight collect for a client without invoicing terms for the tariff code: a
+// message saying so, nothing written.
+TEST_F(SalvataggioLdvDb, PortoAssegnatoSenzaCondizioni)
+{
+    NuovaLdv n = notaFranco();
+    n.porto = 2;
+    n.codiceCliente = QStringLiteral("2");
+    n.codTar = QStringLiteral("SP");
+    const Errore e = rifiutata(n);
+    EXPECT_EQ(e.numero(), NumeroErrore::NessunRecordCorrente);
+    EXPECT_EQ(e.descrizione(), QStringLiteral("Il cliente 2 non ha condizioni di fatturazione per la tariffa \"SP\": "
+                                              "impossibile calcolare l'IVA del porto assegnato."));
+}
+
+// An empty delivery date is stored as no date; the untouched mask counts as empty.
+TEST_F(SalvataggioLdvDb, DataConsegnaVuota)
+{
+    for (const QString &vuota : {QString(), QStringLiteral("__/__/____"), QStringLiteral("//")}) {
+        NuovaLdv n = notaFranco();
+        n.dataCons = vuota;
+        n.pallett = QString();
+        const EsitoLdv e = salva(n);
+        const Recordset r = nota(e.numero, e.anno);
+        EXPECT_TRUE(r.campo(QStringLiteral("LEDTCO")).nullo()) << vuota.toStdString();
+        EXPECT_EQ(r.campo(QStringLiteral("LEPALL")).intero(), 0);
+    }
+}
+
+// The work-table row holds exactly the note's values; the table is created when missing.
+TEST_F(SalvataggioLdvDb, RigaDiLavoroIdentica)
+{
+    EXPECT_FALSE(tabellaLavoroEsiste());
+    NuovaLdv n = notaFranco();
+    n.porto = 2;
+    n.dataCons = QStringLiteral("15/03/2025");
+    const EsitoLdv e = salva(n);
+    const EsitoLdv f = salva(notaFranco());
+    ASSERT_TRUE(tabellaLavoroEsiste());
+    const Recordset lavoro = righeLavoro();
+    ASSERT_EQ(lavoro.conteggio(), 2);
+    EXPECT_TRUE(righeUguali(nota(e.numero, e.anno), 0, lavoro, 0));
+    EXPECT_TRUE(righeUguali(nota(f.numero, f.anno), 0, lavoro, 1));
+}
+
+// Values that cannot be converted stop the save with a message naming the field.
+TEST_F(SalvataggioLdvDb, ValoriNonValidi)
+{
+    struct Caso {
+        void (*guasta)(NuovaLdv &);
+        const char *campo;
+    };
+    const Caso casi[] = {
+        {[](NuovaLdv &n) { n.colli = QStringLiteral("dieci"); }, "Colli"},
+        {[](NuovaLdv &n) { n.pesoKg = QString(); }, "Peso in Kg"},
+        {[](NuovaLdv &n) { n.volume = QStringLiteral("2 m3"); }, "Volume"},
+        {[](NuovaLdv &n) { n.pallett = QStringLiteral("tre"); }, "Pallett"},
+        {[](NuovaLdv &n) { n.capiApp = QStringLiteral("x"); }, "Capi Appesi"},
+        {[](NuovaLdv &n) { n.paia = QStringLiteral("1,2,3"); }, "Paia"},
+        {[](NuovaLdv &n) { n.contrassegno = QStringLiteral("€ 10"); }, "Contrassegno"},
+        {[](NuovaLdv &n) { n.costo = QStringLiteral("cento"); }, "Costo"},
+        {[](NuovaLdv &n) { n.valMerce = QStringLiteral("?"); }, "Valore Merce"},
+        {[](NuovaLdv &n) { n.vettore = QStringLiteral("ROSSI"); }, "Vettore"},
+        {[](NuovaLdv &n) { n.codiceCliente = QStringLiteral("C1"); }, "Cliente"},
+        {[](NuovaLdv &n) { n.dataRifMitt = QStringLiteral("31/02/2025"); }, "Data Rif.mittente"},
+        {[](NuovaLdv &n) { n.dataCons = QStringLiteral("15/13/2025"); }, "Data Consegna"},
+    };
+    for (const Caso &c : casi) {
+        NuovaLdv n = notaFranco();
+        c.guasta(n);
+        const Errore e = rifiutata(n);
+        EXPECT_EQ(e.numero(), NumeroErrore::TipoNonCorrispondente) << c.campo;
+        EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
+        EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Il campo \"%1\" deve contenere").arg(QString::fromUtf8(c.campo))))
+            << e.descrizione().toStdString();
+    }
+    NuovaLdv negativi = notaFranco();
+    negativi.colli = QStringLiteral("-3");
+    EXPECT_EQ(rifiutata(negativi).descrizione(), QStringLiteral("Il numero di colli non può essere negativo."));
+}
+
+// A value the server refuses after the number was taken (a text too long for its
+// column) rolls everything back: no row, counters unchanged, a message naming the field.
+TEST_F(SalvataggioLdvDb, RifiutoDelServerAnnullaTutto)
+{
+    impostaContatori(5, 50, 3);
+    NuovaLdv n = notaFranco();
+    n.porto = 2;
+    n.destinatario = QString(81, u'A');
+    const Errore e = rifiutata(n);
+    EXPECT_EQ(e.numero(), 1406);
+    EXPECT_EQ(e.descrizione(),
+              QStringLiteral("Il testo del campo \"Ragione Sociale destinatario\" è troppo lungo: accorciarlo."));
+    EXPECT_EQ(salva(notaFranco()).numero, 6);
+}
+
+// A failure writing the work table, the last step, leaves no note and unchanged counters.
+TEST_F(SalvataggioLdvDb, GuastoTabellaDiLavoro)
+{
+    impostaContatori(9, 90, 4);
+    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV (LEFILI VARCHAR(2))"));
+    NuovaLdv n = notaFranco();
+    n.porto = 2;
+    try {
+        salva(n);
+        FAIL() << "registrata";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), 1054);
+    }
+    EXPECT_EQ(quanteNote(), 0);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 0);
+    const ContatoriLdv c = contatori();
+    EXPECT_EQ(c.ultimoNumLdv, 9);
+    EXPECT_EQ(c.ultimoNumSegnacollo, 90);
+    EXPECT_EQ(c.ultimoNumFatPA, 4);
+}
+
+// A number already used (a counter set back by hand) is reported clearly; nothing changes.
+TEST_F(SalvataggioLdvDb, NumeroGiaUsato)
+{
+    notaEsistente(1, 2025, QDate(2025, 3, 1));
+    const Errore e = rifiutata(notaFranco());
+    EXPECT_EQ(e.numero(), 1062);
+    EXPECT_EQ(e.descrizione(), QStringLiteral("La lettera di vettura numero 1 dell'anno 2025 (filiale 01) esiste già. "
+                                              "Controllare l'ultimo numero lettera di vettura nella tabella generale"));
+}
+
+// Without the settings row there is nothing to number from.
+TEST_F(SalvataggioLdvDb, SenzaTabellaGenerale)
+{
+    conn->esegui(QStringLiteral("DELETE FROM ekolvexfzn_tabge00f"));
+    try {
+        salva(notaFranco());
+        FAIL() << "registrata";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::NessunRecordCorrente);
+        EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Manca la riga della tabella generale")));
+    }
+    EXPECT_EQ(quanteNote(), 0);
+}
+
+// One service object stores note after note on its own connection.
+TEST_F(SalvataggioLdvDb, NoteInSequenza)
+{
+    SalvataggioLdv s(contesto);
+    for (qint64 atteso = 1; atteso <= 5; ++atteso) {
+        const EsitoLdv e = s.AssegnaCampiDatabase(notaFranco());
+        EXPECT_EQ(e.numero, atteso);
+        EXPECT_EQ(e.primoSegnacollo, (atteso - 1) * 10 + 1);
+        EXPECT_EQ(e.ultimoSegnacollo, atteso * 10);
+    }
+    EXPECT_EQ(righeLavoro().conteggio(), 5);
+    EXPECT_EQ(s.ripetizioni(), 0);
+}
+
+} // namespace
