@@ -5,6 +5,7 @@
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
 #include "Sistema.h"
+#include "ldv/NuovaLdv.h"
 
 #include <QDate>
 #include <QFile>
@@ -61,5 +62,35 @@ struct Ditta {
                      {filiale, numero, anno, cliente, data, utente, destinatario});
     }
 };
+
+// A note as a clerk would type it for client 1 (BIANCHI) to Rome, on the standard tariff.
+inline NuovaLdv notaPerRoma(const Ditta &ditta, const QDate &data = QDate(2026, 3, 10))
+{
+    NuovaLdv n;
+    n.codiceFiliale = QStringLiteral("01");
+    n.codiceCliente = QStringLiteral("1");
+    n.dataLavoro = data;
+    n.utente = ditta.contesto.NomeSessione;
+    n.porto = 1;
+    n.destinatario = QStringLiteral("SUPERMERCATI ESPOSITO SRL");
+    n.indDestinatario = QStringLiteral("VIA TIBURTINA 500");
+    n.capDestinatario = QStringLiteral("00159");
+    n.localitaDest = QStringLiteral("ROMA");
+    n.provDest = QStringLiteral("RM");
+    n.vettore = QStringLiteral("100");
+    n.lineaReg = QStringLiteral("12");
+    n.lineaCli = QStringLiteral("003");
+    n.lineaVett = QStringLiteral("003");
+    n.naturaMerce = QStringLiteral("VEDI DDT");
+    n.rifMitt = QStringLiteral("DDT 45");
+    n.dataRifMitt = QStringLiteral("09/03/2026");
+    n.colli = QStringLiteral("10");
+    n.pesoKg = QStringLiteral("250");
+    n.pallett = QStringLiteral("2");
+    n.dataCons = QStringLiteral("12/03/2026");
+    n.mittente = QStringLiteral("BIANCHI LOGISTICA SPA");
+    n.costo = QStringLiteral("150,50");
+    return n;
+}
 
 } // namespace aiuto_boll

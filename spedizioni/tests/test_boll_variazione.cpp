@@ -1,0 +1,232 @@
+#include "aiuto_boll.h"
+#include "bollettazione/VariazioneLdv.h"
+
+#include "Errore.h"
+#include "ModuloPrincipale.h"
+#include "ldv/SalvataggioLdv.h"
+
+#include <gtest/gtest.h>
+
+using aiuto_boll::Ditta;
+
+namespace {
+
+// A saved note of client 1 on the screen again, and the work table emptied as after its print.
+struct NotaSalvata {
+    Ditta ditta;
+    NuovaLdv schermo;
+    ChiaveLdv chiave;
+    EsitoLdv salvata;
+    QString tabella = ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+
+    explicit NotaSalvata(int porto = 1)
+    {
+        ditta.conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumSegnacollo = 100, UltimoNumLDV = 56"));
+        schermo = aiuto_boll::notaPerRoma(ditta);
+        schermo.porto = porto;
+        SalvataggioLdv salva(ditta.contesto);
+        salvata = salva.AssegnaCampiDatabase(schermo);
+        chiave = {salvata.filiale, salvata.numero, salvata.anno};
+        svuotaLavoro();
+    }
+    void svuotaLavoro() { ditta.conn->esegui(QStringLiteral("DELETE FROM ") + tabella); }
+
+    EsitoVariazione salva(const NuovaLdv &s)
+    {
+        VariazioneLdv variazione(ditta.contesto);
+        return variazione.SalvaVariazioneLdv(chiave, s, QString::number(salvata.primoSegnacollo),
+                                             QString::number(salvata.ultimoSegnacollo), QStringLiteral("2"));
+    }
+    Valore colonna(const QString &c, const QString &tab = QStringLiteral("letve00f"))
+    {
+        return ditta.conn->scalare(QStringLiteral("SELECT %1 FROM %2 WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
+                                       .arg(c, tab),
+                                   {chiave.filiale, chiave.numero, chiave.anno});
+    }
+    qint64 contatoreSegnacolli()
+    {
+        return ditta.conn->scalare(QStringLiteral("SELECT UltimoNumSegnacollo FROM ekolvexfzn_tabge00f")).intero();
+    }
+    qint64 righeLavoro() { return ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM ") + tabella).intero(); }
+};
+
+} // namespace
+
+// Only the packages changed: the label range and the counter stay; lecoll is written in both tables.
+TEST(BollVariazione, SoloColliNonRinnovaISegnacolli)
+{
+    NotaSalvata nota;
+    ASSERT_EQ(nota.salvata.numero, 57);
+    ASSERT_EQ(nota.salvata.primoSegnacollo, 101);
+    ASSERT_EQ(nota.salvata.ultimoSegnacollo, 102);
+    NuovaLdv s = nota.schermo;
+    s.colli = QStringLiteral("12");
+    const EsitoVariazione esito = nota.salva(s);
+    EXPECT_FALSE(esito.segnacolliRinnovati);
+    EXPECT_EQ(nota.contatoreSegnacolli(), 102);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lecoll")).intero(), 12);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lesegd")).intero(), 101);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lecoll"), nota.tabella).intero(), 12);
+    EXPECT_EQ(nota.righeLavoro(), 1);
+}
+
+// Pallets changed from 2 to 3: a new range after the counter, which advances.
+TEST(BollVariazione, PallettCambiatiRinnovanoISegnacolli)
+{
+    NotaSalvata nota;
+    NuovaLdv s = nota.schermo;
+    s.pallett = QStringLiteral("3");
+    const EsitoVariazione esito = nota.salva(s);
+    EXPECT_TRUE(esito.segnacolliRinnovati);
+    EXPECT_EQ(esito.primoSegnacollo, 103);
+    EXPECT_EQ(esito.ultimoSegnacollo, 105);
+    EXPECT_EQ(nota.contatoreSegnacolli(), 105);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lesegd")).intero(), 103);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lesega")).intero(), 105);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lepall")).intero(), 3);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lesega"), nota.tabella).intero(), 105);
+}
+
+// Each kind of value: texts as typed, numbers read with a comma, empty = 0, dates, the delivery date only when valid.
+TEST(BollVariazione, ValoriScrittiPerTipo)
+{
+    NotaSalvata nota;
+    struct Caso {
+        const char *descrizione;
+        std::function<void(NuovaLdv &)> cambia;
+        const char *colonna;
+        Valore atteso;
+    };
+    const Caso casi[] = {
+        {"apostrofo nel destinatario", [](NuovaLdv &s) { s.destinatario = QStringLiteral("L'ANGOLO DEL CAFFE'"); },
+         "ledest", Valore(QStringLiteral("L'ANGOLO DEL CAFFE'"))},
+        {"peso con la virgola", [](NuovaLdv &s) { s.pesoKg = QStringLiteral("12,5"); }, "lepeso",
+         Valore(*Decimale::daTesto(u"12.500"))},
+        {"volume svuotato", [](NuovaLdv &s) { s.volume.clear(); }, "levolu", Valore(*Decimale::daTesto(u"0.000"))},
+        {"costo", [](NuovaLdv &s) { s.costo = QStringLiteral("1.234,567"); }, "leimsp",
+         Valore(*Decimale::daTesto(u"1234.57"))},
+        {"consegna svuotata: resta la data", [](NuovaLdv &s) { s.dataCons = QStringLiteral("__/__/____"); }, "ledtco",
+         Valore(QDate(2026, 3, 12))},
+        {"consegna non valida: resta la data", [](NuovaLdv &s) { s.dataCons = QStringLiteral("31/02/2026"); },
+         "ledtco", Valore(QDate(2026, 3, 12))},
+        {"consegna nuova", [](NuovaLdv &s) { s.dataCons = QStringLiteral("20/03/2026"); }, "ledtco",
+         Valore(QDate(2026, 3, 20))},
+        {"data riferimento", [](NuovaLdv &s) { s.dataRifMitt = QStringLiteral("01/03/2026"); }, "lerifd",
+         Valore(QDate(2026, 3, 1))},
+        {"vettore vuoto", [](NuovaLdv &s) { s.vettore.clear(); }, "lecdve", Valore(0)},
+        {"linea cliente", [](NuovaLdv &s) { s.lineaCli = QStringLiteral("002"); }, "lelin1", Valore(QStringLiteral("002"))},
+    };
+    for (const Caso &c : casi) {
+        NuovaLdv s = nota.schermo;
+        c.cambia(s);
+        nota.salva(s);
+        const Valore letto = nota.colonna(QString::fromLatin1(c.colonna));
+        EXPECT_EQ(letto.testo(), c.atteso.testo()) << c.descrizione;
+        EXPECT_EQ(nota.colonna(QString::fromLatin1(c.colonna), nota.tabella).testo(), c.atteso.testo())
+            << c.descrizione;
+    }
+}
+
+// A note already waiting in the work table is updated there, not copied a second time.
+TEST(BollVariazione, NotaGiaInTabellaDiLavoro)
+{
+    NotaSalvata nota;
+    nota.ditta.conn->esegui(QStringLiteral("INSERT INTO %1 SELECT * FROM letve00f").arg(nota.tabella));
+    NuovaLdv s = nota.schermo;
+    s.note = QStringLiteral("FRAGILE");
+    nota.salva(s);
+    EXPECT_EQ(nota.righeLavoro(), 1);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lenote"), nota.tabella).testo(), QStringLiteral("FRAGILE"));
+}
+
+// A value that is no number stops the change before anything is written, counter included.
+TEST(BollVariazione, ValoreErratoNonScriveNulla)
+{
+    NotaSalvata nota;
+    NuovaLdv s = nota.schermo;
+    s.pallett = QStringLiteral("4");
+    s.destinatario = QStringLiteral("CAMBIATO");
+    s.colli = QStringLiteral("dieci");
+    try {
+        nota.salva(s);
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::TipoNonCorrispondente);
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("Colli")));
+    }
+    EXPECT_EQ(nota.colonna(QStringLiteral("ledest")).testo(), QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+    EXPECT_EQ(nota.contatoreSegnacolli(), 102);
+    EXPECT_EQ(nota.righeLavoro(), 0);
+}
+
+// A failure after the first statements rolls back the note, the work table and the counter together.
+TEST(BollVariazione, UnaSolaTransazione)
+{
+    NotaSalvata nota;
+    // The work table's consignee column too narrow for the new name: its update fails last.
+    nota.ditta.conn->esegui(QStringLiteral("ALTER TABLE %1 MODIFY LEDEST VARCHAR(5)").arg(nota.tabella));
+    NuovaLdv s = nota.schermo;
+    s.pallett = QStringLiteral("5");
+    s.destinatario = QStringLiteral("NOME PIU' LUNGO");
+    EXPECT_THROW(nota.salva(s), Errore);
+    EXPECT_EQ(nota.colonna(QStringLiteral("ledest")).testo(), QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+    EXPECT_EQ(nota.colonna(QStringLiteral("lepall")).intero(), 2);
+    EXPECT_EQ(nota.contatoreSegnacolli(), 102);
+    EXPECT_EQ(nota.righeLavoro(), 0);
+}
+
+// The change reaches only the note of its own branch, number and year.
+TEST(BollVariazione, SoloLaNotaDellaChiave)
+{
+    NotaSalvata nota;
+    nota.ditta.ldvSalvata(QStringLiteral("02"), int(nota.chiave.numero), nota.chiave.anno, 1, QDate(2026, 3, 10));
+    NuovaLdv s = nota.schermo;
+    s.destinatario = QStringLiteral("NUOVO DESTINATARIO");
+    nota.salva(s);
+    EXPECT_EQ(nota.ditta.conn
+                  ->scalare(QStringLiteral("SELECT LEDEST FROM letve00f WHERE LEFILI = '02'"))
+                  .testo(),
+              QStringLiteral("ROSSI SRL"));
+    EXPECT_EQ(nota.righeLavoro(), 1);
+}
+
+// A note no longer stored cannot be changed.
+TEST(BollVariazione, NotaInesistente)
+{
+    NotaSalvata nota;
+    nota.chiave.numero = 999;
+    try {
+        nota.salva(nota.schermo);
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), 513);
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Lettera di vettura non trovata in database"));
+    }
+}
+
+// Freight collect: a new freight recomputes taxable amount, VAT on the exact amount and the total to collect.
+TEST(BollVariazione, PortoAssegnatoRicalcolaGliImporti)
+{
+    NotaSalvata nota(2);
+    ASSERT_EQ(nota.colonna(QStringLiteral("LETOIV")).decimale(), *Decimale::daTesto(u"33.11"));
+    const qint64 fattura = nota.colonna(QStringLiteral("LENRFT")).intero();
+    NuovaLdv s = nota.schermo;
+    s.costo = QStringLiteral("200,25");
+    nota.salva(s);
+    EXPECT_EQ(nota.colonna(QStringLiteral("LETOIM")).decimale(), *Decimale::daTesto(u"200.25"));
+    EXPECT_EQ(nota.colonna(QStringLiteral("LETOIV")).decimale(), *Decimale::daTesto(u"44.06"));  // 44.055 → 44.06
+    EXPECT_EQ(nota.colonna(QStringLiteral("leimpa")).decimale(), *Decimale::daTesto(u"244.31"));
+    EXPECT_EQ(nota.colonna(QStringLiteral("leimpa"), nota.tabella).decimale(), *Decimale::daTesto(u"244.31"));
+    EXPECT_EQ(nota.colonna(QStringLiteral("LENRFT")).intero(), fattura);
+}
+
+// Prepaid notes keep the invoice columns untouched.
+TEST(BollVariazione, PortoFrancoNonTocca)
+{
+    NotaSalvata nota(1);
+    NuovaLdv s = nota.schermo;
+    s.costo = QStringLiteral("99");
+    nota.salva(s);
+    EXPECT_EQ(nota.colonna(QStringLiteral("LETOIM")).decimale(), Decimale());
+    EXPECT_EQ(nota.colonna(QStringLiteral("leimpa")).decimale(), Decimale());
+}
