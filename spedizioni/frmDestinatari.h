@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ContestoLibreria.h"
+
+#include <QWidget>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "destinatari": stores a consignee typed on a note into the register. The caller
+// hands over the six details with InserisciValori and shows the window modeless;
+// the clerk completes the other details and stores the row with "&Aggiorna", or
+// drops it with "&Annulla". The caller receives nothing back.
+class frmDestinatari : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int NumeroCampi = 12;
+
+    explicit frmDestinatari(const ContestoLibreria &contesto, QWidget *parent = nullptr);
+
+    // Company name, address, postal code, locality, province and VAT number into
+    // boxes 1, 2, 5, 3, 4 and 6; starts a new consignee (the other boxes empty).
+    void InserisciValori(const QString &ragioneSociale, const QString &indirizzo, const QString &cap,
+                         const QString &localita, const QString &provincia, const QString &iva);
+    // Stores boxes 1 to 11 as a new row of `destinatari`; the register assigns the
+    // code, shown in box 0. Returns the code.
+    qint64 AssegnaAlDatabase();
+
+    // Box i (0 the code, 1 to 11 the columns of the table after it).
+    QLineEdit *txtFields(int indice) const { return m_txtFields.at(size_t(indice)); }
+
+    static inline const QString TitoloApplicazione = QStringLiteral("Spedizioni");
+
+protected:
+    bool event(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void Aggiorna();
+
+    ContestoLibreria m_contesto;
+    std::array<QLineEdit *, NumeroCampi> m_txtFields{};
+    std::array<QLabel *, NumeroCampi> m_lblLabels{};
+    QWidget *picButtons;
+    QWidget *picStatBox;
+    QPushButton *cmdUpdate;
+    QPushButton *cmdCancel;
+};
