@@ -16,13 +16,20 @@ MessaggiAttesi::~MessaggiAttesi()
 
 MessaggiAttesi &MessaggiAttesi::rispondi(Messaggi::Risposta risposta)
 {
-    m_coda.push_back(Atteso{std::nullopt, risposta});
+    m_coda.push_back(Atteso{std::nullopt, risposta, {}});
     return *this;
 }
 
 MessaggiAttesi &MessaggiAttesi::attendi(const QString &testo, Messaggi::Risposta risposta)
 {
-    m_coda.push_back(Atteso{testo, risposta});
+    m_coda.push_back(Atteso{testo, risposta, {}});
+    return *this;
+}
+
+MessaggiAttesi &MessaggiAttesi::attendi(const QString &testo, Messaggi::Risposta risposta,
+                                        std::function<void()> durante)
+{
+    m_coda.push_back(Atteso{testo, risposta, std::move(durante)});
     return *this;
 }
 
@@ -69,5 +76,7 @@ Messaggi::Risposta MessaggiAttesi::mostra(QWidget *, const Messaggi::Messaggio &
                       << " non offerta dal messaggio \"" << messaggio.testo.toStdString() << "\"";
         return prudente;
     }
+    if (a.durante)
+        a.durante();
     return a.risposta;
 }

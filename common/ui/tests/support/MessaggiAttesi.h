@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     MessaggiAttesi &rispondi(Messaggi::Risposta risposta = Messaggi::Risposta::OK);
     // Next message: exactly this text, answered with `risposta`.
     MessaggiAttesi &attendi(const QString &testo, Messaggi::Risposta risposta = Messaggi::Risposta::OK);
+    // The same, running `durante` while the message is up (to look at the window then).
+    MessaggiAttesi &attendi(const QString &testo, Messaggi::Risposta risposta, std::function<void()> durante);
 
     const std::vector<Messaggi::Messaggio> &ricevuti() const { return m_ricevuti; }
     int conteggio() const { return int(m_ricevuti.size()); }
@@ -44,6 +47,7 @@ private:
     struct Atteso {
         std::optional<QString> testo;
         Messaggi::Risposta risposta;
+        std::function<void()> durante;
     };
     std::deque<Atteso> m_coda;
     std::vector<Messaggi::Messaggio> m_ricevuti;

@@ -1,6 +1,8 @@
 #include "ProvaFinestre.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
@@ -69,6 +71,7 @@ void premi(Qt::Key tasto, Qt::KeyboardModifiers modificatori, QWidget *destinata
 void premiDallaFinestra(QWidget *finestra, Qt::Key tasto, Qt::KeyboardModifiers modificatori)
 {
     QTest::keyClick(finestra->window()->windowHandle(), tasto, modificatori);
+    QCoreApplication::processEvents();
 }
 
 void fuoco(QWidget *w, Qt::FocusReason motivo)
@@ -88,16 +91,52 @@ void tabIndietro(int volte)
         premi(Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
+namespace {
+
+// Where a click acts: radio and check boxes only react on their indicator and text.
+QPoint puntoDiClic(QWidget *w)
+{
+    if (qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w))
+        return {qMin(8, w->width() / 2), w->height() / 2};
+    return w->rect().center();
+}
+
+} // namespace
+
 void clicca(QWidget *w)
 {
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    clicca(w, puntoDiClic(w));
+}
+
+void clicca(QWidget *w, QPoint punto)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, punto);
 }
 
 void cliccaDallaFinestra(QWidget *w)
 {
+    cliccaDallaFinestra(w, puntoDiClic(w));
+}
+
+void cliccaDallaFinestra(QWidget *w, QPoint punto)
+{
     QWidget *finestra = w->window();
-    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      w->mapTo(finestra, w->rect().center()));
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier, w->mapTo(finestra, punto));
+    QCoreApplication::processEvents();
+}
+
+void cliccaRiga(QAbstractItemView *vista, int riga, int colonna)
+{
+    const QModelIndex indice = vista->model()->index(riga, colonna, vista->rootIndex());
+    vista->scrollTo(indice);
+    cliccaDallaFinestra(vista->viewport(), vista->visualRect(indice).center());
+}
+
+void doppioClicRiga(QAbstractItemView *vista, int riga, int colonna)
+{
+    const QModelIndex indice = vista->model()->index(riga, colonna, vista->rootIndex());
+    vista->scrollTo(indice);
+    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, vista->visualRect(indice).center());
 }
 
 void doppioClic(QWidget *w)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QObject>
 #include <QString>
 #include <QWidget>
@@ -48,11 +49,17 @@ void fuoco(QWidget *w, Qt::FocusReason motivo = Qt::OtherFocusReason);
 void tab(int volte = 1);
 void tabIndietro(int volte = 1);
 
-// Left click in the middle of the widget: delivered straight to the widget...
+// Left click on the widget (in the middle; on the indicator of a radio or
+// check box; at `punto` when given): delivered straight to the widget...
 void clicca(QWidget *w);
+void clicca(QWidget *w, QPoint punto);
 // ...or through the platform window (focus by click, as for a real mouse).
 void cliccaDallaFinestra(QWidget *w);
+void cliccaDallaFinestra(QWidget *w, QPoint punto);
 void doppioClic(QWidget *w);
+// Click on a row of a list, tree or table, through the platform window.
+void cliccaRiga(QAbstractItemView *vista, int riga, int colonna = 0);
+void doppioClicRiga(QAbstractItemView *vista, int riga, int colonna = 0);
 
 // Runs the event loop for a while (0: only pending events).
 void attendi(int millisecondi = 0);

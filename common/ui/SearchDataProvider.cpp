@@ -1,0 +1,62 @@
+#include "ui/SearchDataProvider.h"
+
+#include "Decimale.h"
+#include "Errore.h"
+#include "ModuloPrincipale.h"
+#include "db/Connessione.h"
+
+namespace {
+
+// LIKE with '!' as escape character, whatever the server's sql_mode.
+QString protettoPerLike(const QString &testo)
+{
+    QString t;
+    for (QChar c : testo) {
+        if (c == u'!' || c == u'%' || c == u'_')
+            t += u'!';
+        t += c;
+    }
+    return t;
+}
+
+} // namespace
+
+QString SearchDataProvider::colonna(int campo)
+{
+    switch (campo) {
+    case Codice: return QStringLiteral("Codice");
+    case RagioneSociale: return QStringLiteral("RagioneSociale");
+    case Iva: return QStringLiteral("Iva");
+    case Localita: return QStringLiteral("Localita");
+    case Provincia: return QStringLiteral("Provincia");
+    }
+    throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("SearchDataProvider"),
+                 QStringLiteral("Campo di ricerca non valido: %1").arg(campo));
+}
+
+void SearchDataProvider::Esegui(Recordset &risultato) const
+{
+    const QString tabella = ModuloPrincipale::IdentificatoreSql(NomeTabella);
+    const QString col = colonna(CampoRicerca);
+    QString condizione;
+    Valore valore;
+    if (TipoRicerca == Esatta) {
+        condizione = col + QStringLiteral(" = ?");
+        const auto numero = CampoRicerca == Codice ? Decimale::daTestoItaliano(TestoRicerca) : std::nullopt;
+        valore = numero ? Valore(*numero) : Valore(TestoRicerca);
+    } else {
+        const QString colonnaTesto = CampoRicerca == Codice ? QStringLiteral("CAST(Codice AS CHAR)") : col;
+        condizione = colonnaTesto + QStringLiteral(" LIKE ? ESCAPE '!'");
+        const QString t = protettoPerLike(TestoRicerca);
+        valore = TipoRicerca == Interna ? QStringLiteral("%") + t + u'%' : t + u'%';
+    }
+    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, RagioneSociale, Codice").arg(tabella, condizione, col);
+    Connessione conn(PercorsoDatabase);
+    risultato = conn.interroga(sql, {valore});
+    risultato.primo();
+}
+
+void SearchDataProvider::Rilascia(Recordset &risultato) const
+{
+    risultato = Recordset();
+}
