@@ -1,0 +1,139 @@
+#include "Disegno.h"
+
+#include "CodiceBarre.h"
+
+#include <QFont>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+namespace Pagine {
+
+namespace {
+
+QFont font(const Carattere &c)
+{
+    QFont f(c.famiglia);
+    f.setPointSizeF(c.punti > 0 ? c.punti : 8.25);
+    f.setBold(c.grassetto);
+    f.setItalic(c.corsivo);
+    f.setUnderline(c.sottolineato);
+    return f;
+}
+
+Qt::Alignment allineamento(Allineamento a)
+{
+    switch (a) {
+    case Allineamento::Centro:
+        return Qt::AlignHCenter;
+    case Allineamento::Destra:
+        return Qt::AlignRight;
+    case Allineamento::Sinistra:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRectF inUnita(const QRectF &r, double k)
+{
+    return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+}
+
+QPen penna(double spessoreMm, double k)
+{
+    QPen p(Qt::black);
+    p.setWidthF(qMax(spessoreMm * k, 1.0));
+    return p;
+}
+
+struct Pittore {
+    QPainter &p;
+    double k;
+
+    void operator()(const Testo &t) const
+    {
+        if (t.testo.isEmpty())
+            return;
+        const QRectF area = inUnita(t.area, k);
+        p.save();
+        p.setFont(font(t.carattere));
+        p.setPen(Qt::black);
+        p.setClipRect(area);
+        const int flags = int(allineamento(t.allineamento)) | Qt::AlignTop
+                          | (t.aCapo ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
+        p.drawText(area, flags, t.testo);
+        p.restore();
+    }
+
+    void operator()(const Linea &l) const
+    {
+        p.save();
+        p.setPen(penna(l.spessore, k));
+        p.drawLine(l.da * k, l.a * k);
+        p.restore();
+    }
+
+    void operator()(const Riquadro &r) const
+    {
+        p.save();
+        p.setPen(penna(r.spessore, k));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(inUnita(r.area, k));
+        p.restore();
+    }
+
+    void operator()(const Immagine &i) const
+    {
+        if (i.immagine.isNull())
+            return;
+        const QRectF area = inUnita(i.area, k);
+        QSizeF s = QSizeF(i.immagine.size()).scaled(area.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRectF(area.topLeft(), s), i.immagine);
+    }
+
+    void operator()(const CodiceBarre39 &c) const
+    {
+        const Barre39 barre = codifica39(c.dati);
+        const QRectF area = inUnita(c.area, k);
+        const QFont f = font(c.carattere);
+        const double altezzaTesto = c.testoLeggibile ? QFontMetricsF(f, p.device()).height() : 0.0;
+        // A narrow module of a third of a millimetre, less when the area is too short.
+        const double modulo = qMin(0.33 * k, area.width() / barre.moduli);
+        const double altezzaBarre = qMax(area.height() - altezzaTesto, area.height() / 2);
+        p.save();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        for (const auto &[x, larghezza] : barre.barre)
+            p.drawRect(QRectF(area.x() + x * modulo, area.y(), larghezza * modulo, altezzaBarre));
+        if (c.testoLeggibile) {
+            p.setFont(f);
+            p.setPen(Qt::black);
+            const QRectF sotto(area.x(), area.y() + altezzaBarre, barre.moduli * modulo, altezzaTesto);
+            p.drawText(sotto, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, testoLeggibile39(c.dati));
+        }
+        p.restore();
+    }
+};
+
+} // namespace
+
+void disegna(QPainter &p, const Pagina &pagina, double unitaPerMm)
+{
+    const Pittore pittore{p, unitaPerMm};
+    for (const Elemento &e : pagina.elementi)
+        std::visit(pittore, e);
+}
+
+void disegnaDocumento(QPainter &p, QPagedPaintDevice &dispositivo, const Documento &documento)
+{
+    const double unitaPerMm = dispositivo.logicalDpiX() / 25.4;
+    bool prima = true;
+    for (const Pagina &pagina : documento.pagine) {
+        if (!prima)
+            dispositivo.newPage();
+        prima = false;
+        disegna(p, pagina, unitaPerMm);
+    }
+}
+
+} // namespace Pagine

@@ -1,0 +1,29 @@
+#include "QueryNoteDaStampare.h"
+
+#include "ModuloPrincipale.h"
+
+QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
+{
+    const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
+    sql = QStringLiteral(
+              "SELECT DISTINCT %1.*, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
+              "porto.Descrizione AS port, porto.Descrizione AS portDescr, "
+              "filiali.Descrizione AS Filiale, filiali.indirizzo AS filInd, filiali.CAP AS FilCap, "
+              "filiali.`località` AS FilLoc, filiali.provincia AS filProv, filiali.Telefono AS filTel, "
+              "filiali.fax AS filfax, speseaggiuntive.Descrizione AS descrSpese1, "
+              "forni.RagioneSociale AS VettRagSoc, forni.Indirizzo AS VettInd, forni.Localita AS Vettloc, "
+              "forni.Provincia AS VettProv, forni.Cap AS VettCap, forni.Telefono AS VettTel, forni.Fax AS VettFax, "
+              "tabfatturazione.*, clien.RagioneSociale AS MittRag, clien.Indirizzo AS MittInd, "
+              "clien.Localita AS MittLoc, clien.Provincia AS MittProv, clien.clCap AS MittCap, "
+              "clien.ClFisc AS MittFisc "
+              "FROM %1 "
+              "INNER JOIN porto ON %1.LEPORT = porto.idPorto "
+              "INNER JOIN filiali ON %1.LEFILI = filiali.Codice "
+              "LEFT JOIN speseaggiuntive ON %1.LECDS1 = speseaggiuntive.Codice "
+              "LEFT JOIN forni ON %1.LECDVE = forni.Codice "
+              "INNER JOIN tabfatturazione ON %1.LECODI = tabfatturazione.FACODI "
+              "INNER JOIN clien ON %1.LECODI = clien.Codice "
+              "WHERE tabfatturazione.FALCOD = ? AND tabfatturazione.FACMPE = %1.LECMPE")
+              .arg(t);
+    valori = {Valore(QStringLiteral("C"))};
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "db/Valore.h"
+
+#include <QString>
+
+// The notes of a workstation's note work table as the note documents and the
+// parcel labels print them: distinct rows with every column of the table,
+// TotaleIncasso (cash on delivery + freight collect), the freight terms
+// (`port`, also as `portDescr`), the branch (Filiale, filInd, FilCap, FilLoc,
+// filProv, filTel, filfax), the first extra charge (descrSpese1), the carrier
+// (VettRagSoc, VettInd, Vettloc, VettProv, VettCap, VettTel, VettFax), every
+// column of the client's invoicing terms for the note's tariff, and the client
+// as sender (MittRag, MittInd, MittLoc, MittProv, MittCap, MittFisc). A note
+// without freight terms, branch, client or client terms is left out.
+struct QueryNoteDaStampare {
+    QString sql;
+    Parametri valori;
+
+    // The work-table name is checked and quoted; error 5 when it is not valid.
+    explicit QueryNoteDaStampare(const QString &tabella);
+};

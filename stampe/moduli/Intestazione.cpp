@@ -1,0 +1,23 @@
+#include "Intestazione.h"
+
+#include "Errore.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QString &logo,
+                         const QStringList &etichette, const QString &percorsoLogo, const QStringList &righe)
+{
+    ReportABande::Sezione &s = report.sezione(sezione);
+    QImage immagine;
+    if (!percorsoLogo.isEmpty() && QFileInfo(percorsoLogo).isFile()) {
+        QImageReader lettore(percorsoLogo);
+        immagine = lettore.read();
+        if (immagine.isNull())
+            throw Errore(481, QStringLiteral("Intestazione"),
+                         QStringLiteral("Immagine non valida: \"%1\".").arg(percorsoLogo));
+    }
+    s.controllo(logo).immagine = immagine;
+    for (qsizetype i = 0; i < etichette.size(); ++i)
+        s.controllo(etichette[i]).testo = righe.value(i);
+}

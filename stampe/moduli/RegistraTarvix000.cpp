@@ -1,0 +1,10 @@
+#include "RegistraTarvix000.h"
+
+#include "RegistroClassi.h"
+#include "cModuliStampa.h"
+
+void RegistraTarvix000()
+{
+    RegistroClassi::registra(QStringLiteral("Tarvix000.cModuliStampa"),
+                             [] { return std::make_unique<cModuliStampa>(); });
+}

@@ -1,0 +1,195 @@
+#include "cModuliStampa.h"
+
+#include "DuplicaRecord.h"
+#include "Errore.h"
+#include "EventiReport.h"
+#include "IniSettings.h"
+#include "Intestazione.h"
+#include "ModuloPrincipale.h"
+#include "MotoreReport.h"
+#include "ServizioStampa.h"
+#include "db/Connessione.h"
+#include "ldv/QueryNoteDaStampare.h"
+#include "ldv/rptLDV2.h"
+#include "ui/Messaggi.h"
+
+namespace {
+
+// Number of a document whose print comes with a later part of the suite.
+constexpr long NonDisponibile = 5;
+
+QString nomeDocumento(int codice)
+{
+    switch (codice) {
+    case cModuliStampa::FoglioViaggio:
+    case cModuliStampa::RistampaFoglioViaggio:
+        return QStringLiteral("del foglio di viaggio");
+    case cModuliStampa::AvvisoGiacenza:
+        return QStringLiteral("dell'avviso di giacenza");
+    case cModuliStampa::BuonFineGiacenza:
+        return QStringLiteral("del buono di fine giacenza");
+    case cModuliStampa::fattura:
+        return QStringLiteral("della fattura");
+    case cModuliStampa::RimessaContrassegni:
+        return QStringLiteral("della distinta di rimessa contrassegni");
+    case cModuliStampa::Ritiri:
+        return QStringLiteral("dei ritiri");
+    default:
+        return QString();
+    }
+}
+
+QString testoNonDisponibile(int codice)
+{
+    return QStringLiteral("La stampa %1 non è ancora disponibile in questa versione.").arg(nomeDocumento(codice));
+}
+
+} // namespace
+
+cModuliStampa::cModuliStampa(QObject *parent) : QObject(parent)
+{
+}
+
+void cModuliStampa::setStampante(const QString &stampante)
+{
+    m_stampante = ServizioStampa::ePredefinita(stampante) ? QString() : stampante;
+}
+
+void cModuliStampa::Stampa(const QString &, bool)
+{
+    m_esito = false;
+    try {
+        switch (m_qualeStampa) {
+        case LDV:
+            StampaLettereVettura();
+            break;
+        case EtichettaTrasp:
+            StampaSegnacollo();
+            m_esito = true;
+            break;
+        case FoglioViaggio:
+        case RistampaFoglioViaggio:
+        case AvvisoGiacenza:
+        case BuonFineGiacenza:
+        case fattura:
+        case RimessaContrassegni:
+        case Ritiri:
+            Messaggi::mostra(nullptr, testoNonDisponibile(m_qualeStampa), Titolo, Messaggi::Icona::Informazione);
+            break;
+        default:
+            // Bordero and codes outside the table print nothing.
+            break;
+        }
+    } catch (const Errore &e) {
+        Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
+                         Messaggi::Icona::Critica);
+    } catch (const std::exception &e) {
+        Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
+    }
+}
+
+void cModuliStampa::StampaCaricoIntero(const QString &, bool)
+{
+    throw Errore(NonDisponibile, QStringLiteral("StampaCaricoIntero"), testoNonDisponibile(FoglioViaggio));
+}
+
+QString cModuliStampa::parametro(int indice) const
+{
+    const int tipo = m_parametri.typeId();
+    if (tipo != QMetaType::QStringList && tipo != QMetaType::QVariantList)
+        throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
+                     QStringLiteral("Tipo non corrispondente: i parametri della stampa non sono un elenco."));
+    const QVariantList elenco = m_parametri.toList();
+    if (indice < 0 || indice >= elenco.size())
+        throw Errore(9, Titolo, QStringLiteral("Indice non incluso nell'intervallo: manca il parametro %1.").arg(indice));
+    return elenco[indice].toString();
+}
+
+int cModuliStampa::numeroCopie() const
+{
+    const QString testo = IniSettings::leggi(m_percorsoIni, QStringLiteral("LetteraVettura"), QStringLiteral("NumeroCopie"));
+    const auto n = Decimale::daTestoItaliano(testo.trimmed());
+    if (!n)
+        throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
+                     QStringLiteral("Tipo non corrispondente: il numero di copie \"%1\" non è un numero.").arg(testo));
+    return int(n->intero(Arrotondamento::MetaPari));
+}
+
+// A printer name that is not installed leaves the job on the default printer.
+QString cModuliStampa::stampanteDelDocumento() const
+{
+    return m_stampante.isEmpty() ? QString() : ServizioStampa::trovaStampante(m_stampante);
+}
+
+void cModuliStampa::StampaLettereVettura()
+{
+    const int copie = numeroCopie();
+    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    Recordset note;
+    {
+        Connessione conn(m_connessione);
+        note = conn.interroga(query.sql, query.valori);
+    }
+    if (note.vuoto())
+        throw Errore(515, QStringLiteral("Stampa su report"), QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
+    const Recordset copia = DuplicaRecord(note, copie);
+
+    rptLDV2 report(m_connessione);
+    report.report().durata = EventiReport::domandaDurata(Titolo);
+    QStringList righe;
+    for (int i = 0; i < 4; ++i)
+        righe << parametro(i);
+    ApplicaIntestazione(report.report(), QStringLiteral("Dettaglio"), QStringLiteral("Logo"),
+                        {QStringLiteral("lblLogo1"), QStringLiteral("lblLogo2"), QStringLiteral("lblLogo3"),
+                         QStringLiteral("lblLogo4")},
+                        m_percorsoLogo, righe);
+    if (copia.vuoto()) {
+        m_esito = true;
+        return;
+    }
+    Pagine::Documento documento;
+    try {
+        documento = report.genera(copia);
+    } catch (const Errore &e) {
+        if (e.numero() == ReportABande::StampaAnnullata)
+            return;
+        throw;
+    }
+    m_esito = EventiReport::esegui(documento, m_anteprima, stampanteDelDocumento(), Titolo);
+}
+
+void cModuliStampa::StampaSegnacollo()
+{
+    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    Recordset note;
+    {
+        Connessione conn(m_connessione);
+        note = conn.interroga(query.sql, query.valori);
+    }
+    if (note.vuoto())
+        throw Errore(515, QStringLiteral("Stampa segnacollo"), QStringLiteral("Non ci sono segnacolli da Stampare"));
+
+    MotoreReport motore;
+    motore.caricaModello(parametro(0));
+    motore.impostaTitolo(QStringLiteral("Segnacollo"));
+    motore.impostaConnessione(QStringLiteral("KOLVO"), m_connessione);
+    motore.impostaSqlDataset(QStringLiteral("SOVRACCOLLO"), query.sql, query.valori);
+    motore.impostaStampante(m_stampante);
+    motore.impostaAnteprima(false);
+
+    note.primo();
+    const Valore pallet = note.campo(QStringLiteral("LEPALL"));
+    const bool inPallet = !pallet.nullo() && pallet.decimale() > Decimale(0);
+    motore.impostaParametro(QStringLiteral("DESCRIZIONECOLLO"),
+                            inPallet ? QStringLiteral("Pallet n.") : QStringLiteral("Collo n."));
+    const Valore dal = note.campo(QStringLiteral("LESEGD"));
+    const Valore al = note.campo(QStringLiteral("LESEGA"));
+    if (dal.nullo() || al.nullo())
+        throw Errore(94, QStringLiteral("Stampa segnacollo"), QStringLiteral("Uso non valido di Null: mancano i numeri dei segnacolli."));
+    int conteggio = 0;
+    for (qint64 n = dal.intero(); n <= al.intero(); ++n) {
+        motore.impostaParametro(QStringLiteral("NSEGNACOLLO"), QString::number(n));
+        motore.impostaParametro(QStringLiteral("NCOLLO"), QString::number(++conteggio));
+        motore.esegui();
+    }
+}

@@ -1,0 +1,119 @@
+#include "CatturaStampe.h"
+#include "Errore.h"
+#include "MessaggiAttesi.h"
+#include "ModelloReport.h"
+#include "NoteDiProva.h"
+#include "cModuliStampa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::unique_ptr<cModuliStampa> moduloEtichette(const NoteDiProva &a)
+{
+    auto m = std::make_unique<cModuliStampa>();
+    m->setConnessioneDatabase(a.contesto.PercorsoDatabase);
+    m->setParametri(QStringList{a.modelloEtichette(), QString(), QString(), QString()});
+    m->setPercorsoIni(a.contesto.PercorsoFileIni);
+    m->setAnteprima(false);
+    m->setQualeStampa(cModuliStampa::EtichettaTrasp);
+    return m;
+}
+
+// The delivered template declares the connection, dataset and parameters the labels fill.
+TEST(Segnacolli, ModelloConsegnato)
+{
+    const ModelloReport m =
+        ModelloReport::carica(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/Modelli/etichettaTrasp.rep")));
+    EXPECT_TRUE(m.haConnessione(QStringLiteral("KOLVO")));
+    ASSERT_NE(m.trovaDataset(QStringLiteral("SOVRACCOLLO")), nullptr);
+    for (const char *p : {"NSEGNACOLLO", "NCOLLO", "DESCRIZIONECOLLO"})
+        EXPECT_TRUE(m.haParametro(QString::fromLatin1(p))) << p;
+}
+
+// One label per number from LESEGD to LESEGA, counted from 1, "Pallet n." for a note on pallets.
+TEST(Segnacolli, UnaEtichettaPerNumero)
+{
+    NoteDiProva a;
+    a.nota(1234, {{"LESEGD", Valore(101)}, {"LESEGA", Valore(103)}, {"LEPALL", Valore(2)}});
+    CatturaStampe cattura;
+    MessaggiAttesi messaggi;
+    auto m = moduloEtichette(a);
+    m->setAnteprima(true);  // labels always go to the printer
+    m->setStampante(QStringLiteral("Etichettatrice"));
+    m->Stampa();
+    EXPECT_TRUE(m->EsitoStampa());
+    ASSERT_EQ(cattura.lavori().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const CatturaStampe::Lavoro &l = cattura.lavori()[size_t(i)];
+        EXPECT_EQ(l.dati.destinazione, ServizioStampa::Destinazione::Stampante);
+        EXPECT_EQ(l.dati.stampanteRichiesta, QStringLiteral("Etichettatrice"));
+        EXPECT_EQ(l.documento.titolo, QStringLiteral("Segnacollo"));
+        ASSERT_EQ(l.documento.pagine.size(), 1u);
+        const QString testo = l.testo();
+        EXPECT_TRUE(testo.contains(QStringLiteral("Pallet n. %1").arg(i + 1))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("*%1*").arg(101 + i))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("SUPERMERCATI ESPOSITO SRL")));
+        EXPECT_TRUE(testo.contains(QStringLiteral("01 / 1234")));
+        EXPECT_EQ(l.documento.pagine[0].testiDi(QStringLiteral("txtSegnacollo"))[0]->testo, QString::number(101 + i));
+    }
+}
+
+// Without pallets the labels read "Collo n."; only the first note of the work table gets labels.
+TEST(Segnacolli, ColliEPrimaNota)
+{
+    NoteDiProva a;
+    a.nota(1, {{"LESEGD", Valore(5)}, {"LESEGA", Valore(6)}, {"LEPALL", Valore(0)}});
+    CatturaStampe cattura;
+    moduloEtichette(a)->Stampa();
+    ASSERT_EQ(cattura.lavori().size(), 2u);
+    EXPECT_TRUE(cattura.lavori()[1].testo().contains(QStringLiteral("Collo n. 2")));
+    EXPECT_EQ(cattura.lavori()[0].dati.stampanteRichiesta, QString());
+}
+
+// An empty work table gives error 515; LESEGD above LESEGA prints nothing and says nothing.
+TEST(Segnacolli, NienteDaStampare)
+{
+    NoteDiProva a;
+    CatturaStampe cattura;
+    {
+        MessaggiAttesi messaggi;
+        messaggi.attendi(QStringLiteral("515 Non ci sono segnacolli da Stampare"));
+        auto m = moduloEtichette(a);
+        m->Stampa();
+        EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
+        EXPECT_FALSE(m->EsitoStampa());
+    }
+    a.nota(1, {{"LESEGD", Valore(9)}, {"LESEGA", Valore(8)}});
+    {
+        MessaggiAttesi nessuno;
+        moduloEtichette(a)->Stampa();
+    }
+    EXPECT_TRUE(cattura.lavori().empty());
+    // Called directly, the step raises its error to the caller.
+    NoteDiProva vuota(QStringLiteral("ALTRAPOST"));
+    try {
+        moduloEtichette(vuota)->StampaSegnacollo();
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), 515);
+        EXPECT_EQ(e.origine(), QStringLiteral("Stampa segnacollo"));
+    }
+}
+
+// A template that cannot be opened is reported, nothing printed.
+TEST(Segnacolli, ModelloMancante)
+{
+    NoteDiProva a;
+    a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(1)}});
+    CatturaStampe cattura;
+    MessaggiAttesi messaggi;
+    const QString percorso = a.cartella.filePath(QStringLiteral("Modelli/manca.rep"));
+    messaggi.attendi(QStringLiteral("5 Impossibile aprire il modello \"%1\".").arg(percorso));
+    auto m = moduloEtichette(a);
+    m->setParametri(QStringList{percorso});
+    m->Stampa();
+    EXPECT_TRUE(cattura.lavori().empty());
+}
+
+} // namespace
