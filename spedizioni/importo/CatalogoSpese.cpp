@@ -47,6 +47,12 @@ std::optional<CatalogoSpese::Voce> CatalogoSpese::cerca(const QString &codiceCli
     return voce;
 }
 
+void CatalogoSpese::dimentica()
+{
+    m_perCliente.clear();
+    m_generali.clear();
+}
+
 Decimale CatalogoSpese::valuta(const QString &codiceCliente, const QString &codiceSpesa, Decimale nolo,
                                qint64 pesoKg)
 {

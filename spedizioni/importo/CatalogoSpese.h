@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-// Values of the extra charges for one pricing run: a client's own value
-// (spesepersonalizzate, counted only while the client exists in clien) wins over
-// the general one (speseaggiuntive). Each code is read once per run through
-// prepared statements.
+// Values of the extra charges: a client's own value (spesepersonalizzate,
+// counted only while the client exists in clien) wins over the general one
+// (speseaggiuntive). Each code is read once, through prepared statements, until
+// dimentica() is called (at the start of every pricing run).
 class CatalogoSpese
 {
 public:
@@ -24,6 +24,8 @@ public:
     // The charge of the code for the client on a freight and a weight; 0 for a
     // code that neither table holds. A NULL amount raises error 94.
     Decimale valuta(const QString &codiceCliente, const QString &codiceSpesa, Decimale nolo, qint64 pesoKg);
+    // Forgets the values read, so that the next run sees the tables as they are then.
+    void dimentica();
 
 private:
     struct Voce {

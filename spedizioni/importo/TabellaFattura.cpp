@@ -75,9 +75,19 @@ void Crea(Connessione &conn, const QString &nome)
                     .arg(ModuloPrincipale::IdentificatoreSql(nome)));
 }
 
+bool Esiste(Connessione &conn, const QString &nome)
+{
+    return !conn.scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                        "WHERE table_schema = DATABASE() AND table_name = ?"),
+                         {nome})
+                .intero()
+                == 0;
+}
+
 void Prepara(Connessione &conn, const QString &nome)
 {
-    Crea(conn, nome);
+    if (!Esiste(conn, nome))
+        Crea(conn, nome);
     Svuota(conn, nome);
 }
 
@@ -103,22 +113,22 @@ void Svuota(Connessione &conn, const QString &nome)
 // --- Scrittore -------------------------------------------------------------------
 
 Scrittore::Scrittore(Connessione &conn, const QString &nome)
-    : m_conn(conn), m_nome(ModuloPrincipale::IdentificatoreSql(nome))
+    : m_conn(conn), m_nome(nome), m_identificatore(ModuloPrincipale::IdentificatoreSql(nome))
 {
     m_valori.reserve(size_t(RighePerLotto) * size_t(colonneScritte().size()));
 }
 
 Scrittore::~Scrittore() = default;
 
-QString Scrittore::istruzione(int righe) const
+QString Scrittore::testo(int righe) const
 {
     const QStringList &colonne = colonneScritte();
-    QString segnaposti = QStringLiteral("(?") + QStringLiteral(",?").repeated(colonne.size() - 1) + u')';
+    const QString riga = QStringLiteral("(?") + QStringLiteral(",?").repeated(colonne.size() - 1) + u')';
     QStringList tutte;
     tutte.reserve(righe);
-    for (int i = 0; i < righe; ++i)
-        tutte << segnaposti;
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(m_nome, colonne.join(u','), tutte.join(u','));
+    for (int n = 0; n < righe; ++n)
+        tutte << riga;
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(m_identificatore, colonne.join(u','), tutte.join(u','));
 }
 
 void Scrittore::aggiungi(const Riga &r)
@@ -129,27 +139,35 @@ void Scrittore::aggiungi(const Riga &r)
                      Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
                      Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
                      Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie)});
-    if (++m_inAttesa == RighePerLotto) {
-        if (!m_lotto)
-            m_lotto = std::make_unique<Istruzione>(m_conn, istruzione(RighePerLotto));
-        invia(*m_lotto);
-    }
+    if (++m_inAttesa == RighePerLotto)
+        invia();
 }
 
 void Scrittore::scarica()
 {
-    if (m_inAttesa == 0)
-        return;
-    Istruzione resto(m_conn, istruzione(m_inAttesa));
-    invia(resto);
+    if (m_inAttesa > 0)
+        invia();
 }
 
-void Scrittore::invia(Istruzione &istruzione)
+void Scrittore::scarta()
 {
-    istruzione.esegui(m_valori);
-    m_scritte += m_inAttesa;
     m_inAttesa = 0;
     m_valori.clear();
+}
+
+void Scrittore::invia()
+{
+    // Full batches and single rows keep their statement; a last partial batch
+    // of another size is prepared for its one use.
+    if (m_inAttesa == RighePerLotto || m_inAttesa == 1) {
+        std::unique_ptr<Istruzione> &i = m_istruzioni[m_inAttesa];
+        if (!i)
+            i = std::make_unique<Istruzione>(m_conn, testo(m_inAttesa));
+        i->esegui(m_valori);
+    } else {
+        Istruzione(m_conn, testo(m_inAttesa)).esegui(m_valori);
+    }
+    scarta();
 }
 
 } // namespace TabellaFattura

@@ -5,6 +5,7 @@
 #include "db/Connessione.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -14,12 +15,13 @@ namespace TabellaFattura {
 
 QString Nome();
 
+bool Esiste(Connessione &conn, const QString &nome);
 // Creates the table with its 36 columns when it is missing. DDL: never call it
 // inside a transaction.
 void Crea(Connessione &conn, const QString &nome);
 
 // Creates the table when missing, otherwise deletes its rows: the table is not
-// dropped, so that statements prepared on it elsewhere keep working.
+// dropped, so that a run of this workstation working on it is not broken.
 void Prepara(Connessione &conn, const QString &nome);
 
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
@@ -56,8 +58,9 @@ struct Riga {
     Decimale varie;
 };
 
-// Appends rows in multi-row INSERTs through prepared statements reused for the
-// whole run. Rows are sent when a batch is full and by scarica().
+// Appends rows in multi-row INSERTs through prepared statements kept for the
+// life of the object (one per batch size in use). Rows are sent when a batch is
+// full and by scarica(); scarta() forgets the rows not yet sent.
 class Scrittore
 {
 public:
@@ -68,20 +71,21 @@ public:
     Scrittore(const Scrittore &) = delete;
     Scrittore &operator=(const Scrittore &) = delete;
 
+    const QString &nome() const { return m_nome; }
     void aggiungi(const Riga &riga);
     void scarica();
-    qint64 scritte() const { return m_scritte; }
+    void scarta();
 
 private:
-    void invia(Istruzione &istruzione);
-    QString istruzione(int righe) const;
+    void invia();
+    QString testo(int righe) const;
 
     Connessione &m_conn;
     QString m_nome;
+    QString m_identificatore;
     Parametri m_valori;
     int m_inAttesa = 0;
-    qint64 m_scritte = 0;
-    std::unique_ptr<Istruzione> m_lotto;
+    std::map<int, std::unique_ptr<Istruzione>> m_istruzioni;
 };
 
 } // namespace TabellaFattura

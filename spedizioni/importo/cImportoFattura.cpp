@@ -20,7 +20,7 @@ namespace {
 
 const QString Origine = QStringLiteral("cImportoFattura");
 
-// The terms and tariff columns a `Dati` run reads, in one list.
+// The terms and tariff columns a run reads, in one list.
 QString colonneTariffa()
 {
     QStringList c = {QStringLiteral("f.FAARRO"), QStringLiteral("f.FAPEMI"), QStringLiteral("f.FARAVO"),
@@ -83,9 +83,29 @@ Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteR
 
 } // namespace
 
+// The connection of an instance with the statements it keeps prepared.
+struct cImportoFattura::Sessione {
+    explicit Sessione(const QString &stringa) : stringa(stringa), conn(stringa), spese(conn) {}
+
+    const QString stringa;
+    Connessione conn;
+    CatalogoSpese spese;
+    std::unique_ptr<Istruzione> tariffe;
+    std::unique_ptr<TabellaFattura::Scrittore> scrittore;
+};
+
 cImportoFattura::cImportoFattura(const ContestoLibreria &contesto, QObject *parent)
     : QObject(parent), m_contesto(contesto)
 {
+}
+
+cImportoFattura::Sessione &cImportoFattura::sessione()
+{
+    if (m_sessione && m_sessione->stringa != m_contesto.PercorsoDatabase)
+        m_sessione.reset();
+    if (!m_sessione)
+        m_sessione = std::make_unique<Sessione>(m_contesto.PercorsoDatabase);
+    return *m_sessione;
 }
 
 cImportoFattura::~cImportoFattura() = default;
@@ -109,14 +129,23 @@ void cImportoFattura::setStringaSQL(const QString &sql, const Parametri &paramet
     m_parametriSql = parametri;
 }
 
+QString cImportoFattura::ColonneSorgente()
+{
+    return QStringLiteral("l.LEFILI, l.LENRLV, l.LEDTLV, l.LECODI, l.LEDEST, l.LELOCD, l.LEPROD, l.LEDESO, l.LERIFE, "
+                          "l.LERIFD, l.LECOLL, l.LEPESO, l.LEVOLU, l.LEIMSP, l.LEPORT, l.LECDS1, l.LENOTE, l.LECNSS, "
+                          "l.LETOIM, ")
+           + colonneTariffa();
+}
+
 std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint64 anno)
 {
-    return {QStringLiteral("SELECT * FROM letve00f l "
+    return {QStringLiteral("SELECT %1 FROM letve00f l "
                            "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
                            "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
                            "AND z.TZZONA = l.LELIN1 "
                            "WHERE l.LENRLV = ? AND l.LEANLV = ? "
-                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI"),
+                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
+                .arg(ColonneSorgente()),
             {numero, anno}};
 }
 
@@ -125,17 +154,17 @@ ValoriImporto cImportoFattura::OttieniValore()
     if (m_tabella.isEmpty())
         throw Errore(ErroreInterno, Origine,
                      QStringLiteral("Nessun importo da leggere: il calcolo non è stato eseguito o non è riuscito."));
-    Connessione conn(m_contesto.PercorsoDatabase);
-    const ValoriImporto v = TabellaFattura::Leggi(conn, m_tabella);
-    TabellaFattura::Svuota(conn, m_tabella);
+    Sessione &s = sessione();
+    const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella);
+    TabellaFattura::Svuota(s.conn, m_tabella);
     return v;
 }
 
 Decimale cImportoFattura::SpeseVarie(const QString &strCodCli, const QString &strCodSpesa,
                                      Decimale dblCostoSpedizione, qint64 lngPesoKg)
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
-    CatalogoSpese spese(conn);
+    CatalogoSpese &spese = sessione().spese;
+    spese.dimentica();
     return spese.valuta(strCodCli, strCodSpesa, dblCostoSpedizione, lngPesoKg);
 }
 
@@ -172,10 +201,14 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
 {
     m_tabella.clear();
     m_modo = modo;
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Sessione &s = sessione();
     const QString nome = TabellaFattura::Nome();
-    // Emptied, not dropped: an invoice run of this workstation may hold statements on it.
-    TabellaFattura::Prepara(conn, nome);
+    // Created outside the run's transaction; an existing table is emptied by the
+    // run, never dropped: an invoice run of this workstation may be working on it.
+    if (!TabellaFattura::Esiste(s.conn, nome))
+        TabellaFattura::Crea(s.conn, nome);
+    if (!s.scrittore || s.scrittore->nome() != nome)
+        s.scrittore = std::make_unique<TabellaFattura::Scrittore>(s.conn, nome);
 
     try {
         std::vector<SpedizioneDaPrezzare> daProprieta;
@@ -183,28 +216,32 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
             daProprieta.push_back(spedizioneDaProprieta());
             spedizioni = &daProprieta;
         }
-        CatalogoSpese spese(conn);
-        Transazione transazione(conn);
-        TabellaFattura::Scrittore scrittore(conn, nome);
-        const qint64 sorgenti =
-            modo == strSql ? CreaFattura(conn, spese, scrittore) : CreaFatturaDati(conn, spese, scrittore, *spedizioni);
+        s.spese.dimentica();
+        Transazione transazione(s.conn);
+        TabellaFattura::Svuota(s.conn, nome);
+        const qint64 sorgenti = modo == strSql ? CreaFattura(s) : CreaFatturaDati(s, *spedizioni);
         if (sorgenti == 0)
             throw Errore(ErroreNessunMovimento, Origine,
                          QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
-        scrittore.scarica();
+        s.scrittore->scarica();
         transazione.conferma();
         m_tabella = nome;
     } catch (const Errore &e) {
+        s.scrittore->scarta();
         if (e.numero() == ErroreNessunMovimento)
             throw;
-        if (auto db = dynamic_cast<const ErroreDatabase *>(&e))
+        if (auto db = dynamic_cast<const ErroreDatabase *>(&e)) {
             qWarning().noquote() << "cImportoFattura:" << db->diagnostica();
-        else
+            // The connection may be gone: the next call opens a new one.
+            m_sessione.reset();
+        } else {
             qWarning().noquote() << "cImportoFattura:" << e.numero() << e.descrizione();
+        }
         if (modo == strSql)
             throw Errore(ErroreInterno, Origine, QStringLiteral("Errore Interno."));
         throw Errore(ErroreInterno, e.origine(), e.descrizione());
     } catch (const std::exception &e) {
+        s.scrittore->scarta();
         qWarning() << "cImportoFattura:" << e.what();
         throw Errore(ErroreInterno, Origine,
                      modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));
@@ -213,9 +250,11 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
 
 // The `strSql` run: every row of the statement is one note with its terms and one
 // tariff page.
-qint64 cImportoFattura::CreaFattura(Connessione &conn, CatalogoSpese &spese, TabellaFattura::Scrittore &scrittore)
+qint64 cImportoFattura::CreaFattura(Sessione &s)
 {
-    const Recordset r = conn.interroga(m_sql, m_parametriSql);
+    CatalogoSpese &spese = s.spese;
+    TabellaFattura::Scrittore &scrittore = *s.scrittore;
+    const Recordset r = s.conn.interroga(m_sql, m_parametriSql);
     if (r.vuoto())
         return 0;
     const ColonneNota n(r);
@@ -286,15 +325,19 @@ qint64 cImportoFattura::CreaFattura(Connessione &conn, CatalogoSpese &spese, Tab
 
 // The `Dati` run: each shipment against every tariff page of its client, tariff
 // table and line (any branch), pages in ascending order.
-qint64 cImportoFattura::CreaFatturaDati(Connessione &conn, CatalogoSpese &spese, TabellaFattura::Scrittore &scrittore,
-                                        const std::vector<SpedizioneDaPrezzare> &spedizioni)
+qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<SpedizioneDaPrezzare> &spedizioni)
 {
-    Istruzione lettura(conn, QStringLiteral("SELECT %1 FROM tabfatturazione f "
-                                            "JOIN tabzo00f z ON z.TZCODI = f.FACODI AND z.TZTIPF = 'C' "
-                                            "AND z.TZCMPE = f.FACMPE "
-                                            "WHERE f.FALCOD = 'C' AND f.FACODI = ? AND f.FACMPE = ? AND z.TZZONA = ? "
-                                            "ORDER BY z.TZFILI, z.TZPAGI")
-                                 .arg(colonneTariffa()));
+    CatalogoSpese &spese = sessione.spese;
+    TabellaFattura::Scrittore &scrittore = *sessione.scrittore;
+    if (!sessione.tariffe)
+        sessione.tariffe = std::make_unique<Istruzione>(
+            sessione.conn, QStringLiteral("SELECT %1 FROM tabfatturazione f "
+                                          "JOIN tabzo00f z ON z.TZCODI = f.FACODI AND z.TZTIPF = 'C' "
+                                          "AND z.TZCMPE = f.FACMPE "
+                                          "WHERE f.FALCOD = 'C' AND f.FACODI = ? AND f.FACMPE = ? AND z.TZZONA = ? "
+                                          "ORDER BY z.TZFILI, z.TZPAGI")
+                               .arg(colonneTariffa()));
+    Istruzione &lettura = *sessione.tariffe;
     QHash<QString, std::shared_ptr<const std::vector<RigaTariffa>>> tariffe;
     auto tariffa = [&](const SpedizioneDaPrezzare &s) {
         const QString chiave = s.codiceCliente + u'\n' + s.codTariffa + u'\n' + s.linea;

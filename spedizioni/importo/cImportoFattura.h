@@ -8,12 +8,12 @@
 
 #include <QObject>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CatalogoSpese;
 class Connessione;
-struct RigaTariffa;
 namespace TabellaFattura { class Scrittore; }
 
 // One shipment of a `Dati` run, with its values already read.
@@ -38,7 +38,8 @@ struct SpedizioneDaPrezzare {
 //   `strSql` run: set the statement (with its bound values) that selects notes
 //   joined with their terms and zone tariff, call GeneraImporto(strSql).
 //
-// Statements run on the library's connection string, read at each run.
+// Statements run on the library's connection string, read at each call; the
+// instance keeps one connection and its prepared statements while it lives.
 class cImportoFattura : public QObject
 {
     Q_OBJECT
@@ -91,6 +92,9 @@ public:
     // The statement of the `strSql` run with the values bound to its markers.
     void setStringaSQL(const QString &sql, const Parametri &parametri);
 
+    // The columns a `strSql` statement must deliver (note l, terms f, tariff z),
+    // for callers that select no more than the run reads.
+    static QString ColonneSorgente();
     // The selection that prices one stored note (by number and year) with its
     // client's invoicing terms and zone tariff for the note's first line.
     static std::pair<QString, Parametri> SelezioneNota(qint64 numero, qint64 anno);
@@ -120,11 +124,12 @@ public:
     int modo() const { return m_modo; }
 
 private:
+    struct Sessione;
+    Sessione &sessione();
     SpedizioneDaPrezzare spedizioneDaProprieta() const;
     void esegui(int modo, const std::vector<SpedizioneDaPrezzare> *spedizioni);
-    qint64 CreaFattura(Connessione &conn, CatalogoSpese &spese, TabellaFattura::Scrittore &scrittore);
-    qint64 CreaFatturaDati(Connessione &conn, CatalogoSpese &spese, TabellaFattura::Scrittore &scrittore,
-                           const std::vector<SpedizioneDaPrezzare> &spedizioni);
+    qint64 CreaFattura(Sessione &s);
+    qint64 CreaFatturaDati(Sessione &s, const std::vector<SpedizioneDaPrezzare> &spedizioni);
 
     const ContestoLibreria &m_contesto;
     QString m_sql;
@@ -133,4 +138,5 @@ private:
     QString m_nrLdv, m_annoLdv;
     int m_modo = 0;
     QString m_tabella;  // work table of the last completed run
+    std::unique_ptr<Sessione> m_sessione;
 };
