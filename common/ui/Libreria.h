@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
+#include "ui/RecordsetDisconnesso.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,6 +23,8 @@ public:
     const QString &nome() const { return m_nome; }
     ContestoLibreria &contesto() { return m_contesto; }
     const ContestoLibreria &contesto() const { return m_contesto; }
+    // The library-wide disconnected recordset (RecordsetDisconnesso).
+    RecordsetDisconnesso &recordsetDisconnesso() { return m_recordsetDisconnesso; }
 
     // The loaded instance of window F, or nullptr.
     template<class F> F *finestra() const
@@ -62,6 +65,7 @@ private:
     };
     QString m_nome;
     ContestoLibreria m_contesto;
+    RecordsetDisconnesso m_recordsetDisconnesso;
     std::vector<Voce> m_finestre;
 };
 

@@ -136,7 +136,12 @@ void doppioClicRiga(QAbstractItemView *vista, int riga, int colonna)
 {
     const QModelIndex indice = vista->model()->index(riga, colonna, vista->rootIndex());
     vista->scrollTo(indice);
-    QTest::mouseDClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, vista->visualRect(indice).center());
+    QWidget *finestra = vista->window();
+    const QPoint punto = vista->viewport()->mapTo(finestra, vista->visualRect(indice).center());
+    // A real double click: press and release, then the second press as a double click.
+    QTest::mouseClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
+    QTest::mouseDClick(finestra->windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
+    QCoreApplication::processEvents();
 }
 
 void doppioClic(QWidget *w)

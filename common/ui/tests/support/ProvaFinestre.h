@@ -57,7 +57,7 @@ void clicca(QWidget *w, QPoint punto);
 void cliccaDallaFinestra(QWidget *w);
 void cliccaDallaFinestra(QWidget *w, QPoint punto);
 void doppioClic(QWidget *w);
-// Click on a row of a list, tree or table, through the platform window.
+// Click or double click on a row of a list, tree or table, through the platform window.
 void cliccaRiga(QAbstractItemView *vista, int riga, int colonna = 0);
 void doppioClicRiga(QAbstractItemView *vista, int riga, int colonna = 0);
 

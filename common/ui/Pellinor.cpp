@@ -1,0 +1,119 @@
+#include "ui/Pellinor.h"
+
+#include "Errore.h"
+#include "db/Connessione.h"
+#include "ui/Dialoghi.h"
+#include "ui/Messaggi.h"
+#include "ui/ModelloRecordset.h"
+#include "ui/TestoCampo.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+Pellinor::Pellinor(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Pellinor"));
+    resize(520, 380);
+
+    auto *etichetta = new QLabel(QStringLiteral("&Filtro:"), this);
+    txtFiltro = new QLineEdit(this);
+    txtFiltro->setObjectName(QStringLiteral("txtFiltro"));
+    etichetta->setBuddy(txtFiltro);
+
+    m_modello = new ModelloRecordset(this);
+    m_filtro = new QSortFilterProxyModel(this);
+    m_filtro->setSourceModel(m_modello);
+    m_filtro->setFilterKeyColumn(-1);
+    m_filtro->setFilterCaseSensitivity(Qt::CaseInsensitive);
+
+    grdElenco = new QTableView(this);
+    grdElenco->setObjectName(QStringLiteral("grdElenco"));
+    grdElenco->setModel(m_filtro);
+    grdElenco->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdElenco->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdElenco->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdElenco->verticalHeader()->hide();
+    grdElenco->horizontalHeader()->setStretchLastSection(true);
+
+    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
+    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    cmdAnnulla->setAutoDefault(false);
+
+    auto *filtro = new QHBoxLayout;
+    filtro->addWidget(etichetta);
+    filtro->addWidget(txtFiltro, 1);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(cmdOK);
+    pulsanti->addWidget(cmdAnnulla);
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(filtro);
+    tutto->addWidget(grdElenco, 1);
+    tutto->addLayout(pulsanti);
+
+    connect(txtFiltro, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_filtro->setFilterFixedString(t);
+        if (m_filtro->rowCount() > 0)
+            grdElenco->selectRow(0);
+    });
+    connect(cmdOK, &QPushButton::clicked, this, &Pellinor::scegli);
+    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(grdElenco, &QTableView::activated, this, &Pellinor::scegli);
+}
+
+Pellinor::~Pellinor() = default;
+
+void Pellinor::setSQL(const QString &sql, const Parametri &parametri)
+{
+    m_sql = sql;
+    m_parametri = parametri;
+}
+
+void Pellinor::scegli()
+{
+    if (!isVisible())
+        return;
+    const QModelIndex corrente = grdElenco->currentIndex();
+    if (!corrente.isValid())
+        return;
+    const int riga = m_filtro->mapToSource(corrente).row();
+    m_scelta.clear();
+    for (const Valore &v : m_modello->recordset().riga(riga))
+        m_scelta.append(TestoCampo(v));
+    accept();
+}
+
+void Pellinor::Mostra()
+{
+    m_scelta.clear();
+    try {
+        Connessione conn(m_percorsoDatabase);
+        m_modello->impostaRecordset(conn.interroga(m_sql, m_parametri));
+    } catch (const Errore &e) {
+        Messaggi::mostra(parentWidget(), e.testoMessaggio(), windowTitle());
+        return;
+    }
+    txtFiltro->clear();
+    grdElenco->resizeColumnsToContents();
+    if (m_filtro->rowCount() > 0)
+        grdElenco->selectRow(0);
+    txtFiltro->setFocus();
+    if (Dialoghi::esegui(*this) != QDialog::Accepted || m_scelta.isEmpty())
+        return;
+    const QStringList valori = m_scelta;
+    QPointer<Pellinor> vivo(this);
+    emit ValoreDiRitorno(valori);
+    if (vivo)
+        emit ValoreDiRitorno(valori.first());
+}

@@ -1,0 +1,44 @@
+#include "ui/TableAccessProvider.h"
+
+#include "Errore.h"
+#include "ModuloPrincipale.h"
+
+#include <QRegularExpression>
+
+void TableAccessProvider::setSorgente(const QString &tabellaOIstruzione, const Parametri &parametri)
+{
+    m_sorgente = tabellaOIstruzione;
+    m_parametri = parametri;
+}
+
+QString TableAccessProvider::istruzione() const
+{
+    static const QRegularExpression nome(QStringLiteral("^\\s*[A-Za-z0-9_$]+\\s*$"));
+    if (nome.match(m_sorgente).hasMatch())
+        return QStringLiteral("SELECT * FROM ") + ModuloPrincipale::IdentificatoreSql(m_sorgente.trimmed());
+    return m_sorgente;
+}
+
+void TableAccessProvider::ApriConnessione(std::unique_ptr<Connessione> &conn) const
+{
+    conn = std::make_unique<Connessione>(m_stringa);
+}
+
+void TableAccessProvider::ApriRecordset(std::unique_ptr<Connessione> &conn, Recordset &rs) const
+{
+    if (!conn)
+        throw Errore(3704, QStringLiteral("TableAccessProvider"),
+                     QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
+    rs = conn->interroga(istruzione(), m_parametri);
+    rs.primo();
+}
+
+void TableAccessProvider::ChiudiRecordset(Recordset &rs) const
+{
+    rs = Recordset();
+}
+
+void TableAccessProvider::ChiudiConnessione(std::unique_ptr<Connessione> &conn) const
+{
+    conn.reset();
+}
