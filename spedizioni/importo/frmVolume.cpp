@@ -17,8 +17,8 @@ frmVolume::frmVolume(const ContestoLibreria &contesto, QWidget *parent) : QDialo
     setWindowTitle(QStringLiteral("Calcolo Volume"));
 
     auto *griglia = new QGridLayout;
-    const QString etichette[] = {QStringLiteral("&Base:"), QStringLiteral("&Altezza :"), QStringLiteral("&Profondità:"),
-                                 QStringLiteral("&Nr. Colli :")};
+    const QString etichette[] = {QStringLiteral("Base:"), QStringLiteral("Altezza :"), QStringLiteral("Profondità:"),
+                                 QStringLiteral("Nr. Colli :")};
     for (int i = 0; i < 4; ++i) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("txtVolume_%1").arg(i));

@@ -163,7 +163,7 @@ TEST_F(VolumeProva, Aspetto)
     QStringList testi;
     for (QLabel *l : f.findChildren<QLabel *>())
         testi << l->text();
-    for (const char *atteso : {"&Base:", "&Altezza :", "&Profondità:", "&Nr. Colli :", "volume in mc :"})
+    for (const char *atteso : {"Base:", "Altezza :", "Profondità:", "Nr. Colli :", "volume in mc :"})
         EXPECT_TRUE(testi.contains(QString::fromUtf8(atteso))) << atteso;
     EXPECT_EQ(controllo<QPushButton>(&f, QStringLiteral("cmdCalcolo"))->text(), QStringLiteral("&Calcola"));
     EXPECT_EQ(controllo<QPushButton>(&f, QStringLiteral("cmdUtilizzo"))->text(), QStringLiteral("&Usa Valore"));
