@@ -54,7 +54,23 @@ ChiaveLdv chiaveDi(const RigaLdv &riga)
 
 } // namespace
 
-RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn) {}
+QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto)
+{
+    try {
+        return ModuloPrincipale::PreparaTabellaPostazione(contesto, QStringLiteral("LDV"), QStringLiteral("LETVE00F"));
+    } catch (const ErroreDatabase &e) {
+        if (e.numero() != 1050)  // created meanwhile by someone else
+            throw;
+        return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+    }
+}
+
+RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
+{
+    // Every read of the date rule then sees the notes committed before it, in
+    // particular the previous note of whoever held the counters' lock before us.
+    m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
 
 RegistrazioneLdv::~RegistrazioneLdv() = default;
 
@@ -64,6 +80,27 @@ Istruzione &RegistrazioneLdv::istruzione(const QString &sql)
     if (!i)
         i = std::make_shared<Istruzione>(m_conn, sql);
     return *i;
+}
+
+const std::pair<QString, QString> &RegistrazioneLdv::inserimenti(const QStringList &colonne,
+                                                                 const QString &tabellaLavoro)
+{
+    QStringList chiave = colonne;
+    chiave.prepend(tabellaLavoro);
+    auto i = m_inserimenti.find(chiave);
+    if (i != m_inserimenti.end())
+        return *i;
+    QStringList nomi;
+    for (const QString &c : colonne)
+        nomi << ModuloPrincipale::IdentificatoreSql(c);
+    const QString elenco = nomi.join(QStringLiteral(", "));
+    const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(colonne.size() - 1);
+    // The work-table row is copied from the note itself, so the two are identical.
+    return *m_inserimenti.insert(
+        chiave, {QStringLiteral("INSERT INTO letve00f (%1) VALUES (%2)").arg(elenco, segnaposti),
+                 QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND "
+                                "LEANLV = ?")
+                     .arg(ModuloPrincipale::IdentificatoreSql(tabellaLavoro), elenco)});
 }
 
 ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
@@ -86,7 +123,6 @@ ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabel
 ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
                                       const Compositore &componi)
 {
-    const QString lavoro = ModuloPrincipale::IdentificatoreSql(tabellaLavoro);
     Transazione transazione(m_conn);
 
     const Recordset r = istruzione(SqlLeggiContatori).interroga();
@@ -113,26 +149,16 @@ ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabe
     componi(letti, daScrivere, riga);
     const ChiaveLdv chiave = chiaveDi(riga);
 
-    QStringList nomi;
-    for (const QString &c : riga.colonne())
-        nomi << ModuloPrincipale::IdentificatoreSql(c);
-    const QString colonne = nomi.join(QStringLiteral(", "));
-    QString segnaposti = QStringLiteral("?");
-    segnaposti += QStringLiteral(", ?").repeated(riga.colonne().size() - 1);
+    const auto &[sqlNota, sqlLavoro] = inserimenti(riga.colonne(), tabellaLavoro);
     try {
-        istruzione(QStringLiteral("INSERT INTO letve00f (%1) VALUES (%2)").arg(colonne, segnaposti))
-            .esegui(riga.valori());
+        istruzione(sqlNota).esegui(riga.valori());
         const qint64 aggiornate = istruzione(SqlScriviContatori)
                                       .esegui({daScrivere.ultimoNumLdv, daScrivere.ultimoNumSegnacollo,
                                                daScrivere.ultimoNumFatPA, letti.idTabella});
         if (aggiornate != 1)
             throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
                          QStringLiteral("I contatori della tabella generale non sono stati aggiornati."));
-        // The work-table row is copied from the note itself, so the two are identical.
-        istruzione(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM letve00f "
-                                  "WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
-                       .arg(lavoro, colonne))
-            .esegui({chiave.filiale, chiave.numero, chiave.anno});
+        istruzione(sqlLavoro).esegui({chiave.filiale, chiave.numero, chiave.anno});
     } catch (const ErroreDatabase &e) {
         if (e.attesaBloccoScaduta() || e.stallo())
             throw;

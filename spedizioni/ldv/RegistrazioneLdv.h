@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ContestoLibreria.h"
 #include "ldv/RigaLdv.h"
 
 #include <QDate>
@@ -27,6 +28,10 @@ struct ChiaveLdv {
     friend bool operator==(const ChiaveLdv &, const ChiaveLdv &) = default;
 };
 
+// The workstation's `LDV` work table, created from `LETVE00F` when missing (never
+// inside a transaction). Another window creating it at the same moment is no error.
+QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto);
+
 // Stores a numbered note in one transaction on one connection: reads the settings
 // row under lock, applies the date rule, writes the note into `letve00f`, the
 // counters back, and the same row into the workstation's work table. A failure
@@ -42,6 +47,7 @@ public:
 
     static constexpr int TentativiMassimi = 4;
 
+    // Sets the connection's transactions to READ COMMITTED.
     explicit RegistrazioneLdv(Connessione &conn);
     ~RegistrazioneLdv();
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
@@ -59,8 +65,11 @@ private:
     ChiaveLdv tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
                         const Compositore &componi);
     Istruzione &istruzione(const QString &sql);
+    // The two INSERT statements of a column list and work table, built once.
+    const std::pair<QString, QString> &inserimenti(const QStringList &colonne, const QString &tabellaLavoro);
 
     Connessione &m_conn;
     QHash<QString, std::shared_ptr<Istruzione>> m_istruzioni;
+    QHash<QStringList, std::pair<QString, QString>> m_inserimenti;
     int m_ripetizioni = 0;
 };

@@ -120,8 +120,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     // The work table is created outside the transaction (DDL would commit it).
     const QString tabella = tabellaLavoro();
     if (m_tabellaPronta != tabella)
-        m_tabellaPronta = ModuloPrincipale::PreparaTabellaPostazione(m_contesto, QStringLiteral("LDV"),
-                                                                     QStringLiteral("LETVE00F"));
+        m_tabellaPronta = PreparaTabellaLavoroLdv(m_contesto);
 
     EsitoLdv esito;
     try {

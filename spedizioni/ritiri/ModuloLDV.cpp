@@ -47,8 +47,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         riga.aggiungi(QStringLiteral("LERICO"), QStringLiteral("R"));
 
     // DDL before the transaction.
-    const QString tabella = ModuloPrincipale::PreparaTabellaPostazione(m_contesto, QStringLiteral("LDV"),
-                                                                       QStringLiteral("LETVE00F"));
+    const QString tabella = PreparaTabellaLavoroLdv(m_contesto);
     ChiaveLdv nota;
     {
         Connessione conn(m_contesto.PercorsoDatabase);

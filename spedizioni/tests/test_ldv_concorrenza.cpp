@@ -26,8 +26,7 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
     constexpr int NotePerFinestra = 30;  // every fifth refused by the server
     constexpr int CopiePerRecord = 15;
 
-    // Shared by every thread: created before they start.
-    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV AS SELECT * FROM letve00f WHERE 1=0"));
+    // The work table does not exist yet: the threads race to create it.
     notaEsistente(1, 2024, QDate(2024, 6, 1));
     Recordset copiata = nota(1, 2024);
     copiata.primo();
@@ -127,6 +126,59 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
     EXPECT_EQ(righeLavoro().conteggio(), Finestre * NotePerFinestra * 4 / 5);
     if (ripetizioni.load() > 0)
         std::printf("transazioni ripetute dopo attesa di blocco o stallo: %d\n", ripetizioni.load());
+}
+
+// Under contention the date rule sees the note stored just before by another
+// workstation: whatever the mix of working dates, the stored notes' dates never
+// go back as their numbers go up, and numbers still run without gaps.
+TEST_F(ConcorrenzaLdv, RegolaDellaDataSottoConcorrenza)
+{
+    constexpr int Fili = 8;
+    constexpr int Tentativi = 25;
+    std::mutex guardia;
+    std::vector<QString> errori;
+    std::atomic<int> registrate{0}, fuoriSequenza{0};
+    const NuovaLdv modello = notaFranco();
+
+    std::vector<std::thread> fili;
+    for (int i = 0; i < Fili; ++i)
+        fili.emplace_back([&, i] {
+            try {
+                SalvataggioLdv s(contesto);
+                for (int j = 0; j < Tentativi; ++j) {
+                    NuovaLdv n = modello;
+                    n.dataLavoro = Oggi.addDays((i + j) % 3);
+                    try {
+                        s.AssegnaCampiDatabase(n);
+                        ++registrate;
+                    } catch (const Errore &e) {
+                        if (e.numero() != 514)
+                            throw;
+                        ++fuoriSequenza;
+                    }
+                }
+            } catch (const std::exception &e) {
+                std::lock_guard l(guardia);
+                errori.push_back(QString::fromUtf8(e.what()));
+            }
+        });
+    for (auto &f : fili)
+        f.join();
+
+    for (const QString &e : errori)
+        ADD_FAILURE() << e.toStdString();
+    EXPECT_EQ(registrate.load() + fuoriSequenza.load(), Fili * Tentativi);
+    const Recordset note =
+        conn->interroga(QStringLiteral("SELECT LENRLV, LEDTLV FROM letve00f WHERE LEANLV = 2025 ORDER BY LENRLV"));
+    ASSERT_EQ(note.conteggio(), registrate.load());
+    for (int i = 0; i < note.conteggio(); ++i) {
+        EXPECT_EQ(note.valore(i, QStringLiteral("LENRLV")).intero(), i + 1);
+        if (i > 0) {
+            EXPECT_LE(note.valore(i - 1, QStringLiteral("LEDTLV")).data(), note.valore(i, QStringLiteral("LEDTLV")).data())
+                << "nota " << i + 1;
+        }
+    }
+    EXPECT_EQ(contatori().ultimoNumLdv, registrate.load());
 }
 
 } // namespace
