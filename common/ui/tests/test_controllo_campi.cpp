@@ -1,9 +1,13 @@
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
+#include "ui/CampoData.h"
 #include "ui/ControlloCampi.h"
 #include "ui/Messaggi.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -291,6 +295,69 @@ TEST_F(ControlloCampiTest, AltraFinestraNonControlla)
     apri(&altra);
     campo->setFocus();
     EXPECT_EQ(m->controlliEseguiti, 0);
+}
+
+// A check that opens a real message box (its own event loop) runs once, shows one box
+// and keeps the field; the click that moved the focus does not act.
+TEST_F(ControlloCampiTest, MessaggioVeroDuranteIlControllo)
+{
+    int scatole = 0;
+    std::function<void()> chiudi = [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++scatole;
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->buttons().first()->click();
+        } else {
+            QTimer::singleShot(10, chiudi);
+        }
+    };
+    QTimer::singleShot(0, chiudi);
+    digita(QStringLiteral("x"));
+    cliccaDallaFinestra(m->cmdEsegui);
+    attendi(50);
+    EXPECT_EQ(scatole, 1);
+    EXPECT_EQ(m->controlliEseguiti, 1);
+    EXPECT_EQ(m->esegui, 0);
+    EXPECT_EQ(m->focusWidget(), m->txtA);
+}
+
+// Editable combo boxes and masked date boxes are checked like text boxes.
+TEST(ControlloCampiAltriCampi, CasellaCombinataEData)
+{
+    MessaggiAttesi messaggi;
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *natura = new QComboBox(&d);
+    natura->setEditable(true);
+    auto *data = new CampoData(&d);
+    auto *altro = new QLineEdit(&d);
+    l->addWidget(natura);
+    l->addWidget(data);
+    l->addWidget(altro);
+    ControlloCampi controlli(&d);
+    controlli.aggiungi(natura, [&] { return !natura->currentText().isEmpty(); });
+    controlli.aggiungi(data, [&] {
+        if (data->vuoto() || CampoData::DataValida(data->testo()))
+            return true;
+        Messaggi::mostra(&d, QStringLiteral("Data non valida"), QStringLiteral("Spedizioni"));
+        return false;
+    }, ControlloCampi::SeFallisce::SelezionaTesto);
+    apri(&d);
+    fuoco(natura);
+    tab();
+    EXPECT_TRUE(natura->hasFocus());
+    digita(QStringLiteral("pallets"));
+    tab();
+    ASSERT_TRUE(data->hasFocus());
+
+    messaggi.attendi(QStringLiteral("Data non valida"));
+    digita(QStringLiteral("31022024"));
+    cliccaDallaFinestra(altro);
+    EXPECT_TRUE(data->hasFocus());
+    EXPECT_EQ(data->selectedText(), QStringLiteral("31/02/2024"));
+    sostituisci(QStringLiteral("29022024"));
+    cliccaDallaFinestra(altro);
+    EXPECT_TRUE(altro->hasFocus());
+    EXPECT_EQ(data->data(), QDate(2024, 2, 29));
 }
 
 } // namespace
