@@ -5,6 +5,22 @@
 #include "frmSplash.h"
 #include "mdiMenu.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+// The start-up forms stand in the middle of the screen.
+void alCentro(QWidget *finestra)
+{
+    finestra->adjustSize();
+    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
+        QRect r = finestra->frameGeometry();
+        r.moveCenter(schermo->availableGeometry().center());
+        finestra->move(r.topLeft());
+    }
+}
+} // namespace
+
 Avvio::Avvio(Programma &programma, QObject *parent) : QObject(parent), m_programma(programma) {}
 
 Avvio::~Avvio()
@@ -31,24 +47,30 @@ frmLogin *Avvio::login() const
 
 void Avvio::mostraSplash()
 {
-    if (!m_splash)
+    if (!m_splash) {
         m_splash = new frmSplash(*this);
+        alCentro(m_splash);
+    }
     m_splash->show();
     m_splash->activateWindow();
 }
 
 void Avvio::mostraInsPass()
 {
-    if (!m_insPass)
+    if (!m_insPass) {
         m_insPass = new frmInsPass(*this);
+        alCentro(m_insPass);
+    }
     m_insPass->show();
     m_insPass->activateWindow();
 }
 
 void Avvio::mostraLogin()
 {
-    if (!m_login)
+    if (!m_login) {
         m_login = new frmLogin(*this);
+        alCentro(m_login);
+    }
     m_login->show();
     m_login->activateWindow();
 }

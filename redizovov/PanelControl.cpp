@@ -15,7 +15,7 @@ void PanelControl::setColori(const QColor &sfondo, const QColor &chiaro, const Q
 void PanelControl::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
+    const QRect r = rect();
     p.fillRect(r, m_sfondo);
     for (int i = 0; i < 2; ++i) {
         const QRect b = r.adjusted(i, i, -i, -i);

@@ -5,8 +5,8 @@
 #include "Programma.h"
 #include "ui/Messaggi.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,17 +39,16 @@ frmLogin::frmLogin(Avvio &avvio, QWidget *parent)
     campi->addRow(lblUtente, m_txtUserName);
     campi->addRow(lblPassword, m_txtPassword);
 
-    auto *pulsanti = new QDialogButtonBox(this);
-    pulsanti->addButton(m_cmdOK, QDialogButtonBox::AcceptRole);
-    pulsanti->addButton(m_cmdCancel, QDialogButtonBox::RejectRole);
-    // The buttons act through their own handlers, not through accept/reject.
-    disconnect(pulsanti, nullptr, this, nullptr);
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addStretch();
+    pulsanti->addWidget(m_cmdOK);
+    pulsanti->addWidget(m_cmdCancel);
     connect(m_cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
     auto *l = new QVBoxLayout(this);
     l->addLayout(campi);
-    l->addWidget(pulsanti);
+    l->addLayout(pulsanti);
     setFixedWidth(340);
 }
 

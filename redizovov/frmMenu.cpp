@@ -7,6 +7,7 @@
 #include "ui/AdvancedBar.h"
 #include "ui/Messaggi.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -17,6 +18,15 @@ constexpr int px(int twips) { return twips / 15; }
 constexpr int latoPulsante = px(375);
 constexpr int passoRighe = px(480);
 constexpr int margine = 16;
+
+// Arial, made smaller until the caption fits its bar.
+QFont carattereBarra(QFont carattere, const QString &testo, int larghezza)
+{
+    carattere.setFamily(QStringLiteral("Arial"));
+    while (carattere.pointSizeF() > 7 && QFontMetrics(carattere).horizontalAdvance(testo) > larghezza)
+        carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
+    return carattere;
+}
 } // namespace
 
 frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *parent)
@@ -56,8 +66,9 @@ frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *p
         auto *barra = new AdvancedBar(m_pannello);
         barra->setObjectName(QStringLiteral("advBar_%1").arg(p.indice));
         barra->setCaption(p.testo);
-        barra->setGeometry(origine.x() + latoPulsante + 6, origine.y(), larghezzaColonna - latoPulsante - 16,
-                           latoPulsante);
+        const int larghezzaBarra = larghezzaColonna - latoPulsante - 16;
+        barra->setFont(carattereBarra(barra->font(), p.testo, larghezzaBarra - 8));
+        barra->setGeometry(origine.x() + latoPulsante + 6, origine.y(), larghezzaBarra, latoPulsante);
 
         const bool visibile = p.stato != Stato::Nascosto;
         const bool abilitato = p.stato == Stato::Visibile && p.membro != Membro::Assente;
@@ -65,6 +76,10 @@ frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *p
         barra->setVisible(visibile);
         b->setEnabled(abilitato);
         barra->setEnabled(abilitato);
+        if (!abilitato) {
+            barra->setColori(palette().color(QPalette::Light), QColor(205, 205, 205));
+            barra->setColoreTesto(palette().color(QPalette::Disabled, QPalette::WindowText));
+        }
         connect(b, &QToolButton::clicked, this, [this, indice = p.indice] { ChiamaDll(indice); });
     }
     setMinimumSize(px(2000) + px(9255) + margine, px(2000) + descrizione.altezzaPannello + margine);

@@ -2,6 +2,7 @@
 #include "CredentialStore.h"
 #include "DefaultPrinterSwitch.h"
 #include "Programma.h"
+#include "RegistraTarvix000.h"
 #include "ui/LocaleItaliano.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ int main(int argc, char **argv)
     programma.avvia = [](const QString &eseguibile) { return QProcess::startDetached(eseguibile, {}); };
     programma.apriIndirizzo = [](const QUrl &indirizzo) { return QDesktopServices::openUrl(indirizzo); };
     DefaultPrinterSwitch(programma.percorsoFileIni()).ripristina();
+
+    // The libraries create the report documents by their identifier.
+    RegistraTarvix000();
 
     Avvio avvio(programma);
     avvio.mostraSplash();

@@ -5,9 +5,17 @@
 #include "StringaConnessione.h"
 
 #include <QDir>
+#include <QFile>
 
 ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
 {
+    // The folder as the run script fills it: the delivered settings file and listbox.dat.
+    for (const char *file : {"imp", "listbox.dat"}) {
+        const QString destinazione = QDir(cartella.path()).filePath(QString::fromLatin1(file));
+        QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/") + QString::fromLatin1(file)),
+                    destinazione);
+        QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner);
+    }
     programma.cartella = cartella.path();
     programma.percorsoCredenziali = QDir(cartella.path()).filePath(QStringLiteral("config/utenti"));
     programma.termina = [this] { ++terminazioni; };
