@@ -4,7 +4,8 @@
 
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
-    const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
+    m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
+    const QString &t = m_tabella;
     sql = QStringLiteral(
               "SELECT DISTINCT %1.*, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
               "porto.Descrizione AS port, porto.Descrizione AS portDescr, "
@@ -26,4 +27,10 @@ QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
               "WHERE tabfatturazione.FALCOD = ? AND tabfatturazione.FACMPE = %1.LECMPE")
               .arg(t);
     valori = {Valore(QStringLiteral("C"))};
+}
+
+void QueryNoteDaStampare::soloNota(const QString &filiale, qint64 numero, int anno)
+{
+    sql += QStringLiteral(" AND %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(m_tabella);
+    valori.insert(valori.end(), {Valore(filiale), Valore(numero), Valore(anno)});
 }

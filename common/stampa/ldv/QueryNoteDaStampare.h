@@ -19,4 +19,10 @@ struct QueryNoteDaStampare {
 
     // The work-table name is checked and quoted; error 5 when it is not valid.
     explicit QueryNoteDaStampare(const QString &tabella);
+
+    // Keeps only the note of that branch, number and year.
+    void soloNota(const QString &filiale, qint64 numero, int anno);
+
+private:
+    QString m_tabella;
 };

@@ -1,0 +1,40 @@
+#include "ModelloPrefincato.h"
+
+#include "ModuloPrincipale.h"
+#include "db/Connessione.h"
+#include "ldv/RegistrazioneLdv.h"
+
+namespace ModelloPrefincato {
+
+Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &trasportatore, Trasportatore chiave)
+{
+    const QString confronto = chiave == Trasportatore::PerIdentificativo
+                                  ? QStringLiteral("CAST(trasportatori.IdTrasportatore AS CHAR) = ?")
+                                  : QStringLiteral("trasportatori.Nominativo = ?");
+    return conn.interroga(
+        QStringLiteral("SELECT settaggiostampe.NomeCampo AS Campo, settaggiostampe.Altezza, settaggiostampe.Larghezza, "
+                       "settaggiostampe.DistDaBordoSin, settaggiostampe.DistMargSup, "
+                       "campidbassociatireport.NomeCampo AS CampoDB "
+                       "FROM settaggiostampe "
+                       "INNER JOIN campidbassociatireport ON settaggiostampe.IdCampo = campidbassociatireport.IdCampo "
+                       "INNER JOIN trasportatori ON settaggiostampe.IdTrasportatore = trasportatori.IdTrasportatore "
+                       "WHERE settaggiostampe.TipoDocumento = ? AND %1")
+            .arg(confronto),
+        {tipoDocumento, trasportatore});
+}
+
+Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
+{
+    const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
+    QString sql = QStringLiteral("SELECT DISTINCT %1.*, porto.Descrizione AS descrizione FROM %1 "
+                                 "INNER JOIN porto ON porto.idPorto = %1.LEPORT")
+                      .arg(t);
+    Parametri valori;
+    if (solo) {
+        sql += QStringLiteral(" WHERE %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(t);
+        valori = {solo->filiale, Valore(solo->numero), Valore(solo->anno)};
+    }
+    return conn.interroga(sql, valori);
+}
+
+} // namespace ModelloPrefincato

@@ -1,0 +1,160 @@
+#include "StampeLdv.h"
+
+#include "Errore.h"
+#include "ImpostazioniStampaLdv.h"
+#include "IniSettings.h"
+#include "ModelloPrefincato.h"
+#include "ModuloPrincipale.h"
+#include "PreprintedFormPrinter.h"
+#include "RegistroClassi.h"
+#include "ServizioStampa.h"
+#include "db/Connessione.h"
+
+#include <QDir>
+#include <QVariant>
+
+namespace {
+
+const QString OrigineModulo = QStringLiteral("Stampa su Prefincato");
+constexpr int CodiceLdv = 1;
+constexpr int CodiceSegnacolli = 10;
+
+std::unique_ptr<QObject> moduliStampa(const QString &percorsoIni)
+{
+    std::unique_ptr<QObject> m = ModuloPrincipale::CreaModuliStampa(1, percorsoIni);
+    if (!m)
+        m = RegistroClassi::crea(QStringLiteral("Tarvix000.cModuliStampa"));
+    if (!m)
+        throw Errore(429, QStringLiteral("Stampa LDV"),
+                     QStringLiteral("Il componente di stampa \"%1\" non è disponibile.")
+                         .arg(ModuloPrincipale::IdentificativoModuliStampa(1, percorsoIni)));
+    return m;
+}
+
+} // namespace
+
+StampeLdv::StampeLdv(ContestoLibreria contesto) : m_contesto(std::move(contesto))
+{
+}
+
+QString StampeLdv::modelloEtichette() const
+{
+    return QDir(m_contesto.cartellaApplicazione()).filePath(QStringLiteral("Modelli/etichettaTrasp.rep"));
+}
+
+bool StampeLdv::StampaPerModo(int modoStampa, bool stampaSegnacolli, const std::function<bool()> &stampaNota)
+{
+    auto nota = [&] { return stampaNota ? stampaNota() : StampaLdv(); };
+    bool riuscita = true;
+    switch (modoStampa) {
+    case 0:
+        riuscita = nota();
+        if (stampaSegnacolli)
+            riuscita = StampaEtichette() && riuscita;
+        break;
+    case 1:
+        riuscita = nota();
+        break;
+    case 2:
+        if (stampaSegnacolli)
+            riuscita = StampaEtichette();
+        break;
+    default:
+        break;
+    }
+    if (riuscita)
+        SvuotaTabellaPostazione();
+    return riuscita;
+}
+
+bool StampeLdv::StampaLdv()
+{
+    ImpostazioniStampaLdv imp;
+    {
+        Connessione conn(m_contesto.PercorsoDatabase);
+        imp = ImpostazioniStampaLdv::leggi(conn);
+    }
+    if (imp.prefincato) {
+        // "(PREDEFINITA)" names the printer that is the default now.
+        const QString stampante = imp.stampante.toUpper() == QStringLiteral("(PREDEFINITA)")
+                                      ? ServizioStampa::stampantePredefinita()
+                                      : imp.stampante;
+        StampaLdvPrefincato(stampante, imp.carattere, imp.dimensioneCarattere, imp.stileCarattere, imp.anteprima,
+                            imp.altezzaModulo, imp.larghezzaModulo, imp.direzione);
+        return true;
+    }
+    QStringList intestazione;
+    for (int i = 1; i <= 4; ++i)
+        intestazione << IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("Bord"),
+                                           QStringLiteral("CaptionLbl%1").arg(i));
+    return stampaSuReport(CodiceLdv, intestazione, imp.anteprima, imp.stampante);
+}
+
+void StampeLdv::StampaLdvPrefincato(const QString &stampante, const QString &carattere, int dimensioneCarattere,
+                                    int stileCarattere, bool anteprima, double altezzaModulo, double larghezzaModulo,
+                                    int direzione)
+{
+    const QString tipo = IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
+                                            QStringLiteral("TIPODOCUMENTO"));
+    const QString trasportatore = IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
+                                                     QStringLiteral("TRASPORTATORE"));
+    Connessione conn(m_contesto.PercorsoDatabase);
+    const Recordset campi =
+        ModelloPrefincato::campi(conn, tipo, trasportatore, ModelloPrefincato::Trasportatore::PerIdentificativo);
+    if (campi.vuoto())
+        throw Errore(515, OrigineModulo, QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
+    const Recordset note =
+        ModelloPrefincato::note(conn, ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    if (note.vuoto())
+        throw Errore(515, OrigineModulo, QStringLiteral("Non ci sono Lettere di vettura da stampare"));
+
+    PreprintedFormPrinter modulo;
+    modulo.NomeStampante(stampante);
+    modulo.NomeCarattere(carattere);
+    modulo.DimensioneCarattere(dimensioneCarattere);
+    modulo.StileCarattere(stileCarattere);
+    modulo.Anteprima(anteprima);
+    modulo.CampiModulo(campi);
+    modulo.Note(note);
+    modulo.AltezzaModulo(altezzaModulo);
+    modulo.LarghezzaModulo(larghezzaModulo);
+    modulo.Orientamento(ImpostazioniStampaLdv::orientamento(direzione));
+    modulo.TagliaAlCampo(true);
+    modulo.Stampa();
+}
+
+bool StampeLdv::StampaEtichette()
+{
+    ImpostazioniStampaLdv imp;
+    {
+        Connessione conn(m_contesto.PercorsoDatabase);
+        imp = ImpostazioniStampaLdv::leggi(conn);
+    }
+    return stampaSuReport(CodiceSegnacolli, {modelloEtichette(), QString(), QString(), QString()}, false,
+                          imp.stampanteSegnacolli);
+}
+
+void StampeLdv::SvuotaTabellaPostazione()
+{
+    ModuloPrincipale::EseguiComandoSQL(
+        m_contesto.PercorsoDatabase,
+        QStringLiteral("DELETE FROM %1")
+            .arg(ModuloPrincipale::IdentificatoreSql(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")))));
+}
+
+bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)
+{
+    std::unique_ptr<QObject> m = moduliStampa(m_contesto.PercorsoFileIni);
+    m->setProperty("ConnessioneDatabase", m_contesto.PercorsoDatabase);
+    m->setProperty("Parametri", parametri);
+    m->setProperty("PercorsoIni", m_contesto.PercorsoFileIni);
+    if (qualeStampa == CodiceLdv)
+        m->setProperty("PercorsoLogo", m_contesto.PercorsoLogoIntestazione);
+    m->setProperty("Anteprima", anteprima);
+    if (!stampante.isEmpty())
+        m->setProperty("Stampante", stampante);
+    m->setProperty("QualeStampa", qualeStampa);
+    QMetaObject::invokeMethod(m.get(), "Stampa", Q_ARG(QString, QString()), Q_ARG(bool, true));
+    const QVariant esito = m->property("EsitoStampa");
+    return !esito.isValid() || esito.toBool();
+}

@@ -1,0 +1,198 @@
+#include "../../common/stampa/tests/support/NoteDiProva.h"
+
+#include "CatturaStampe.h"
+#include "Errore.h"
+#include "MessaggiAttesi.h"
+#include "RegistroClassi.h"
+#include "stampa/StampeLdv.h"
+
+#include <QObject>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the report library: records what the entry window hands it.
+class ModuliStampaFinto : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int QualeStampa MEMBER qualeStampa)
+    Q_PROPERTY(QString ConnessioneDatabase MEMBER connessione)
+    Q_PROPERTY(bool Anteprima MEMBER anteprima)
+    Q_PROPERTY(QString PercorsoLogo MEMBER logo)
+    Q_PROPERTY(QString PercorsoIni MEMBER ini)
+    Q_PROPERTY(QString Stampante MEMBER stampante)
+    Q_PROPERTY(QVariant Parametri MEMBER parametri)
+    Q_PROPERTY(bool EsitoStampa MEMBER esito)
+
+public:
+    struct Chiamata {
+        int qualeStampa;
+        QString connessione, logo, ini, stampante;
+        bool anteprima, logoImpostato, stampanteImpostata;
+        QStringList parametri;
+    };
+    static inline std::vector<Chiamata> chiamate;
+    static inline bool riesce = true;
+
+    int qualeStampa = 0;
+    QString connessione, logo = QStringLiteral("<non impostato>"), ini, stampante = QStringLiteral("<non impostata>");
+    bool anteprima = true;
+    QVariant parametri;
+    bool esito = false;
+
+    Q_INVOKABLE void Stampa(const QString &, bool)
+    {
+        chiamate.push_back({qualeStampa, connessione, logo, ini, stampante, anteprima,
+                            logo != QStringLiteral("<non impostato>"), stampante != QStringLiteral("<non impostata>"),
+                            parametri.toStringList()});
+        esito = riesce;
+    }
+};
+
+void registraFinto()
+{
+    ModuliStampaFinto::chiamate.clear();
+    ModuliStampaFinto::riesce = true;
+    RegistroClassi::registra(QStringLiteral("Tarvix000.cModuliStampa"), [] { return std::make_unique<ModuliStampaFinto>(); });
+}
+
+// The note goes as a report (print code 1) with the [Bord] heading lines, the settings' preview and printer.
+TEST(StampaModi, NotaSuReport)
+{
+    registraFinto();
+    NoteDiProva a;
+    a.nota(1);
+    a.impostazioni(QStringLiteral("AnteprimaStampaLDV"), Valore(1));
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("(Predefinita)")));
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaLdv());
+    ASSERT_EQ(ModuliStampaFinto::chiamate.size(), 1u);
+    const auto &c = ModuliStampaFinto::chiamate[0];
+    EXPECT_EQ(c.qualeStampa, 1);
+    EXPECT_EQ(c.connessione, a.contesto.PercorsoDatabase);
+    EXPECT_EQ(c.ini, a.contesto.PercorsoFileIni);
+    EXPECT_EQ(c.logo, a.contesto.PercorsoLogoIntestazione);
+    EXPECT_TRUE(c.anteprima);
+    // Not translated on this route: the report library reads "(Predefinita)" itself.
+    EXPECT_EQ(c.stampante, QStringLiteral("(Predefinita)"));
+    EXPECT_EQ(c.parametri, (QStringList{QStringLiteral("TRASPORTI E SPEDIZIONI"),
+                                        QStringLiteral("Via dell'Industria 12 - 20100 Milano (MI)"),
+                                        QStringLiteral("Tel. 02 1234567 - Fax 02 7654321"),
+                                        QStringLiteral("P. IVA 12345670157")}));
+
+    // An empty printer is not handed over at all.
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QString("")));
+    StampeLdv(a.contesto).StampaLdv();
+    ASSERT_EQ(ModuliStampaFinto::chiamate.size(), 2u);
+    EXPECT_FALSE(ModuliStampaFinto::chiamate[1].stampanteImpostata);
+}
+
+// Labels go with print code 10, the template of the settings folder, never previewed, on the label printer.
+TEST(StampaModi, Etichette)
+{
+    registraFinto();
+    NoteDiProva a;
+    a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(2)}});
+    a.impostazioni(QStringLiteral("AnteprimaStampaLDV"), Valore(1));
+    a.impostazioni(QStringLiteral("StampanteSegnacolli"), Valore(QStringLiteral("Zebra")));
+    StampeLdv stampe(a.contesto);
+    EXPECT_TRUE(stampe.StampaEtichette());
+    a.impostazioni(QStringLiteral("StampanteSegnacolli"), Valore());
+    stampe.StampaEtichette();
+    ASSERT_EQ(ModuliStampaFinto::chiamate.size(), 2u);
+    const auto &c = ModuliStampaFinto::chiamate[0];
+    EXPECT_EQ(c.qualeStampa, 10);
+    EXPECT_FALSE(c.anteprima);
+    EXPECT_EQ(c.stampante, QStringLiteral("Zebra"));
+    EXPECT_FALSE(c.logoImpostato);
+    EXPECT_EQ(c.parametri, (QStringList{a.modelloEtichette(), QString(), QString(), QString()}));
+    EXPECT_TRUE(QFile::exists(c.parametri[0]));
+    EXPECT_FALSE(ModuliStampaFinto::chiamate[1].stampanteImpostata);
+}
+
+// Print modes 0 to 3 (and others), with and without "Stampa segnacolli": what is printed, then the table emptied.
+TEST(StampaModi, ModiDiStampa)
+{
+    registraFinto();
+    NoteDiProva a;
+    const struct {
+        int modo;
+        bool etichette;
+        std::vector<int> codici;
+    } casi[] = {
+        {0, true, {1, 10}}, {0, false, {1}}, {1, true, {1}}, {1, false, {1}}, {2, true, {10}},
+        {2, false, {}},     {3, true, {}},   {3, false, {}}, {4, true, {}},  {-1, true, {}},
+    };
+    for (const auto &c : casi) {
+        ModuliStampaFinto::chiamate.clear();
+        a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(3)}});
+        EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(c.modo, c.etichette)) << c.modo;
+        std::vector<int> codici;
+        for (const auto &ch : ModuliStampaFinto::chiamate)
+            codici.push_back(ch.qualeStampa);
+        EXPECT_EQ(codici, c.codici) << "modo " << c.modo << " etichette " << c.etichette;
+        EXPECT_EQ(a.righe(), 0) << c.modo;
+    }
+}
+
+// The reprint of a changed note takes the place of StampaLdv.
+TEST(StampaModi, RistampaAlPostoDellaNota)
+{
+    registraFinto();
+    NoteDiProva a;
+    a.nota(1);
+    int ristampe = 0;
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(0, true, [&] { ++ristampe; return true; }));
+    EXPECT_EQ(ristampe, 1);
+    ASSERT_EQ(ModuliStampaFinto::chiamate.size(), 1u);
+    EXPECT_EQ(ModuliStampaFinto::chiamate[0].qualeStampa, 10);
+}
+
+// A print the report library could not make leaves the notes in the work table, waiting.
+TEST(StampaModi, StampaNonRiuscitaLasciaLeNote)
+{
+    registraFinto();
+    ModuliStampaFinto::riesce = false;
+    NoteDiProva a;
+    a.nota(1);
+    EXPECT_FALSE(StampeLdv(a.contesto).StampaPerModo(0, true));
+    EXPECT_EQ(ModuliStampaFinto::chiamate.size(), 2u);
+    EXPECT_EQ(a.righe(), 1);
+}
+
+// A failing pre-printed print reaches the caller and the notes stay in the work table.
+TEST(StampaModi, ErrorePrefincatoLasciaLeNote)
+{
+    registraFinto();
+    NoteDiProva a;
+    a.nota(1);
+    a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+    a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), QStringLiteral("7"));
+    try {
+        StampeLdv(a.contesto).StampaPerModo(0, true);
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.testoMessaggio(), QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato."));
+    }
+    EXPECT_TRUE(ModuliStampaFinto::chiamate.empty());
+    EXPECT_EQ(a.righe(), 1);
+}
+
+// Without the report library the report route says which component is missing.
+TEST(StampaModi, LibreriaDelleStampeMancante)
+{
+    NoteDiProva a;
+    a.nota(1);
+    try {
+        StampeLdv(a.contesto).StampaLdv();
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), 429);
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Il componente di stampa \"Tarvix000.cModuliStampa\" non è disponibile."));
+    }
+    EXPECT_EQ(a.righe(), 1);
+}
+
+} // namespace
+
+#include "test_stampa_modi.moc"

@@ -1,0 +1,212 @@
+#include "../../common/stampa/tests/support/NoteDiProva.h"
+
+#include "CatturaStampe.h"
+#include "Errore.h"
+#include "MessaggiAttesi.h"
+#include "ServizioStampa.h"
+#include "stampa/ImpostazioniStampaLdv.h"
+#include "stampa/StampeLdv.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo company prints on carrier 1's pre-printed layout for document "LDV".
+struct Prefincato : NoteDiProva {
+    Prefincato()
+    {
+        impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+        impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("Prefincati")));
+    }
+};
+
+const Pagine::Testo *campo(const Pagine::Pagina &p, const char *nome)
+{
+    const auto t = p.testiDi(QString::fromLatin1(nome));
+    return t.empty() ? nullptr : t.front();
+}
+
+// Each field of the layout is placed at its stored position (tenths of a millimetre) with the note's value.
+TEST(StampaPrefincato, CampiAllePosizioniMemorizzate)
+{
+    Prefincato a;
+    a.nota(1234);
+    a.impostazioni(QStringLiteral("StileCarattereLDV"), Valore(-1));
+    a.impostazioni(QStringLiteral("DimensioneCarattereLDV"), Valore(11));
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaLdv());
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const CatturaStampe::Lavoro &l = cattura.lavori()[0];
+    EXPECT_EQ(l.dati.stampanteRichiesta, QStringLiteral("Prefincati"));
+    EXPECT_EQ(l.dati.destinazione, ServizioStampa::Destinazione::Stampante);
+    ASSERT_EQ(l.documento.pagine.size(), 1u);
+    EXPECT_EQ(l.documento.dimensioniPagina(), QSizeF(210, 297));
+    const Pagine::Pagina &p = l.documento.pagine[0];
+    EXPECT_EQ(p.elementi.size(), 8u);
+    const struct {
+        const char *campo;
+        QRectF area;
+        const char *testo;
+    } attesi[] = {
+        {"NUMERO", {160, 15, 30, 5}, "1234"},
+        {"DATA", {160, 22, 25, 5}, "10/03/2026"},
+        {"MITTENTE", {15, 40, 80, 5}, "BIANCHI LOGISTICA SPA"},
+        {"DESTINATARIO", {110, 40, 80, 5}, "SUPERMERCATI ESPOSITO SRL"},
+        {"LOCALITA", {110, 55, 60, 5}, "ROMA"},
+        {"COLLI", {15, 90, 15, 5}, "3"},
+        {"PESO", {40, 90, 20, 5}, "120,5"},
+        {"PORTO", {70, 90, 30, 5}, "FRANCO"},
+    };
+    for (const auto &c : attesi) {
+        const Pagine::Testo *t = campo(p, c.campo);
+        ASSERT_NE(t, nullptr) << c.campo;
+        EXPECT_EQ(t->area, c.area) << c.campo;
+        EXPECT_EQ(t->testo, QString::fromUtf8(c.testo)) << c.campo;
+        EXPECT_EQ(t->carattere.famiglia, QStringLiteral("Courier New"));
+        EXPECT_EQ(t->carattere.punti, 11);
+        EXPECT_TRUE(t->carattere.grassetto);
+    }
+    EXPECT_TRUE(l.testo().contains(QStringLiteral("SUPERMERCATI ESPOSITO SRL")));
+}
+
+// One form per note; a note whose freight terms are missing is left out.
+TEST(StampaPrefincato, UnModuloPerNota)
+{
+    Prefincato a;
+    a.nota(1);
+    a.nota(2, {{"LEDEST", Valore(QStringLiteral("FERRAMENTA COLOMBO SNC"))}});
+    a.nota(3, {{"LEPORT", Valore(9)}});
+    CatturaStampe cattura;
+    StampeLdv(a.contesto).StampaLdv();
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const auto &pagine = cattura.lavori()[0].documento.pagine;
+    ASSERT_EQ(pagine.size(), 2u);
+    QStringList numeri;
+    for (const Pagine::Pagina &p : pagine)
+        numeri << campo(p, "NUMERO")->testo;
+    numeri.sort();
+    EXPECT_EQ(numeri, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+// The two errors 515 of the pre-printed route, raised to the caller with their exact texts.
+TEST(StampaPrefincato, Errori515)
+{
+    Prefincato a;
+    CatturaStampe cattura;
+    auto errore = [&](const std::function<void()> &f) -> std::optional<Errore> {
+        try {
+            f();
+        } catch (const Errore &e) {
+            return e;
+        }
+        return std::nullopt;
+    };
+    auto vuota = errore([&] { StampeLdv(a.contesto).StampaLdv(); });
+    ASSERT_TRUE(vuota);
+    EXPECT_EQ(vuota->numero(), 515);
+    EXPECT_EQ(vuota->origine(), QStringLiteral("Stampa su Prefincato"));
+    EXPECT_EQ(vuota->descrizione(), QStringLiteral("Non ci sono Lettere di vettura da stampare"));
+
+    a.nota(1, {{"LEPORT", Valore(9)}});
+    auto soloSenzaPorto = errore([&] { StampeLdv(a.contesto).StampaLdv(); });
+    ASSERT_TRUE(soloSenzaPorto);
+    EXPECT_EQ(soloSenzaPorto->descrizione(), QStringLiteral("Non ci sono Lettere di vettura da stampare"));
+
+    // The carrier is matched by its identifier: no layout for carrier 2, nor for an empty key.
+    for (const QString &trasportatore : {QStringLiteral("2"), QString(), QStringLiteral("TRASPORTI ROSSI")}) {
+        a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), trasportatore);
+        auto manca = errore([&] { StampeLdv(a.contesto).StampaLdv(); });
+        ASSERT_TRUE(manca) << trasportatore.toStdString();
+        EXPECT_EQ(manca->numero(), 515);
+        EXPECT_EQ(manca->origine(), QStringLiteral("Stampa su Prefincato"));
+        EXPECT_EQ(manca->descrizione(), QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
+    }
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(a.righe(), 1);
+}
+
+// DirezioneStampaLDV 1 turns the form to landscape, any other value leaves it portrait; the size comes in cm.
+TEST(StampaPrefincato, OrientamentoEFormato)
+{
+    Prefincato a;
+    a.nota(1);
+    a.impostazioni(QStringLiteral("AltezzaModuloLDV"), Valore(dec("30.5")));
+    a.impostazioni(QStringLiteral("LarghezzaModuloLDV"), Valore(dec("24")));
+    CatturaStampe cattura;
+    for (int direzione : {1, 0, 2, -1}) {
+        a.impostazioni(QStringLiteral("DirezioneStampaLDV"), Valore(direzione));
+        StampeLdv(a.contesto).StampaLdv();
+    }
+    ASSERT_EQ(cattura.lavori().size(), 4u);
+    EXPECT_EQ(cattura.lavori()[0].documento.orientamento, QPageLayout::Landscape);
+    EXPECT_EQ(cattura.lavori()[0].documento.dimensioniPagina(), QSizeF(305, 240));
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(cattura.lavori()[size_t(i)].documento.orientamento, QPageLayout::Portrait) << i;
+        EXPECT_EQ(cattura.lavori()[size_t(i)].documento.dimensioniPagina(), QSizeF(240, 305)) << i;
+    }
+    EXPECT_EQ(ImpostazioniStampaLdv::orientamento(1), 2);
+    EXPECT_EQ(ImpostazioniStampaLdv::orientamento(0), 1);
+}
+
+// "(PREDEFINITA)" in any case names the default printer; the preview setting shows the forms instead.
+TEST(StampaPrefincato, StampantePredefinitaEAnteprima)
+{
+    Prefincato a;
+    a.nota(1);
+    CatturaStampe cattura;
+    for (const QString &nome : {QStringLiteral("(PREDEFINITA)"), QStringLiteral("(predefinita)")}) {
+        a.impostazioni(QStringLiteral("StampanteLDV"), Valore(nome));
+        StampeLdv(a.contesto).StampaLdv();
+    }
+    a.impostazioni(QStringLiteral("AnteprimaStampaLDV"), Valore(1));
+    StampeLdv(a.contesto).StampaLdv();
+    ASSERT_EQ(cattura.lavori().size(), 3u);
+    EXPECT_EQ(cattura.lavori()[0].dati.stampanteRichiesta, ServizioStampa::stampantePredefinita());
+    EXPECT_EQ(cattura.lavori()[1].dati.stampanteRichiesta, ServizioStampa::stampantePredefinita());
+    EXPECT_EQ(cattura.lavori()[2].dati.destinazione, ServizioStampa::Destinazione::Anteprima);
+}
+
+// Columns with a default read it when NULL; the others stop the print with the invalid use of Null.
+TEST(StampaPrefincato, ColonneNulle)
+{
+    Prefincato a;
+    a.nota(1);
+    a.impostazioni(QStringLiteral("CarattereStampaLDV"), Valore());
+    a.impostazioni(QStringLiteral("DimensioneCarattereLDV"), Valore());
+    a.impostazioni(QStringLiteral("StileCarattereLDV"), Valore(0));
+    CatturaStampe cattura;
+    StampeLdv(a.contesto).StampaLdv();
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const Pagine::Testo *t = campo(cattura.lavori()[0].documento.pagine[0], "NUMERO");
+    EXPECT_EQ(t->carattere.famiglia, QStringLiteral("Courier New"));
+    EXPECT_EQ(t->carattere.punti, 10);
+    EXPECT_FALSE(t->carattere.grassetto);
+
+    a.conn->esegui(QStringLiteral("ALTER TABLE ekolvexfzn_tabge00f MODIFY AnteprimaStampaLDV TINYINT NULL"));
+    a.impostazioni(QStringLiteral("AnteprimaStampaLDV"), Valore());
+    try {
+        StampeLdv(a.contesto).StampaLdv();
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), 94);
+    }
+    EXPECT_EQ(cattura.lavori().size(), 1u);
+}
+
+// A pre-printed print on a printer that is not installed fails to the caller.
+TEST(StampaPrefincato, StampanteNonInstallata)
+{
+    Prefincato a;
+    a.nota(1);
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("Nessuna Stampante Così")));
+    try {
+        StampeLdv(a.contesto).StampaLdv();
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), ServizioStampa::ErroreStampante);
+    }
+    EXPECT_EQ(a.righe(), 1);
+}
+
+} // namespace
