@@ -108,6 +108,17 @@ cImportoFattura::Sessione &cImportoFattura::sessione()
     return *m_sessione;
 }
 
+template<class F> decltype(auto) cImportoFattura::suSessione(F &&lavoro)
+{
+    try {
+        return lavoro(sessione());
+    } catch (const ErroreDatabase &) {
+        // The connection may be gone: the next call opens a new one.
+        m_sessione.reset();
+        throw;
+    }
+}
+
 cImportoFattura::~cImportoFattura() = default;
 
 qint64 cImportoFattura::PesoTassato(qint64 lngNumero, qint64 lngArrotondamento)
@@ -154,18 +165,20 @@ ValoriImporto cImportoFattura::OttieniValore()
     if (m_tabella.isEmpty())
         throw Errore(ErroreInterno, Origine,
                      QStringLiteral("Nessun importo da leggere: il calcolo non è stato eseguito o non è riuscito."));
-    Sessione &s = sessione();
-    const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella);
-    TabellaFattura::Svuota(s.conn, m_tabella);
-    return v;
+    return suSessione([&](Sessione &s) {
+        const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella);
+        TabellaFattura::Svuota(s.conn, m_tabella);
+        return v;
+    });
 }
 
 Decimale cImportoFattura::SpeseVarie(const QString &strCodCli, const QString &strCodSpesa,
                                      Decimale dblCostoSpedizione, qint64 lngPesoKg)
 {
-    CatalogoSpese &spese = sessione().spese;
-    spese.dimentica();
-    return spese.valuta(strCodCli, strCodSpesa, dblCostoSpedizione, lngPesoKg);
+    return suSessione([&](Sessione &s) {
+        s.spese.dimentica();
+        return s.spese.valuta(strCodCli, strCodSpesa, dblCostoSpedizione, lngPesoKg);
+    });
 }
 
 void cImportoFattura::GeneraImporto(int StrODati)
@@ -201,14 +214,16 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
 {
     m_tabella.clear();
     m_modo = modo;
-    Sessione &s = sessione();
     const QString nome = TabellaFattura::Nome();
-    // Created outside the run's transaction; an existing table is emptied by the
-    // run, never dropped: an invoice run of this workstation may be working on it.
-    if (!TabellaFattura::Esiste(s.conn, nome))
-        TabellaFattura::Crea(s.conn, nome);
-    if (!s.scrittore || s.scrittore->nome() != nome)
-        s.scrittore = std::make_unique<TabellaFattura::Scrittore>(s.conn, nome);
+    Sessione &s = suSessione([&](Sessione &s) -> Sessione & {
+        // Created outside the run's transaction; an existing table is emptied by
+        // the run, never dropped: an invoice run of this workstation may be using it.
+        if (!TabellaFattura::Esiste(s.conn, nome))
+            TabellaFattura::Crea(s.conn, nome);
+        if (!s.scrittore || s.scrittore->nome() != nome)
+            s.scrittore = std::make_unique<TabellaFattura::Scrittore>(s.conn, nome);
+        return s;
+    });
 
     try {
         std::vector<SpedizioneDaPrezzare> daProprieta;

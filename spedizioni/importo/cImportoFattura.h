@@ -126,6 +126,8 @@ public:
 private:
     struct Sessione;
     Sessione &sessione();
+    // Runs the work on the session; a database error closes the session.
+    template<class F> decltype(auto) suSessione(F &&lavoro);
     SpedizioneDaPrezzare spedizioneDaProprieta() const;
     void esegui(int modo, const std::vector<SpedizioneDaPrezzare> *spedizioni);
     qint64 CreaFattura(Sessione &s);

@@ -433,6 +433,20 @@ TEST_F(ImportoDb, TabellaDiLavoroSvuotata)
     EXPECT_EQ(m->OttieniValore().costo, D("18"));
 }
 
+// A connection lost between calls costs one failed call, not the instance.
+TEST_F(ImportoDb, ConnessionePersa)
+{
+    auto m = make_motore(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("150"));
+    m->GeneraImporto(cImportoFattura::Dati);
+    const Recordset altre = conn->interroga(QStringLiteral("SELECT ID FROM information_schema.PROCESSLIST "
+                                                           "WHERE DB = DATABASE() AND ID <> CONNECTION_ID()"));
+    ASSERT_EQ(altre.conteggio(), 1);
+    conn->esegui(QStringLiteral("KILL CONNECTION %1").arg(altre.campo(0).intero()));
+    EXPECT_NE(erroreDi([&] { m->OttieniValore(); }), 0);
+    m->GeneraImporto(cImportoFattura::Dati);
+    EXPECT_EQ(m->OttieniValore().costo, D("18"));
+}
+
 // Many shipments in one `Dati` run; those without terms are left out, and a run
 // where none has terms reports the empty source.
 TEST_F(ImportoDb, DatiPiuSpedizioni)
