@@ -2,6 +2,7 @@
 
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/ValoriDigitati.h"
@@ -80,13 +81,18 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     return r;
 }
 
+// The server closed the connection or cannot be reached through it.
+bool connessionePersa(const ErroreDatabase &e)
+{
+    return e.numero() == 2006 || e.numero() == 2013 || e.numero() == 2055 || e.sqlState().startsWith(u"08");
+}
+
 } // namespace
 
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
-    : m_contesto(contesto),
-      m_conn(std::make_unique<Connessione>(contesto.PercorsoDatabase)),
-      m_registrazione(std::make_unique<RegistrazioneLdv>(*m_conn))
+    : m_contesto(contesto)
 {
+    connessione();
 }
 
 SalvataggioLdv::~SalvataggioLdv() = default;
@@ -98,7 +104,34 @@ QString SalvataggioLdv::tabellaLavoro() const
 
 int SalvataggioLdv::ripetizioni() const
 {
-    return m_registrazione->ripetizioni();
+    return m_ripetizioniPrecedenti + (m_registrazione ? m_registrazione->ripetizioni() : 0);
+}
+
+void SalvataggioLdv::chiudiConnessione()
+{
+    if (m_registrazione)
+        m_ripetizioniPrecedenti += m_registrazione->ripetizioni();
+    m_registrazione.reset();
+    m_conn.reset();
+}
+
+Connessione &SalvataggioLdv::connessione()
+{
+    if (m_conn && m_ultimoUso.isValid() && m_ultimoUso.hasExpired(m_inattivitaMassima)) {
+        try {
+            m_conn->scalare(QStringLiteral("SELECT 1"));
+        } catch (const ErroreDatabase &e) {
+            if (!connessionePersa(e))
+                throw;
+            chiudiConnessione();
+        }
+    }
+    if (!m_conn) {
+        m_conn = std::make_unique<Connessione>(m_contesto.PercorsoDatabase);
+        m_registrazione = std::make_unique<RegistrazioneLdv>(*m_conn);
+    }
+    m_ultimoUso.start();
+    return *m_conn;
 }
 
 EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
@@ -111,10 +144,11 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     // Everything the clerk typed is converted, and the VAT rate read, before the
     // counters are locked: a bad value stops the save with nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
+    const Decimale costo = ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true);
+    Connessione &conn = connessione();
     std::optional<ImportiPortoAssegnato> assegnato;
     if (nota.porto == PortoAssegnato)
-        assegnato = CalcolaPortoAssegnato(ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true),
-                                          AliquotaIvaCliente(*m_conn, nota.codiceCliente, nota.codTar));
+        assegnato = CalcolaPortoAssegnato(costo, AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
     const RigaLdv riga = rigaDellaNota(nota, assegnato);
 
     // The work table is created outside the transaction (DDL would commit it).
@@ -143,6 +177,13 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         esito.filiale = chiave.filiale;
         esito.numero = chiave.numero;
         esito.anno = chiave.anno;
+    } catch (const ErroreDatabase &e) {
+        // Whether a lost connection committed is unknown: the clerk is told, and
+        // the next note goes through a new connection.
+        if (connessionePersa(e))
+            chiudiConnessione();
+        m_tabellaPronta.clear();
+        throw;
     } catch (...) {
         // The work table may have been dropped meanwhile: probe it again next time.
         m_tabellaPronta.clear();

@@ -3,7 +3,16 @@
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
+
+// Lets the server finish closing what it was told to close.
+void attendiChiusura()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
 
 class SalvataggioLdvDb : public ProvaLdv
 {
@@ -390,6 +399,30 @@ TEST_F(SalvataggioLdvDb, NoteInSequenza)
     }
     EXPECT_EQ(righeLavoro().conteggio(), 5);
     EXPECT_EQ(s.ripetizioni(), 0);
+}
+
+// A connection the server dropped is opened again: at once when it was idle, else
+// after the one save that found it gone.
+TEST_F(SalvataggioLdvDb, ConnessioneCaduta)
+{
+    auto taglia = [this] {
+        const Recordset altre = conn->interroga(QStringLiteral(
+            "SELECT ID FROM information_schema.PROCESSLIST WHERE DB = DATABASE() AND ID <> CONNECTION_ID()"));
+        for (const auto &riga : altre.righe())
+            conn->esegui(QStringLiteral("KILL CONNECTION %1").arg(riga.front().intero()));
+        attendiChiusura();
+    };
+    SalvataggioLdv s(contesto);
+    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 1);
+
+    taglia();
+    EXPECT_THROW(s.AssegnaCampiDatabase(notaFranco()), Errore);
+    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 2);
+
+    taglia();
+    s.impostaInattivitaMassima(0);
+    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 3);
+    EXPECT_EQ(contatori().ultimoNumLdv, 3);
 }
 
 } // namespace
