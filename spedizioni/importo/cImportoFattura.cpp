@@ -85,7 +85,7 @@ Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteR
 
 // The connection of an instance with the statements it keeps prepared.
 struct cImportoFattura::Sessione {
-    explicit Sessione(const QString &stringa) : stringa(stringa), conn(stringa), spese(conn) {}
+    explicit Sessione(const QString &connessione) : stringa(connessione), conn(connessione), spese(conn) {}
 
     const QString stringa;
     Connessione conn;
@@ -201,7 +201,7 @@ SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
     s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume);
     const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli).intero();
     if (colli < -32768 || colli > 32767)
-        throw Errore(6, Origine, QStringLiteral("Overflow: il numero di colli %1 è troppo grande.").arg(m_colli));
+        throw Errore(6, Origine, QStringLiteral("Overflow: il numero di colli %1 è fuori dell'intervallo ammesso.").arg(m_colli));
     s.colli = colli;
     // Only the text "0" asks for the tariff; any other text is an imposed amount.
     if (m_impSpediz != u"0")
@@ -215,14 +215,14 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     m_tabella.clear();
     m_modo = modo;
     const QString nome = TabellaFattura::Nome();
-    Sessione &s = suSessione([&](Sessione &s) -> Sessione & {
+    Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
         // Created outside the run's transaction; an existing table is emptied by
         // the run, never dropped: an invoice run of this workstation may be using it.
-        if (!TabellaFattura::Esiste(s.conn, nome))
-            TabellaFattura::Crea(s.conn, nome);
-        if (!s.scrittore || s.scrittore->nome() != nome)
-            s.scrittore = std::make_unique<TabellaFattura::Scrittore>(s.conn, nome);
-        return s;
+        if (!TabellaFattura::Esiste(aperta.conn, nome))
+            TabellaFattura::Crea(aperta.conn, nome);
+        if (!aperta.scrittore || aperta.scrittore->nome() != nome)
+            aperta.scrittore = std::make_unique<TabellaFattura::Scrittore>(aperta.conn, nome);
+        return aperta;
     });
 
     try {
