@@ -39,7 +39,7 @@ rptLDV::rptLDV() : m_report(QStringLiteral("Lettera di Vettura"))
 {
     m_report.formato = QSizeF(210, 297);
     m_report.orientamento = QPageLayout::Landscape;
-    m_report.margini = QMarginsF((297 - tw(Larghezza)) / 2, 5, 5, 5);
+    m_report.margini = QMarginsF((297 - tw(Larghezza)) / 2, 4.5, 4.5, 4.5);
     for (TS s : {TS::IntestazioneReport, TS::IntestazionePagina, TS::PiedePagina, TS::PiedeReport})
         m_report.sezione(s).visibile = false;
     m_report.sezione(D).altezza = tw(5670);
