@@ -114,6 +114,8 @@ TEST_F(ImportoDb, NessunaCondizioneDiFatturazione)
         QString cliente, linea, tariffa;
     } casi[] = {
         {"99", "001", ""}, {"1", "003", ""}, {"1", "001", "ZZ"}, {"abc", "001", ""},
+        // Typed text is a value, never part of the statement.
+        {"1", "001' OR '1'='1", ""}, {"1 OR 1=1", "001", ""}, {"1", "001", "' OR ''='"},
     };
     for (const auto &c : casi) {
         auto m = make_motore(c.cliente, c.linea, QStringLiteral("50"), QStringLiteral("0"), QStringLiteral("0"),
@@ -269,7 +271,7 @@ TEST_F(ImportoDb, SpeseVarie)
         {"1", "CON", "100", 100, "3.5"},     {"2", "CON", "100", 100, "5"},   {"1", "XYZ", "100", 100, "0"},
         {"1", "SCA", "100", 250, "5"},       {"70", "SCA", "100", 250, "4"},  {"1", "ASS", "85.50", 0, "1.2825"},
         {"999", "CON", "100", 0, "5"},       {"1", "MIN", "100", 0, "0"},     {"abc", "CON", "100", 0, "5"},
-        {"1", "", "100", 0, "0"},
+        {"1", "", "100", 0, "0"},       {"1", "CON' OR '1'='1", "100", 0, "0"},
     };
     cImportoFattura m(contesto);
     for (const auto &c : casi)
