@@ -1,0 +1,149 @@
+#include "CatturaStampe.h"
+#include "MessaggiAttesi.h"
+#include "NoteDiProva.h"
+#include "RegistraTarvix000.h"
+#include "ServizioStampa.h"
+#include "stampa/StampeLdv.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// Print mode 0 with "Stampa segnacolli": the note document and one label per label number, then an empty work table.
+TEST(EmissioneStampe, NotaEUnaEtichettaPerSegnacollo)
+{
+    RegistraTarvix000();
+    NoteDiProva a;
+    a.nota(1234, {{"LESEGD", Valore(501)}, {"LESEGA", Valore(504)}});
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(0, true));
+    ASSERT_EQ(cattura.lavori().size(), 5u);
+    const QString nota = cattura.lavori()[0].testo();
+    EXPECT_EQ(cattura.lavori()[0].documento.titolo, QStringLiteral("Lettera di Vettura"));
+    for (const char *atteso : {"1234", "BIANCHI LOGISTICA SPA", "SUPERMERCATI ESPOSITO SRL", "€ 1.234,50",
+                               "TRASPORTI E SPEDIZIONI", "*0112342026*"})
+        EXPECT_TRUE(nota.contains(QString::fromUtf8(atteso))) << atteso << "\n" << nota.toStdString();
+    for (int i = 1; i <= 4; ++i) {
+        const CatturaStampe::Lavoro &etichetta = cattura.lavori()[size_t(i)];
+        EXPECT_EQ(etichetta.documento.titolo, QStringLiteral("Segnacollo"));
+        const QString testo = etichetta.testo();
+        EXPECT_TRUE(testo.contains(QStringLiteral("Collo n. %1").arg(i))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("*%1*").arg(500 + i))) << testo.toStdString();
+    }
+    EXPECT_EQ(a.righe(), 0);
+}
+
+// Print mode 1 prints the note only; mode 3 nothing; both empty the work table.
+TEST(EmissioneStampe, SoloNotaONiente)
+{
+    RegistraTarvix000();
+    NoteDiProva a;
+    CatturaStampe cattura;
+    a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(2)}});
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(1, true));
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_EQ(a.righe(), 0);
+    a.nota(2, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(2)}});
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(3, true));
+    EXPECT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_EQ(a.righe(), 0);
+}
+
+// A note the report library cannot print stays in the work table, offered at the next opening.
+TEST(EmissioneStampe, StampaFallitaLasciaLaNota)
+{
+    RegistraTarvix000();
+    NoteDiProva a;
+    // No invoicing terms of client 1 for tariff "ZZ": the note passes no join.
+    a.nota(1, {{"LECMPE", Valore(QStringLiteral("ZZ"))}});
+    CatturaStampe cattura;
+    MessaggiAttesi messaggi;
+    messaggi.attendi(QStringLiteral("515 Non ci sono Lettere  di vettura da Stampare"));
+    messaggi.attendi(QStringLiteral("515 Non ci sono segnacolli da Stampare"));
+    EXPECT_FALSE(StampeLdv(a.contesto).StampaPerModo(0, true));
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(a.righe(), 1);
+}
+
+// With sceglimoduloldv the note goes on the pre-printed form and the labels through the report library.
+TEST(EmissioneStampe, PrefincatoEtichette)
+{
+    RegistraTarvix000();
+    NoteDiProva a;
+    a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+    a.nota(77, {{"LESEGD", Valore(10)}, {"LESEGA", Valore(11)}, {"LEPALL", Valore(1)}});
+    CatturaStampe cattura;
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(0, true));
+    ASSERT_EQ(cattura.lavori().size(), 3u);
+    const Pagine::Testo *numero = cattura.lavori()[0].documento.pagine[0].testiDi(QStringLiteral("NUMERO"))[0];
+    EXPECT_EQ(numero->testo, QStringLiteral("77"));
+    EXPECT_EQ(numero->area, QRectF(160, 15, 30, 5));
+    EXPECT_TRUE(cattura.lavori()[2].testo().contains(QStringLiteral("Pallet n. 2")));
+    EXPECT_EQ(a.righe(), 0);
+}
+
+// The folder cups-pdf writes this user's jobs to ("Out" of cups-pdf.conf, ${HOME} from the password database).
+QString cartellaCupsPdf()
+{
+    QString uscita = QStringLiteral("${HOME}/PDF");
+    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
+    if (conf.open(QIODevice::ReadOnly))
+        for (const QByteArray &riga : conf.readAll().split('\n'))
+            if (riga.trimmed().startsWith("Out "))
+                uscita = QString::fromUtf8(riga.trimmed().mid(4)).trimmed();
+    const passwd *pw = getpwuid(getuid());
+    return uscita.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath());
+}
+
+// Through the real queue "PDF": the note and its labels come out as PDF files that read back.
+TEST(EmissioneStampe, SullaCodaCups)
+{
+    if (ServizioStampa::trovaStampante(QStringLiteral("PDF")).isEmpty())
+        GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile (scripts/print-queue start non è riuscito)";
+    RegistraTarvix000();
+    NoteDiProva a;
+    const int numero = 100000 + QRandomGenerator::global()->bounded(800000);
+    a.nota(numero, {{"LESEGD", Valore(numero)}, {"LESEGA", Valore(numero + 1)}});
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("PDF")));
+    a.impostazioni(QStringLiteral("StampanteSegnacolli"), Valore(QStringLiteral("pdf")));
+    MessaggiAttesi nessuno;
+    const QDateTime inizio = QDateTime::currentDateTime().addSecs(-1);
+    ASSERT_TRUE(StampeLdv(a.contesto).StampaPerModo(0, true));
+
+    // Three jobs: the note, then two labels; each names the note's number.
+    QStringList trovati;
+    QElapsedTimer t;
+    t.start();
+    while (trovati.size() < 3 && t.elapsed() < 90000) {
+        trovati.clear();
+        for (const QFileInfo &f : QDir(cartellaCupsPdf()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (f.lastModified() < inizio || f.lastModified().msecsTo(QDateTime::currentDateTime()) < 300)
+                continue;
+            if (CatturaStampe::testoPdf(f.absoluteFilePath()).contains(QString::number(numero)))
+                trovati << f.absoluteFilePath();
+        }
+        QThread::msleep(300);
+    }
+    ASSERT_EQ(trovati.size(), 3) << cartellaCupsPdf().toStdString();
+    int note = 0, etichette = 0;
+    for (const QString &f : trovati) {
+        const QString testo = CatturaStampe::testoPdf(f);
+        if (testo.contains(QStringLiteral("SUPERMERCATI ESPOSITO SRL")) && testo.contains(QStringLiteral("N° Spedizione")))
+            ++note;
+        if (testo.contains(QStringLiteral("Collo n.")))
+            ++etichette;
+        QFile::remove(f);
+    }
+    EXPECT_EQ(note, 1);
+    EXPECT_EQ(etichette, 2);
+    EXPECT_EQ(a.righe(), 0);
+}
+
+} // namespace
