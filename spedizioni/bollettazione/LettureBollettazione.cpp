@@ -70,19 +70,26 @@ std::optional<LettureBollettazione::Vettore> LettureBollettazione::vettorePredef
     return Vettore{r[QStringLiteral("CodVettore")].testo(), r[QStringLiteral("RagioneSociale")].testo()};
 }
 
-std::optional<QString> LettureBollettazione::descrizioneRegione(qint64 codice) const
+std::optional<QString> LettureBollettazione::descrizioneRegione(Decimale codice) const
 {
+    // Region codes are digits: compared as a whole number ("045" is region 45).
+    if (codice.arrotonda(0) != codice)
+        return std::nullopt;
     Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("SELECT descrizione FROM regioni WHERE codice = ?"), {codice});
+    Recordset r = conn.interroga(QStringLiteral("SELECT descrizione FROM regioni WHERE codice = ?"),
+                                 {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
     return r.campo(0).testo();
 }
 
-std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(qint64 codice) const
+std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale codice) const
 {
+    if (codice.arrotonda(0) != codice)
+        return std::nullopt;
     Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("SELECT RagioneSociale FROM forni WHERE codice = ?"), {codice});
+    Recordset r = conn.interroga(QStringLiteral("SELECT RagioneSociale FROM forni WHERE codice = ?"),
+                                 {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
     return r.campo(0).testo();

@@ -49,9 +49,9 @@ public:
     std::optional<Vettore> vettorePredefinito() const;
 
     // descrizione of the region with that numeric code.
-    std::optional<QString> descrizioneRegione(qint64 codice) const;
+    std::optional<QString> descrizioneRegione(Decimale codice) const;
     // RagioneSociale of the supplier with that numeric code.
-    std::optional<QString> ragioneSocialeFornitore(qint64 codice) const;
+    std::optional<QString> ragioneSocialeFornitore(Decimale codice) const;
 
     // CodFiliale of the settings row; error when the row is missing.
     QString codiceFiliale() const;

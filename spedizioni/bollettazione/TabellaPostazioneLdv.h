@@ -11,6 +11,7 @@
 class TabellaPostazioneLdv
 {
 public:
+    // Keeps the context: the connection string is read at each use.
     explicit TabellaPostazioneLdv(const ContestoLibreria &contesto);
 
     const QString &nome() const { return m_nome; }
@@ -37,6 +38,6 @@ public:
                           const QString &anno) const;
 
 private:
-    ContestoLibreria m_contesto;
+    const ContestoLibreria &m_contesto;
     QString m_nome;
 };

@@ -77,6 +77,8 @@ TEST(BollLetture, TabelleDiCodici)
     EXPECT_EQ(vettore->ragioneSociale, QStringLiteral("TRASPORTI ROSSI SRL"));
     EXPECT_EQ(letture.descrizioneRegione(3), QStringLiteral("LOMBARDIA"));
     EXPECT_FALSE(letture.descrizioneRegione(45));
+    EXPECT_FALSE(letture.descrizioneRegione(*Decimale::daTesto(u"3.5")));
+    EXPECT_EQ(letture.descrizioneRegione(12), QStringLiteral("LAZIO"));
     EXPECT_EQ(letture.ragioneSocialeFornitore(100), QStringLiteral("TRASPORTI ROSSI SRL"));
     EXPECT_FALSE(letture.ragioneSocialeFornitore(7));
     EXPECT_EQ(letture.codiceFiliale(), QStringLiteral("01"));

@@ -1,0 +1,262 @@
+#pragma once
+
+#include "ContestoLibreria.h"
+#include "bollettazione/StatoMaschera.h"
+#include "ldv/NuovaLdv.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+class AdvancedBar;
+class CampoData;
+class ControlloCampi;
+class LettureBollettazione;
+class Libreria;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class Recordset;
+class SalvataggioLdv;
+class TabellaPostazioneLdv;
+
+// "Bollettazione": the window in which a clerk enters consignment notes one after
+// another: the client, the consignee, the note's data, and "&Emetti documento",
+// which numbers, stores and prints the note. Opened modeless by
+// cSpedizioni::MostraFrmBollettazione; announces its closing with Uscita.
+//
+// The window is split over several files by concern: controls and commands
+// (frmBollCarichi.cpp), screen states (…Stato.cpp), clearing (…Reset.cpp), field
+// checks (…Controlli.cpp), lookups (…Ricerche.cpp), loading a saved note
+// (…Carica.cpp), issuing a note (…Emetti.cpp), reprint and waiting notes
+// (…Ristampa.cpp).
+class frmBollCarichi : public QDialog, private StatoBollettazione::SchermoStato
+{
+    Q_OBJECT
+public:
+    explicit frmBollCarichi(Libreria &libreria, QWidget *parent = nullptr);
+    ~frmBollCarichi() override;
+
+    // Clears the screen for the next note (run by the screen update only).
+    void ResettaSchermo();
+
+    // What the window is doing, for its caller and its tests.
+    StatoBollettazione::Stato StatoMaschera() const { return m_stato.statoMaschera; }
+    bool SaltaControlli() const { return m_stato.saltaControlli; }
+    QString CodiceClienteCorrente() const { return m_codiceClienteCorrente; }
+    int ModoStampa() const { return m_modoStampa; }
+    QString CodiceFiliale() const { return m_codiceFiliale; }
+    // The saved note on the screen (state VariazioneLdv): branch, number, year.
+    QString FilialeLdvScelta() const { return m_filialeLdvScelta; }
+    QString NumeroLdvScelta() const { return m_numeroLdvScelta; }
+    QString AnnoLdvScelta() const { return m_annoLdvScelta; }
+    QString NomeTabellaLavoro() const;
+    // Text of a panel of the status bar, 1 to 6.
+    QString TestoPannello(int pannello) const;
+
+    // The status-bar text of a print mode; empty for an unknown mode.
+    static QString TestoModoStampa(int modo);
+
+signals:
+    void Uscita();
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    // --- controls and commands (frmBollCarichi.cpp)
+    // The reads, on the library's connection string as it is now.
+    LettureBollettazione letture() const;
+    void creaControlli();
+    void disponiControlli();
+    void impostaOrdineTab();
+    void collegaComandi();
+    void apertura();
+    void aggiornaOrologio();
+    void cmdCercaCliente_Click();
+    void cmdData_Click();
+    void cmdCercaDest_Click();
+    void cmdSalvaAnagraf_Click();
+    void cmdResetta_Click();
+    void cmdRicercaSped_Click();
+    void CaricaListaNatura();
+    void aggiungiNaturaMerce();
+    void FormattaNumero(QLineEdit *campo);
+    void ImpostaNumero(QLineEdit *campo, const QString &testo);
+    void mostraErrore(const class Errore &e);
+    void impostaDataLavoro(const QDate &data);
+    QDate dataLavoro() const;
+
+    // --- screen states (frmBollCarichiStato.cpp)
+    void AggiornaStatoMaschera();
+    void resettaSchermo() override { ResettaSchermo(); }
+    QString testoCodiceCliente() const override;
+    void impostaTestoCodiceCliente(const QString &testo) override;
+    void abilitaRiquadri(bool acceso) override;
+    void abilitaRicercaSped(bool acceso) override;
+    void abilitaEmetti(bool acceso) override;
+    void abilitaCerca(bool acceso) override;
+    void abilitaCambia(bool acceso) override;
+    void fuocoSuCodiceCliente() override;
+
+    // --- field checks (frmBollCarichiControlli.cpp)
+    void registraControlli();
+    QString MessaggioCampo(int indice) const;
+    void messaggioCampo(int indice, int icona = 0, const QString &titolo = {});
+    bool txtCodiceCli_Validate();
+    void txtCodiceCli_Change();
+    void ConfermaCliente(const QString &codice, const QString &ragioneSociale, int modoStampa);
+    bool txtDestinatario_Validate();
+    void txtDestinatario_Change();
+    bool txtLocalitaDest_Validate();
+    bool txtPivaDest_Validate();
+    bool txtPivaMitt_Validate();
+    bool ControllaPartitaIva(QLineEdit *campo);
+    bool txtRifMitt_Validate();
+    bool txtDataRifMitt_Validate();
+    bool txtDataCons_Validate();
+    bool txtPesoKg_Validate();
+    bool txtColli_Validate();
+    bool txtCodTar_Validate();
+    bool txtLineaCli_Validate();
+    void txtLineaCli_Change();
+    bool txtLineaReg_Validate();
+    bool txtVettore_Validate();
+    void txtVettore_Change();
+    bool cmbNaturaMerce_Validate();
+    void RiempiDatiLocalita(const QString &provincia, const QString &regione, bool capoluogo, const QString &cap,
+                            const QString &descrizioneRegione);
+    bool TariffaZonaPresente(bool soloZona);
+    bool ControllaCampiObbligatori();
+    void MostraModoStampa();
+
+    // --- lookups (frmBollCarichiRicerche.cpp)
+    void GestioneRicerche(int tipo);
+    void CercaTabelle_ValoreDiRitorno(const QStringList &valori);
+    void PrezzaServizioAggiuntivo();
+    void CalcolaVolume();
+    void CaricaPorto();
+    void LeggiCodiceFiliale();
+    bool CaricaLdvCliente(const QString &numero);
+
+    // --- loading (frmBollCarichiCarica.cpp)
+    void CaricaCampiLdv(const Recordset &nota);
+    void RiempiDatiDestinatario(const Recordset &destinatario);
+
+    // --- issuing (frmBollCarichiEmetti.cpp)
+    void cmdEsegui_Click();
+    void EmettiNuovaLdv();
+    void EmettiVariazioneLdv();
+    NuovaLdv ValoriSchermo() const;
+    void SalvaVariazioneLdv();
+    void StampaPerModo(bool ristampa);
+    void StampaLdv();
+    void StampaEtichette();
+    void SvuotaTabellaPostazione();
+
+    // --- reprint and waiting notes (frmBollCarichiRistampa.cpp)
+    void RistampaLdv();
+    bool LdvDaStampare(bool nascondiPrima);
+
+    Libreria &m_libreria;
+    ContestoLibreria &m_contesto;
+    std::unique_ptr<TabellaPostazioneLdv> m_tabellaLavoro;
+    std::unique_ptr<SalvataggioLdv> m_salvataggio;
+    ControlloCampi *m_controlli = nullptr;
+
+    // Screen state (StatoMaschera, AzioneMaschera, SaltaControlli).
+    StatoBollettazione::VariabiliStato m_stato;
+    // Client and checks.
+    QString m_codiceClienteCorrente;
+    int m_modoStampa = 0;
+    bool m_codiceClienteDigitato = false;
+    bool m_clienteConfermato = false;
+    bool m_destinatarioDaAnagrafica = false;
+    bool m_tariffaZonaAssente = false;
+    bool m_lineaInesistente = false;
+    // Lookups.
+    QString m_codiceFiliale;
+    int m_tipoRicerca = 0;
+    QPointer<QDialog> m_cercaTabelle;
+    // The saved note in hand.
+    QString m_filialeLdvScelta;
+    QString m_numeroLdvScelta;
+    QString m_annoLdvScelta;
+    QString m_colliCaricati;
+    QString m_pallettCaricati;
+    bool m_chiusa = false;
+
+    // Frame "Anagrafica Cliente :"
+    QGroupBox *Frame1;
+    QLabel *lblDataLav;
+    QPushButton *cmdData;
+    QLineEdit *txtCodiceCli;
+    AdvancedBar *barCliente;
+    QPushButton *cmdCercaCliente;
+    QLineEdit *txtCarico;
+    QLineEdit *txtDataCarico;
+    // Frame "Destinatario :"
+    QGroupBox *fraDestinatario;
+    QLineEdit *txtDestinatario;
+    QLineEdit *txtIndDestinatario;
+    QLineEdit *txtCapDestinatario;
+    QLineEdit *txtLocalitaDest;
+    QLineEdit *txtProvDest;
+    QLineEdit *txtPivaDest;
+    QPushButton *cmdCercaDest;
+    QPushButton *cmdSalvaAnagraf;
+    // Frame "Dati Bollettazione :"
+    QGroupBox *fraBollettazione;
+    QLineEdit *txtVettore;
+    AdvancedBar *barVettore;
+    QLineEdit *txtLineaReg;
+    AdvancedBar *barLineaReg;
+    QLineEdit *txtLineaCli;
+    AdvancedBar *barLineaCli;
+    QLineEdit *txtLineaVett;
+    AdvancedBar *BarLineaVett;
+    QLineEdit *txtRifMitt;
+    CampoData *txtDataRifMitt;
+    QComboBox *cmbPorto;
+    QComboBox *cmbNaturaMerce;
+    AdvancedBar *barSegnacolloDa;
+    AdvancedBar *barSegnacolloAl;
+    QCheckBox *chkPrintEtich;
+    QLineEdit *txtColli;
+    QLineEdit *txtPesoKg;
+    QLineEdit *txtVolume;
+    QLineEdit *txtPallett;
+    QLineEdit *txtCapiApp;
+    QLineEdit *txtCapiDist;
+    QLineEdit *txtPaia;
+    QLineEdit *txtContrassegno;
+    QLineEdit *txtCodTar;
+    AdvancedBar *barCodTar;
+    CampoData *txtDataCons;
+    QLineEdit *txtMittente;
+    QLineEdit *txtIndMitt;
+    QLineEdit *txtCapMitt;
+    QLineEdit *txtLocMitt;
+    QLineEdit *txtProvMitt;
+    QLineEdit *txtPivaMitt;
+    QLineEdit *txtCosto;
+    QPlainTextEdit *txtNote;
+    QLineEdit *txtSer1;
+    AdvancedBar *barServ1;
+    QLineEdit *txtValServ1;
+    QLineEdit *txtValMerce;
+    // Commands and status bar.
+    QPushButton *cmdEsegui;
+    QPushButton *cmdResetta;
+    QPushButton *cmdRicercaSped;
+    QPushButton *cmdEsci;
+    QStatusBar *StatusBar;
+    QLabel *m_pannelli[6] = {};
+};

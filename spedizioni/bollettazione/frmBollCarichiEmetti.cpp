@@ -1,0 +1,169 @@
+// "&Emetti documento": numbering and storing a new note, or saving the changes of
+// a saved one, then printing what the client's print mode asks for.
+
+#include "bollettazione/frmBollCarichi.h"
+
+#include "bollettazione/TabellaPostazioneLdv.h"
+#include "bollettazione/VariazioneLdv.h"
+
+#include "Errore.h"
+#include "ldv/SalvataggioLdv.h"
+#include "ui/AdvancedBar.h"
+#include "ui/CampoData.h"
+#include "ui/ModuloPrincipaleFinestre.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using StatoBollettazione::Azione;
+using StatoBollettazione::Stato;
+
+void frmBollCarichi::cmdEsegui_Click()
+{
+    m_stato.azioneMaschera = Azione::Emetti;
+    ModuloPrincipale::FinestraInPrimoPiano(this, false);
+    try {
+        if (m_stato.statoMaschera == Stato::VariazioneLdv) {
+            EmettiVariazioneLdv();
+        } else {
+            if (!ControllaCampiObbligatori())
+                return;
+            EmettiNuovaLdv();
+        }
+    } catch (const Errore &e) {
+        mostraErrore(e);
+        return;
+    }
+    AggiornaStatoMaschera();
+}
+
+void frmBollCarichi::EmettiNuovaLdv()
+{
+    if (!m_salvataggio)
+        m_salvataggio = std::make_unique<SalvataggioLdv>(m_contesto);
+    const EsitoLdv esito = m_salvataggio->AssegnaCampiDatabase(ValoriSchermo());
+    barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
+    barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
+    try {
+        StampaPerModo(false);
+        SvuotaTabellaPostazione();
+    } catch (const Errore &) {
+        // The note is stored: from now on the screen holds it as a saved note, so
+        // that pressing the button again prints it and never stores it twice.
+        m_filialeLdvScelta = esito.filiale;
+        m_numeroLdvScelta = QString::number(esito.numero);
+        m_annoLdvScelta = QString::number(esito.anno);
+        m_colliCaricati = txtColli->text();
+        m_pallettCaricati = txtPallett->text();
+        cmbPorto->setEnabled(false);
+        m_stato.statoMaschera = Stato::VariazioneLdv;
+        throw;
+    }
+    show();
+}
+
+void frmBollCarichi::EmettiVariazioneLdv()
+{
+    SalvaVariazioneLdv();
+    StampaPerModo(true);
+    SvuotaTabellaPostazione();
+}
+
+NuovaLdv frmBollCarichi::ValoriSchermo() const
+{
+    NuovaLdv n;
+    n.codiceFiliale = m_codiceFiliale;
+    n.codiceCliente = m_codiceClienteCorrente;
+    n.dataLavoro = dataLavoro();
+    n.utente = m_contesto.NomeSessione;
+    n.porto = cmbPorto->currentIndex() >= 0 ? cmbPorto->currentData().toInt() : 0;
+    n.destinatario = txtDestinatario->text();
+    n.indDestinatario = txtIndDestinatario->text();
+    n.capDestinatario = txtCapDestinatario->text();
+    n.localitaDest = txtLocalitaDest->text();
+    n.provDest = txtProvDest->text();
+    n.pivaDest = txtPivaDest->text();
+    n.vettore = txtVettore->text();
+    n.lineaReg = txtLineaReg->text();
+    n.lineaCli = txtLineaCli->text();
+    n.lineaVett = txtLineaVett->text();
+    n.naturaMerce = cmbNaturaMerce->currentText();
+    n.rifMitt = txtRifMitt->text();
+    n.dataRifMitt = txtDataRifMitt->testo();
+    n.colli = txtColli->text();
+    n.pesoKg = txtPesoKg->text();
+    n.volume = txtVolume->text();
+    n.pallett = txtPallett->text();
+    n.capiApp = txtCapiApp->text();
+    n.capiDist = txtCapiDist->text();
+    n.contrassegno = txtContrassegno->text();
+    n.codTar = txtCodTar->text();
+    n.paia = txtPaia->text();
+    n.dataCons = txtDataCons->testo();
+    n.mittente = txtMittente->text();
+    n.indMitt = txtIndMitt->text();
+    n.capMitt = txtCapMitt->text();
+    n.locMitt = txtLocMitt->text();
+    n.provMitt = txtProvMitt->text();
+    n.pivaMitt = txtPivaMitt->text();
+    n.costo = txtCosto->text();
+    n.note = txtNote->toPlainText();
+    n.ser1 = txtSer1->text();
+    n.valServ1 = txtValServ1->text();
+    n.valMerce = txtValMerce->text();
+    return n;
+}
+
+void frmBollCarichi::SalvaVariazioneLdv()
+{
+    VariazioneLdv variazione(m_contesto);
+    const ChiaveLdv chiave{m_filialeLdvScelta, m_numeroLdvScelta.toLongLong(), m_annoLdvScelta.toInt()};
+    const EsitoVariazione esito = variazione.SalvaVariazioneLdv(
+        chiave, ValoriSchermo(), barSegnacolloDa->Caption(), barSegnacolloAl->Caption(), m_pallettCaricati);
+    if (esito.segnacolliRinnovati) {
+        barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
+        barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
+    }
+}
+
+void frmBollCarichi::StampaPerModo(bool ristampa)
+{
+    const bool etichette = chkPrintEtich->isChecked();
+    switch (m_modoStampa) {
+    case 0:
+        ristampa ? RistampaLdv() : StampaLdv();
+        if (etichette)
+            StampaEtichette();
+        break;
+    case 1:
+        ristampa ? RistampaLdv() : StampaLdv();
+        break;
+    case 2:
+        if (etichette)
+            StampaEtichette();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmBollCarichi::SvuotaTabellaPostazione()
+{
+    m_tabellaLavoro->svuota();
+}
+
+void frmBollCarichi::StampaLdv()
+{
+    throw Errore(515, QStringLiteral("Stampa LDV"),
+                 QStringLiteral("La stampa delle lettere di vettura non è ancora disponibile: la lettera è registrata "
+                                "e resta tra quelle da stampare."));
+}
+
+void frmBollCarichi::StampaEtichette()
+{
+    throw Errore(515, QStringLiteral("Stampa Segnacolli"),
+                 QStringLiteral("La stampa dei segnacolli non è ancora disponibile: la lettera è registrata e resta "
+                                "tra quelle da stampare."));
+}

@@ -1,0 +1,56 @@
+// Clearing the entry window for the next note.
+
+#include "bollettazione/frmBollCarichi.h"
+
+#include "Sistema.h"
+#include "ui/AdvancedBar.h"
+#include "ui/CampoData.h"
+#include "ui/ControlloCampi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+void frmBollCarichi::ResettaSchermo()
+{
+    m_stato.saltaControlli = true;
+    m_clienteConfermato = false;
+    // A field left pending is not checked against a cleared screen.
+    m_controlli->dimentica();
+
+    // Every box is emptied, in the window's order, but the sender's reference
+    // date, which carries over to the next note. Each emptying runs the box's
+    // change reaction as the clerk's would.
+    for (QLineEdit *casella : findChildren<QLineEdit *>()) {
+        if (casella == txtDataRifMitt || casella->window() != this)
+            continue;
+        if (auto *data = qobject_cast<CampoData *>(casella))
+            data->impostaTesto(QString());
+        else
+            casella->clear();
+    }
+    txtNote->clear();
+
+    txtCodiceCli->setReadOnly(false);
+    barCliente->setCaption(QString());
+    barSegnacolloDa->setCaption(QString());
+    barSegnacolloAl->setCaption(QString());
+    chkPrintEtich->setChecked(true);
+    barCodTar->setCaption(QStringLiteral("Tariffa Normale"));
+    for (AdvancedBar *b : {barLineaCli, barLineaReg, BarLineaVett, barServ1, barVettore})
+        b->setCaption(QString());
+    cmdCercaCliente->setEnabled(true);
+    cmdData->setEnabled(true);
+    impostaDataLavoro(Sistema::oggi());
+    cmdEsegui->setEnabled(true);
+    cmbPorto->setEnabled(true);
+    if (cmbPorto->count() > 0)
+        cmbPorto->setCurrentIndex(0);
+    cmbNaturaMerce->setEditText(QStringLiteral("VEDI DDT"));
+    m_pannelli[0]->clear();
+    m_colliCaricati.clear();
+    m_pallettCaricati.clear();
+}

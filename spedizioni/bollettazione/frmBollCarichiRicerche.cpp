@@ -1,0 +1,125 @@
+// Lookups of the entry window (F12), pricing an extra service, and the reads of
+// code tables, settings and a saved note.
+
+#include "bollettazione/frmBollCarichi.h"
+
+#include "bollettazione/LettureBollettazione.h"
+
+#include "Errore.h"
+#include "importo/cImportoFattura.h"
+#include "importo/frmVolume.h"
+#include "ui/AdvancedBar.h"
+#include "ui/Dialoghi.h"
+#include "ui/ModuloPrincipaleFinestre.h"
+#include "ui/frmRicerca.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+using StatoBollettazione::Stato;
+
+namespace {
+
+enum TipoRicerca { Regione = 4, Tariffa = 5, Localita = 7, SpesaAggiuntiva = 8 };
+
+} // namespace
+
+void frmBollCarichi::GestioneRicerche(int tipo)
+{
+    if (tipo == 2) {
+        barVettore->setCaption(QString());
+        const auto scelto = ModuloPrincipale::CercaAnagrafica(m_contesto, 2, QStringLiteral("Forni"),
+                                                              OpzioniRicerca::Spedizioni(), this);
+        if (!scelto || scelto->eof() || scelto->bof())
+            return;
+        txtVettore->setText(scelto->campo(1).testo());
+        barVettore->setCaption((*scelto)[QStringLiteral("RagioneSociale")].testo());
+        txtLineaReg->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+void frmBollCarichi::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
+{
+    const QString codice = valori.value(0);
+    const QString descrizione = valori.value(1);
+    auto riempi = [&](QLineEdit *campo, AdvancedBar *barraCampo) {
+        if (!codice.isEmpty())
+            campo->setText(codice);
+        if (barraCampo && !descrizione.isEmpty())
+            barraCampo->setCaption(descrizione);
+    };
+    switch (m_tipoRicerca) {
+    case Regione:
+        riempi(txtLineaReg, barLineaReg);
+        break;
+    case Tariffa:
+        riempi(txtCodTar, barCodTar);
+        break;
+    case Localita:
+        riempi(txtLocalitaDest, nullptr);
+        break;
+    case SpesaAggiuntiva:
+        riempi(txtSer1, barServ1);
+        PrezzaServizioAggiuntivo();
+        break;
+    default:
+        break;
+    }
+    m_cercaTabelle.clear();
+    ModuloPrincipale::FinestraInPrimoPiano(this, true);
+}
+
+void frmBollCarichi::PrezzaServizioAggiuntivo()
+{
+    auto numeroONulla = [](const QLineEdit *campo) {
+        return numeroDigitato(campo->text()) ? campo->text() : QStringLiteral("0");
+    };
+    // A failed pricing is not reported: the amount stays as it was.
+    try {
+        cImportoFattura importo(m_contesto);
+        importo.setCodiceCliente(txtCodiceCli->text());
+        importo.setImpSpediz(numeroONulla(txtCosto));
+        importo.setCodTariffa(txtCodTar->text());
+        importo.setLinea(txtLineaCli->text());
+        importo.setPeso(numeroONulla(txtPesoKg));
+        importo.setVolume(numeroONulla(txtVolume));
+        importo.setCodSpeseVarie(txtSer1->text());
+        importo.setColli(numeroONulla(txtColli));
+        importo.GeneraImporto(cImportoFattura::Dati);
+        const ValoriImporto valori = importo.OttieniValore();
+        txtValServ1->setText(valori.servizi.testo().replace(u'.', u','));
+    } catch (const Errore &) {
+    }
+}
+
+void frmBollCarichi::CalcolaVolume()
+{
+    frmVolume volume(m_contesto, this);
+    volume.setColli(txtColli->text());
+    Dialoghi::esegui(volume);
+    ImpostaNumero(txtVolume, volume.Volume().testo().replace(u'.', u','));
+}
+
+void frmBollCarichi::CaricaPorto()
+{
+    cmbPorto->clear();
+    for (const auto &p : letture().porti())
+        cmbPorto->addItem(p.testo, p.id);
+}
+
+void frmBollCarichi::LeggiCodiceFiliale()
+{
+    m_codiceFiliale = letture().codiceFiliale();
+}
+
+bool frmBollCarichi::CaricaLdvCliente(const QString &numero)
+{
+    const Recordset nota = letture().ldvCliente(m_codiceFiliale, numero, m_annoLdvScelta, m_codiceClienteCorrente);
+    if (nota.vuoto())
+        return false;
+    // The freight terms of a saved note cannot be changed.
+    cmbPorto->setEnabled(false);
+    CaricaCampiLdv(nota);
+    return true;
+}

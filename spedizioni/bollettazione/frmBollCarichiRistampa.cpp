@@ -1,0 +1,51 @@
+// Reprint of the saved note in hand, and the notes left waiting in the
+// workstation's work table.
+
+#include "bollettazione/frmBollCarichi.h"
+
+#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ritiri/frmLdvDaStampare.h"
+
+#include "Errore.h"
+#include "db/Connessione.h"
+#include "ui/Dialoghi.h"
+#include "ui/Messaggi.h"
+
+void frmBollCarichi::RistampaLdv()
+{
+    Connessione conn(m_contesto.PercorsoDatabase);
+    const Parametri chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed(), m_annoLdvScelta.trimmed()};
+    if (conn.interroga(QStringLiteral("SELECT 1 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?"), chiave)
+            .vuoto())
+        throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));
+    m_tabellaLavoro->prepara();
+    // One copy of the note, as stored now, next to any note already waiting.
+    m_tabellaLavoro->sostituisciLdv(conn, m_filialeLdvScelta, m_numeroLdvScelta, m_annoLdvScelta);
+    StampaLdv();
+    show();
+}
+
+bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
+{
+    try {
+        const Recordset elenco = m_tabellaLavoro->elencoDaStampare();
+        if (elenco.vuoto())
+            return false;
+        if (nascondiPrima)
+            hide();
+        frmLdvDaStampare dialogo;
+        dialogo.setElencoSpedizioni(elenco);
+        Dialoghi::esegui(dialogo);
+        if (frmLdvDaStampare::EseguiStampa()) {
+            StampaLdv();
+            // Printed notes leave the list, as after every other print of the window.
+            SvuotaTabellaPostazione();
+        } else {
+            SvuotaTabellaPostazione();
+        }
+        return true;
+    } catch (const Errore &e) {
+        Messaggi::mostra(this, e.testoMessaggio(), QStringLiteral("Spedizioni"), Messaggi::Icona::Critica);
+        return true;
+    }
+}

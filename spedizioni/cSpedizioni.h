@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/Libreria.h"
+
+#include <QString>
+
+class Recordset;
+
+// The shipments library as its windows see it: the library-wide values and the
+// single instance of each window.
+Libreria &libreriaSpedizioni();
+
+// Public class of the shipments library, its only entry for the main program
+// and the other libraries. The four paths and the session name (from
+// ClasseLibreria), and EmissioneStampaLDV, NoteLDV and Riconsegna, are
+// library-wide: every object of the class and every window see the last value
+// set. Each member that opens a window shows the library's single instance of
+// it modeless and returns; the window's end makes the class emit `fine`.
+// Releasing the object closes every window of the library.
+//
+// Members in the order of the class's interface: PercorsoDatabase (read, write),
+// PercorsoFileIni (read, write), MostraFrmBollettazioneInteri,
+// MostraFrmBollettazione, PercorsoLogoIntestazione (write), RistampaFoglioViaggio,
+// MostraFrmRicVarBoll, EmissioneStampaLDV (read, write), AggiungiLDV, NoteLDV
+// (read, write), Riconsegna (read, write), MostraRitiri,
+// MostraRicercaFoglioViaggio, NomeSessione (read, write), VariazioneLDV.
+class cSpedizioni : public ClasseLibreria
+{
+    Q_OBJECT
+    Q_PROPERTY(bool EmissioneStampaLDV READ EmissioneStampaLDV WRITE setEmissioneStampaLDV)
+    Q_PROPERTY(QString NoteLDV READ NoteLDV WRITE setNoteLDV)
+    Q_PROPERTY(bool Riconsegna READ Riconsegna WRITE setRiconsegna)
+public:
+    explicit cSpedizioni(QObject *parent = nullptr);
+    ~cSpedizioni() override;
+
+    void MostraFrmBollettazioneInteri();
+    void MostraFrmBollettazione();
+    void RistampaFoglioViaggio();
+    void MostraFrmRicVarBoll();
+    bool EmissioneStampaLDV() const;
+    void setEmissioneStampaLDV(bool stampa);
+    // Stores the note of the record's current row under the next number (and
+    // prints it when EmissioneStampaLDV is set); errors reach the caller.
+    void AggiungiLDV(const Recordset &RecNew);
+    QString NoteLDV() const;
+    void setNoteLDV(const QString &note);
+    bool Riconsegna() const;
+    void setRiconsegna(bool riconsegna);
+    void MostraRitiri();
+    void MostraRicercaFoglioViaggio();
+    void VariazioneLDV(const QString &strCodCli, const QString &strNldv, const QString &strDtLdv,
+                       const QString &strFiliale);
+
+    static inline const QString Origine = QStringLiteral("cSpedizioni");
+};

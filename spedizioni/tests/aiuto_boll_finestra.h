@@ -1,0 +1,123 @@
+#pragma once
+
+// The entry window opened the way the main program opens it, on a seeded
+// company, with scripted messages and dialogs.
+
+#include "aiuto_boll.h"
+#include "bollettazione/frmBollCarichi.h"
+#include "cSpedizioni.h"
+
+#include "DialoghiAttesi.h"
+#include "MessaggiAttesi.h"
+#include "ProvaFinestre.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace aiuto_boll {
+
+struct Bollettazione {
+    Ditta ditta;
+    MessaggiAttesi messaggi;
+    DialoghiAttesi dialoghi;
+    std::unique_ptr<cSpedizioni> spedizioni;
+    std::unique_ptr<QSignalSpy> fine;
+    frmBollCarichi *finestra = nullptr;
+
+    // Client 1 prints as asked (3: nothing); Rome is line RM with a tariff of
+    // client 1; today is 10/03/2026. `prima` runs before the window opens.
+    explicit Bollettazione(int modoStampa = 3, const std::function<void(Bollettazione &)> &prima = {})
+    {
+        Sistema::impostaOggi(QDate(2026, 3, 10));
+        ditta.conn->esegui(QStringLiteral("UPDATE clien SET CLSTAM = ? WHERE Codice = 1"), {modoStampa});
+        ditta.lineaConTariffa(QStringLiteral("RM"), 1);
+        ditta.conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = 56, UltimoNumSegnacollo = 100"));
+        if (prima)
+            prima(*this);
+        spedizioni = std::make_unique<cSpedizioni>();
+        fine = std::make_unique<QSignalSpy>(spedizioni.get(), &cSpedizioni::fine);
+        spedizioni->setPercorsoDatabase(ditta.contesto.PercorsoDatabase);
+        spedizioni->setPercorsoFileIni(ditta.contesto.PercorsoFileIni);
+        spedizioni->setPercorsoLogoIntestazione(ditta.contesto.PercorsoLogoIntestazione);
+        spedizioni->setNomeSessione(ditta.contesto.NomeSessione);
+        spedizioni->MostraFrmBollettazione();
+        finestra = libreriaSpedizioni().finestra<frmBollCarichi>();
+        if (finestra)
+            ProvaUi::apri(finestra);
+    }
+    ~Bollettazione()
+    {
+        fine.reset();
+        spedizioni.reset();
+    }
+
+    template<class T = QWidget> T *c(const char *nome) const
+    {
+        return ProvaUi::controllo<T>(finestra, QString::fromLatin1(nome));
+    }
+    QLineEdit *e(const char *nome) const { return c<QLineEdit>(nome); }
+    QString testo(const char *nome) const { return e(nome)->text(); }
+    QString barra(const char *nome) const { return c<QWidget>(nome)->property("Caption").toString(); }
+
+    // Types into a box after giving it the focus (the box left before is checked).
+    void scrivi(const char *nome, const QString &testo)
+    {
+        QWidget *w = c<QWidget>(nome);
+        ProvaUi::fuoco(w);
+        ProvaUi::attendi();
+        if (testo.isEmpty()) {
+            // Emptied as a clerk would: everything selected, then Delete.
+            if (auto *casella = qobject_cast<QLineEdit *>(w))
+                casella->selectAll();
+            ProvaUi::premi(Qt::Key_Delete, Qt::NoModifier, w);
+        } else {
+            ProvaUi::sostituisci(testo, w);
+        }
+    }
+    // Leaves the focused box for another one, which runs its check.
+    void esci(const char *verso = "txtCodiceCli")
+    {
+        ProvaUi::fuoco(c<QWidget>(verso));
+        ProvaUi::attendi();
+    }
+
+    void confermaCliente(const QString &codice = QStringLiteral("1"))
+    {
+        scrivi("txtCodiceCli", codice);
+        ProvaUi::tab();
+        ProvaUi::attendi();
+    }
+
+    // A note to Rome typed field by field, leaving each box through its check.
+    void compilaNota()
+    {
+        scrivi("txtDestinatario", QStringLiteral("Supermercati Esposito"));
+        scrivi("txtIndDestinatario", QStringLiteral("via Tiburtina 500"));
+        scrivi("txtLocalitaDest", QStringLiteral("roma"));
+        scrivi("txtRifMitt", QStringLiteral("DDT 45"));
+        scrivi("txtDataRifMitt", QStringLiteral("09032026"));
+        scrivi("txtColli", QStringLiteral("10"));
+        scrivi("txtPesoKg", QStringLiteral("250,5"));
+        scrivi("txtPallett", QStringLiteral("2"));
+        scrivi("txtMittente", QStringLiteral("Bianchi Logistica"));
+        scrivi("txtCosto", QStringLiteral("150,5"));
+        esci("txtNote");
+    }
+
+    qint64 note() const { return ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero(); }
+    Valore colonnaNota(const QString &colonna, int numero = 57) const
+    {
+        return ditta.conn->scalare(
+            QStringLiteral("SELECT %1 FROM letve00f WHERE LEFILI = '01' AND LENRLV = ? AND LEANLV = 2026").arg(colonna),
+            {numero});
+    }
+    qint64 righeLavoro() const
+    {
+        return ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PROVABOLLLDV")).intero();
+    }
+};
+
+} // namespace aiuto_boll
