@@ -48,12 +48,9 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
 
     // DDL before the transaction.
     const QString tabella = PreparaTabellaLavoroLdv(m_contesto);
-    ChiaveLdv nota;
-    {
-        Connessione conn(m_contesto.PercorsoDatabase);
-        RegistrazioneLdv registrazione(conn);
-        nota = registrazione.registra(oggi, tabella, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
-    }
+    Connessione conn(m_contesto.PercorsoDatabase);
+    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(
+        oggi, tabella, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
@@ -64,10 +61,8 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         m_stampa(tabella, nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    ModuloPrincipale::EseguiComandoSQL(
-        m_contesto.PercorsoDatabase,
-        QStringLiteral("DELETE FROM %1 WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
-            .arg(ModuloPrincipale::IdentificatoreSql(tabella)),
-        {nota.filiale, nota.numero, nota.anno});
+    conn.esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
+                    .arg(ModuloPrincipale::IdentificatoreSql(tabella)),
+                {nota.filiale, nota.numero, nota.anno});
     return nota;
 }
