@@ -1,5 +1,8 @@
 #include "frmMenuSpedizioni.h"
 
+#include "Programma.h"
+#include "cSpedizioni.h"
+
 frmMenu::Descrizione frmMenuSpedizioni::modello()
 {
     return {
@@ -9,7 +12,7 @@ frmMenu::Descrizione frmMenuSpedizioni::modello()
         QStringLiteral("cmdAnagrafici"),
         {
             {0, QString(), Stato::Nascosto, Membro::Nessuno},
-            {1, QStringLiteral("Bollettazione "), Stato::Visibile, Membro::Assente},
+            {1, QStringLiteral("Bollettazione "), Stato::Visibile, Membro::Presente},
             {2, QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"), Stato::Visibile, Membro::Assente},
             {3, QString(), Stato::Nascosto, Membro::Nessuno},
             {4, QString(), Stato::Disabilitato, Membro::Nessuno},
@@ -22,3 +25,43 @@ frmMenu::Descrizione frmMenuSpedizioni::modello()
 }
 
 frmMenuSpedizioni::frmMenuSpedizioni(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+frmMenuSpedizioni::~frmMenuSpedizioni()
+{
+    // Released with the form: the library closes its windows, and their end
+    // must not reach a form that is going.
+    if (m_sped)
+        m_sped->disconnect(this);
+    m_sped.reset();
+}
+
+void frmMenuSpedizioni::eseguiVoce(int Index)
+{
+    if (!m_sped) {
+        m_sped = std::make_unique<cSpedizioni>();
+        connect(m_sped.get(), &cSpedizioni::fine, this, &frmMenuSpedizioni::Sped_fine);
+    }
+    const ContestoLibreria valori = programma().contestoLibreria();
+    m_sped->setPercorsoDatabase(valori.PercorsoDatabase);
+    m_sped->setPercorsoFileIni(valori.PercorsoFileIni);
+    m_sped->setPercorsoLogoIntestazione(valori.PercorsoLogoIntestazione);
+    m_sped->setNomeSessione(valori.NomeSessione);
+    bool aperta = false;
+    switch (Index) {
+    case 1: aperta = esegui([this] { m_sped->MostraFrmBollettazione(); }); break;
+    default: return;
+    }
+    if (aperta)
+        DisabilitaMenu();
+}
+
+// The entry window has closed: the object goes (after the signal that brought
+// us here has returned) and the navigation comes back.
+void frmMenuSpedizioni::Sped_fine()
+{
+    if (m_sped) {
+        m_sped->disconnect(this);
+        m_sped.release()->deleteLater();
+    }
+    AbilitaMenu();
+}

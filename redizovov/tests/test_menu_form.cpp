@@ -1,0 +1,193 @@
+#include "Avvio.h"
+#include "MessaggiAttesi.h"
+#include "ProvaFinestre.h"
+#include "aiuto_programma.h"
+#include "bollettazione/frmBollCarichi.h"
+#include "cSpedizioni.h"
+#include "frmMenuSpedizioni.h"
+#include "mdiMenu.h"
+#include "ui/AdvancedBar.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using Messaggi::Risposta;
+using namespace ProvaUi;
+
+namespace {
+
+class MenuForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        p.programma.UtenteCorrente = QStringLiteral("MARIO");
+        avvio.mostraPrincipale();
+        m = avvio.principale();
+        apri(m);
+    }
+
+    frmMenuSpedizioni *spedizioni()
+    {
+        m->MostraMenuForm(QStringLiteral("frmMenuSpedizioni"));
+        return static_cast<frmMenuSpedizioni *>(m->menuForm());
+    }
+    static frmBollCarichi *bollettazione() { return libreriaSpedizioni().finestra<frmBollCarichi>(); }
+    bool navigazioneAttiva() const
+    {
+        return controllo<QToolBar>(m, QStringLiteral("Toolbar"))->isEnabled() && m->picPrincipal()->isEnabled()
+               && controllo<QMenu>(m, QStringLiteral("mnuSpedizione"))->menuAction()->isEnabled();
+    }
+    bool navigazioneSpenta() const
+    {
+        return !controllo<QToolBar>(m, QStringLiteral("Toolbar"))->isEnabled() && !m->picPrincipal()->isEnabled()
+               && !controllo<QMenu>(m, QStringLiteral("mnuSpedizione"))->menuAction()->isEnabled()
+               && controllo<QMenu>(m, QStringLiteral("mnuIncassi"))->menuAction()->isEnabled();
+    }
+
+    ProgrammaDiProva p{true};
+    MessaggiAttesi messaggi;
+    Avvio avvio{p.programma};
+    mdiMenu *m = nullptr;
+};
+
+// Buttons and caption bars follow the design: hidden, disabled, spare; an
+// operation whose window this installation does not have yet is greyed.
+TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
+{
+    frmMenuSpedizioni *f = spedizioni();
+    EXPECT_EQ(controllo(f, QStringLiteral("Label1"))->property("text").toString(), QStringLiteral("Gestione Spedizioni "));
+    EXPECT_FALSE(f->pulsante(0)->isVisibleTo(f));
+    EXPECT_FALSE(f->barra(0)->isVisibleTo(f));
+    EXPECT_FALSE(f->pulsante(3)->isVisibleTo(f));
+    EXPECT_TRUE(f->pulsante(4)->isVisibleTo(f));
+    EXPECT_FALSE(f->pulsante(4)->isEnabled());
+    EXPECT_FALSE(f->pulsante(5)->isEnabled());
+    EXPECT_TRUE(f->pulsante(1)->isEnabled());
+    EXPECT_EQ(f->barra(1)->Caption(), QStringLiteral("Bollettazione "));
+    EXPECT_FALSE(f->pulsante(2)->isEnabled());
+    EXPECT_EQ(f->barra(2)->Caption(), QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"));
+    EXPECT_FALSE(f->pulsante(6)->isEnabled());
+    EXPECT_TRUE(f->pulsante(7)->isVisibleTo(f));
+    EXPECT_TRUE(f->pulsante(7)->isEnabled());
+    EXPECT_EQ(f->pulsante(1)->size(), QSize(25, 25));
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneCarichi"))->isEnabled());
+    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneRicVarBoll"))->isEnabled());
+}
+
+// The tables menu has sixteen buttons of its own name; a library not installed greys them all.
+TEST_F(MenuForm, PulsantiDelMenuTabelle)
+{
+    m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
+    frmMenu *f = m->menuForm();
+    for (int i = 0; i < 16; ++i) {
+        ASSERT_TRUE(f->pulsante(i)) << i;
+        EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
+        EXPECT_FALSE(f->pulsante(i)->isEnabled()) << i;
+    }
+    EXPECT_EQ(f->barra(13)->Caption(), QStringLiteral("Tabella Località"));
+    // An operation that cannot run changes nothing.
+    f->ChiamaDll(0);
+    EXPECT_TRUE(navigazioneAttiva());
+}
+
+// A button without an operation changes nothing: no object, no window, the navigation stays.
+TEST_F(MenuForm, PulsanteSenzaOperazione)
+{
+    frmMenuSpedizioni *f = spedizioni();
+    clicca(f->pulsante(7));
+    f->ChiamaDll(2);
+    f->ChiamaDll(99);
+    EXPECT_FALSE(f->Sped());
+    EXPECT_FALSE(bollettazione());
+    EXPECT_TRUE(navigazioneAttiva());
+    EXPECT_TRUE(f->isEnabled());
+}
+
+// The entry window opened from the menu switches the navigation off; its end
+// releases the library object and switches the navigation on again.
+TEST_F(MenuForm, ProtocolloDellaLibreria)
+{
+    frmMenuSpedizioni *f = spedizioni();
+    clicca(f->pulsante(1));
+    attendi();
+    QPointer<cSpedizioni> oggetto = f->Sped();
+    ASSERT_TRUE(oggetto);
+    EXPECT_EQ(oggetto->PercorsoDatabase(), p.db.stringaConnessione());
+    EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
+    EXPECT_EQ(oggetto->PercorsoLogoIntestazione(), p.programma.percorsoLogo());
+    EXPECT_EQ(oggetto->NomeSessione(), QStringLiteral("MARIO"));
+    QPointer<frmBollCarichi> finestra = bollettazione();
+    ASSERT_TRUE(finestra);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_TRUE(navigazioneSpenta());
+    EXPECT_FALSE(f->isEnabled());
+
+    finestra->close();
+    attendi();
+    EXPECT_FALSE(f->Sped());
+    EXPECT_FALSE(oggetto);
+    EXPECT_TRUE(navigazioneAttiva());
+    EXPECT_TRUE(f->isEnabled());
+
+    // The next call creates a fresh object and sets its values again.
+    f->ChiamaDll(1);
+    attendi();
+    ASSERT_TRUE(f->Sped());
+    EXPECT_EQ(f->Sped()->NomeSessione(), QStringLiteral("MARIO"));
+    EXPECT_TRUE(navigazioneSpenta());
+    bollettazione()->close();
+    attendi();
+    EXPECT_TRUE(navigazioneAttiva());
+}
+
+// "Spedizioni › Bollettazione Ldv" shows the shipments menu form and opens the entry window.
+TEST_F(MenuForm, VoceDelMenuPrincipale)
+{
+    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuAnagrafica"));
+    controllo<QAction>(m, QStringLiteral("mnuSpedizioneCarichi"))->trigger();
+    attendi();
+    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuSpedizioni"));
+    ASSERT_TRUE(bollettazione());
+    EXPECT_TRUE(bollettazione()->isVisible());
+    EXPECT_TRUE(navigazioneSpenta());
+    bollettazione()->close();
+    attendi();
+    EXPECT_TRUE(navigazioneAttiva());
+}
+
+// A menu form closed while its library window is open (through the menus that
+// stay usable) releases the object, closes the window and gives the navigation back.
+TEST_F(MenuForm, CambioDiMenuConFinestraAperta)
+{
+    spedizioni()->ChiamaDll(1);
+    attendi();
+    QPointer<frmBollCarichi> finestra = bollettazione();
+    ASSERT_TRUE(finestra);
+    m->MostraMenuForm(QStringLiteral("frmMenuIncassi"));
+    attendi();
+    EXPECT_TRUE(!finestra || !finestra->isVisible());
+    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuIncassi"));
+    EXPECT_TRUE(navigazioneAttiva());
+}
+
+// Closing the main window closes the library window first; No brings back the master-data menu form.
+TEST_F(MenuForm, UscitaConFinestraAperta)
+{
+    spedizioni()->ChiamaDll(1);
+    attendi();
+    QPointer<frmBollCarichi> finestra = bollettazione();
+    ASSERT_TRUE(finestra);
+    messaggi.attendi(QStringLiteral("Uscire da KolvoPc?"), Risposta::No);
+    controllo<QAction>(m, QStringLiteral("MnuEsci"))->trigger();
+    attendi();
+    EXPECT_TRUE(!finestra || !finestra->isVisible());
+    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuAnagrafica"));
+    EXPECT_TRUE(navigazioneAttiva());
+    EXPECT_TRUE(m->isVisible());
+}
+
+} // namespace
