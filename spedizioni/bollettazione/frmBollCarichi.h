@@ -156,13 +156,14 @@ private:
     void EmettiVariazioneLdv();
     NuovaLdv ValoriSchermo() const;
     void SalvaVariazioneLdv();
-    void StampaPerModo(bool ristampa);
-    void StampaLdv();
-    void StampaEtichette();
+    // Prints what the client's print mode asks for; true when everything went
+    // out (the work table is then emptied), false when the rows wait there.
+    bool StampaPerModo(bool ristampa);
+    bool StampaLdv();
     void SvuotaTabellaPostazione();
 
     // --- reprint and waiting notes (frmBollCarichiRistampa.cpp)
-    void RistampaLdv();
+    bool RistampaLdv();
     bool LdvDaStampare(bool nascondiPrima);
 
     Libreria &m_libreria;

@@ -8,6 +8,7 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
+#include "stampa/StampeLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/ModuloPrincipaleFinestre.h"
@@ -46,9 +47,10 @@ void frmBollCarichi::EmettiNuovaLdv()
     const EsitoLdv esito = m_salvataggio->AssegnaCampiDatabase(ValoriSchermo());
     barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
     barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
+    // A print the report library could not make leaves the note waiting in the
+    // work table; one that stops with an error is reported by the caller.
     try {
         StampaPerModo(false);
-        SvuotaTabellaPostazione();
     } catch (const Errore &) {
         // The note is stored: from now on the screen holds it as a saved note, so
         // that pressing the button again prints it and never stores it twice.
@@ -68,7 +70,6 @@ void frmBollCarichi::EmettiVariazioneLdv()
 {
     SalvaVariazioneLdv();
     StampaPerModo(true);
-    SvuotaTabellaPostazione();
 }
 
 NuovaLdv frmBollCarichi::ValoriSchermo() const
@@ -128,42 +129,21 @@ void frmBollCarichi::SalvaVariazioneLdv()
     }
 }
 
-void frmBollCarichi::StampaPerModo(bool ristampa)
+bool frmBollCarichi::StampaPerModo(bool ristampa)
 {
-    const bool etichette = chkPrintEtich->isChecked();
-    switch (m_modoStampa) {
-    case 0:
-        ristampa ? RistampaLdv() : StampaLdv();
-        if (etichette)
-            StampaEtichette();
-        break;
-    case 1:
-        ristampa ? RistampaLdv() : StampaLdv();
-        break;
-    case 2:
-        if (etichette)
-            StampaEtichette();
-        break;
-    default:
-        break;
-    }
+    StampeLdv stampe(m_contesto);
+    std::function<bool()> nota;
+    if (ristampa)
+        nota = [this] { return RistampaLdv(); };
+    return stampe.StampaPerModo(m_modoStampa, chkPrintEtich->isChecked(), nota);
+}
+
+bool frmBollCarichi::StampaLdv()
+{
+    return StampeLdv(m_contesto).StampaLdv();
 }
 
 void frmBollCarichi::SvuotaTabellaPostazione()
 {
     m_tabellaLavoro->svuota();
-}
-
-void frmBollCarichi::StampaLdv()
-{
-    throw Errore(515, QStringLiteral("Stampa LDV"),
-                 QStringLiteral("La stampa delle lettere di vettura non è ancora disponibile: la lettera è registrata "
-                                "e resta tra quelle da stampare."));
-}
-
-void frmBollCarichi::StampaEtichette()
-{
-    throw Errore(515, QStringLiteral("Stampa Segnacolli"),
-                 QStringLiteral("La stampa dei segnacolli non è ancora disponibile: la lettera è registrata e resta "
-                                "tra quelle da stampare."));
 }

@@ -11,7 +11,7 @@
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
 
-void frmBollCarichi::RistampaLdv()
+bool frmBollCarichi::RistampaLdv()
 {
     Connessione conn(m_contesto.PercorsoDatabase);
     const Parametri chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed(), m_annoLdvScelta.trimmed()};
@@ -21,8 +21,9 @@ void frmBollCarichi::RistampaLdv()
     m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
     m_tabellaLavoro->sostituisciLdv(conn, m_filialeLdvScelta, m_numeroLdvScelta, m_annoLdvScelta);
-    StampaLdv();
+    const bool stampata = StampaLdv();
     show();
+    return stampata;
 }
 
 bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
@@ -36,13 +37,10 @@ bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
         frmLdvDaStampare dialogo;
         dialogo.setElencoSpedizioni(elenco);
         Dialoghi::esegui(dialogo);
-        if (frmLdvDaStampare::EseguiStampa()) {
-            StampaLdv();
-            // Printed notes leave the list, as after every other print of the window.
+        // Printed notes leave the list, as after every other print of the window;
+        // notes the print could not make keep waiting.
+        if (!frmLdvDaStampare::EseguiStampa() || StampaLdv())
             SvuotaTabellaPostazione();
-        } else {
-            SvuotaTabellaPostazione();
-        }
         return true;
     } catch (const Errore &e) {
         Messaggi::mostra(this, e.testoMessaggio(), QStringLiteral("Spedizioni"), Messaggi::Icona::Critica);

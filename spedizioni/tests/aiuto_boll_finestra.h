@@ -62,9 +62,18 @@ struct Bollettazione {
     QString testo(const char *nome) const { return e(nome)->text(); }
     QString barra(const char *nome) const { return c<QWidget>(nome)->property("Caption").toString(); }
 
+    // Offscreen, closing a modal dialog activates nothing: the window is made
+    // active again before the focus is moved.
+    void attiva() const
+    {
+        if (!finestra->isActiveWindow())
+            ProvaUi::apri(finestra);
+    }
+
     // Types into a box after giving it the focus (the box left before is checked).
     void scrivi(const char *nome, const QString &testo)
     {
+        attiva();
         QWidget *w = c<QWidget>(nome);
         ProvaUi::fuoco(w);
         ProvaUi::attendi();
@@ -80,6 +89,7 @@ struct Bollettazione {
     // Leaves the focused box for another one, which runs its check.
     void esci(const char *verso = "txtCodiceCli")
     {
+        attiva();
         ProvaUi::fuoco(c<QWidget>(verso));
         ProvaUi::attendi();
     }

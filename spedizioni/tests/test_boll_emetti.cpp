@@ -1,0 +1,217 @@
+#include "aiuto_boll_finestra.h"
+
+#include "CatturaStampe.h"
+#include "IniSettings.h"
+#include "ui/CampoData.h"
+
+#include <QCalendarWidget>
+#include <QGroupBox>
+#include <QLabel>
+
+using aiuto_boll::Bollettazione;
+using StatoBollettazione::Stato;
+
+namespace {
+
+// Client 1 confirmed and a note to Rome typed.
+struct NotaCompilata : Bollettazione {
+    explicit NotaCompilata(int modoStampa = 3, const std::function<void(Bollettazione &)> &prima = {})
+        : Bollettazione(modoStampa, prima)
+    {
+        confermaCliente();
+        compilaNota();
+    }
+    void emetti() { ProvaUi::clicca(c<QPushButton>("cmdEsegui")); ProvaUi::attendi(); }
+    qint64 contatore(const char *colonna) const
+    {
+        return ditta.conn->scalare(QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f").arg(QString::fromLatin1(colonna)))
+            .intero();
+    }
+};
+
+// The pre-printed route for the notes (no report library needed), its layout from the delivered settings.
+void suModuloPrefincato(Bollettazione &b)
+{
+    b.ditta.conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET ScegliModuloLDV = 1"));
+}
+
+} // namespace
+
+// "&Emetti documento" with print mode 3 stores the note as typed under the next number and clears the screen.
+TEST(BollEmetti, NuovaNotaSalvataComeDigitata)
+{
+    NotaCompilata b;
+    b.emetti();
+    ASSERT_EQ(b.note(), 1);
+    const std::pair<const char *, Valore> attesi[] = {
+        {"LEFILI", Valore(QStringLiteral("01"))},
+        {"LECODI", Valore(1)},
+        {"LEDTLV", Valore(QDate(2026, 3, 10))},
+        {"LESIGL", Valore(QStringLiteral("MARIO"))},
+        {"LEDEST", Valore(QStringLiteral("SUPERMERCATI ESPOSITO"))},
+        {"LEINDD", Valore(QStringLiteral("VIA TIBURTINA 500"))},
+        {"LECAPD", Valore(QStringLiteral("00184"))},
+        {"LELOCD", Valore(QStringLiteral("ROMA"))},
+        {"LEPROD", Valore(QStringLiteral("RM"))},
+        {"LECDVE", Valore(100)},
+        {"LEREGI", Valore(QStringLiteral("12"))},
+        {"LELIN1", Valore(QStringLiteral("RM"))},
+        {"LELIN2", Valore(QStringLiteral("RM"))},
+        {"LENATU", Valore(QStringLiteral("VEDI DDT"))},
+        {"LESEGD", Valore(101)},
+        {"LESEGA", Valore(102)},
+        {"LERIFE", Valore(QStringLiteral("DDT 45"))},
+        {"LERIFD", Valore(QDate(2026, 3, 9))},
+        {"LEPORT", Valore(1)},
+        {"LECOLL", Valore(10)},
+        {"LEPESO", Valore(*Decimale::daTesto(u"250.5"))},
+        {"LEPALL", Valore(2)},
+        {"LEDESO", Valore(QStringLiteral("BIANCHI LOGISTICA"))},
+        {"LEIMSP", Valore(*Decimale::daTesto(u"150.5"))},
+        {"LEDTCO", Valore()},
+    };
+    for (const auto &[colonna, atteso] : attesi)
+        EXPECT_EQ(b.colonnaNota(QString::fromLatin1(colonna)).testo(), atteso.testo()) << colonna;
+    EXPECT_EQ(b.contatore("UltimoNumLDV"), 57);
+    EXPECT_EQ(b.contatore("UltimoNumSegnacollo"), 102);
+    EXPECT_EQ(b.righeLavoro(), 0);
+
+    // The screen is ready for the next note.
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
+    EXPECT_TRUE(b.testo("txtCodiceCli").isEmpty());
+    EXPECT_TRUE(b.testo("txtDestinatario").isEmpty());
+    EXPECT_TRUE(b.barra("barSegnacolloDa").isEmpty());
+    EXPECT_FALSE(b.c<QGroupBox>("fraBollettazione")->isEnabled());
+    EXPECT_FALSE(b.c<QPushButton>("cmdEsegui")->isEnabled());
+    EXPECT_TRUE(b.c<QPushButton>("cmdCercaCliente")->isEnabled());
+    EXPECT_TRUE(b.c<QPushButton>("cmdData")->isEnabled());
+    EXPECT_TRUE(b.messaggi.ricevuti().empty());
+
+    // The next note takes the next number.
+    b.confermaCliente();
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+    b.compilaNota();
+    b.emetti();
+    EXPECT_EQ(b.note(), 2);
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LESEGD"), 58).intero(), 103);
+}
+
+// Enter in a field of an open note issues it.
+TEST(BollEmetti, InvioEmette)
+{
+    NotaCompilata b;
+    ProvaUi::fuoco(b.e("txtColli"));
+    ProvaUi::premi(Qt::Key_Return);
+    ProvaUi::attendi();
+    EXPECT_EQ(b.note(), 1);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
+}
+
+// A note out of date order is refused with error 514 under the window's title; the screen stays as it was.
+TEST(BollEmetti, DataNonConsecutivaRifiutata)
+{
+    NotaCompilata b(3, [](Bollettazione &p) {
+        p.ditta.ldvSalvata(QStringLiteral("01"), 56, 2026, 1, QDate(2026, 3, 11));
+    });
+    b.messaggi.attendi(QStringLiteral(
+        "514 - Data lettera di vettura non valida o numero lettera di vettura non consecutivo. Controllare la data "
+        "immessa o l'ultimo numero lettera di vettura nella tabella generale"));
+    b.emetti();
+    EXPECT_EQ(b.messaggi.ultimo().titolo, QStringLiteral("Bollettazione (Assegna ai Campi del Database)"));
+    EXPECT_EQ(b.messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    EXPECT_EQ(b.note(), 1);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+    EXPECT_EQ(b.testo("txtDestinatario"), QStringLiteral("SUPERMERCATI ESPOSITO"));
+    EXPECT_TRUE(b.c<QPushButton>("cmdEsegui")->isEnabled());
+}
+
+// Freight collect stores the invoice amounts of the note.
+TEST(BollEmetti, PortoAssegnato)
+{
+    NotaCompilata b;
+    b.c<QComboBox>("cmbPorto")->setCurrentIndex(1);
+    b.emetti();
+    ASSERT_EQ(b.note(), 1);
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LEPORT")).intero(), 2);
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LETOIM")).decimale(), *Decimale::daTesto(u"150.50"));
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LETOIV")).decimale(), *Decimale::daTesto(u"33.11"));
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LEIMPA")).decimale(), *Decimale::daTesto(u"183.61"));
+    EXPECT_EQ(b.contatore("UltimoNumFatPA"), 1);
+}
+
+// Print mode 1 on the pre-printed form: the note goes out and the work table is emptied.
+TEST(BollEmetti, StampaSuModuloPrefincato)
+{
+    NotaCompilata b(1, suModuloPrefincato);
+    CatturaStampe cattura;
+    b.emetti();
+    EXPECT_EQ(b.note(), 1);
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_TRUE(cattura.lavori()[0].testo().contains(QStringLiteral("SUPERMERCATI ESPOSITO")));
+    EXPECT_EQ(b.righeLavoro(), 0);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
+}
+
+// A print that fails after the save: the error is shown, the note stays stored once and waits in the
+// work table, and the screen holds it as a saved note, so pressing again prints it without a second note.
+TEST(BollEmetti, StampaFallitaNonRegistraDueVolte)
+{
+    NotaCompilata b(1, [](Bollettazione &p) {
+        suModuloPrefincato(p);
+        IniSettings::scrivi(p.ditta.contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
+                            QStringLiteral("TRASPORTATORE"), QStringLiteral("9"));
+    });
+    CatturaStampe cattura;
+    b.messaggi.attendi(QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato."));
+    b.emetti();
+    EXPECT_EQ(b.messaggi.ultimo().titolo, QStringLiteral("Bollettazione (Stampa su Prefincato)"));
+    EXPECT_EQ(b.note(), 1);
+    EXPECT_EQ(b.righeLavoro(), 1);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::VariazioneLdv);
+    EXPECT_EQ(b.finestra->NumeroLdvScelta(), QStringLiteral("57"));
+    EXPECT_EQ(b.barra("barSegnacolloDa"), QStringLiteral("101"));
+
+    // Pressed again with the layout still missing: the same message, still one note.
+    b.messaggi.attendi(QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato."));
+    b.emetti();
+    EXPECT_EQ(b.note(), 1);
+    EXPECT_EQ(b.righeLavoro(), 1);
+
+    // With the layout back the note is printed, the table emptied, and a new note starts for the same client.
+    IniSettings::scrivi(b.ditta.contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
+                        QStringLiteral("TRASPORTATORE"), QStringLiteral("1"));
+    b.emetti();
+    EXPECT_EQ(b.note(), 1);
+    EXPECT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_EQ(b.righeLavoro(), 0);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+    EXPECT_EQ(b.testo("txtCodiceCli"), QStringLiteral("1"));
+    EXPECT_EQ(b.contatore("UltimoNumLDV"), 57);
+}
+
+// "Cambia" sets the working date from the picker; a cancelled picker keeps it; the next reset brings back today.
+TEST(BollEmetti, CambiaDataDiLavoro)
+{
+    Bollettazione b;
+    // The client box, left empty for "Cambia", says so first.
+    b.messaggi.attendi(QStringLiteral("Codice cliente assente o errato"));
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) {
+        emit ProvaUi::controllo<QCalendarWidget>(&d, QStringLiteral("Calendario"))->activated(QDate(2026, 3, 6));
+    });
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("06/03/2026"));
+
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) { d.reject(); });
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("06/03/2026"));
+
+    // A note issued on a changed date bears that date.
+    b.confermaCliente();
+    b.compilaNota();
+    b.scrivi("txtDataRifMitt", QStringLiteral("05032026"));
+    b.esci("txtNote");
+    ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
+    ProvaUi::attendi();
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LEDTLV")).data(), QDate(2026, 3, 6));
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
+}
