@@ -354,25 +354,33 @@ ModelloReport ModelloReport::leggi(const QString &testo, const QString &nomeFile
     return m;
 }
 
+namespace {
+
+// The element of that name (letter case ignored), or null.
+template <typename Elenco>
+auto trova(Elenco &elenco, const QString &nome) -> decltype(&*elenco.begin())
+{
+    for (auto &e : elenco)
+        if (e.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
 ModelloReport::Dataset *ModelloReport::trovaDataset(const QString &nome)
 {
-    for (Dataset &d : dataset)
-        if (d.nome.compare(nome, Qt::CaseInsensitive) == 0)
-            return &d;
-    return nullptr;
+    return trova(dataset, nome);
 }
 
 const ModelloReport::Dataset *ModelloReport::trovaDataset(const QString &nome) const
 {
-    return const_cast<ModelloReport *>(this)->trovaDataset(nome);
+    return trova(dataset, nome);
 }
 
 ModelloReport::Parametro *ModelloReport::trovaParametro(const QString &nome)
 {
-    for (Parametro &p : parametri)
-        if (p.nome.compare(nome, Qt::CaseInsensitive) == 0)
-            return &p;
-    return nullptr;
+    return trova(parametri, nome);
 }
 
 bool ModelloReport::haConnessione(const QString &nome) const
@@ -382,6 +390,5 @@ bool ModelloReport::haConnessione(const QString &nome) const
 
 bool ModelloReport::haParametro(const QString &nome) const
 {
-    return std::any_of(parametri.begin(), parametri.end(),
-                       [&](const Parametro &p) { return p.nome.compare(nome, Qt::CaseInsensitive) == 0; });
+    return trova(parametri, nome) != nullptr;
 }

@@ -45,16 +45,22 @@ QString componiTesto(const std::vector<ModelloReport::Parte> &parti, const Model
 
 } // namespace
 
-ModelloReport &MotoreReport::caricato()
+void MotoreReport::verificaCaricato() const
 {
     if (!m_caricato)
         throw Errore(NumeroErrore::ArgomentoNonValido, Origine, QStringLiteral("Nessun modello caricato."));
+}
+
+ModelloReport &MotoreReport::caricato()
+{
+    verificaCaricato();
     return m_modello;
 }
 
 const ModelloReport &MotoreReport::caricato() const
 {
-    return const_cast<MotoreReport *>(this)->caricato();
+    verificaCaricato();
+    return m_modello;
 }
 
 void MotoreReport::caricaModello(const QString &percorso)

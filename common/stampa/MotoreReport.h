@@ -31,6 +31,7 @@ public:
     void esegui() const;
 
 private:
+    void verificaCaricato() const;
     ModelloReport &caricato();
     const ModelloReport &caricato() const;
     Recordset righe() const;
