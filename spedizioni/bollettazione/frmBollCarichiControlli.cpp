@@ -41,9 +41,13 @@ void frmBollCarichi::registraControlli()
 {
     using S = ControlloCampi::SeFallisce;
     m_controlli = new ControlloCampi(this);
-    // Leaving the window is never held up by a field.
+    // Leaving the window or clearing it is never held up by a field, nor are
+    // the searches that fill the screen from the register or from a saved note
+    // (the consignee search is for an empty consignee).
     m_controlli->senzaControllo(cmdEsci);
     m_controlli->senzaControllo(cmdResetta);
+    m_controlli->senzaControllo(cmdCercaDest);
+    m_controlli->senzaControllo(cmdRicercaSped);
     m_controlli->escSenzaControllo();
 
     auto sempre = [](auto azione) {
