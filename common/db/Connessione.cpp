@@ -226,21 +226,26 @@ Connessione::~Connessione()
 {
     if (!m_dbc)
         return;
-    if (m_inTransazione)
-        SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_ROLLBACK);
+    if (m_inTransazione) {
+        try {
+            annulla();
+        } catch (...) {
+            // Closing the connection rolls back on the server anyway.
+        }
+    }
     SQLDisconnect(m_dbc);
     SQLFreeHandle(SQL_HANDLE_DBC, m_dbc);
 }
 
 Recordset Connessione::interroga(const QString &sql, const Parametri &parametri)
 {
-    Istruzione i(*this, sql);
+    Istruzione i(*this, sql, Istruzione::UnaVolta{});
     return i.interroga(parametri);
 }
 
 qint64 Connessione::esegui(const QString &sql, const Parametri &parametri)
 {
-    Istruzione i(*this, sql);
+    Istruzione i(*this, sql, Istruzione::UnaVolta{});
     return i.esegui(parametri);
 }
 
@@ -257,27 +262,23 @@ qint64 Connessione::ultimoIdInserito()
     return scalare(QStringLiteral("SELECT LAST_INSERT_ID()")).intero();
 }
 
+// Explicit statements rather than the autocommit attribute: one round trip each.
 void Connessione::iniziaTransazione()
 {
-    verifica(SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0),
-             SQL_HANDLE_DBC, m_dbc, {}, QStringLiteral("Inizio transazione"));
+    esegui(QStringLiteral("START TRANSACTION"));
     m_inTransazione = true;
 }
 
 void Connessione::conferma()
 {
-    verifica(SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_COMMIT), SQL_HANDLE_DBC, m_dbc, {},
-             QStringLiteral("Conferma transazione"));
+    esegui(QStringLiteral("COMMIT"));
     m_inTransazione = false;
-    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
 }
 
 void Connessione::annulla()
 {
-    SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, m_dbc, SQL_ROLLBACK);
     m_inTransazione = false;
-    SQLSetConnectAttr(m_dbc, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
-    verifica(rc, SQL_HANDLE_DBC, m_dbc, {}, QStringLiteral("Annullamento transazione"));
+    esegui(QStringLiteral("ROLLBACK"));
 }
 
 QString Connessione::database()
@@ -296,12 +297,23 @@ struct Istruzione::Buffer {
     SQLLEN indicatore = 0;
 };
 
-Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_sql(sql)
+void Istruzione::alloca()
 {
     SQLHSTMT st = SQL_NULL_HSTMT;
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, conn.m_dbc, &st)))
-        lanciaDiagnostica(SQL_HANDLE_DBC, conn.m_dbc, sql, QStringLiteral("Preparazione istruzione"));
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_conn.m_dbc, &st)))
+        lanciaDiagnostica(SQL_HANDLE_DBC, m_conn.m_dbc, m_sql, QStringLiteral("Preparazione istruzione"));
     m_stmt = st;
+}
+
+Istruzione::Istruzione(Connessione &conn, const QString &sql, UnaVolta) : m_conn(conn), m_sql(sql)
+{
+    alloca();
+}
+
+Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_sql(sql)
+{
+    alloca();
+    SQLHSTMT st = m_stmt;
     SQLRETURN rc = SQLPrepareW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS);
     if (!SQL_SUCCEEDED(rc)) {
         try {
@@ -312,6 +324,7 @@ Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_
             throw;
         }
     }
+    m_preparata = true;
 }
 
 Istruzione::~Istruzione()
@@ -376,7 +389,9 @@ void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
     SQLFreeStmt(st, SQL_CLOSE);
     SQLFreeStmt(st, SQL_RESET_PARAMS);
     lega(parametri, buffer);
-    verifica(SQLExecute(st), SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Esecuzione istruzione"));
+    const SQLRETURN rc = m_preparata ? SQLExecute(st)
+                                     : SQLExecDirectW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS);
+    verifica(rc, SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Esecuzione istruzione"));
 }
 
 qint64 Istruzione::esegui(const Parametri &parametri)

@@ -48,6 +48,9 @@ class Istruzione
 {
 public:
     Istruzione(Connessione &conn, const QString &sql);
+    // A statement run once: no separate prepare round trip.
+    struct UnaVolta {};
+    Istruzione(Connessione &conn, const QString &sql, UnaVolta);
     ~Istruzione();
     Istruzione(const Istruzione &) = delete;
     Istruzione &operator=(const Istruzione &) = delete;
@@ -60,9 +63,12 @@ private:
     void lega(const Parametri &parametri, std::vector<Buffer> &buffer);
     void avvia(const Parametri &parametri, std::vector<Buffer> &buffer);
 
+    void alloca();
+
     Connessione &m_conn;
     QString m_sql;
     void *m_stmt = nullptr;
+    bool m_preparata = false;
 };
 
 // Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.
