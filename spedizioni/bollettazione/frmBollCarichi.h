@@ -12,6 +12,7 @@ class AdvancedBar;
 class CampoData;
 class ControlloCampi;
 class LettureBollettazione;
+class Pellinor;
 class Libreria;
 class QCheckBox;
 class QComboBox;
@@ -185,7 +186,7 @@ private:
     // Lookups.
     QString m_codiceFiliale;
     int m_tipoRicerca = 0;
-    QPointer<QDialog> m_cercaTabelle;
+    QPointer<Pellinor> m_cercaTabelle;
     // The saved note in hand.
     QString m_filialeLdvScelta;
     QString m_numeroLdvScelta;

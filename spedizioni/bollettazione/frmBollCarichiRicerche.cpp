@@ -11,6 +11,7 @@
 #include "ui/AdvancedBar.h"
 #include "ui/Dialoghi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
+#include "ui/Pellinor.h"
 #include "ui/frmRicerca.h"
 
 #include <QComboBox>
@@ -37,6 +38,48 @@ void frmBollCarichi::GestioneRicerche(int tipo)
         txtLineaReg->setFocus(Qt::OtherFocusReason);
         return;
     }
+
+    // A new lookup replaces one still held: the earlier one's choice no longer counts.
+    if (m_cercaTabelle)
+        m_cercaTabelle->deleteLater();
+    auto *cerca = new Pellinor(this);
+    m_cercaTabelle = cerca;
+    cerca->setPercorsoDatabase(m_contesto.PercorsoDatabase);
+    LettureBollettazione::Interrogazione interrogazione;
+    QString titolo;
+    switch (tipo) {
+    case 1:
+        m_tipoRicerca = Localita;
+        interrogazione = LettureBollettazione::ricercaLocalita(txtLocalitaDest->text());
+        titolo = QStringLiteral("Ricerca Località");
+        break;
+    case 3:
+        m_tipoRicerca = SpesaAggiuntiva;
+        interrogazione = LettureBollettazione::ricercaSpeseAggiuntive();
+        titolo = QStringLiteral("Ricerca Spese Aggiuntive");
+        break;
+    case 4:
+        m_tipoRicerca = Tariffa;
+        interrogazione = LettureBollettazione::ricercaCodiciTariffa(m_codiceClienteCorrente);
+        titolo = QStringLiteral("Ricerca il codice di fatturazione");
+        break;
+    case 5:
+        barLineaReg->setCaption(QString());
+        m_tipoRicerca = Regione;
+        interrogazione = LettureBollettazione::ricercaRegioni();
+        titolo = QStringLiteral("Ricerca il codice Regione");
+        break;
+    default:
+        return;
+    }
+    cerca->setSQL(interrogazione.sql, interrogazione.parametri);
+    cerca->setCaption(titolo);
+    connect(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno), this,
+            [this, cerca](const QStringList &valori) {
+                if (cerca == m_cercaTabelle)
+                    CercaTabelle_ValoreDiRitorno(valori);
+            });
+    cerca->Mostra();
 }
 
 void frmBollCarichi::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
@@ -66,6 +109,8 @@ void frmBollCarichi::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
     default:
         break;
     }
+    if (m_cercaTabelle)
+        m_cercaTabelle->deleteLater();
     m_cercaTabelle.clear();
     ModuloPrincipale::FinestraInPrimoPiano(this, true);
 }

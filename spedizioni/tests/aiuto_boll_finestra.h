@@ -11,6 +11,7 @@
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,8 +67,11 @@ struct Bollettazione {
     // active again before the focus is moved.
     void attiva() const
     {
-        if (!finestra->isActiveWindow())
+        if (QApplication::activeWindow() != finestra) {
+            // A hidden dialog can stay the active window offscreen.
+            QApplication::setActiveWindow(finestra);
             ProvaUi::apri(finestra);
+        }
     }
 
     // Types into a box after giving it the focus (the box left before is checked).
