@@ -1,4 +1,4 @@
-#include "../../common/stampa/tests/support/NoteDiProva.h"
+#include "NoteDiProva.h"
 
 #include "CatturaStampe.h"
 #include "Errore.h"
