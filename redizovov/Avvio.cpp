@@ -9,10 +9,9 @@
 #include <QScreen>
 
 namespace {
-// The start-up forms stand in the middle of the screen.
+// The program's windows open in the middle of the screen.
 void alCentro(QWidget *finestra)
 {
-    finestra->adjustSize();
     if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
         QRect r = finestra->frameGeometry();
         r.moveCenter(schermo->availableGeometry().center());
@@ -49,6 +48,7 @@ void Avvio::mostraSplash()
 {
     if (!m_splash) {
         m_splash = new frmSplash(*this);
+        m_splash->adjustSize();
         alCentro(m_splash);
     }
     m_splash->show();
@@ -59,6 +59,7 @@ void Avvio::mostraInsPass()
 {
     if (!m_insPass) {
         m_insPass = new frmInsPass(*this);
+        m_insPass->adjustSize();
         alCentro(m_insPass);
     }
     m_insPass->show();
@@ -69,6 +70,7 @@ void Avvio::mostraLogin()
 {
     if (!m_login) {
         m_login = new frmLogin(*this);
+        m_login->adjustSize();
         alCentro(m_login);
     }
     m_login->show();
@@ -77,8 +79,10 @@ void Avvio::mostraLogin()
 
 void Avvio::mostraPrincipale()
 {
-    if (!m_principale)
+    if (!m_principale) {
         m_principale = std::make_unique<mdiMenu>(m_programma);
+        alCentro(m_principale.get());
+    }
     m_principale->show();
     m_principale->activateWindow();
 }
