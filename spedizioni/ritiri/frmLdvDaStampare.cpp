@@ -1,5 +1,6 @@
 #include "ritiri/frmLdvDaStampare.h"
 
+#include "ui/ListeRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QEvent>
@@ -64,21 +65,11 @@ frmLdvDaStampare::frmLdvDaStampare(QWidget *parent) : QDialog(parent)
 void frmLdvDaStampare::setElencoSpedizioni(const Recordset &elenco)
 {
     ListaFoglio->clear();
-    for (int r = 0; r < elenco.conteggio(); ++r) {
-        QStringList testi;
-        for (const QString &colonna : Colonne()) {
-            const Valore v = elenco.haCampo(colonna) ? elenco.valore(r, colonna) : Valore();
-            if (v.eData())
-                testi << v.data().toString(QStringLiteral("dd/MM/yyyy"));
-            else if (v.eDecimale())
-                testi << v.decimale().testo().replace(u'.', u',');
-            else
-                testi << v.testo();
-        }
-        ListaFoglio->addTopLevelItem(new QTreeWidgetItem(testi));
-    }
-    for (int c = 0; c < ListaFoglio->columnCount(); ++c)
-        ListaFoglio->resizeColumnToContents(c);
+    if (elenco.vuoto())
+        return;
+    // Each column from the field its header names, then sized to its widest text.
+    Recordset righe = elenco;
+    ListeRecordset::RiempiEAdattaLista(righe, ListaFoglio);
 }
 
 bool frmLdvDaStampare::EseguiStampa()
