@@ -17,7 +17,6 @@ public:
     static QString percorsoPredefinito();
 
     void impostaNomeApplicazione(const QString &nome) { m_applicazione = nome; }
-    const QString &nomeApplicazione() const { return m_applicazione; }
     const QString &percorso() const { return m_percorso; }
 
     // NessunUtente while the application has no user, UtentiPresenti after;

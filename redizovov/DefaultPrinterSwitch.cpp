@@ -20,11 +20,6 @@ bool DefaultPrinterSwitch::ImpostaPredefinita(const QString &nome)
     return true;
 }
 
-bool DefaultPrinterSwitch::EPredefinita(const QString &nome) const
-{
-    return !nome.isEmpty() && nome == predefinita();
-}
-
 QString DefaultPrinterSwitch::predefinita()
 {
     return QPrinterInfo::defaultPrinterName();

@@ -14,7 +14,6 @@ public:
 
     // Makes the named printer the suite's default; false when no such printer exists.
     bool ImpostaPredefinita(const QString &nome);
-    bool EPredefinita(const QString &nome) const;
 
     // The suite's default printer now (empty when there is none at all).
     static QString predefinita();

@@ -54,7 +54,6 @@ public:
 
     QAbstractButton *pulsante(int indice) const;
     AdvancedBar *barra(int indice) const;
-    bool navigazioneSpenta() const { return m_navigazioneSpenta; }
 
 protected:
     // The library work of an operation that exists (creation, values, member).

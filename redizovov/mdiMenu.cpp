@@ -372,7 +372,6 @@ void mdiMenu::MostraImpIva()
 void mdiMenu::ScegliStampante()
 {
     Brunvek scelta(this);
-    m_stampPredef = &scelta;
     connect(&scelta, &Brunvek::StampanteSelezionata, this, &mdiMenu::StampPredef_StampanteSelezionata);
     Dialoghi::esegui(scelta);
 }

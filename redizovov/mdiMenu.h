@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSize>
 
-class Brunvek;
 class Programma;
 class QLabel;
 class QMenu;
@@ -92,7 +91,6 @@ private:
     QList<QLabel *> m_pannelli;
     QTimer *m_orologio = nullptr;
     QPointer<frmImpIva> m_impIva;
-    QPointer<Brunvek> m_stampPredef;
     bool m_controlloInCorso = false;
     bool m_terminato = false;
 };
