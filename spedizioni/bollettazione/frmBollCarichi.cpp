@@ -65,7 +65,8 @@ QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo)
 {
     auto *p = new QPushButton(testo, padre);
     p->setObjectName(QString::fromLatin1(nome));
-    p->setAutoDefault(false);
+    // Enter on a focused button presses that button; elsewhere "&Emetti documento".
+    p->setAutoDefault(true);
     return p;
 }
 
@@ -495,9 +496,12 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
         cmdCercaCliente->setFocus(Qt::TabFocusReason);
         return true;
     }
-    // In the notes Enter issues the note as everywhere else; Ctrl+Enter starts a new line.
-    if (invio && oggetto == txtNote && !(tasto->modifiers() & Qt::ControlModifier)) {
-        if (cmdEsegui->isEnabled())
+    // In the notes Enter issues the note as everywhere else; Ctrl+Enter or
+    // Shift+Enter starts a new line.
+    if (invio && oggetto == txtNote) {
+        if (tasto->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))
+            txtNote->insertPlainText(QStringLiteral("\n"));
+        else if (cmdEsegui->isEnabled())
             cmdEsegui->click();
         return true;
     }

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
@@ -96,15 +97,34 @@ TEST(BollEmetti, NuovaNotaSalvataComeDigitata)
     EXPECT_EQ(b.colonnaNota(QStringLiteral("LESEGD"), 58).intero(), 103);
 }
 
-// Enter in a field of an open note issues it.
+// Enter in a field of an open note issues it: a text box, the goods nature, the notes (Ctrl+Enter is a new line there).
 TEST(BollEmetti, InvioEmette)
 {
+    const char *campi[] = {"txtColli", "cmbNaturaMerce", "txtNote", "chkPrintEtich"};
+    for (const char *campo : campi) {
+        NotaCompilata b;
+        ProvaUi::fuoco(b.c<QWidget>(campo));
+        if (QString::fromLatin1(campo) == u"txtNote") {
+            ProvaUi::premi(Qt::Key_Return, Qt::ControlModifier);
+            EXPECT_EQ(b.c<QPlainTextEdit>("txtNote")->toPlainText(), QStringLiteral("\n"));
+            EXPECT_EQ(b.note(), 0);
+        }
+        ProvaUi::premi(Qt::Key_Return);
+        ProvaUi::attendi();
+        EXPECT_EQ(b.note(), 1) << campo;
+        EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa) << campo;
+    }
+}
+
+// Enter on a focused command button presses that button, not "&Emetti documento".
+TEST(BollEmetti, InvioSuUnPulsante)
+{
     NotaCompilata b;
-    ProvaUi::fuoco(b.e("txtColli"));
+    ProvaUi::fuoco(b.c<QPushButton>("cmdResetta"));
     ProvaUi::premi(Qt::Key_Return);
     ProvaUi::attendi();
-    EXPECT_EQ(b.note(), 1);
-    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
+    EXPECT_EQ(b.note(), 0);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
 }
 
 // A note out of date order is refused with error 514 under the window's title; the screen stays as it was.
