@@ -10,11 +10,14 @@
 #include "DialoghiAttesi.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
+#include "ui/Pellinor.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -96,6 +99,48 @@ struct Bollettazione {
         attiva();
         ProvaUi::fuoco(c<QWidget>(verso));
         ProvaUi::attendi();
+    }
+
+    // F12 in the box; the lookup dialog shows the codes of its rows to `verifica`,
+    // then picks row `riga` (-1: leaves with Annulla), or the row of `codice`.
+    void cercaConF12(const char *campo, int riga,
+                     const std::function<void(Pellinor &, QStringList)> &verifica = {},
+                     const QString &codice = {})
+    {
+        dialoghi.gestisci(QStringLiteral("Pellinor"), [riga, verifica, codice](QDialog &d) mutable {
+            auto &p = static_cast<Pellinor &>(d);
+            auto *griglia = ProvaUi::controllo<QTableView>(&d, QStringLiteral("grdElenco"));
+            QStringList codici;
+            for (int r = 0; r < griglia->model()->rowCount(); ++r)
+                codici << griglia->model()->index(r, 0).data().toString();
+            if (verifica)
+                verifica(p, codici);
+            if (!codice.isEmpty())
+                riga = int(codici.indexOf(codice));
+            if (riga < 0) {
+                ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdAnnulla")));
+                return;
+            }
+            griglia->setCurrentIndex(griglia->model()->index(riga, 0));
+            ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdOK")));
+        });
+        attiva();
+        ProvaUi::fuoco(c<QWidget>(campo));
+        ProvaUi::premi(Qt::Key_F12);
+        ProvaUi::attendi();
+    }
+
+    void cercaConF12(const char *campo, const QString &codice) { cercaConF12(campo, 0, {}, codice); }
+
+    // The search dialog frmRicerca answered by a code search.
+    void rispondiRicercaPerCodice(const QString &codice)
+    {
+        dialoghi.gestisci(QStringLiteral("frmRicerca"), [codice](QDialog &d) {
+            ProvaUi::clicca(ProvaUi::controllo<QRadioButton>(&d, QStringLiteral("optCodice")));
+            ProvaUi::fuoco(ProvaUi::controllo<QLineEdit>(&d, QStringLiteral("txtCerca")));
+            ProvaUi::sostituisci(codice);
+            ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdRicerca")));
+        });
     }
 
     void confermaCliente(const QString &codice = QStringLiteral("1"))

@@ -21,31 +21,6 @@ struct NotaAperta : Bollettazione {
         scrivi("txtDestinatario", QStringLiteral("ESPOSITO"));
         esci("txtNote");
     }
-
-    // F12 in the box; the lookup dialog shows `colonna0` of its rows to `verifica`, then picks row `riga`
-    // (-1: leaves with Annulla).
-    void cercaConF12(const char *campo, int riga, const std::function<void(Pellinor &, QStringList)> &verifica = {})
-    {
-        dialoghi.gestisci(QStringLiteral("Pellinor"), [riga, verifica](QDialog &d) {
-            auto &p = static_cast<Pellinor &>(d);
-            auto *griglia = ProvaUi::controllo<QTableView>(&d, QStringLiteral("grdElenco"));
-            QStringList codici;
-            for (int r = 0; r < griglia->model()->rowCount(); ++r)
-                codici << griglia->model()->index(r, 0).data().toString();
-            if (verifica)
-                verifica(p, codici);
-            if (riga < 0) {
-                ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdAnnulla")));
-                return;
-            }
-            griglia->setCurrentIndex(griglia->model()->index(riga, 0));
-            ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdOK")));
-        });
-        attiva();
-        ProvaUi::fuoco(c<QWidget>(campo));
-        ProvaUi::premi(Qt::Key_F12);
-        ProvaUi::attendi();
-    }
 };
 
 } // namespace
