@@ -9,6 +9,7 @@
 #include <memory>
 
 class AdvancedBar;
+class Errore;
 class CampoData;
 class ControlloCampi;
 class LettureBollettazione;
@@ -91,7 +92,7 @@ private:
     void aggiungiNaturaMerce();
     void FormattaNumero(QLineEdit *campo);
     void ImpostaNumero(QLineEdit *campo, const QString &testo);
-    void mostraErrore(const class Errore &e);
+    void mostraErrore(const Errore &e);
     void impostaDataLavoro(const QDate &data);
     QDate dataLavoro() const;
 
