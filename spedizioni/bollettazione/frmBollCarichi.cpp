@@ -291,12 +291,11 @@ void frmBollCarichi::disponiControlli()
     for (QLabel *l : {lblNatura, lblSegnaDa, lblSegnaAl})
         l->setToolTip(SuggerimentoF11);
     g3->addWidget(lblNatura, r, 0);
-    g3->addWidget(cmbNaturaMerce, r, 1, 1, 2);
-    g3->addWidget(lblSegnaDa, r, 3);
-    g3->addWidget(barSegnacolloDa, r, 4);
-    g3->addWidget(lblSegnaAl, r, 5);
-    g3->addWidget(barSegnacolloAl, r, 6);
-    g3->addWidget(chkPrintEtich, r++, 7);
+    g3->addWidget(cmbNaturaMerce, r, 1, 1, 3);
+    g3->addWidget(lblSegnaDa, r, 4);
+    g3->addWidget(barSegnacolloDa, r, 5);
+    g3->addWidget(lblSegnaAl, r, 6, Qt::AlignRight);
+    g3->addWidget(barSegnacolloAl, r++, 7);
     auto quattro = [&](int riga, std::initializer_list<std::pair<QString, QWidget *>> campi) {
         int c = 0;
         for (const auto &[testo, campo] : campi) {
@@ -334,15 +333,28 @@ void frmBollCarichi::disponiControlli()
     g3->addWidget(etichetta(QStringLiteral("Valore Merce :"), txtValMerce, f), r, 4);
     g3->addWidget(txtValMerce, r++, 5);
     auto *promemoria = new QLabel(SuggerimentoF12, f);
+    g3->addWidget(chkPrintEtich, r, 0, 1, 2);
     g3->addWidget(promemoria, r, 6, 1, 2, Qt::AlignRight);
     txtNote->setMaximumHeight(pixel(600));
+    // Codes and the freight amount shown whole; dates too.
+    g3->setColumnMinimumWidth(1, pixel(870));
+    txtDataRifMitt->setMinimumWidth(pixel(1080));
+    txtDataCons->setMinimumWidth(pixel(1080));
 
     auto *comandi = new QHBoxLayout;
     for (QPushButton *p : {cmdEsegui, cmdResetta, cmdRicercaSped, cmdEsci})
         comandi->addWidget(p);
 
+    // The legacy window is dense: tight rows keep every control inside its fixed size.
+    for (QGridLayout *g : {g1, g2, g3}) {
+        g->setVerticalSpacing(2);
+        g->setHorizontalSpacing(4);
+        g->setContentsMargins(6, 2, 6, 2);
+    }
+
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(4, 4, 4, 0);
+    l->setSpacing(4);
     l->addWidget(Frame1);
     l->addWidget(fraDestinatario);
     l->addWidget(fraBollettazione, 1);

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
@@ -19,6 +20,10 @@ TEST(BollFinestra, Apertura)
     ASSERT_NE(b.finestra, nullptr);
     EXPECT_EQ(b.finestra->windowTitle(), QStringLiteral("Bollettazione"));
     EXPECT_EQ(b.finestra->size(), QSize(801, 632));
+    // Every control fits the fixed size.
+    const QSize minimo = b.finestra->layout()->minimumSize();
+    EXPECT_LE(minimo.height(), 632) << minimo.height();
+    EXPECT_LE(minimo.width(), 801) << minimo.width();
     EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
     EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
     EXPECT_FALSE(b.c<QGroupBox>("fraDestinatario")->isEnabled());
