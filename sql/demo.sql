@@ -13,14 +13,21 @@ VALUES ('01', 'SEDE DI MILANO', 'VIA DELL''INDUSTRIA 12', 'MILANO', '20121', 'MI
         'VIA DELL''INDUSTRIA 12 - MILANO', '');
 
 REPLACE INTO regioni (Codice, Descrizione) VALUES
-  ('01', 'PIEMONTE'), ('03', 'LOMBARDIA'), ('08', 'EMILIA-ROMAGNA'),
-  ('12', 'LAZIO'), ('13', 'ABRUZZO');
+  ('001', 'PIEMONTE'), ('003', 'LOMBARDIA'), ('008', 'EMILIA-ROMAGNA'),
+  ('012', 'LAZIO'), ('013', 'ABRUZZO');
 
 REPLACE INTO codicizona (Codice, Descrizione, CodiceRegione, TrattaAppartenenza, Provincia,
                          LineaPersonalizzataR, StampaCommerciale, Km) VALUES
-  ('001', 'MILANO E HINTERLAND', '03', 'NORD', 'MI', 0, 1, 15),
-  ('002', 'BOLOGNA',             '08', 'NORD', 'BO', 0, 1, 215),
-  ('003', 'ROMA',                '12', 'CENTRO', 'RM', 0, 1, 575);
+  ('001', 'MILANO E HINTERLAND', '003', 'NORD', 'MI', 0, 1, 15),
+  ('002', 'BOLOGNA',             '008', 'NORD', 'BO', 0, 1, 215),
+  ('003', 'ROMA',                '012', 'CENTRO', 'RM', 0, 1, 575),
+  -- Delivery lines as the entry window derives them from the locality:
+  -- the province for a capital, the province followed by P elsewhere.
+  ('MI',  'MILANO CITTA',        '003', 'NORD', 'MI', 0, 1, 10),
+  ('MIP', 'PROVINCIA DI MILANO', '003', 'NORD', 'MI', 0, 1, 25),
+  ('MB',  'MONZA',               '003', 'NORD', 'MB', 0, 1, 20),
+  ('BO',  'BOLOGNA CITTA',       '008', 'NORD', 'BO', 0, 1, 215),
+  ('RM',  'ROMA CITTA',          '012', 'CENTRO', 'RM', 0, 1, 575);
 
 -- Carrier -------------------------------------------------------------------
 REPLACE INTO forni (IdForni, Codice, RagioneSociale, Indirizzo, Localita, Cap, Provincia, Iva,
@@ -59,13 +66,13 @@ REPLACE INTO destinatari (Codice, RagioneSociale, DEINDI, Localita, Provincia, D
 -- Localities and postal codes ----------------------------------------------
 DELETE FROM local00f WHERE IdLocalita BETWEEN 1 AND 7;
 INSERT INTO local00f (IdLocalita, LONOME, LOCAP, LOPROV, LOCAPO, LOKILO, LOLIN1, LOLIN2, LOLIN3, LOLIN4, LOREGI) VALUES
-  (1, 'MILANO',              '20121', 'MI', 1,   0, '001', '', '', '', '03'),
-  (2, 'MONZA',               '20900', 'MB', 1,  20, '001', '', '', '', '03'),
-  (3, 'SESTO SAN GIOVANNI',  '20099', 'MI', 0,  10, '001', '', '', '', '03'),
-  (4, 'BOLOGNA',             '40121', 'BO', 1, 215, '002', '', '', '', '08'),
-  (5, 'ROMA',                '00184', 'RM', 1, 575, '003', '', '', '', '12'),
-  (6, 'TORINO',              '10121', 'TO', 1, 140, '',    '', '', '', '01'),
-  (7, 'L''AQUILA',           '67100', 'AQ', 1, 680, '',    '', '', '', '13');
+  (1, 'MILANO',              '20121', 'MI', 1,   0, '001', '', '', '', '003'),
+  (2, 'MONZA',               '20900', 'MB', 1,  20, '001', '', '', '', '003'),
+  (3, 'SESTO SAN GIOVANNI',  '20099', 'MI', 0,  10, '001', '', '', '', '003'),
+  (4, 'BOLOGNA',             '40121', 'BO', 1, 215, '002', '', '', '', '008'),
+  (5, 'ROMA',                '00184', 'RM', 1, 575, '003', '', '', '', '012'),
+  (6, 'TORINO',              '10121', 'TO', 1, 140, '',    '', '', '', '001'),
+  (7, 'L''AQUILA',           '67100', 'AQ', 1, 680, '',    '', '', '', '013');
 
 REPLACE INTO codicicap (Codice, Descrizione, zona, Vettore, Trazione, provincia) VALUES
   ('20121', 'MILANO CENTRO',     '001', '100', '100', 'MI'),
@@ -119,7 +126,14 @@ INSERT INTO tabzo00f (TZTIPF, TZCODI, TZFILI, TZZONA, TZPAGI, TZCMPE,
   ('C',   1, '01', '001', 1, 'SP', 100, 8.00, 0, 99999, 7.00, 0,    0,  0.00, 0,     0,  0.00, 0,     0, 0,    0, 1, 'MI', 'MI', 0),
   ('C',   2, '01', '001', 1, '',   50, 14.00, 0, 100, 20.00, 0, 99999, 15.00, 0,     0,  0.00, 0,     0, 0,    0, 2, 'BO', 'MI', 0),
   ('C',   2, '01', '003', 1, '',  100, 25.00, 0, 300, 20.00, 0,  1000, 16.00, 0, 99999, 13.00, 0,     0, 0,    0, 1, 'BO', 'RM', 0),
-  ('F', 100, '01', '001', 1, '',   50,  6.00, 0, 100,  9.00, 0, 99999,  7.00, 0,     0,  0.00, 0,     0, 0,    0, 2, 'MI', 'MI', 0);
+  ('F', 100, '01', '001', 1, '',   50,  6.00, 0, 100,  9.00, 0, 99999,  7.00, 0,     0,  0.00, 0,     0, 0,    0, 2, 'MI', 'MI', 0),
+  ('C',   1, '01', 'MI',  1, '',   50, 10.00, 0, 100, 15.00, 0,   200, 12.00, 0, 99999,  9.00, 0,     0, 0,    0, 2, 'MI', 'MI', 0),
+  ('C',   1, '01', 'MIP', 1, '',   50, 12.00, 0, 100, 17.00, 0,   200, 13.00, 0, 99999, 10.00, 0,     0, 0,    0, 2, 'MI', 'MI', 0),
+  ('C',   1, '01', 'MB',  1, '',   50, 12.00, 0, 100, 17.00, 0,   200, 13.00, 0, 99999, 10.00, 0,     0, 0,    0, 2, 'MI', 'MB', 0),
+  ('C',   1, '01', 'RM',  1, '',  100, 22.00, 0, 300, 18.00, 0,  1000, 15.00, 0, 99999, 12.00, 0,     0, 0,    0, 1, 'MI', 'RM', 0),
+  ('C',   2, '01', 'BO',  1, '',   50, 11.00, 0, 100, 16.00, 0, 99999, 12.00, 0,     0,  0.00, 0,     0, 0,    0, 2, 'BO', 'BO', 0),
+  ('C',   2, '01', 'MI',  1, '',  100, 20.00, 0, 300, 17.00, 0, 99999, 14.00, 0,     0,  0.00, 0,     0, 0,    0, 1, 'BO', 'MI', 0),
+  ('C',   2, '01', 'RM',  1, '',  100, 25.00, 0, 300, 20.00, 0,  1000, 16.00, 0, 99999, 13.00, 0,     0, 0,    0, 1, 'BO', 'RM', 0);
 
 -- Extra charges ----------------------------------------------------------------
 REPLACE INTO speseaggiuntive (Codice, Descrizione, importo, TipoSpesa) VALUES

@@ -47,7 +47,7 @@ struct Ditta {
     {
         conn->esegui(QStringLiteral("INSERT IGNORE INTO codicizona (Codice, Descrizione) VALUES (?, ?)"),
                      {linea, QStringLiteral("LINEA ") + linea});
-        conn->esegui(QStringLiteral("INSERT INTO tabzo00f (TZTIPF, TZCODI, TZZONA, TZCMPE, TZPES1, TZTAR1, TZFAS) "
+        conn->esegui(QStringLiteral("REPLACE INTO tabzo00f (TZTIPF, TZCODI, TZZONA, TZCMPE, TZPES1, TZTAR1, TZFAS) "
                                     "VALUES ('C', ?, ?, ?, 99999, 10, 1)"),
                      {cliente, linea, codiceTariffa});
     }

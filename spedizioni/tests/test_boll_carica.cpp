@@ -170,7 +170,7 @@ TEST(BollCarica, NotaCaricata)
     EXPECT_EQ(b.barra("barSegnacolloAl"), QStringLiteral("102"));
     EXPECT_EQ(b.barra("barVettore"), QStringLiteral("TRASPORTI ROSSI SRL"));
     EXPECT_EQ(b.barra("barCodTar"), QStringLiteral("TARIFFA NORMALE"));
-    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("LINEA RM"));
+    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("ROMA CITTA"));
     EXPECT_TRUE(b.barra("barServ1").isEmpty());
     EXPECT_EQ(b.c<QComboBox>("cmbPorto")->currentIndex(), 0);
     EXPECT_FALSE(b.c<QComboBox>("cmbPorto")->isEnabled());

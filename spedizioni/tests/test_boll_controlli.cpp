@@ -99,12 +99,12 @@ TEST(BollControlli, LocalitaNota)
     EXPECT_EQ(b.testo("txtLocalitaDest"), QStringLiteral("ROMA"));
     EXPECT_EQ(b.testo("txtProvDest"), QStringLiteral("RM"));
     EXPECT_EQ(b.testo("txtCapDestinatario"), QStringLiteral("00184"));
-    EXPECT_EQ(b.testo("txtLineaReg"), QStringLiteral("12"));
+    EXPECT_EQ(b.testo("txtLineaReg"), QStringLiteral("012"));
     EXPECT_EQ(b.barra("barLineaReg"), QStringLiteral("LAZIO"));
     EXPECT_EQ(b.testo("txtLineaCli"), QStringLiteral("RM"));
     EXPECT_EQ(b.testo("txtLineaVett"), QStringLiteral("RM"));
-    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("LINEA RM"));
-    EXPECT_EQ(b.barra("BarLineaVett"), QStringLiteral("LINEA RM"));
+    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("ROMA CITTA"));
+    EXPECT_EQ(b.barra("BarLineaVett"), QStringLiteral("ROMA CITTA"));
     EXPECT_EQ(b.testo("txtVettore"), QStringLiteral("100"));
     EXPECT_EQ(b.barra("barVettore"), QStringLiteral("TRASPORTI ROSSI SRL"));
     EXPECT_TRUE(b.fuocoIn("txtNote"));
@@ -138,7 +138,7 @@ TEST(BollControlli, LocalitaSconosciuta)
 TEST(BollControlli, ZonaSenzaTariffa)
 {
     NotaAperta b;
-    b.ditta.conn->esegui(QStringLiteral("INSERT INTO codicizona (Codice, Descrizione) VALUES ('BO', 'BOLOGNA')"));
+    b.ditta.conn->esegui(QStringLiteral("INSERT IGNORE INTO codicizona (Codice, Descrizione) VALUES ('BO', 'BOLOGNA')"));
     b.messaggi.attendi(messaggio(b, "CODLINEA2"));
     b.scrivi("txtLocalitaDest", QStringLiteral("BOLOGNA"));
     b.esci("txtNote");

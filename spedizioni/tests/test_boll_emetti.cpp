@@ -55,7 +55,7 @@ TEST(BollEmetti, NuovaNotaSalvataComeDigitata)
         {"LELOCD", Valore(QStringLiteral("ROMA"))},
         {"LEPROD", Valore(QStringLiteral("RM"))},
         {"LECDVE", Valore(100)},
-        {"LEREGI", Valore(QStringLiteral("12"))},
+        {"LEREGI", Valore(QStringLiteral("012"))},
         {"LELIN1", Valore(QStringLiteral("RM"))},
         {"LELIN2", Valore(QStringLiteral("RM"))},
         {"LENATU", Valore(QStringLiteral("VEDI DDT"))},

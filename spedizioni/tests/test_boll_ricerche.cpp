@@ -35,11 +35,11 @@ TEST(BollRicerche, Localita)
         EXPECT_EQ(codici, QStringList({"MILANO", "MONZA", "ROMA", "SESTO SAN GIOVANNI", "TORINO"}));
     });
     EXPECT_EQ(b.testo("txtLocalitaDest"), QStringLiteral("MONZA"));
-    // Its check runs when the box is left.
-    b.messaggi.attendi(IniSettings::leggi(b.ditta.contesto.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
-                                          QStringLiteral("CODLINEA1")));
+    // Its check runs when the box is left: Monza is a capital, its line is the province.
     b.esci("txtNote");
     EXPECT_EQ(b.testo("txtProvDest"), QStringLiteral("MB"));
+    EXPECT_EQ(b.testo("txtLineaCli"), QStringLiteral("MB"));
+    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("MONZA"));
 }
 
 // A typed text with quotes stays a value: the list starts at the first name after it.
@@ -66,9 +66,9 @@ TEST(BollRicerche, LineaRegione)
     });
     EXPECT_TRUE(b.barra("barLineaReg").isEmpty());
     b.cercaConF12("txtLineaReg", 3, [](Pellinor &, const QStringList &codici) {
-        EXPECT_EQ(codici, QStringList({"01", "03", "08", "12", "13"}));
+        EXPECT_EQ(codici, QStringList({"001", "003", "008", "012", "013"}));
     });
-    EXPECT_EQ(b.testo("txtLineaReg"), QStringLiteral("12"));
+    EXPECT_EQ(b.testo("txtLineaReg"), QStringLiteral("012"));
     EXPECT_EQ(b.barra("barLineaReg"), QStringLiteral("LAZIO"));
 }
 

@@ -13,7 +13,7 @@ TEST(SpedizioniPercorso, NotaCompletaDallaRicercaAlDatabase)
 {
     Bollettazione b(3, [](Bollettazione &p) {
         // Region codes of three digits, as the region line takes them.
-        p.ditta.conn->esegui(QStringLiteral("INSERT INTO regioni (Codice, Descrizione) VALUES ('003', 'LOMBARDIA')"));
+        p.ditta.conn->esegui(QStringLiteral("REPLACE INTO regioni (Codice, Descrizione) VALUES ('003', 'LOMBARDIA')"));
         p.ditta.conn->esegui(QStringLiteral("UPDATE local00f SET LOREGI = '003' WHERE LONOME = 'MILANO'"));
         p.ditta.lineaConTariffa(QStringLiteral("MI"), 1);
         p.ditta.lineaConTariffa(QStringLiteral("MI"), 1, QStringLiteral("SP"));

@@ -29,7 +29,8 @@ struct PellinorTest : ::testing::Test {
     void SetUp() override
     {
         cerca.setPercorsoDatabase(db.stringaConnessione());
-        cerca.setSQL(QStringLiteral("SELECT Codice, Descrizione, Km FROM codicizona ORDER BY Codice"));
+        cerca.setSQL(QStringLiteral("SELECT Codice, Descrizione, Km FROM codicizona WHERE Codice LIKE ? ORDER BY Codice"),
+                     {QStringLiteral("00%")});
         cerca.setCaption(QStringLiteral("Ricerca Linea"));
         QObject::connect(&cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
                          [this](const QStringList &v) { valori = v; });
