@@ -2,6 +2,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 #include "ritiri/ModuloLDV.h"
+#include "stampa/StampaLdvDaRecord.h"
 
 #include "Errore.h"
 
@@ -11,7 +12,16 @@ namespace {
 // three settings last from one call to the next, as the class's properties say.
 ModuloLDV &moduloLdv()
 {
-    static ModuloLDV modulo(libreriaSpedizioni().contesto());
+    static ModuloLDV modulo = [] {
+        ModuloLDV m(libreriaSpedizioni().contesto());
+        // Only the note just stored is printed; other waiting notes stay in the work table.
+        m.impostaStampa([](const QString &, const ChiaveLdv &nota) {
+            StampaLdvDaRecord stampa(libreriaSpedizioni().contesto());
+            stampa.soloNota(nota);
+            stampa.StampaLdv();
+        });
+        return m;
+    }();
     return modulo;
 }
 
