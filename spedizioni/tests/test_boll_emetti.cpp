@@ -1,10 +1,15 @@
 #include "aiuto_boll_finestra.h"
 
 #include "CatturaStampe.h"
+#include "RegistraTarvix000.h"
 #include "IniSettings.h"
 #include "ui/CampoData.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -234,4 +239,39 @@ TEST(BollEmetti, CambiaDataDiLavoro)
     ProvaUi::attendi();
     EXPECT_EQ(b.colonnaNota(QStringLiteral("LEDTLV")).data(), QDate(2026, 3, 6));
     EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
+}
+
+// Print mode 0 with "Stampa segnacolli" ticked: the report library prints the note and one label per
+// parcel-label number, both readable PDFs, and the work table is emptied.
+TEST(BollEmetti, StampaReportEtichette)
+{
+    RegistraTarvix000();
+    NotaCompilata b(0);
+    const QDir cartella = QFileInfo(b.ditta.contesto.PercorsoFileIni).dir();
+    cartella.mkpath(QStringLiteral("Modelli"));
+    ASSERT_TRUE(QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/Modelli/etichettaTrasp.rep")),
+                            cartella.filePath(QStringLiteral("Modelli/etichettaTrasp.rep"))));
+    b.c<QCheckBox>("chkPrintEtich")->setChecked(true);
+    CatturaStampe cattura;
+    b.emetti();
+    ASSERT_EQ(b.note(), 1);
+    const Recordset nota = b.ditta.conn->interroga(QStringLiteral("SELECT LENRLV, LESEGD, LESEGA FROM letve00f"));
+    const qint64 primo = nota[QStringLiteral("LESEGD")].intero();
+    const qint64 ultimo = nota[QStringLiteral("LESEGA")].intero();
+    ASSERT_GE(ultimo, primo);
+    // The note first, then the labels: two pallets typed, so two labels counting pallets.
+    ASSERT_GE(cattura.lavori().size(), 2u);
+    const QString testoNota = cattura.lavori()[0].testo();
+    EXPECT_TRUE(testoNota.contains(QStringLiteral("SUPERMERCATI ESPOSITO"))) << testoNota.toStdString();
+    EXPECT_TRUE(testoNota.contains(nota[QStringLiteral("LENRLV")].testo()));
+    EXPECT_EQ(ultimo - primo + 1, 2);
+    QString etichette;
+    size_t pagine = 0;
+    for (size_t i = 1; i < cattura.lavori().size(); ++i) {
+        etichette += cattura.lavori()[i].testo();
+        pagine += cattura.lavori()[i].documento.pagine.size();
+    }
+    EXPECT_EQ(pagine, 2u);
+    EXPECT_EQ(etichette.count(QStringLiteral("Pallet n.")), 2) << etichette.toStdString();
+    EXPECT_EQ(b.righeLavoro(), 0);
 }
