@@ -5,10 +5,9 @@
 #include "EventiReport.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
-#include "ModelloPrefincato.h"
 #include "ModuloPrincipale.h"
-#include "PreprintedFormPrinter.h"
 #include "ServizioStampa.h"
+#include "StampaPrefincato.h"
 #include "db/Connessione.h"
 #include "ldv/QueryNoteDaStampare.h"
 #include "ldv/rptLDV2.h"
@@ -56,31 +55,10 @@ void StampaLdvDaRecord::StampaLdvPrefincato(const QString &stampante, const QStr
                                             int stileCarattere, bool anteprima, double altezzaModulo,
                                             double larghezzaModulo, int direzione)
 {
-    const QString origine = QStringLiteral("Stampa su Prefincato");
-    Connessione conn(m_contesto.PercorsoDatabase);
-    const Recordset campi = ModelloPrefincato::campi(conn, ini(m_contesto, "ModuloPrefincato", QStringLiteral("TIPODOCUMENTO")),
-                                                     ini(m_contesto, "ModuloPrefincato", QStringLiteral("TRASPORTATORE")),
-                                                     ModelloPrefincato::Trasportatore::PerNominativo);
-    if (campi.vuoto())
-        throw Errore(515, origine, QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
-    const Recordset note = ModelloPrefincato::note(conn, ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")),
-                                                   m_solo ? &*m_solo : nullptr);
-    if (note.vuoto())
-        throw Errore(515, origine, QStringLiteral("Non ci sono Lettere di vettura da stampare"));
-
-    PreprintedFormPrinter modulo;
-    modulo.NomeStampante(stampante);
-    modulo.NomeCarattere(carattere);
-    modulo.DimensioneCarattere(dimensioneCarattere);
-    modulo.StileCarattere(stileCarattere);
-    modulo.Anteprima(anteprima);
-    modulo.CampiModulo(campi);
-    modulo.Note(note);
-    modulo.AltezzaModulo(altezzaModulo);
-    modulo.LarghezzaModulo(larghezzaModulo);
-    modulo.Orientamento(OrientamentoReport(direzione));
-    modulo.TagliaAlCampo(true);
-    modulo.Stampa();
+    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerNominativo,
+                             {stampante, carattere, dimensioneCarattere, stileCarattere, anteprima, altezzaModulo,
+                              larghezzaModulo, direzione},
+                             m_solo ? &*m_solo : nullptr);
 }
 
 void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)

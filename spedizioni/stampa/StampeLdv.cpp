@@ -3,11 +3,10 @@
 #include "Errore.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
-#include "ModelloPrefincato.h"
 #include "ModuloPrincipale.h"
-#include "PreprintedFormPrinter.h"
 #include "RegistroClassi.h"
 #include "ServizioStampa.h"
+#include "StampaPrefincato.h"
 #include "db/Connessione.h"
 
 #include <QDir>
@@ -15,7 +14,6 @@
 
 namespace {
 
-const QString OrigineModulo = QStringLiteral("Stampa su Prefincato");
 constexpr int CodiceLdv = 1;
 constexpr int CodiceSegnacolli = 10;
 
@@ -94,33 +92,9 @@ void StampeLdv::StampaLdvPrefincato(const QString &stampante, const QString &car
                                     int stileCarattere, bool anteprima, double altezzaModulo, double larghezzaModulo,
                                     int direzione)
 {
-    const QString tipo = IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
-                                            QStringLiteral("TIPODOCUMENTO"));
-    const QString trasportatore = IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
-                                                     QStringLiteral("TRASPORTATORE"));
-    Connessione conn(m_contesto.PercorsoDatabase);
-    const Recordset campi =
-        ModelloPrefincato::campi(conn, tipo, trasportatore, ModelloPrefincato::Trasportatore::PerIdentificativo);
-    if (campi.vuoto())
-        throw Errore(515, OrigineModulo, QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
-    const Recordset note =
-        ModelloPrefincato::note(conn, ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
-    if (note.vuoto())
-        throw Errore(515, OrigineModulo, QStringLiteral("Non ci sono Lettere di vettura da stampare"));
-
-    PreprintedFormPrinter modulo;
-    modulo.NomeStampante(stampante);
-    modulo.NomeCarattere(carattere);
-    modulo.DimensioneCarattere(dimensioneCarattere);
-    modulo.StileCarattere(stileCarattere);
-    modulo.Anteprima(anteprima);
-    modulo.CampiModulo(campi);
-    modulo.Note(note);
-    modulo.AltezzaModulo(altezzaModulo);
-    modulo.LarghezzaModulo(larghezzaModulo);
-    modulo.Orientamento(ImpostazioniStampaLdv::orientamento(direzione));
-    modulo.TagliaAlCampo(true);
-    modulo.Stampa();
+    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerIdentificativo,
+                             {stampante, carattere, dimensioneCarattere, stileCarattere, anteprima, altezzaModulo,
+                              larghezzaModulo, direzione});
 }
 
 bool StampeLdv::StampaEtichette()
