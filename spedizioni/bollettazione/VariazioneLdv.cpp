@@ -5,6 +5,7 @@
 #include "Errore.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
+#include "ldv/ColonneDigitate.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
 #include "ldv/ValoriDigitati.h"
@@ -14,23 +15,6 @@
 using namespace ValoriDigitati;
 
 namespace {
-
-Valore importo(const QString &campo, const QString &testo, bool vuotoZero)
-{
-    return numero(campo, testo, vuotoZero).arrotonda(2);
-}
-
-// Weight and volume keep the three decimals their columns hold, as a new note does.
-Valore misura(const QString &campo, const QString &testo, bool vuotoZero)
-{
-    return numero(campo, testo, vuotoZero).arrotonda(3);
-}
-
-Valore dataODiNulla(const QString &campo, const QString &testo)
-{
-    const auto d = data(campo, testo);
-    return d ? Valore(*d) : Valore();
-}
 
 // The delivery date is written only when the box holds a valid date.
 std::optional<QDate> dataSeValida(const QString &testo)
@@ -42,47 +26,18 @@ std::optional<QDate> dataSeValida(const QString &testo)
     }
 }
 
-// The columns a change writes, in order, from the boxes' texts.
+// The columns a change writes, from the boxes' texts, converted in this order.
 RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QString &segnacolloAl)
 {
     RigaLdv r;
-    r.aggiungi(QStringLiteral("ledest"), s.destinatario);
-    r.aggiungi(QStringLiteral("leindd"), s.indDestinatario);
-    r.aggiungi(QStringLiteral("lecapd"), s.capDestinatario);
-    r.aggiungi(QStringLiteral("lelocd"), s.localitaDest);
-    r.aggiungi(QStringLiteral("leprod"), s.provDest);
-    r.aggiungi(QStringLiteral("lesegd"), intero(QStringLiteral("Segnacollo dal"), segnacolloDa, true));
-    r.aggiungi(QStringLiteral("lesega"), intero(QStringLiteral("Al"), segnacolloAl, true));
-    r.aggiungi(QStringLiteral("ledfis"), s.pivaDest);
-    r.aggiungi(QStringLiteral("lecdve"), intero(QStringLiteral("Vettore"), s.vettore, true));
-    r.aggiungi(QStringLiteral("leregi"), s.lineaReg);
-    r.aggiungi(QStringLiteral("lelin1"), s.lineaCli);
-    r.aggiungi(QStringLiteral("lelin2"), s.lineaVett);
-    r.aggiungi(QStringLiteral("lenatu"), s.naturaMerce);
-    r.aggiungi(QStringLiteral("lerife"), s.rifMitt);
-    r.aggiungi(QStringLiteral("lerifd"), dataODiNulla(QStringLiteral("Data Rif.mittente"), s.dataRifMitt));
-    r.aggiungi(QStringLiteral("leport"), s.porto);
-    r.aggiungi(QStringLiteral("lecoll"), intero(QStringLiteral("Colli"), s.colli, false));
-    r.aggiungi(QStringLiteral("lepeso"), misura(QStringLiteral("Peso in Kg"), s.pesoKg, false));
-    r.aggiungi(QStringLiteral("levolu"), misura(QStringLiteral("Volume"), s.volume, true));
-    r.aggiungi(QStringLiteral("lepall"), intero(QStringLiteral("Pallett"), s.pallett, true));
-    r.aggiungi(QStringLiteral("lecaap"), intero(QStringLiteral("Capi Appesi"), s.capiApp, true));
-    r.aggiungi(QStringLiteral("lecadi"), intero(QStringLiteral("Capi distesi"), s.capiDist, true));
-    r.aggiungi(QStringLiteral("lecnss"), importo(QStringLiteral("Contrassegno"), s.contrassegno, true));
-    r.aggiungi(QStringLiteral("lecmpe"), s.codTar);
-    r.aggiungi(QStringLiteral("lepaia"), intero(QStringLiteral("Paia"), s.paia, true));
+    r.aggiungi(QStringLiteral("LESEGD"), intero(QStringLiteral("Segnacollo dal"), segnacolloDa, true));
+    r.aggiungi(QStringLiteral("LESEGA"), intero(QStringLiteral("Al"), segnacolloAl, true));
+    ColonneDigitate::aggiungiSpedizione(r, s);
     if (const auto consegna = dataSeValida(s.dataCons))
-        r.aggiungi(QStringLiteral("ledtco"), *consegna);
-    r.aggiungi(QStringLiteral("ledeso"), s.mittente);
-    r.aggiungi(QStringLiteral("leindo"), s.indMitt);
-    r.aggiungi(QStringLiteral("lecapo"), s.capMitt);
-    r.aggiungi(QStringLiteral("leloco"), s.locMitt);
-    r.aggiungi(QStringLiteral("leproc"), s.provMitt);
-    r.aggiungi(QStringLiteral("lefisc"), s.pivaMitt);
-    r.aggiungi(QStringLiteral("leimsp"), importo(QStringLiteral("Costo"), s.costo, true));
-    r.aggiungi(QStringLiteral("lenote"), s.note);
-    r.aggiungi(QStringLiteral("leims1"), importo(QStringLiteral("Servizio Aggiuntivo"), s.valServ1, true));
-    r.aggiungi(QStringLiteral("levame"), importo(QStringLiteral("Valore Merce"), s.valMerce, true));
+        r.aggiungi(QStringLiteral("LEDTCO"), *consegna);
+    ColonneDigitate::aggiungiMittente(r, s);
+    r.aggiungi(QStringLiteral("LEIMS1"), ColonneDigitate::importo(QStringLiteral("Servizio Aggiuntivo"), s.valServ1));
+    r.aggiungi(QStringLiteral("LEVAME"), ColonneDigitate::importo(QStringLiteral("Valore Merce"), s.valMerce));
     return r;
 }
 
@@ -131,19 +86,19 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
                                                    RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli));
         conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumSegnacollo = ? WHERE idTabella = ?"),
                     {s.ultimo, imp[QStringLiteral("idTabella")]});
-        riga.imposta(QStringLiteral("lesegd"), s.primo);
-        riga.imposta(QStringLiteral("lesega"), s.ultimo);
+        riga.imposta(QStringLiteral("LESEGD"), s.primo);
+        riga.imposta(QStringLiteral("LESEGA"), s.ultimo);
         esito = {true, s.primo, s.ultimo};
     }
 
     if (nota[QStringLiteral("LEPORT")].intero() == RegoleLdv::PortoAssegnato) {
         const qint64 aliquota =
             RegoleLdv::AliquotaIvaCliente(conn, nota[QStringLiteral("LECODI")].testo(), schermo.codTar);
-        const auto importi = RegoleLdv::CalcolaPortoAssegnato(riga.valore(QStringLiteral("leimsp")).decimale(), aliquota);
+        const auto importi = RegoleLdv::CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(), aliquota);
         riga.aggiungi(QStringLiteral("LETOIM"), importi.imponibile);
         riga.aggiungi(QStringLiteral("LETOIV"), importi.iva);
-        riga.aggiungi(QStringLiteral("lealiq"), importi.aliquota);
-        riga.aggiungi(QStringLiteral("leimpa"), importi.totale);
+        riga.aggiungi(QStringLiteral("LEALIQ"), importi.aliquota);
+        riga.aggiungi(QStringLiteral("LEIMPA"), importi.totale);
     }
 
     if (!lavoro.contieneLdv(conn, chiave.filiale, QString::number(chiave.numero), QString::number(chiave.anno)))

@@ -3,24 +3,15 @@
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
+#include "ldv/ColonneDigitate.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/ValoriDigitati.h"
 
 namespace {
 
+using namespace ColonneDigitate;
 using namespace ValoriDigitati;
-
-Valore dataONulla(const QString &campo, const QString &testo)
-{
-    const auto d = data(campo, testo);
-    return d ? Valore(*d) : Valore();
-}
-
-Valore importo(const QString &campo, const QString &testo)
-{
-    return numero(campo, testo, true).arrotonda(2);
-}
 
 // The columns of a new note in the order they are written; number, labels and
 // immediate invoice are filled under the lock.
@@ -33,40 +24,12 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     r.aggiungi(QStringLiteral("LECODI"), intero(QStringLiteral("Cliente"), n.codiceCliente.trimmed(), false));
     r.aggiungi(QStringLiteral("LEDTLV"), n.dataLavoro);
     r.aggiungi(QStringLiteral("LESIGL"), n.utente);
-    r.aggiungi(QStringLiteral("LEDEST"), n.destinatario);
-    r.aggiungi(QStringLiteral("LEINDD"), n.indDestinatario);
-    r.aggiungi(QStringLiteral("LECAPD"), n.capDestinatario);
-    r.aggiungi(QStringLiteral("LELOCD"), n.localitaDest);
-    r.aggiungi(QStringLiteral("LEPROD"), n.provDest);
-    r.aggiungi(QStringLiteral("LEDFIS"), n.pivaDest);
-    r.aggiungi(QStringLiteral("LECDVE"), intero(QStringLiteral("Vettore"), n.vettore, true));
-    r.aggiungi(QStringLiteral("LEREGI"), n.lineaReg);
-    r.aggiungi(QStringLiteral("LELIN1"), n.lineaCli);
-    r.aggiungi(QStringLiteral("LELIN2"), n.lineaVett);
-    r.aggiungi(QStringLiteral("LENATU"), n.naturaMerce);
+    aggiungiSpedizione(r, n);
     r.aggiungi(QStringLiteral("LESEGD"), 0);
     r.aggiungi(QStringLiteral("LESEGA"), 0);
-    r.aggiungi(QStringLiteral("LERIFE"), n.rifMitt);
-    r.aggiungi(QStringLiteral("LERIFD"), dataONulla(QStringLiteral("Data Rif.mittente"), n.dataRifMitt));
-    r.aggiungi(QStringLiteral("LEPORT"), n.porto);
-    r.aggiungi(QStringLiteral("LECOLL"), intero(QStringLiteral("Colli"), n.colli, false));
-    r.aggiungi(QStringLiteral("LEPESO"), numero(QStringLiteral("Peso in Kg"), n.pesoKg, false).arrotonda(3));
-    r.aggiungi(QStringLiteral("LEVOLU"), numero(QStringLiteral("Volume"), n.volume, true).arrotonda(3));
-    r.aggiungi(QStringLiteral("LEPALL"), intero(QStringLiteral("Pallett"), n.pallett, true));
-    r.aggiungi(QStringLiteral("LECAAP"), intero(QStringLiteral("Capi Appesi"), n.capiApp, true));
-    r.aggiungi(QStringLiteral("LECADI"), intero(QStringLiteral("Capi distesi"), n.capiDist, true));
-    r.aggiungi(QStringLiteral("LECNSS"), importo(QStringLiteral("Contrassegno"), n.contrassegno));
-    r.aggiungi(QStringLiteral("LECMPE"), n.codTar);
-    r.aggiungi(QStringLiteral("LEPAIA"), intero(QStringLiteral("Paia"), n.paia, true));
+    // A delivery date that is no date stops the save.
     r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
-    r.aggiungi(QStringLiteral("LEDESO"), n.mittente);
-    r.aggiungi(QStringLiteral("LEINDO"), n.indMitt);
-    r.aggiungi(QStringLiteral("LECAPO"), n.capMitt);
-    r.aggiungi(QStringLiteral("LELOCO"), n.locMitt);
-    r.aggiungi(QStringLiteral("LEPROC"), n.provMitt);
-    r.aggiungi(QStringLiteral("LEFISC"), n.pivaMitt);
-    r.aggiungi(QStringLiteral("LEIMSP"), importo(QStringLiteral("Costo"), n.costo));
-    r.aggiungi(QStringLiteral("LENOTE"), n.note);
+    aggiungiMittente(r, n);
     r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
     r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
     r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
