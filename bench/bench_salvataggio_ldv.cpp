@@ -3,9 +3,10 @@
 // numbered transaction (locking read, insert, counter update, commit) through
 // the same database layer. Prints the time per note of both and their ratio.
 
+#include "aiuto_note_demo.h"
+
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
-#include "IniSettings.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "ldv/NuovaLdv.h"
@@ -26,43 +27,6 @@ const QDate Giorno(2025, 3, 10);
 
 std::atomic<int> ripetizioni{0};
 
-NuovaLdv notaTipica()
-{
-    NuovaLdv n;
-    n.codiceFiliale = QStringLiteral("01");
-    n.codiceCliente = QStringLiteral("1");
-    n.dataLavoro = Giorno;
-    n.utente = QStringLiteral("BENCH");
-    n.porto = 1;
-    n.destinatario = QStringLiteral("SUPERMERCATI ESPOSITO SRL");
-    n.indDestinatario = QStringLiteral("VIA TIBURTINA 500");
-    n.capDestinatario = QStringLiteral("00159");
-    n.localitaDest = QStringLiteral("ROMA");
-    n.provDest = QStringLiteral("RM");
-    n.pivaDest = QStringLiteral("05556660586");
-    n.vettore = QStringLiteral("100");
-    n.lineaReg = QStringLiteral("12");
-    n.lineaCli = QStringLiteral("RM");
-    n.lineaVett = QStringLiteral("RM");
-    n.naturaMerce = QStringLiteral("VEDI DDT");
-    n.rifMitt = QStringLiteral("DDT 4711");
-    n.dataRifMitt = QStringLiteral("08/03/2025");
-    n.colli = QStringLiteral("4");
-    n.pesoKg = QStringLiteral("312,5");
-    n.volume = QStringLiteral("1,2");
-    n.contrassegno = QStringLiteral("0");
-    n.dataCons = QStringLiteral("__/__/____");
-    n.mittente = QStringLiteral("BIANCHI LOGISTICA SPA");
-    n.indMitt = QStringLiteral("VIA TORINO 8");
-    n.capMitt = QStringLiteral("20123");
-    n.locMitt = QStringLiteral("MILANO");
-    n.provMitt = QStringLiteral("MI");
-    n.pivaMitt = QStringLiteral("12345670157");
-    n.costo = QStringLiteral("150,50");
-    n.note = QStringLiteral("Consegna mattina");
-    return n;
-}
-
 struct Banco {
     std::unique_ptr<DatabaseDiProva> db;
     ContestoLibreria contesto;
@@ -71,7 +35,7 @@ struct Banco {
 void salvataggio(benchmark::State &state, Banco *banco)
 {
     SalvataggioLdv s(banco->contesto);
-    const NuovaLdv n = notaTipica();
+    const NuovaLdv n = note_demo::notaFranco(Giorno, QStringLiteral("BENCH"));
     for (auto _ : state)
         benchmark::DoNotOptimize(s.AssegnaCampiDatabase(n));
     ripetizioni += s.ripetizioni();
@@ -127,8 +91,7 @@ int main(int argc, char **argv)
     Sistema::impostaOggi(Giorno);
     QTemporaryDir cartella;
     const QString ini = cartella.filePath(QStringLiteral("imp"));
-    IniSettings::scrivi(ini, QStringLiteral("FRMBOLLCARICHIINT"), QStringLiteral("STRCREATABELLA"),
-                        QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
+    note_demo::scriviModelloTabellaLavoro(ini);
 
     // A fresh company for every run, so that each one starts from note 1.
     std::map<std::pair<std::string, int>, Banco> banchi;

@@ -2,6 +2,8 @@
 
 // Small fixtures with domain names for the entry-window suites.
 
+#include "aiuto_note_demo.h"
+
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
 #include "Sistema.h"
@@ -72,11 +74,7 @@ inline NuovaLdv notaPerRoma(const Ditta &ditta, const QDate &data = QDate(2026, 
     n.dataLavoro = data;
     n.utente = ditta.contesto.NomeSessione;
     n.porto = 1;
-    n.destinatario = QStringLiteral("SUPERMERCATI ESPOSITO SRL");
-    n.indDestinatario = QStringLiteral("VIA TIBURTINA 500");
-    n.capDestinatario = QStringLiteral("00159");
-    n.localitaDest = QStringLiteral("ROMA");
-    n.provDest = QStringLiteral("RM");
+    note_demo::destinatarioRoma(n);
     n.vettore = QStringLiteral("100");
     n.lineaReg = QStringLiteral("12");
     n.lineaCli = QStringLiteral("003");

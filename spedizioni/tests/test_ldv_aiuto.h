@@ -3,9 +3,10 @@
 // Fixture of the consignment-note storing tests: a fresh demo company, a settings
 // file with the work-table template, a fixed workstation and a fixed today.
 
+#include "aiuto_note_demo.h"
+
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
-#include "IniSettings.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "ldv/NuovaLdv.h"
@@ -27,9 +28,7 @@ protected:
         contesto.PercorsoDatabase = db->stringaConnessione();
         contesto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
         contesto.NomeSessione = QStringLiteral("MROSSI");
-        IniSettings::scrivi(contesto.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
-                            QStringLiteral("STRCREATABELLA"),
-                            QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
+        note_demo::scriviModelloTabellaLavoro(contesto.PercorsoFileIni);
         Sistema::impostaNomeComputer(QStringLiteral("pc-prova"));
         Sistema::impostaOggi(Oggi);
         conn = db->connetti();
@@ -43,50 +42,7 @@ protected:
     }
 
     // A prepaid note of demo client 1, every box filled as a clerk would.
-    NuovaLdv notaFranco() const
-    {
-        NuovaLdv n;
-        n.codiceFiliale = QStringLiteral("01");
-        n.codiceCliente = QStringLiteral("1");
-        n.dataLavoro = Oggi;
-        n.utente = QStringLiteral("MROSSI");
-        n.porto = 1;
-        n.destinatario = QStringLiteral("SUPERMERCATI ESPOSITO SRL");
-        n.indDestinatario = QStringLiteral("VIA TIBURTINA 500");
-        n.capDestinatario = QStringLiteral("00159");
-        n.localitaDest = QStringLiteral("ROMA");
-        n.provDest = QStringLiteral("RM");
-        n.pivaDest = QStringLiteral("05556660586");
-        n.vettore = QStringLiteral("100");
-        n.lineaReg = QStringLiteral("12");
-        n.lineaCli = QStringLiteral("RM");
-        n.lineaVett = QStringLiteral("RM");
-        n.naturaMerce = QStringLiteral("VEDI DDT");
-        n.rifMitt = QStringLiteral("DDT 4711");
-        n.dataRifMitt = QStringLiteral("08/03/2025");
-        n.colli = QStringLiteral("10");
-        n.pesoKg = QStringLiteral("1.234,5");
-        n.volume = QStringLiteral("2,75");
-        n.pallett = QString();
-        n.capiApp = QString();
-        n.capiDist = QStringLiteral("4");
-        n.contrassegno = QStringLiteral("99,9");
-        n.codTar = QString();
-        n.paia = QString();
-        n.dataCons = QStringLiteral("__/__/____");
-        n.mittente = QStringLiteral("BIANCHI LOGISTICA SPA");
-        n.indMitt = QStringLiteral("VIA TORINO 8");
-        n.capMitt = QStringLiteral("20123");
-        n.locMitt = QStringLiteral("MILANO");
-        n.provMitt = QStringLiteral("MI");
-        n.pivaMitt = QStringLiteral("12345670157");
-        n.costo = QStringLiteral("150,50");
-        n.note = QStringLiteral("Consegna mattina; scarico a mano l'ultimo bancale");
-        n.ser1 = QStringLiteral("CON");
-        n.valServ1 = QStringLiteral("5");
-        n.valMerce = QStringLiteral("2.500");
-        return n;
-    }
+    NuovaLdv notaFranco() const { return note_demo::notaFranco(Oggi, QStringLiteral("MROSSI")); }
 
     void impostaContatori(qint64 ldv, qint64 segnacollo, qint64 fatturaImmediata)
     {
