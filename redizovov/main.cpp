@@ -1,5 +1,4 @@
 #include "Avvio.h"
-#include "CredentialStore.h"
 #include "DefaultPrinterSwitch.h"
 #include "Programma.h"
 #include "RegistraTarvix000.h"
@@ -26,7 +25,6 @@ int main(int argc, char **argv)
     Programma programma;
     programma.cartella = Programma::cartellaPredefinita();
     QDir().mkpath(programma.cartella);
-    programma.percorsoCredenziali = CredentialStore::percorsoPredefinito();
     programma.programmaImpostazione = cercaProgrammaImpostazione();
     programma.termina = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     programma.avvia = [](const QString &eseguibile) { return QProcess::startDetached(eseguibile, {}); };
