@@ -1,6 +1,6 @@
 #include "Avvio.h"
 #include "CredentialStore.h"
-#include "DefaultPrinterSwitch.h"
+#include "ui/DefaultPrinterSwitch.h"
 #include "Programma.h"
 #include "RegistraTarvix000.h"
 #include "ui/LocaleItaliano.h"

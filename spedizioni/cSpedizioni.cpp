@@ -1,7 +1,7 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 #include "stampa/StampaLdvDaRecord.h"
 
 #include "Errore.h"

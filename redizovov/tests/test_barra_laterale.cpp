@@ -1,6 +1,6 @@
 #include "PanelControl.h"
 #include "ProvaFinestre.h"
-#include "VerticalMenu.h"
+#include "ui/VerticalMenu.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/LettureBollettazione.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "fogli/frmRicercaSpedizioni.h"
 #include "frmDestinatari.h"
 

@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 #include "bollettazione/MessaggiCampo.h"
 
 #include "FiscalCodeChecker.h"

@@ -3,8 +3,8 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
-#include "bollettazione/VariazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
+#include "ldv/VariazioneLdv.h"
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"

@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 
 #include "Errore.h"
 #include "importo/cImportoFattura.h"

@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
 #include "Errore.h"

@@ -2,7 +2,7 @@
 
 #include "ldv/NuovaLdv.h"
 #include "ldv/RigaLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 namespace ColonneDigitate {
 

@@ -2,7 +2,7 @@
 
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 namespace RegoleLdv {
 

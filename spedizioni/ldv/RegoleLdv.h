@@ -2,6 +2,7 @@
 
 #include "Decimale.h"
 #include "Errore.h"
+#include "ValoriDigitati.h"
 
 #include <QDate>
 #include <QString>
@@ -12,7 +13,7 @@ class Valore;
 // The rules every new consignment note (and pickup) is stored under.
 namespace RegoleLdv {
 
-inline const QString OrigineAssegnaCampi = QStringLiteral("Assegna ai Campi del Database");
+using ValoriDigitati::OrigineAssegnaCampi;
 
 // idPorto of freight collected from the consignee.
 constexpr int PortoAssegnato = 2;

@@ -6,7 +6,7 @@
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RegoleLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "aiuto_boll_finestra.h"
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "CatturaStampe.h"
 #include "IniSettings.h"

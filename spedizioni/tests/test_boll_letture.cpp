@@ -1,7 +1,7 @@
 #include "aiuto_boll.h"
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 #include "bollettazione/MessaggiCampo.h"
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "Errore.h"
 #include "IniSettings.h"

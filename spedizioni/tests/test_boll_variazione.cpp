@@ -1,5 +1,5 @@
 #include "aiuto_boll.h"
-#include "bollettazione/VariazioneLdv.h"
+#include "ldv/VariazioneLdv.h"
 
 #include "Errore.h"
 #include "ModuloPrincipale.h"

@@ -2,7 +2,7 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 #include <atomic>
 #include <mutex>

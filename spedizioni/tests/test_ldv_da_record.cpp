@@ -1,7 +1,7 @@
 #include "test_ldv_aiuto.h"
 
 #include "Errore.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Errore.h"
 #include "ldv/RegoleLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 #include "db/Valore.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 #include "ModuloPrincipale.h"
 #include "Sistema.h"

@@ -1,6 +1,6 @@
 #include "VariazioneLdv.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "Errore.h"
 #include "ModuloPrincipale.h"
@@ -8,7 +8,7 @@
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 #include <optional>
 
