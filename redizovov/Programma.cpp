@@ -4,15 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
-
-QString Programma::cartellaPredefinita()
-{
-    const QString home = qEnvironmentVariable("KOLVOPC_HOME");
-    if (!home.isEmpty())
-        return home;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 QString Programma::percorsoFileIni() const
 {

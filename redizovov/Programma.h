@@ -14,9 +14,6 @@ class Programma
 public:
     static QString titolo() { return QStringLiteral("KolvoPc"); }
 
-    // The application folder: KOLVOPC_HOME, else the user's data folder.
-    static QString cartellaPredefinita();
-
     QString cartella;                 // holds imp, logo.bmp, listbox.dat, Modelli/
     QString percorsoCredenziali;      // file of the credential store
     QString programmaImpostazione;    // the settings program; empty when not installed

@@ -3,6 +3,7 @@
 #include "ui/DefaultPrinterSwitch.h"
 #include "Programma.h"
 #include "RegistraTarvix000.h"
+#include "Sistema.h"
 #include "ui/LocaleItaliano.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ int main(int argc, char **argv)
     LocaleItaliano::installa(app);
 
     Programma programma;
-    programma.cartella = Programma::cartellaPredefinita();
+    programma.cartella = Sistema::cartellaDati();
     QDir().mkpath(programma.cartella);
     programma.percorsoCredenziali = CredentialStore::percorsoPredefinito();
     programma.programmaImpostazione = cercaProgrammaImpostazione();
