@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+namespace redizovov {
+
 QString Programma::percorsoFileIni() const
 {
     return QDir(cartella).filePath(QStringLiteral("imp"));
@@ -34,3 +36,5 @@ QString cercaProgrammaImpostazione()
     }
     return {};
 }
+
+} // namespace redizovov

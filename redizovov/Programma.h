@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace redizovov {
+
 // The run of the main program: its folder, the values every window of the
 // program reads, and the services that tests replace (ending the program,
 // starting another one).
@@ -39,3 +41,5 @@ public:
 // The settings program beside this program or in the build tree, the first
 // that exists and can be run; empty when there is none.
 QString cercaProgrammaImpostazione();
+
+} // namespace redizovov

@@ -27,6 +27,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+namespace redizovov {
+
 namespace {
 
 constexpr int px(int twips) { return twips / 15; }
@@ -459,3 +461,5 @@ bool mdiMenu::eventFilter(QObject *oggetto, QEvent *evento)
         m_programma.apriIndirizzo(QUrl(indirizzoInternet()));
     return QMainWindow::eventFilter(oggetto, evento);
 }
+
+} // namespace redizovov

@@ -6,6 +6,8 @@
 
 #include "Errore.h"
 
+namespace spedizioni {
+
 namespace {
 
 // The note-storing module behind AggiungiLDV: one for the library, so that its
@@ -117,3 +119,5 @@ void cSpedizioni::VariazioneLDV(const QString &, const QString &, const QString 
 {
     nonDisponibile(QStringLiteral("Variazione lettera di vettura"));
 }
+
+} // namespace spedizioni

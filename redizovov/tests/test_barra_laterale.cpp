@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
 using namespace ProvaUi;
 
 namespace {
@@ -63,3 +65,5 @@ TEST(Pannello, ColoriDeiBordi)
 }
 
 } // namespace
+
+} // namespace redizovov

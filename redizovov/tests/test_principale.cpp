@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
 using Messaggi::Icona;
 using Messaggi::Pulsanti;
 using Messaggi::Risposta;
@@ -413,3 +415,5 @@ TEST(StampantePredefinita, StampanteInesistente)
 }
 
 } // namespace
+
+} // namespace redizovov

@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 
 const QString TitoloApplicazione = QStringLiteral("Spedizioni");
@@ -646,3 +648,5 @@ void frmBollCarichi::cmdData_Click()
     if (calendario.DataAttuale().isValid())
         impostaDataLavoro(calendario.DataAttuale());
 }
+
+} // namespace spedizioni

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace spedizioni {
+
 using Messaggi::Icona;
 using StatoBollettazione::Azione;
 using StatoBollettazione::Stato;
@@ -455,3 +457,5 @@ bool frmBollCarichi::ControllaCampiObbligatori()
     }
     return true;
 }
+
+} // namespace spedizioni

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace spedizioni {
+
 using StatoBollettazione::Azione;
 using StatoBollettazione::Stato;
 
@@ -147,3 +149,5 @@ void frmBollCarichi::SvuotaTabellaPostazione()
 {
     m_tabellaLavoro->svuota();
 }
+
+} // namespace spedizioni

@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace spedizioni {
+
 using StatoBollettazione::Stato;
 
 namespace {
@@ -168,3 +170,5 @@ bool frmBollCarichi::CaricaLdvCliente(const QString &numero)
     CaricaCampiLdv(nota);
     return true;
 }
+
+} // namespace spedizioni

@@ -11,6 +11,8 @@
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
 
+namespace spedizioni {
+
 bool frmBollCarichi::RistampaLdv()
 {
     Connessione conn(m_contesto.PercorsoDatabase);
@@ -47,3 +49,5 @@ bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
         return true;
     }
 }
+
+} // namespace spedizioni

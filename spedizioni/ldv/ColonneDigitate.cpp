@@ -4,6 +4,8 @@
 #include "ldv/RigaLdv.h"
 #include "ValoriDigitati.h"
 
+namespace spedizioni {
+
 namespace ColonneDigitate {
 
 using ValoriDigitati::intero;
@@ -70,3 +72,5 @@ void aggiungiMittente(RigaLdv &r, const NuovaLdv &n)
 }
 
 } // namespace ColonneDigitate
+
+} // namespace spedizioni

@@ -6,6 +6,8 @@
 #include "db/Recordset.h"
 #include "ldv/RegoleLdv.h"
 
+namespace spedizioni {
+
 namespace {
 
 // Columns copied from the record as they are, in the order written.
@@ -66,3 +68,5 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                 {nota.filiale, nota.numero, nota.anno});
     return nota;
 }
+
+} // namespace spedizioni

@@ -4,6 +4,8 @@
 #include "db/Connessione.h"
 #include "ValoriDigitati.h"
 
+namespace spedizioni {
+
 namespace RegoleLdv {
 
 Errore ErroreDataLdvNonValida()
@@ -72,3 +74,5 @@ qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const
 }
 
 } // namespace RegoleLdv
+
+} // namespace spedizioni

@@ -10,6 +10,8 @@
 class Connessione;
 class Valore;
 
+namespace spedizioni {
+
 // The rules every new consignment note (and pickup) is stored under.
 namespace RegoleLdv {
 
@@ -56,3 +58,5 @@ ImportiPortoAssegnato CalcolaPortoAssegnato(Decimale imponibile, qint64 aliquota
 qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const QString &codiceTariffa);
 
 } // namespace RegoleLdv
+
+} // namespace spedizioni

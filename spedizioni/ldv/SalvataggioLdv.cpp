@@ -8,6 +8,8 @@
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
 
+namespace spedizioni {
+
 namespace {
 
 using namespace ColonneDigitate;
@@ -148,3 +150,5 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     }
     return esito;
 }
+
+} // namespace spedizioni

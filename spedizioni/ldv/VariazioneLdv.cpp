@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace spedizioni {
+
 using namespace ValoriDigitati;
 
 namespace {
@@ -109,3 +111,5 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
     t.conferma();
     return esito;
 }
+
+} // namespace spedizioni

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QVariant>
 
+namespace spedizioni {
+
 namespace {
 
 constexpr int CodiceLdv = 1;
@@ -119,3 +121,5 @@ bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bo
     const QVariant esito = m->property("EsitoStampa");
     return !esito.isValid() || esito.toBool();
 }
+
+} // namespace spedizioni

@@ -6,6 +6,8 @@
 
 #include <QTreeWidget>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -126,3 +128,5 @@ TEST(BollAttesa, AggiungiLdv)
     b.spedizioni->setRiconsegna(false);
     b.spedizioni->setNoteLDV(QString());
 }
+
+} // namespace spedizioni

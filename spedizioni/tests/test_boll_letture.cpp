@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using aiuto_boll::Ditta;
 
 // A client is found by its code read as a number; letters or an unknown code find none.
@@ -210,3 +212,5 @@ TEST(BollLetture, TabellaPostazione)
     tabella.svuota();
     EXPECT_EQ(ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCUFFICIOLDV")).intero(), 0);
 }
+
+} // namespace spedizioni

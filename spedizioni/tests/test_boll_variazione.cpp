@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using aiuto_boll::Ditta;
 
 namespace {
@@ -230,3 +232,5 @@ TEST(BollVariazione, PortoFrancoNonTocca)
     EXPECT_EQ(nota.colonna(QStringLiteral("LETOIM")).decimale(), Decimale());
     EXPECT_EQ(nota.colonna(QStringLiteral("leimpa")).decimale(), Decimale());
 }
+
+} // namespace spedizioni

@@ -9,6 +9,8 @@
 #include <set>
 #include <thread>
 
+namespace spedizioni {
+
 namespace {
 
 class ConcorrenzaLdv : public ProvaLdv
@@ -182,3 +184,5 @@ TEST_F(ConcorrenzaLdv, RegolaDellaDataSottoConcorrenza)
 }
 
 } // namespace
+
+} // namespace spedizioni

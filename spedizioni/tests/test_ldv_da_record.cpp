@@ -3,6 +3,8 @@
 #include "Errore.h"
 #include "ldv/ModuloLDV.h"
 
+namespace spedizioni {
+
 namespace {
 
 class LdvDaRecord : public ProvaLdv
@@ -255,3 +257,5 @@ TEST_F(LdvDaRecord, ColonnaMancante)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using namespace RegoleLdv;
 
 namespace {
@@ -153,3 +155,5 @@ TEST(ValoriDigitati, Date)
 }
 
 } // namespace
+
+} // namespace spedizioni
