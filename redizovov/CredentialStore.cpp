@@ -11,6 +11,8 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+namespace redizovov {
+
 namespace {
 
 bool inizializzaSodium()
@@ -125,3 +127,5 @@ bool CredentialStore::verificaUtente(const QString &utente, const QString &passw
     }
     return verifica(salvato.toString().toLatin1(), password);
 }
+
+} // namespace redizovov

@@ -1,5 +1,6 @@
 #include "CredentialStore.h"
 #include "Programma.h"
+#include "Sistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+namespace redizovov {
 
 namespace {
 
@@ -135,7 +138,7 @@ TEST(CartellaDati, UtentiPerCartellaDati)
     auto utenti = [](const QString &cartellaDati) {
         qputenv("KOLVOPC_HOME", QFile::encodeName(cartellaDati));
         Programma programma;
-        programma.cartella = Programma::cartellaPredefinita();
+        programma.cartella = Sistema::cartellaDati();
         CredentialStore s(programma.percorsoCredenziali());
         s.impostaNomeApplicazione(Programma::titolo());
         return s;
@@ -153,3 +156,5 @@ TEST(CartellaDati, UtentiPerCartellaDati)
 }
 
 } // namespace
+
+} // namespace redizovov
