@@ -746,13 +746,15 @@ BEGIN
   DECLARE vColonna VARCHAR(64);
   DECLARE vPosizione INT DEFAULT 0;
 
-  SELECT idTabella, UltimoNumLDV + 1, UltimoNumSegnacollo, UltimoNumFatPA
-    INTO vId, vNumero, vSegnacollo, vFattura
-    FROM ekolvexfzn_tabge00f ORDER BY idTabella LIMIT 1 FOR UPDATE;
+  -- The previous note's date is read once the row is locked: every note
+  -- numbered before is committed by then.
+  SELECT t.idTabella, t.UltimoNumLDV + 1, t.UltimoNumSegnacollo, t.UltimoNumFatPA,
+         (SELECT MAX(l.LEDTLV) FROM letve00f l WHERE l.LEANLV = YEAR(pData) AND l.LENRLV = t.UltimoNumLDV)
+    INTO vId, vNumero, vSegnacollo, vFattura, vPrecedente
+    FROM ekolvexfzn_tabge00f t ORDER BY t.idTabella LIMIT 1 FOR UPDATE;
   IF vId IS NULL THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 3021, MESSAGE_TEXT = 'Manca la riga della tabella generale';
   END IF;
-  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1;
   IF vPrecedente > pData THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 514, MESSAGE_TEXT = 'Data lettera di vettura non valida';
   END IF;

@@ -5,8 +5,11 @@
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUuid>
 #include <chrono>
 #include <thread>
 
@@ -14,26 +17,46 @@ namespace spedizioni {
 
 namespace {
 
-const QString SqlLeggiContatori = QStringLiteral(
-    "SELECT idTabella, UltimoNumLDV, UltimoNumSegnacollo, UltimoNumFatPA FROM ekolvexfzn_tabge00f "
-    "ORDER BY idTabella LIMIT 1 FOR UPDATE");
-const QString SqlScriviContatori = QStringLiteral(
-    "UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ?, UltimoNumSegnacollo = ?, UltimoNumFatPA = ? "
-    "WHERE idTabella = ?");
+const QString SqlRegistra = QStringLiteral("CALL RegistraLdv(?, ?, ?, ?, ?, ?, ?)");
 
-ChiaveLdv chiaveDi(const RigaLdv &riga)
+// The procedure's own refusals (SQLSTATE 45000) by their error number.
+constexpr long RifiutoDataLdv = 514;
+constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
+
+// The note's values as the procedure reads them: a JSON array of texts the
+// server converts to each column's type as it would a bound value, NULL as null.
+QString valoriJson(const RigaLdv &riga)
 {
-    return {riga.valore(QStringLiteral("LEFILI")).testo(), riga.valore(QStringLiteral("LENRLV")).intero(),
-            int(riga.valore(QStringLiteral("LEANLV")).intero())};
+    QJsonArray valori;
+    for (const Valore &v : riga.valori()) {
+        if (v.nullo())
+            valori.append(QJsonValue::Null);
+        else if (v.eData())
+            valori.append(v.data().toString(Qt::ISODate));
+        else if (v.eDataOra())
+            valori.append(v.dataOra().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        else if (v.eDecimale())
+            valori.append(v.decimale().testo());
+        else if (v.eIntero())
+            valori.append(QString::number(v.intero()));
+        else
+            valori.append(v.testo());
+    }
+    return QString::fromUtf8(QJsonDocument(valori).toJson(QJsonDocument::Compact));
 }
 
 // A value the server refused becomes a message naming the field; a duplicate
 // number one naming the note. Anything else goes on unchanged.
-[[noreturn]] void segnala(const ErroreDatabase &e, const ChiaveLdv &chiave)
+[[noreturn]] void segnala(Connessione &conn, const ErroreDatabase &e)
 {
+    if (e.sqlState() == u"45000" && e.numero() == RifiutoDataLdv)
+        throw RegoleLdv::ErroreDataLdvNonValida();
+    if (e.sqlState() == u"45000" && e.numero() == RifiutoSenzaTabellaGenerale)
+        throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("Manca la riga della tabella generale (ekolvexfzn_tabge00f): impossibile "
+                                    "numerare la lettera di vettura."));
     static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"));
-    const QString nome = colonna.match(e.descrizione()).captured(1);
-    const QString campo = DidascaliaColonna(nome);
+    const QString campo = DidascaliaColonna(colonna.match(e.descrizione()).captured(1));
     switch (e.numero()) {
     case 1406:
         throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
@@ -44,11 +67,15 @@ ChiaveLdv chiaveDi(const RigaLdv &riga)
     case 1048:
         throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
                      QStringLiteral("Il campo \"%1\" deve avere un valore.").arg(campo));
-    case 1062:
+    case 1062: {
+        // The procedure leaves the key it was writing in the session.
+        const Recordset r = conn.interroga(
+            QStringLiteral("SELECT @kolvex_ldv_numero, @kolvex_ldv_anno, @kolvex_ldv_filiale"));
         throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
                      QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
                                     "Controllare l'ultimo numero lettera di vettura nella tabella generale")
-                         .arg(chiave.numero).arg(chiave.anno).arg(chiave.filiale));
+                         .arg(r.campo(0).testo(), r.campo(1).testo(), r.campo(2).testo()));
+    }
     default:
         throw e;
     }
@@ -69,48 +96,27 @@ QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto)
 
 RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
 {
-    // Every read of the date rule then sees the notes committed before it, in
-    // particular the previous note of whoever held the counters' lock before us.
+    // The date rule then sees the notes committed before it, in particular the
+    // previous note of whoever held the counters' lock before us.
     m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
 RegistrazioneLdv::~RegistrazioneLdv() = default;
 
-Istruzione &RegistrazioneLdv::istruzione(const QString &sql)
+QString RegistrazioneLdv::nuovoGettone()
 {
-    auto &i = m_istruzioni[sql];
-    if (!i)
-        i = std::make_shared<Istruzione>(m_conn, sql);
-    return *i;
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-const std::pair<QString, QString> &RegistrazioneLdv::inserimenti(const QStringList &colonne,
-                                                                 const QString &tabellaLavoro)
+NumeriPresi RegistrazioneLdv::registra(const QString &gettone, const QDate &dataNota, const QString &tabellaLavoro,
+                                       const RigaLdv &riga, const NumeriLdv &richiesti)
 {
-    QStringList chiave = colonne;
-    chiave.prepend(tabellaLavoro);
-    auto i = m_inserimenti.find(chiave);
-    if (i != m_inserimenti.end())
-        return *i;
-    QStringList nomi;
-    for (const QString &c : colonne)
-        nomi << ModuloPrincipale::IdentificatoreSql(c);
-    const QString elenco = nomi.join(QStringLiteral(", "));
-    const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(colonne.size() - 1);
-    // The work-table row is copied from the note itself, so the two are identical.
-    return *m_inserimenti.insert(
-        chiave, {QStringLiteral("INSERT INTO letve00f (%1) VALUES (%2)").arg(elenco, segnaposti),
-                 QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND "
-                                "LEANLV = ?")
-                     .arg(ModuloPrincipale::IdentificatoreSql(tabellaLavoro), elenco)});
-}
-
-ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
-                                     const Compositore &componi)
-{
+    // Joining the caller's transaction: a failure is the caller's to handle.
+    if (m_conn.inTransazione())
+        return tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
     for (int tentativo = 1;; ++tentativo) {
         try {
-            return this->tentativo(dataNota, tabellaLavoro, riga, componi);
+            return this->tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
         } catch (const ErroreDatabase &e) {
             if (!(e.attesaBloccoScaduta() || e.stallo()) || tentativo >= TentativiMassimi)
                 throw;
@@ -122,52 +128,49 @@ ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabel
     }
 }
 
-ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
-                                      const Compositore &componi)
+NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dataNota, const QString &tabellaLavoro,
+                                        const RigaLdv &riga, const NumeriLdv &richiesti)
 {
     Transazione transazione(m_conn);
-
-    const Recordset r = istruzione(SqlLeggiContatori).interroga();
-    if (r.vuoto())
-        throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Manca la riga della tabella generale (ekolvexfzn_tabge00f): impossibile "
-                                    "numerare la lettera di vettura."));
-    ContatoriLdv letti;
-    letti.idTabella = r.campo(0).intero();
-    letti.ultimoNumLdv = r.campo(1).intero();
-    letti.ultimoNumSegnacollo = r.campo(2).intero();
-    letti.ultimoNumFatPA = r.campo(3).intero();
-
-    const qint64 numero = letti.ultimoNumLdv + 1;
-    const Valore precedente = istruzione(RegoleLdv::SqlDataLdvPrecedente)
-                                  .interroga({dataNota.year(), numero - 1})
-                                  .campo(0);
-    if (!RegoleLdv::DataSuccessivaAmmessa(precedente, dataNota))
-        throw RegoleLdv::ErroreDataLdvNonValida();
-
-    ContatoriLdv daScrivere = letti;
-    daScrivere.ultimoNumLdv = numero;
-    riga.imposta(QStringLiteral("LENRLV"), numero);
-    componi(letti, daScrivere, riga);
-    const ChiaveLdv chiave = chiaveDi(riga);
-
-    const auto &[sqlNota, sqlLavoro] = inserimenti(riga.colonne(), tabellaLavoro);
+    if (!m_procedura)
+        m_procedura = std::make_unique<Istruzione>(m_conn, SqlRegistra);
+    Recordset r;
     try {
-        istruzione(sqlNota).esegui(riga.valori());
-        const qint64 aggiornate = istruzione(SqlScriviContatori)
-                                      .esegui({daScrivere.ultimoNumLdv, daScrivere.ultimoNumSegnacollo,
-                                               daScrivere.ultimoNumFatPA, letti.idTabella});
-        if (aggiornate != 1)
-            throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
-                         QStringLiteral("I contatori della tabella generale non sono stati aggiornati."));
-        istruzione(sqlLavoro).esegui({chiave.filiale, chiave.numero, chiave.anno});
+        r = m_procedura->interroga({gettone, dataNota,
+                                    richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
+                                    richiesti.fatturaImmediata, tabellaLavoro, riga.colonne().join(u','),
+                                    valoriJson(riga)});
     } catch (const ErroreDatabase &e) {
-        if (e.attesaBloccoScaduta() || e.stallo())
+        // Prepared again at the next note: a statement that failed is not run twice.
+        m_procedura.reset();
+        if (e.attesaBloccoScaduta() || e.stallo() || e.connessionePersa())
             throw;
-        segnala(e, chiave);
+        segnala(m_conn, e);
     }
     transazione.conferma();
-    return chiave;
+
+    NumeriPresi presi;
+    presi.chiave = {riga.valore(QStringLiteral("LEFILI")).testo(), r.campo(0).intero(),
+                    int(riga.valore(QStringLiteral("LEANLV")).intero())};
+    presi.segnacolli = {r.campo(1).intero(), r.campo(2).intero()};
+    presi.fatturaImmediata = r.campo(3).intero();
+    return presi;
+}
+
+std::optional<NumeriPresi> RegistrazioneLdv::cerca(Connessione &conn, const QString &gettone)
+{
+    const Recordset r = conn.interroga(
+        QStringLiteral("SELECT s.LEFILI, s.LENRLV, s.LEANLV, l.LESEGD, l.LESEGA, l.LENRFT FROM salvataggildv s "
+                       "LEFT JOIN letve00f l ON l.LEFILI = s.LEFILI AND l.LENRLV = s.LENRLV AND l.LEANLV = s.LEANLV "
+                       "WHERE s.Gettone = ? LOCK IN SHARE MODE"),
+        {gettone});
+    if (r.vuoto())
+        return std::nullopt;
+    NumeriPresi presi;
+    presi.chiave = {r.campo(0).testo(), r.campo(1).intero(), int(r.campo(2).intero())};
+    presi.segnacolli = {r.campo(3).intero(), r.campo(4).intero()};
+    presi.fatturaImmediata = r.campo(5).intero();
+    return presi;
 }
 
 } // namespace spedizioni

@@ -16,16 +16,6 @@ Errore ErroreDataLdvNonValida()
                                  "generale"));
 }
 
-bool DataSuccessivaAmmessa(const Valore &dataPrecedente, const QDate &data)
-{
-    return dataPrecedente.nullo() || dataPrecedente.data() <= data;
-}
-
-bool DataLdvValida(Connessione &conn, qint64 numeroPrecedente, const QDate &data)
-{
-    return DataSuccessivaAmmessa(conn.scalare(SqlDataLdvPrecedente, {data.year(), numeroPrecedente}), data);
-}
-
 qint64 QuantiSegnacolli(const QString &pallett, const QString &colli)
 {
     if (!pallett.trimmed().isEmpty()) {

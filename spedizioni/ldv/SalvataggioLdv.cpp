@@ -8,6 +8,9 @@
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
 
+#include <chrono>
+#include <thread>
+
 namespace spedizioni {
 
 namespace {
@@ -46,6 +49,18 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     return r;
 }
 
+EsitoLdv esitoDi(const NumeriPresi &presi)
+{
+    EsitoLdv esito;
+    esito.filiale = presi.chiave.filiale;
+    esito.numero = presi.chiave.numero;
+    esito.anno = presi.chiave.anno;
+    esito.primoSegnacollo = presi.segnacolli.primo;
+    esito.ultimoSegnacollo = presi.segnacolli.ultimo;
+    esito.numeroFatturaImmediata = presi.fatturaImmediata;
+    return esito;
+}
+
 } // namespace
 
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
@@ -76,20 +91,10 @@ void SalvataggioLdv::chiudiConnessione()
 
 Connessione &SalvataggioLdv::connessione()
 {
-    if (m_conn && m_ultimoUso.isValid() && m_ultimoUso.hasExpired(m_inattivitaMassima)) {
-        try {
-            m_conn->scalare(QStringLiteral("SELECT 1"));
-        } catch (const ErroreDatabase &e) {
-            if (!e.connessionePersa())
-                throw;
-            chiudiConnessione();
-        }
-    }
     if (!m_conn) {
         m_conn = std::make_unique<Connessione>(m_contesto.PercorsoDatabase);
         m_registrazione = std::make_unique<RegistrazioneLdv>(*m_conn);
     }
-    m_ultimoUso.start();
     return *m_conn;
 }
 
@@ -100,11 +105,50 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
                      QStringLiteral("La data di lavoro non è valida."));
 
-    // Everything the clerk typed is converted, and the VAT rate read, before the
-    // counters are locked: a bad value stops the save with nothing written.
+    // Everything the clerk typed is converted before the database is touched: a
+    // bad value stops the save with nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
     const Decimale costo = ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true);
-    Connessione &conn = connessione();
+
+    // One token for every try of this save; a save whose outcome is unknown keeps
+    // its own until it is found or known not stored.
+    const QString gettone = m_gettoneIncerto.isEmpty() ? RegistrazioneLdv::nuovoGettone() : m_gettoneIncerto;
+    for (int tentativo = 1;; ++tentativo) {
+        try {
+            Connessione &conn = connessione();
+            if (!m_gettoneIncerto.isEmpty()) {
+                const std::optional<NumeriPresi> salvata = RegistrazioneLdv::cerca(conn, gettone);
+                m_gettoneIncerto.clear();
+                if (salvata)
+                    return esitoDi(*salvata);
+            }
+            return registra(conn, nota, segnacolli, costo, gettone);
+        } catch (const ErroreDatabase &e) {
+            // The work table may have been dropped meanwhile: probe it again next time.
+            m_tabellaPronta.clear();
+            if (!e.connessionePersa())
+                throw;
+            // The lost reply may have been the commit's: the token tells, once connected again.
+            chiudiConnessione();
+            m_gettoneIncerto = gettone;
+            if (tentativo >= TentativiConnessione)
+                throw Errore(e.numero(), OrigineAssegnaCampi,
+                             QStringLiteral("La connessione al database si è interrotta e non è stato possibile "
+                                            "riaprirla. Riprovare più tardi: se la lettera di vettura risulterà già "
+                                            "registrata non verrà registrata una seconda volta."));
+            // A server starting again needs a moment; the first try again is at once.
+            std::this_thread::sleep_for(std::chrono::milliseconds(tentativo == 1 ? 0 : 100 << tentativo));
+        } catch (...) {
+            m_tabellaPronta.clear();
+            throw;
+        }
+    }
+}
+
+EsitoLdv SalvataggioLdv::registra(Connessione &conn, const NuovaLdv &nota, qint64 segnacolli, const Decimale &costo,
+                                  const QString &gettone)
+{
+    using namespace RegoleLdv;
     std::optional<ImportiPortoAssegnato> assegnato;
     if (nota.porto == PortoAssegnato)
         assegnato = CalcolaPortoAssegnato(costo, AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
@@ -115,40 +159,8 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     if (m_tabellaPronta != tabella)
         m_tabellaPronta = PreparaTabellaLavoroLdv(m_contesto);
 
-    EsitoLdv esito;
-    try {
-        const ChiaveLdv chiave = m_registrazione->registra(
-            nota.dataLavoro, tabella, riga,
-            [&](const ContatoriLdv &letti, ContatoriLdv &daScrivere, RigaLdv &r) {
-                const Segnacolli s = NumeriSegnacollo(letti.ultimoNumSegnacollo, segnacolli);
-                r.imposta(QStringLiteral("LESEGD"), s.primo);
-                r.imposta(QStringLiteral("LESEGA"), s.ultimo);
-                daScrivere.ultimoNumSegnacollo = s.ultimo;
-                esito.primoSegnacollo = s.primo;
-                esito.ultimoSegnacollo = s.ultimo;
-                esito.numeroFatturaImmediata = 0;
-                if (assegnato) {
-                    daScrivere.ultimoNumFatPA = letti.ultimoNumFatPA + 1;
-                    r.imposta(QStringLiteral("LENRFT"), daScrivere.ultimoNumFatPA);
-                    esito.numeroFatturaImmediata = daScrivere.ultimoNumFatPA;
-                }
-            });
-        esito.filiale = chiave.filiale;
-        esito.numero = chiave.numero;
-        esito.anno = chiave.anno;
-    } catch (const ErroreDatabase &e) {
-        // Whether a lost connection committed is unknown: the clerk is told, and
-        // the next note goes through a new connection.
-        if (e.connessionePersa())
-            chiudiConnessione();
-        m_tabellaPronta.clear();
-        throw;
-    } catch (...) {
-        // The work table may have been dropped meanwhile: probe it again next time.
-        m_tabellaPronta.clear();
-        throw;
-    }
-    return esito;
+    return esitoDi(m_registrazione->registra(gettone, nota.dataLavoro, tabella, riga,
+                                             {segnacolli, assegnato.has_value()}));
 }
 
 } // namespace spedizioni
