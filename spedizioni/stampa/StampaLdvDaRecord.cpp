@@ -55,7 +55,7 @@ void StampaLdvDaRecord::StampaLdvPrefincato(const QString &stampante, const QStr
                                             int stileCarattere, bool anteprima, double altezzaModulo,
                                             double larghezzaModulo, int direzione)
 {
-    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerNominativo,
+    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerIdentificativoONominativo,
                              {stampante, carattere, dimensioneCarattere, stileCarattere, anteprima, altezzaModulo,
                               larghezzaModulo, direzione},
                              m_solo ? &*m_solo : nullptr);
