@@ -27,6 +27,10 @@ public:
 
     void ricevi(const Pagine::Documento &documento, const ServizioStampa::Lavoro &lavoro) override;
 
+    // Jobs for the printer `nome` (empty or "(Predefinita)": the default) fail
+    // with error 482, as on a workstation where it is not installed.
+    void togliStampante(const QString &nome) { m_mancanti << nome; }
+
     const std::vector<Lavoro> &lavori() const { return m_lavori; }
     void svuota() { m_lavori.clear(); }
 
@@ -37,4 +41,7 @@ private:
     ServizioStampa::Intercettatore *m_precedente;
     QTemporaryDir m_cartella;
     std::vector<Lavoro> m_lavori;
+    QStringList m_mancanti;
+
+    bool mancante(const QString &nome) const;
 };

@@ -37,7 +37,8 @@ public:
     void StampaLdvPrefincato(const QString &stampante, const QString &carattere, int dimensioneCarattere,
                              int stileCarattere, bool anteprima, double altezzaModulo, double larghezzaModulo,
                              int direzione);
-    // The parcel labels of the first note of the work table; true when printed.
+    // The parcel labels of every note of the work table, each with its own
+    // label numbers; true when printed.
     bool StampaEtichette();
     void SvuotaTabellaPostazione();
 

@@ -71,7 +71,8 @@ public:
     // that need one; `blnIntestazione` is handed to the travel sheet only.
     Q_INVOKABLE void Stampa(const QString &strIdDocumento = QString(), bool blnIntestazione = false);
 
-    // The travel sheet and the parcel labels; called directly they raise their errors.
+    // The travel sheet and the parcel labels (every note of the work table in
+    // key order, each its own label numbers); called directly they raise their errors.
     void StampaCaricoIntero(const QString &strIdDoc, bool blnRistampa = false);
     void StampaSegnacollo();
 

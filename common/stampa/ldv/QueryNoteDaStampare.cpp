@@ -34,3 +34,8 @@ void QueryNoteDaStampare::soloNota(const QString &filiale, qint64 numero, int an
     sql += QStringLiteral(" AND %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(m_tabella);
     valori.insert(valori.end(), {Valore(filiale), Valore(numero), Valore(anno)});
 }
+
+void QueryNoteDaStampare::inOrdineDiChiave()
+{
+    sql += QStringLiteral(" ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV").arg(m_tabella);
+}

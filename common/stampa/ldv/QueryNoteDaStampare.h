@@ -22,6 +22,8 @@ struct QueryNoteDaStampare {
 
     // Keeps only the note of that branch, number and year.
     void soloNota(const QString &filiale, qint64 numero, int anno);
+    // The notes in key order: branch, number, year. Comes after soloNota.
+    void inOrdineDiChiave();
 
 private:
     QString m_tabella;
