@@ -25,7 +25,8 @@ public:
     // only when `stampaSegnacolli`), with `stampaNota` in place of StampaLdv
     // when given (the reprint of a changed note). When everything asked for
     // went out, the work table is emptied and true returned; otherwise its
-    // rows stay, to be offered as notes waiting to be printed.
+    // rows stay, to be offered as notes waiting to be printed. The prints
+    // form one series: the same failure is shown once.
     bool StampaPerModo(int modoStampa, bool stampaSegnacolli, const std::function<bool()> &stampaNota = {});
 
     // Every note of the work table by the route of the settings row; true

@@ -81,8 +81,9 @@ void cModuliStampa::Stampa(const QString &, bool)
             break;
         }
     } catch (const Errore &e) {
-        Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
-                         Messaggi::Icona::Critica);
+        if (EventiReport::SerieDiStampe::daMostrare(e))
+            Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
+                             Messaggi::Icona::Critica);
     } catch (const std::exception &e) {
         Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }

@@ -10,7 +10,8 @@ class Errore;
 // The caller sets the properties, calls Stampa once and releases the object.
 // Stampa prints (or shows) the document chosen by QualeStampa before it
 // returns and reports every failure in its own message box, titled
-// "Moduli stampa"; it never passes an error to the caller.
+// "Moduli stampa" (a failure a report of the same series of prints has
+// shown already is not shown again); it never passes an error to the caller.
 //
 // A job goes to the printer named by Stampante when one of that name is
 // installed, else to the system default; the system default is never changed.

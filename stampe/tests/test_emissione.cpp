@@ -143,6 +143,38 @@ TEST(EmissioneStampe, EtichetteDiOgniNotaInAttesa)
     EXPECT_EQ(a.righe(), 0);
 }
 
+// Without a default printer the note's report shows its failure and the labels, failing the same way, say nothing
+// more; a label printer missing for a reason of its own is reported too. The note stays waiting.
+TEST(EmissioneStampe, UnMessaggioPerGuasto)
+{
+    RegistraTarvix000();
+    const struct {
+        const char *stampanteSegnacolli;
+        QStringList messaggi;
+    } casi[] = {
+        {"", {QStringLiteral("Error #482\nNon è installata una stampante predefinita.")}},
+        {"Etichettatrice",
+         {QStringLiteral("Error #482\nNon è installata una stampante predefinita."),
+          QStringLiteral("482 La stampante \"Etichettatrice\" non è installata.")}},
+    };
+    for (const auto &caso : casi) {
+        NoteDiProva a;
+        a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(2)}});
+        a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("(PREDEFINITA)")));
+        a.impostazioni(QStringLiteral("StampanteSegnacolli"), Valore(QString::fromLatin1(caso.stampanteSegnacolli)));
+        CatturaStampe cattura;
+        cattura.togliStampante(QString());
+        cattura.togliStampante(QStringLiteral("Etichettatrice"));
+        MessaggiAttesi messaggi;
+        for (const QString &m : caso.messaggi)
+            messaggi.attendi(m);
+        EXPECT_FALSE(StampeLdv(a.contesto).StampaPerModo(0, true)) << caso.stampanteSegnacolli;
+        EXPECT_EQ(messaggi.testi(), caso.messaggi);
+        EXPECT_TRUE(cattura.lavori().empty());
+        EXPECT_EQ(a.righe(), 1);
+    }
+}
+
 // The folder cups-pdf writes this user's jobs to ("Out" of cups-pdf.conf, ${HOME} from the password database).
 QString cartellaCupsPdf()
 {
