@@ -18,6 +18,16 @@ public:
 
         // The PDF's text as pdftotext reads it, layout kept.
         QString testo() const;
+        // Whether every word of `testo` is printed whole inside `area` (mm
+        // from the sheet's top-left corner) on one page of the PDF.
+        bool interoNelRiquadro(const QString &testo, const QRectF &area) const;
+    };
+
+    // A word of a PDF as pdftotext places it: page (from 0) and box in mm.
+    struct Parola {
+        int pagina;
+        QString testo;
+        QRectF area;
     };
 
     CatturaStampe();
@@ -36,6 +46,7 @@ public:
 
     // Text of a PDF file through pdftotext (empty when it cannot be read).
     static QString testoPdf(const QString &percorso);
+    static std::vector<Parola> paroleDelPdf(const QString &percorso);
 
 private:
     ServizioStampa::Intercettatore *m_precedente;

@@ -145,7 +145,7 @@ const Valore_ Valori[] = {
     {94, 53, 19, "LEDTTA", "", true, false, ""},
     {94, 174, 18, "TotaleIncasso", "", true, true, "€ #,##0.00"},
     {104, 2, 5, "LECDS1", "", true, false, ""},
-    {104, 7, 38, "descrSpese1", "", false, false, ""},
+    {104, 8, 37, "descrSpese1", "", false, false, ""},
     {108, 2, 44, "LECDS2", "txtSpes2", false, false, ""},
 };
 
