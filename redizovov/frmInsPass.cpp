@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace redizovov {
+
 namespace {
 QLineEdit *casella(QWidget *padre, const char *nome, bool password)
 {
@@ -76,7 +78,7 @@ void frmInsPass::cmdConferma_Click()
 
 void frmInsPass::aggiungiUtente()
 {
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     const QString utente = m_txtUtente->text();
     if (utente.isEmpty() || m_txtPass->text().isEmpty() || m_txtRipPass->text().isEmpty())
         throw Errore(513, objectName(), QStringLiteral("Utente o password mancanti"));
@@ -100,3 +102,5 @@ void frmInsPass::aggiungiUtente()
     m_txtRipPass->clear();
     m_txtUtente->setFocus();
 }
+
+} // namespace redizovov

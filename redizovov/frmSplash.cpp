@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace redizovov {
+
 frmSplash::frmSplash(Avvio &avvio, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_avvio(avvio),
@@ -87,7 +89,7 @@ void frmSplash::closeEvent(QCloseEvent *evento)
     m_timer->stop();
     // The next form is shown before this one goes, so that the program never
     // stands without a window.
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     archivio.impostaNomeApplicazione(Programma::titolo());
     ScegliAccesso(archivio.stato());
 }
@@ -119,3 +121,5 @@ void frmSplash::paintEvent(QPaintEvent *)
     p.setPen(QColor(127, 127, 0));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace redizovov

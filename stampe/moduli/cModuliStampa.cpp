@@ -13,6 +13,8 @@
 #include "ldv/rptLDV2.h"
 #include "ui/Messaggi.h"
 
+namespace stampe {
+
 namespace {
 
 // Number of a document whose print comes with a later part of the suite.
@@ -211,3 +213,5 @@ void cModuliStampa::StampaSegnacollo()
         }
     }
 }
+
+} // namespace stampe

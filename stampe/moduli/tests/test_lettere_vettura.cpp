@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+namespace stampe {
+
 namespace {
 
 const QStringList Intestazione{QStringLiteral("TRASPORTI E SPEDIZIONI"), QStringLiteral("Via dell'Industria 12"),
@@ -309,3 +311,5 @@ TEST(LettereVettura, ErroreDelLavoro)
 }
 
 } // namespace
+
+} // namespace stampe

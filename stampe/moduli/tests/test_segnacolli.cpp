@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stampe {
+
 namespace {
 
 std::unique_ptr<cModuliStampa> moduloEtichette(const NoteDiProva &a)
@@ -141,3 +143,5 @@ TEST(Segnacolli, ModelloMancante)
 }
 
 } // namespace
+
+} // namespace stampe
