@@ -6,11 +6,11 @@
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "ModuloPrincipale.h"
+#include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
 #include "db/Connessione.h"
-#include "ldv/QueryNoteDaStampare.h"
-#include "ldv/rptLDV2.h"
+#include "rptLDV2.h"
 #include "stampa/rptLDV.h"
 
 #include <QFileInfo>

@@ -7,10 +7,10 @@
 #include "Intestazione.h"
 #include "ModuloPrincipale.h"
 #include "MotoreReport.h"
+#include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"
 #include "db/Connessione.h"
-#include "ldv/QueryNoteDaStampare.h"
-#include "ldv/rptLDV2.h"
+#include "rptLDV2.h"
 #include "ui/Messaggi.h"
 
 namespace stampe {
