@@ -2,6 +2,8 @@
 
 #include "ModuloPrincipale.h"
 
+namespace stampe {
+
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
     m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
@@ -39,3 +41,5 @@ void QueryNoteDaStampare::inOrdineDiChiave()
 {
     sql += QStringLiteral(" ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV").arg(m_tabella);
 }
+
+} // namespace stampe

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace stampe {
+
 // The notes of a workstation's note work table as the note documents and the
 // parcel labels print them: distinct rows with every column of the table,
 // TotaleIncasso (cash on delivery + freight collect), the freight terms
@@ -28,3 +30,5 @@ struct QueryNoteDaStampare {
 private:
     QString m_tabella;
 };
+
+} // namespace stampe

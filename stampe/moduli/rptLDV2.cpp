@@ -3,6 +3,8 @@
 #include "Formato.h"
 #include "db/Connessione.h"
 
+namespace stampe {
+
 namespace {
 
 using TS = ReportABande::TipoSezione;
@@ -290,3 +292,5 @@ Pagine::Documento rptLDV2::genera(const Recordset &dati)
     m_connessione.reset();
     return documento;
 }
+
+} // namespace stampe
