@@ -178,9 +178,11 @@ TEST(StampaDaRecord, PrefincatoPerIdentificativoONominativo)
     a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
     a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("(Predefinita)")));
     // A carrier called "1" with a layout of its own, and a carrier with no layout.
-    a.conn->esegui(QStringLiteral("INSERT INTO trasportatori (IdTrasportatore, Nominativo) VALUES (2, '1'), (3, 'SENZA')"));
+    a.conn->esegui(
+        QStringLiteral("INSERT INTO trasportatori (IdTrasportatore, Nominativo) VALUES (2, '1'), (3, 'SENZA')"));
     a.conn->esegui(QStringLiteral("INSERT INTO settaggiostampe (TipoDocumento, IdTrasportatore, IdCampo, NomeCampo, "
-                                  "Altezza, Larghezza, DistDaBordoSin, DistMargSup) VALUES ('LDV', 2, 1, 'NUMERO', 50, 300, 100, 100)"));
+                                  "Altezza, Larghezza, DistDaBordoSin, DistMargSup) "
+                                  "VALUES ('LDV', 2, 1, 'NUMERO', 50, 300, 100, 100)"));
     const struct {
         const char *trasportatore;
         QRectF numero;  // where the layout found puts the number; empty: no layout

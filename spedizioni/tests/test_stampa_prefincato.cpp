@@ -77,7 +77,8 @@ TEST(StampaPrefincato, NomiInteriNelCampo)
 {
     Prefincato a;
     const QString mittente = QStringLiteral("AUTOTRASPORTI NICCOLÒ D'AMICO & FIGLI S.R.L. - DEPOSITO DI SAN GIULIANO");
-    a.nota(1, {{"LEDESO", Valore(mittente)}, {"LELOCD", Valore(QStringLiteral("SAN GIOVANNI IN PERSICETO (BOLOGNA)"))}});
+    a.nota(1, {{"LEDESO", Valore(mittente)},
+               {"LELOCD", Valore(QStringLiteral("SAN GIOVANNI IN PERSICETO (BOLOGNA)"))}});
     a.impostazioni(QStringLiteral("DimensioneCarattereLDV"), Valore(12));
     CatturaStampe cattura;
     StampeLdv(a.contesto).StampaLdv();

@@ -289,7 +289,8 @@ TEST(LettereVettura, TestiInteri)
         const Pagine::Testo *t = l.documento.pagine[0].testiDi(QString::fromLatin1(campo)).back();
         EXPECT_TRUE(l.interoNelRiquadro(t->testo, t->area)) << campo << "\n" << testo.toStdString();
     }
-    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\bCON\\s+CONSEGNA AL PIANO")))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\bCON\\s+CONSEGNA AL PIANO"))))
+        << testo.toStdString();
 }
 
 // A failure of the print job itself is shown by the report as "Error #" and the description.
