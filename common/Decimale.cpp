@@ -235,10 +235,10 @@ std::int64_t Decimale::intero(Arrotondamento modo) const
     return restringi(dividi(m_unita, Uno, modo));
 }
 
-QString Decimale::testo(int decimali) const
+QString Decimale::testo(int decimali, Arrotondamento modo) const
 {
     const int mostrati = decimali < 0 ? Decimali : std::min(decimali, int(Decimali));
-    const i128 arrotondato = dividi(m_unita, potenza10(Decimali - mostrati), Arrotondamento::MetaPari);
+    const i128 arrotondato = dividi(m_unita, potenza10(Decimali - mostrati), modo);
     const i128 abs = arrotondato < 0 ? -arrotondato : arrotondato;
     const i128 passo = potenza10(mostrati);
     QString frazione = mostrati == 0 ? QString() : cifre(abs % passo + passo).mid(1);

@@ -49,9 +49,9 @@ public:
     std::int64_t intero(Arrotondamento modo = Arrotondamento::MetaPari) const;
     double comeDouble() const { return double(m_unita) / double(Uno); }
 
-    // Point as separator, exactly `decimali` digits, halves to even (-1: as
-    // few as needed). Never fails: the rounded value may lie beyond the range.
-    QString testo(int decimali = -1) const;
+    // Point as separator, exactly `decimali` digits (-1: as few as needed).
+    // Never fails: the rounded value may lie beyond the range.
+    QString testo(int decimali = -1, Arrotondamento modo = Arrotondamento::MetaPari) const;
     // Comma as separator, thousands grouped with points when asked.
     QString testoItaliano(int decimali, bool migliaia = true) const;
 
