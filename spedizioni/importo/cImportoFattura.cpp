@@ -16,6 +16,8 @@
 #include <memory>
 #include <utility>
 
+namespace spedizioni {
+
 using namespace RegoleImporto;
 
 namespace {
@@ -435,3 +437,5 @@ qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<Sp
     }
     return sorgenti;
 }
+
+} // namespace spedizioni

@@ -7,6 +7,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using namespace RegoleImporto;
 
 namespace {
@@ -360,3 +362,5 @@ TEST(RegoleImporto, UnSoloArrotondamento)
 }
 
 } // namespace
+
+} // namespace spedizioni
