@@ -42,8 +42,15 @@ QString CTextBoxNum::pulisci(const QString &testo)
 {
     const QString separatore = separatoreDecimale();
     const QString ammessi = QStringLiteral("-0123456789") + separatore;
-    QString pulito;
+    QString numero;
     for (QChar c : testo)
+        if (ammessi.contains(c) || c == QLocale().groupSeparator())
+            numero += c;
+    // "1.5" is no number: dropping its point would make it 15.
+    if (!numero.isEmpty() && !Decimale::daTestoItaliano(numero))
+        return testo;
+    QString pulito;
+    for (QChar c : numero)
         if (ammessi.contains(c))
             pulito += c;
     if (testo.contains(separatore)) {
@@ -92,14 +99,13 @@ bool CTextBoxNum::Valida()
 {
     if (!m_box)
         return true;
-    bool ok = false;
-    const double valore = QLocale().toDouble(m_box->text().trimmed(), &ok);
-    if (!ok)
+    const std::optional<Decimale> valore = Decimale::daTestoItaliano(m_box->text());
+    if (!valore)
         return true;
     bool cancel = false;
-    if (Minimo && valore < *Minimo)
+    if (Minimo && *valore < *Minimo)
         emit ValoreFuoriLimiti(cancel);
-    if (Massimo && valore > *Massimo)
+    if (Massimo && *valore > *Massimo)
         emit ValoreFuoriLimiti(cancel);
     return !cancel;
 }
