@@ -46,8 +46,9 @@ public:
     // The cleaning done on getting the focus; a text that is no number stays as
     // it is, for the field's check to report.
     static QString pulisci(const QString &testo);
-    // VB-style numeric format ("#,##0.00", "0.000", "#,##0", "#,##0.##"); a
-    // text that is no number, or a format of another kind, is returned unchanged.
+    // VB-style numeric format ("#,##0.00", "0.000", "#,##0", "#,##0.##") as
+    // FormatoNumero applies it; a text that is no number, or a format of
+    // another kind, is returned unchanged.
     static QString formatta(const QString &testo, const QString &formato);
     // Whether a typed character passes the key filter.
     static bool tastoAmmesso(QChar c, bool decimali);
