@@ -37,7 +37,11 @@ ConfineErrori &ConfineErrori::di(QWidget *w)
     QWidget *finestra = w->window();
     if (auto *c = finestra->findChild<ConfineErrori *>(QString(), Qt::FindDirectChildrenOnly))
         return *c;
-    return *new ConfineErrori(finestra);
+    auto *confine = new ConfineErrori(finestra);
+    // A dialog opened by a library's window speaks with the library's title.
+    if (QWidget *padre = finestra->parentWidget())
+        confine->m_titolo = di(padre).m_titolo;
+    return *confine;
 }
 
 ConfineErrori &ConfineErrori::impostaTitolo(const QString &titoloApplicazione)

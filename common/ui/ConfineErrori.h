@@ -33,11 +33,12 @@ class ConfineErrori : public QObject
 public:
     // How the message's title is made.
     enum class Titolo {
-        Applicazione,      // the title given to the boundary, by default the application's name
+        Applicazione,      // the title of the window's library
         FinestraEOrigine,  // the window's caption, " (", the error's source, ")"
     };
 
-    // The boundary of the window that holds `w`, made on first use.
+    // The boundary of the window that holds `w`, made on first use with the
+    // title of its owner window's boundary, else the application's name.
     static ConfineErrori &di(QWidget *w);
 
     ConfineErrori &impostaTitolo(const QString &titoloApplicazione);

@@ -254,16 +254,21 @@ TEST_F(ConfineErroriTest, ControlloDiCampoCheFallisceMostraIlSuoMessaggio)
     EXPECT_EQ(messaggi.conteggio(), 1);
 }
 
-// A window that never named its library gets the application's name as title.
-TEST(ConfineErrori, SenzaTitoloUsaIlNomeDellApplicazione)
+// A dialog opened by a library's window speaks with the library's title; a
+// window that never named its library, with the application's name.
+TEST_F(ConfineErroriTest, TitoloDellaLibreriaODellApplicazione)
 {
-    QWidget finestra;
-    MessaggiAttesi messaggi;
-    messaggi.rispondi();
-    EXPECT_FALSE(ConfineErrori::di(&finestra).esegui([] { throw Errore(5, {}, QStringLiteral("Argomento non valido")); }));
+    auto lancia = [] { throw Errore(5, {}, QStringLiteral("Argomento non valido")); };
+    QDialog dialogo(f.get());
+    QWidget sola;
+    messaggi.rispondi().rispondi();
+    EXPECT_FALSE(ConfineErrori::di(&dialogo).esegui(lancia));
+    EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Spedizioni"));
+    EXPECT_FALSE(ConfineErrori::di(&sola).esegui(lancia));
     EXPECT_EQ(messaggi.ultimo().titolo, QCoreApplication::applicationName());
-    EXPECT_EQ(&ConfineErrori::di(&finestra), &ConfineErrori::di(&finestra));
-    EXPECT_TRUE(ConfineErrori::di(&finestra).esegui([] {}));
+    EXPECT_EQ(messaggi.ultimo().testo, QStringLiteral("5 - Argomento non valido"));
+    EXPECT_EQ(&ConfineErrori::di(&sola), &ConfineErrori::di(&sola));
+    EXPECT_TRUE(ConfineErrori::di(&sola).esegui([] {}));
 }
 
 } // namespace
