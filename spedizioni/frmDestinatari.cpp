@@ -16,6 +16,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 
 struct Campo {
@@ -162,3 +164,5 @@ void frmDestinatari::closeEvent(QCloseEvent *e)
         QApplication::restoreOverrideCursor();
     e->accept();
 }
+
+} // namespace spedizioni

@@ -11,7 +11,6 @@
 class AdvancedBar;
 class CampoData;
 class ControlloCampi;
-class LettureBollettazione;
 class Pellinor;
 class Libreria;
 class QCheckBox;
@@ -23,6 +22,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class Recordset;
+
+namespace spedizioni {
+
+class LettureBollettazione;
 class SalvataggioLdv;
 class TabellaPostazioneLdv;
 
@@ -261,3 +264,5 @@ private:
     QStatusBar *StatusBar;
     QLabel *m_pannelli[6] = {};
 };
+
+} // namespace spedizioni

@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 
 std::optional<qint64> interoDa(const QString &testo)
@@ -92,3 +94,5 @@ void frmNolo::calcola()
         lblRicavo->setToolTip(e.descrizione());
     }
 }
+
+} // namespace spedizioni

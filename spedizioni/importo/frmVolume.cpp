@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 frmVolume::frmVolume(const ContestoLibreria &contesto, QWidget *parent) : QDialog(parent), m_contesto(contesto)
 {
     setObjectName(QStringLiteral("frmVolume"));
@@ -94,3 +96,5 @@ void frmVolume::cmdUtilizzo_Click()
         m_volume = *volume;
     accept();
 }
+
+} // namespace spedizioni

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 // One choice for the whole library, kept between showings.
 bool sceltaStampa = false;
@@ -94,3 +96,5 @@ void frmLdvDaStampare::scegli(bool stampa)
     else
         reject();
 }
+
+} // namespace spedizioni
