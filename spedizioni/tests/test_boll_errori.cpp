@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -94,3 +96,5 @@ TEST(BollErrori, ServerPersoMentreSiDigitaLaNota)
     EXPECT_EQ(b.colonnaNota(QStringLiteral("LENOTE")).testo(), QStringLiteral("fragile"));
     EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
 }
+
+} // namespace spedizioni
