@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -269,6 +271,34 @@ TEST_F(ConfineErroriTest, TitoloDellaLibreriaODellApplicazione)
     EXPECT_EQ(messaggi.ultimo().testo, QStringLiteral("5 - Argomento non valido"));
     EXPECT_EQ(&ConfineErrori::di(&sola), &ConfineErrori::di(&sola));
     EXPECT_TRUE(ConfineErrori::di(&sola).esegui([] {}));
+}
+
+// Every window of the tree connects its controls through its boundary: a
+// plain connect() in a window's source is a slot whose error would leave the
+// event loop.
+TEST(ConfineErrori, LeFinestreColleganoIComandiAttraversoIlConfine)
+{
+    const QRegularExpression finestra(QStringLiteral("^(frm.*|mdi.*|Pellinor|Brunvek)\\.cpp$"));
+    const QRegularExpression collegamento(QStringLiteral("(^|[^.>\\w])(QObject::)?connect\\("));
+    const QDir radice(DatabaseDiProva::percorsoSorgenti(QStringLiteral(".")));
+    QStringList scoperti;
+    int finestre = 0;
+    QDirIterator it(radice.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString percorso = it.next();
+        const QString relativo = radice.relativeFilePath(percorso);
+        if (relativo.startsWith(u"build") || relativo.contains(u"/tests/") || !finestra.match(it.fileName()).hasMatch())
+            continue;
+        ++finestre;
+        QFile f(percorso);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << relativo.toStdString();
+        const QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < righe.size(); ++i)
+            if (collegamento.match(righe[i]).hasMatch())
+                scoperti << QStringLiteral("%1:%2: %3").arg(relativo).arg(i + 1).arg(righe[i].trimmed());
+    }
+    EXPECT_GE(finestre, 20);
+    EXPECT_TRUE(scoperti.isEmpty()) << scoperti.join(u'\n').toStdString();
 }
 
 } // namespace
