@@ -92,7 +92,7 @@ void frmSplash::closeEvent(QCloseEvent *evento)
     // The next form is shown before this one goes, so that the program never
     // stands without a window.
     ConfineErrori::di(this).esegui([this] {
-        CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+        CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
         archivio.impostaNomeApplicazione(Programma::titolo());
         ScegliAccesso(archivio.stato());
     });
