@@ -242,13 +242,12 @@ CREATE TABLE IF NOT EXISTS letve00f (
 -- The token of the save that wrote each numbered note: a program that lost its
 -- connection while committing finds out from it whether the note was stored.
 CREATE TABLE IF NOT EXISTS salvataggildv (
-  Gettone    CHAR(36)    NOT NULL,   -- chosen by the program, one per save
+  Gettone    CHAR(36) CHARACTER SET ascii NOT NULL,  -- chosen by the program, one per save
   LEFILI     VARCHAR(2)  NOT NULL,
   LENRLV     INT         NOT NULL,
   LEANLV     SMALLINT    NOT NULL,
   Registrato DATETIME    NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  PRIMARY KEY (Gettone),
-  KEY idx_salvataggi_nota (LEFILI, LENRLV, LEANLV)
+  PRIMARY KEY (Gettone)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------------------
@@ -729,7 +728,7 @@ CREATE OR REPLACE VIEW vprovincie AS
 SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
 DELIMITER //
 CREATE OR REPLACE PROCEDURE RegistraLdv(
-  IN pGettone   CHAR(36),
+  IN pGettone   CHAR(36) CHARACTER SET ascii,
   IN pData      DATE,
   IN pSegnacolli INT,
   IN pFattura   TINYINT,

@@ -51,8 +51,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     // DDL before the transaction.
     const QString tabella = PreparaTabellaLavoroLdv(m_contesto);
     Connessione conn(m_contesto.PercorsoDatabase);
-    const ChiaveLdv nota =
-        RegistrazioneLdv(conn).registra(RegistrazioneLdv::nuovoGettone(), oggi, tabella, riga).chiave;
+    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, tabella, riga).chiave;
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)

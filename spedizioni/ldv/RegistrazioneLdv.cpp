@@ -1,5 +1,6 @@
 #include "ldv/RegistrazioneLdv.h"
 
+#include "ErroriCampo.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
@@ -8,7 +9,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QUuid>
 #include <chrono>
 #include <thread>
@@ -55,30 +55,18 @@ QString valoriJson(const RigaLdv &riga)
         throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
                      QStringLiteral("Manca la riga della tabella generale (ekolvexfzn_tabge00f): impossibile "
                                     "numerare la lettera di vettura."));
-    static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"));
-    const QString campo = DidascaliaColonna(colonna.match(e.descrizione()).captured(1));
-    switch (e.numero()) {
-    case 1406:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Il testo del campo \"%1\" è troppo lungo: accorciarlo.").arg(campo));
-    case 1264:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Il valore del campo \"%1\" è fuori dai limiti ammessi.").arg(campo));
-    case 1048:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Il campo \"%1\" deve avere un valore.").arg(campo));
-    case 1062: {
+    QString duplicato;
+    if (e.chiaveDuplicata()) {
         // The procedure leaves the key it was writing in the session.
         const Recordset r = conn.interroga(
             QStringLiteral("SELECT @kolvex_ldv_numero, @kolvex_ldv_anno, @kolvex_ldv_filiale"));
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
-                                    "Controllare l'ultimo numero lettera di vettura nella tabella generale")
-                         .arg(r.campo(0).testo(), r.campo(1).testo(), r.campo(2).testo()));
+        duplicato = QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
+                                   "Controllare l'ultimo numero lettera di vettura nella tabella generale")
+                        .arg(r.campo(0).testo(), r.campo(1).testo(), r.campo(2).testo());
     }
-    default:
-        throw e;
-    }
+    if (auto campo = ErroriCampo::traduci(e, RegoleLdv::OrigineAssegnaCampi, DidascaliaColonna, duplicato))
+        throw *campo;
+    throw e;
 }
 
 } // namespace
@@ -108,8 +96,8 @@ QString RegistrazioneLdv::nuovoGettone()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-NumeriPresi RegistrazioneLdv::registra(const QString &gettone, const QDate &dataNota, const QString &tabellaLavoro,
-                                       const RigaLdv &riga, const NumeriLdv &richiesti)
+NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+                                       const NumeriLdv &richiesti, const QString &gettone)
 {
     // Joining the caller's transaction: a failure is the caller's to handle.
     if (m_conn.inTransazione())

@@ -62,9 +62,9 @@ public:
 
     // `riga` must hold LEFILI, LENRLV and LEANLV (and LESEGD, LESEGA, LENRFT when
     // they are asked for); `tabellaLavoro` must exist (it is created beforehand:
-    // DDL would end the transaction).
-    NumeriPresi registra(const QString &gettone, const QDate &dataNota, const QString &tabellaLavoro,
-                         const RigaLdv &riga, const NumeriLdv &richiesti = {});
+    // DDL would end the transaction). `gettone` is written with the note.
+    NumeriPresi registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+                         const NumeriLdv &richiesti = {}, const QString &gettone = nuovoGettone());
 
     // The note the save with `gettone` stored, once committed; none when it was
     // not. A save still running on a connection the server has not yet closed

@@ -20,7 +20,7 @@ using namespace ValoriDigitati;
 
 // The columns of a new note in the order they are written; number, labels and
 // immediate invoice are filled under the lock.
-RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+RigaLdv rigaDellaNota(const NuovaLdv &n)
 {
     RigaLdv r;
     r.aggiungi(QStringLiteral("LEFILI"), n.codiceFiliale);
@@ -36,8 +36,14 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
     aggiungiMittente(r, n);
     r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
-    r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
-    r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
+    aggiungiValori(r, n);
+    return r;
+}
+
+// The immediate invoice of freight collected from the consignee, on the typed cost.
+void aggiungiPortoAssegnato(RigaLdv &r, const NuovaLdv &n,
+                            const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+{
     if (assegnato) {
         r.aggiungi(QStringLiteral("LETOIM"), assegnato->imponibile);
         r.aggiungi(QStringLiteral("LETOIV"), assegnato->iva);
@@ -46,7 +52,6 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
         r.aggiungi(QStringLiteral("LENRFT"), 0);
         r.aggiungi(QStringLiteral("LEDTFT"), n.dataLavoro);
     }
-    return r;
 }
 
 EsitoLdv esitoDi(const NumeriPresi &presi)
@@ -105,10 +110,11 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
                      QStringLiteral("La data di lavoro non è valida."));
 
-    // Everything the clerk typed is converted before the database is touched: a
-    // bad value stops the save with nothing written.
+    // Everything the clerk typed is converted, in the order a change converts
+    // it, before the database is touched: a bad value stops the save with
+    // nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
-    const Decimale costo = ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true);
+    const RigaLdv riga = rigaDellaNota(nota);
 
     // One token for every try of this save; a save whose outcome is unknown keeps
     // its own until it is found or known not stored.
@@ -122,7 +128,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
                 if (salvata)
                     return esitoDi(*salvata);
             }
-            return registra(conn, nota, segnacolli, costo, gettone);
+            return registra(conn, nota, riga, segnacolli, gettone);
         } catch (const ErroreDatabase &e) {
             // The work table may have been dropped meanwhile: probe it again next time.
             m_tabellaPronta.clear();
@@ -145,22 +151,23 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     }
 }
 
-EsitoLdv SalvataggioLdv::registra(Connessione &conn, const NuovaLdv &nota, qint64 segnacolli, const Decimale &costo,
+EsitoLdv SalvataggioLdv::registra(Connessione &conn, const NuovaLdv &nota, RigaLdv riga, qint64 segnacolli,
                                   const QString &gettone)
 {
     using namespace RegoleLdv;
     std::optional<ImportiPortoAssegnato> assegnato;
     if (nota.porto == PortoAssegnato)
-        assegnato = CalcolaPortoAssegnato(costo, AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
-    const RigaLdv riga = rigaDellaNota(nota, assegnato);
+        assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
+                                          AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
+    aggiungiPortoAssegnato(riga, nota, assegnato);
 
     // The work table is created outside the transaction (DDL would commit it).
     const QString tabella = tabellaLavoro();
     if (m_tabellaPronta != tabella)
         m_tabellaPronta = PreparaTabellaLavoroLdv(m_contesto);
 
-    return esitoDi(m_registrazione->registra(gettone, nota.dataLavoro, tabella, riga,
-                                             {segnacolli, assegnato.has_value()}));
+    return esitoDi(m_registrazione->registra(nota.dataLavoro, tabella, riga, {segnacolli, assegnato.has_value()},
+                                             gettone));
 }
 
 } // namespace spedizioni

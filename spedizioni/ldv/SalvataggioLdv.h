@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ContestoLibreria.h"
-#include "Decimale.h"
 #include "ldv/NuovaLdv.h"
+#include "ldv/RigaLdv.h"
 
 #include <QString>
 #include <memory>
@@ -46,7 +46,7 @@ public:
 private:
     Connessione &connessione();
     void chiudiConnessione();
-    EsitoLdv registra(Connessione &conn, const NuovaLdv &nota, qint64 segnacolli, const Decimale &costo,
+    EsitoLdv registra(Connessione &conn, const NuovaLdv &nota, RigaLdv riga, qint64 segnacolli,
                       const QString &gettone);
 
     ContestoLibreria m_contesto;
