@@ -722,9 +722,12 @@ CREATE OR REPLACE VIEW vprovincie AS
 -- LESEGD, LESEGA hold the first and last; when `fattura` is 1 an immediate-invoice
 -- number is taken into LENRFT. Returns one row: number, first and last label,
 -- invoice number (0 when not taken). Refusals are SQLSTATE 45000 with error
--- 514 (date rule), 3021 (no settings row) or 5 (a column name that is no name);
+-- 514 (date rule), 3021 (no settings row), 5 (a column name that is no name) or
+-- 3219 (called outside a transaction);
 -- a value the table refuses keeps the server's own error. The statements built
--- from the columns stay prepared in the session for the next note.
+-- from the columns stay prepared in the session for the next note, and the
+-- values are read out of the JSON before the lock, which is held for as short
+-- a time as the numbering allows.
 SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
 DELIMITER //
 CREATE OR REPLACE PROCEDURE RegistraLdv(
@@ -741,9 +744,53 @@ BEGIN
   DECLARE vId INT DEFAULT NULL;
   DECLARE vNumero, vSegnacollo, vFattura BIGINT;
   DECLARE vPrecedente DATE;
-  DECLARE vChiave, vResto, vNomi, vValori TEXT;
-  DECLARE vColonna VARCHAR(64);
+  DECLARE vChiave, vResto, vNomi, vValori, vLetture TEXT;
+  DECLARE vColonna, vVariabile VARCHAR(64);
   DECLARE vPosizione INT DEFAULT 0;
+
+  -- Each statement would commit by itself.
+  IF NOT @@in_transaction THEN
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 3219, MESSAGE_TEXT = 'RegistraLdv si esegue dentro una transazione';
+  END IF;
+
+  -- The statements depend on the columns, the work table and what is taken.
+  SET vChiave = CONCAT_WS('|', pTabella, pSegnacolli IS NULL, pFattura, pColonne);
+  IF @kolvex_ldv_chiave IS NULL OR @kolvex_ldv_chiave <> vChiave THEN
+    SET @kolvex_ldv_chiave = NULL, vResto = pColonne, vNomi = '', vValori = '', vLetture = '';
+    WHILE vResto <> '' DO
+      SET vColonna = SUBSTRING_INDEX(vResto, ',', 1);
+      SET vResto = IF(LOCATE(',', vResto) > 0, SUBSTRING(vResto, LOCATE(',', vResto) + 1), '');
+      IF vColonna NOT REGEXP '^[A-Za-z][A-Za-z0-9_]*$' THEN
+        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 5, MESSAGE_TEXT = 'Nome di colonna non valido';
+      END IF;
+      SET vVariabile = CONCAT('@kolvex_ldv_', vPosizione);
+      SET vLetture = CONCAT(vLetture, IF(vPosizione > 0, ', ', ''), vVariabile,
+                            ' = JSON_VALUE(@kolvex_ldv_valori, ''$[', vPosizione, ']'')');
+      IF UPPER(vColonna) IN ('LEFILI', 'LEANLV') THEN
+        SET vLetture = CONCAT(vLetture, ', @kolvex_ldv_', IF(UPPER(vColonna) = 'LEFILI', 'filiale', 'anno'),
+                              ' = JSON_VALUE(@kolvex_ldv_valori, ''$[', vPosizione, ']'')');
+      END IF;
+      SET vNomi = CONCAT(vNomi, IF(vPosizione > 0, ', ', ''), vColonna);
+      SET vValori = CONCAT(vValori, IF(vPosizione > 0, ', ', ''), CASE
+        WHEN UPPER(vColonna) = 'LENRLV' THEN '@kolvex_ldv_numero'
+        WHEN UPPER(vColonna) = 'LESEGD' AND pSegnacolli IS NOT NULL THEN '@kolvex_ldv_segnacollo_primo'
+        WHEN UPPER(vColonna) = 'LESEGA' AND pSegnacolli IS NOT NULL THEN '@kolvex_ldv_segnacollo_ultimo'
+        WHEN UPPER(vColonna) = 'LENRFT' AND pFattura THEN '@kolvex_ldv_fattura'
+        ELSE vVariabile END);
+      SET vPosizione = vPosizione + 1;
+    END WHILE;
+    SET @kolvex_ldv_sql = CONCAT('SET ', vLetture);
+    PREPARE kolvex_ldv_valori FROM @kolvex_ldv_sql;
+    SET @kolvex_ldv_sql = CONCAT('INSERT INTO letve00f (', vNomi, ') VALUES (', vValori, ')');
+    PREPARE kolvex_ldv_nota FROM @kolvex_ldv_sql;
+    SET @kolvex_ldv_sql = CONCAT('INSERT INTO `', REPLACE(pTabella, '`', '``'), '` (', vNomi, ') SELECT ', vNomi,
+                                 ' FROM letve00f WHERE LEFILI = @kolvex_ldv_filiale AND LENRLV = @kolvex_ldv_numero',
+                                 ' AND LEANLV = @kolvex_ldv_anno');
+    PREPARE kolvex_ldv_copia FROM @kolvex_ldv_sql;
+    SET @kolvex_ldv_chiave = vChiave;
+  END IF;
+  SET @kolvex_ldv_valori = pValori, @kolvex_ldv_filiale = NULL, @kolvex_ldv_anno = NULL;
+  EXECUTE kolvex_ldv_valori;
 
   -- The previous note's date is read once the row is locked: every note
   -- numbered before is committed by then.
@@ -758,41 +805,7 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 514, MESSAGE_TEXT = 'Data lettera di vettura non valida';
   END IF;
 
-  -- The statements depend on the columns, the work table and what is taken.
-  SET vChiave = CONCAT_WS('|', pTabella, pSegnacolli IS NULL, pFattura, pColonne);
-  IF @kolvex_ldv_chiave IS NULL OR @kolvex_ldv_chiave <> vChiave THEN
-    SET @kolvex_ldv_chiave = NULL, vResto = pColonne, vNomi = '', vValori = '',
-        @kolvex_ldv_filiale_pos = NULL, @kolvex_ldv_anno_pos = NULL;
-    WHILE vResto <> '' DO
-      SET vColonna = SUBSTRING_INDEX(vResto, ',', 1);
-      SET vResto = IF(LOCATE(',', vResto) > 0, SUBSTRING(vResto, LOCATE(',', vResto) + 1), '');
-      IF vColonna NOT REGEXP '^[A-Za-z][A-Za-z0-9_]*$' THEN
-        SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 5, MESSAGE_TEXT = 'Nome di colonna non valido';
-      END IF;
-      SET vNomi = CONCAT(vNomi, IF(vPosizione > 0, ', ', ''), vColonna);
-      SET vValori = CONCAT(vValori, IF(vPosizione > 0, ', ', ''), CASE
-        WHEN UPPER(vColonna) = 'LENRLV' THEN '@kolvex_ldv_numero'
-        WHEN UPPER(vColonna) = 'LESEGD' AND pSegnacolli IS NOT NULL THEN '@kolvex_ldv_segnacollo_primo'
-        WHEN UPPER(vColonna) = 'LESEGA' AND pSegnacolli IS NOT NULL THEN '@kolvex_ldv_segnacollo_ultimo'
-        WHEN UPPER(vColonna) = 'LENRFT' AND pFattura THEN '@kolvex_ldv_fattura'
-        ELSE CONCAT('JSON_VALUE(@kolvex_ldv_valori, ''$[', vPosizione, ']'')') END);
-      IF UPPER(vColonna) = 'LEFILI' THEN SET @kolvex_ldv_filiale_pos = vPosizione; END IF;
-      IF UPPER(vColonna) = 'LEANLV' THEN SET @kolvex_ldv_anno_pos = vPosizione; END IF;
-      SET vPosizione = vPosizione + 1;
-    END WHILE;
-    SET @kolvex_ldv_sql = CONCAT('INSERT INTO letve00f (', vNomi, ') VALUES (', vValori, ')');
-    PREPARE kolvex_ldv_nota FROM @kolvex_ldv_sql;
-    SET @kolvex_ldv_sql = CONCAT('INSERT INTO `', REPLACE(pTabella, '`', '``'), '` (', vNomi, ') SELECT ', vNomi,
-                                 ' FROM letve00f WHERE LEFILI = @kolvex_ldv_filiale AND LENRLV = @kolvex_ldv_numero',
-                                 ' AND LEANLV = @kolvex_ldv_anno');
-    PREPARE kolvex_ldv_copia FROM @kolvex_ldv_sql;
-    SET @kolvex_ldv_chiave = vChiave;
-  END IF;
-
-  SET @kolvex_ldv_valori = pValori,
-      @kolvex_ldv_numero = vNumero,
-      @kolvex_ldv_filiale = JSON_VALUE(pValori, CONCAT('$[', @kolvex_ldv_filiale_pos, ']')),
-      @kolvex_ldv_anno = JSON_VALUE(pValori, CONCAT('$[', @kolvex_ldv_anno_pos, ']')),
+  SET @kolvex_ldv_numero = vNumero,
       @kolvex_ldv_segnacollo_primo = IF(pSegnacolli IS NULL, 0, vSegnacollo + 1),
       @kolvex_ldv_segnacollo_ultimo = IF(pSegnacolli IS NULL, 0, vSegnacollo + pSegnacolli),
       @kolvex_ldv_fattura = IF(pFattura, vFattura + 1, 0);
