@@ -7,7 +7,9 @@
 class ErroreDatabase : public Errore
 {
 public:
-    ErroreDatabase(long nativo, QString sqlState, QString messaggio, QString istruzione, QString operazione);
+    // `testoDriver`: the driver's own text, when the message given is ours.
+    ErroreDatabase(long nativo, QString sqlState, QString messaggio, QString istruzione, QString operazione,
+                   QString testoDriver = {});
 
     long nativo() const { return numero(); }
     const QString &sqlState() const { return m_sqlState; }
@@ -23,4 +25,5 @@ public:
 private:
     QString m_sqlState;
     QString m_istruzione;
+    QString m_testoDriver;
 };

@@ -1,0 +1,179 @@
+#include "DatabaseDiProva.h"
+#include "StringaConnessione.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+#include "db/TempiAttesa.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+
+// A server of the test's own, frozen with SIGSTOP: the suites share the test
+// server and must not see it stop.
+
+namespace {
+
+using namespace std::chrono;
+
+class ServerPrivato
+{
+public:
+    ServerPrivato()
+    {
+        esegui(QStringLiteral("start"));
+        QFile env(m_cartella.filePath(QStringLiteral("db/env")));
+        env.open(QIODevice::ReadOnly);
+        for (const QByteArray &riga : env.readAll().split('\n')) {
+            if (riga.startsWith("KOLVEX_DB_PORT="))
+                m_porta = riga.mid(15).toInt();
+            if (riga.startsWith("KOLVEX_DB_SOCKET="))
+                m_socket = QString::fromLocal8Bit(riga.mid(17));
+        }
+        QFile pid(m_cartella.filePath(QStringLiteral("db/mariadbd.pid")));
+        pid.open(QIODevice::ReadOnly);
+        m_pid = pid_t(pid.readAll().trimmed().toLong());
+        comeRoot(QStringLiteral("CREATE USER 'prova'@'127.0.0.1' IDENTIFIED BY 'prova';"
+                                "GRANT ALL PRIVILEGES ON prova.* TO 'prova'@'127.0.0.1';"
+                                "CREATE DATABASE prova;"
+                                "CREATE TABLE prova.righe (id INT PRIMARY KEY) ENGINE=InnoDB;"));
+    }
+    ~ServerPrivato()
+    {
+        riprendi();
+        esegui(QStringLiteral("stop"));
+    }
+
+    QString stringa(const QString &opzioni = {}) const
+    {
+        StringaConnessione s;
+        s.porta = m_porta;
+        s.database = QStringLiteral("prova");
+        s.utente = QStringLiteral("prova");
+        s.password = QStringLiteral("prova");
+        return s.componi() + opzioni;
+    }
+
+    // Returns once the server is stopped: a reply already on its way could
+    // otherwise still arrive.
+    void ferma()
+    {
+        ::kill(m_pid, SIGSTOP);
+        QFile stato(QStringLiteral("/proc/%1/stat").arg(m_pid));
+        for (int i = 0; i < 1000; ++i) {
+            stato.open(QIODevice::ReadOnly);
+            const QByteArray riga = stato.readAll();
+            stato.close();
+            const qsizetype dopoNome = riga.lastIndexOf(')');
+            if (dopoNome >= 0 && riga.mid(dopoNome + 2, 1) == "T")
+                return;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+        throw std::runtime_error("il server non si è fermato");
+    }
+    void riprendi() { ::kill(m_pid, SIGCONT); }
+
+private:
+    void esegui(const QString &comando)
+    {
+        QProcess p;
+        p.start(DatabaseDiProva::percorsoSorgenti(QStringLiteral("scripts/db-server")),
+                {comando, m_cartella.filePath(QStringLiteral("db"))});
+        if (!p.waitForFinished(120000) || p.exitCode() != 0)
+            throw std::runtime_error("db-server " + comando.toStdString() + ": " + p.readAllStandardError().toStdString());
+    }
+    void comeRoot(const QString &sql)
+    {
+        QProcess p;
+        p.start(QStringLiteral("mariadb"),
+                {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + m_socket, QStringLiteral("-uroot"),
+                 QStringLiteral("-e"), sql});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            throw std::runtime_error("mariadb: " + p.readAllStandardError().toStdString());
+    }
+
+    QTemporaryDir m_cartella{QStringLiteral("/tmp/kvf.XXXXXX")};
+    int m_porta = 0;
+    QString m_socket;
+    pid_t m_pid = 0;
+};
+
+// Starts the server again whatever the test's outcome.
+struct Ripresa {
+    ServerPrivato &server;
+    ~Ripresa() { server.riprendi(); }
+};
+
+template<typename F>
+std::pair<std::optional<ErroreDatabase>, duration<double>> misura(F &&operazione)
+{
+    const auto inizio = steady_clock::now();
+    try {
+        operazione();
+    } catch (const ErroreDatabase &e) {
+        return {e, steady_clock::now() - inizio};
+    }
+    return {std::nullopt, steady_clock::now() - inizio};
+}
+
+void attesoNonRisponde(const std::optional<ErroreDatabase> &e, duration<double> durata, seconds attesa)
+{
+    ASSERT_TRUE(e.has_value()) << "nessun errore";
+    EXPECT_TRUE(e->descrizione().contains(QStringLiteral("il server non risponde"))) << e->descrizione().toStdString();
+    EXPECT_FALSE(e->descrizione().contains(QStringLiteral("Lost connection")));
+    EXPECT_TRUE(e->diagnostica().contains(QStringLiteral("Lost connection"))) << e->diagnostica().toStdString();
+    EXPECT_FALSE(e->diagnostica().contains(QStringLiteral("PWD"))) << e->diagnostica().toStdString();
+    EXPECT_GE(durata, attesa - milliseconds(200));
+    EXPECT_LT(durata, attesa + seconds(3));
+}
+
+// Connecting to a frozen server gives up after the connection string's wait, the
+// one the caller gives instead, or the default when neither says.
+TEST(ServerFermo, CollegamentoAttesoFinoAlLimite)
+{
+    ServerPrivato server;
+    struct Caso {
+        QString opzioni;
+        int secondiAttesa;
+        seconds atteso;
+    };
+    const Caso casi[] = {
+        {QStringLiteral(";CONN_TIMEOUT=2"), 0, seconds(2)},
+        {QStringLiteral(";CONN_TIMEOUT=20"), 1, seconds(1)},
+        {QString(), 0, seconds(TempiAttesa().connessione)},
+    };
+    server.ferma();
+    Ripresa ripresa{server};
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.opzioni.toStdString());
+        const auto [errore, durata] = misura([&] { Connessione(server.stringa(c.opzioni), c.secondiAttesa); });
+        attesoNonRisponde(errore, durata, c.atteso);
+    }
+}
+
+// A statement sent to a server that froze meanwhile fails after the read wait,
+// with the clear message; the transaction it was part of leaves nothing behind
+// once the server runs again.
+TEST(ServerFermo, IstruzioneInterrottaNienteAMeta)
+{
+    ServerPrivato server;
+    const TempiAttesa tempi{2, 2, 2};
+    Connessione conn(tempi.applica(server.stringa()));
+    conn.iniziaTransazione();
+    conn.esegui(QStringLiteral("INSERT INTO righe (id) VALUES (1)"));
+    Istruzione inserisci(conn, QStringLiteral("INSERT INTO righe (id) VALUES (?)"));
+    {
+        server.ferma();
+        Ripresa ripresa{server};
+        const auto [errore, durata] = misura([&] { inserisci.esegui({2}); });
+        attesoNonRisponde(errore, durata, seconds(tempi.lettura));
+    }
+    Connessione verifica(server.stringa());
+    EXPECT_EQ(verifica.scalare(QStringLiteral("SELECT COUNT(*) FROM righe")).intero(), 0);
+}
+
+} // namespace
