@@ -3,13 +3,15 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
 #include "Errore.h"
 #include "db/Connessione.h"
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
+
+namespace spedizioni {
 
 bool frmBollCarichi::RistampaLdv()
 {
@@ -47,3 +49,5 @@ bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
         return true;
     }
 }
+
+} // namespace spedizioni

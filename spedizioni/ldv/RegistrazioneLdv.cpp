@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+namespace spedizioni {
+
 namespace {
 
 const QString SqlLeggiContatori = QStringLiteral(
@@ -167,3 +169,5 @@ ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabe
     transazione.conferma();
     return chiave;
 }
+
+} // namespace spedizioni

@@ -2,13 +2,15 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 #include <atomic>
 #include <future>
 #include <mutex>
 #include <set>
 #include <thread>
+
+namespace spedizioni {
 
 namespace {
 
@@ -234,3 +236,5 @@ TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -1,6 +1,6 @@
 #include "VariazioneLdv.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "Errore.h"
 #include "ModuloPrincipale.h"
@@ -8,9 +8,11 @@
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 #include <optional>
+
+namespace spedizioni {
 
 using namespace ValoriDigitati;
 
@@ -109,3 +111,5 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
     t.conferma();
     return esito;
 }
+
+} // namespace spedizioni
