@@ -64,6 +64,11 @@ TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, co
 {
 }
 
+TabellaLavoro TabellaLavoro::ldv(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("LDV"), QStringLiteral("LETVE00F"), percorsoFileIni);
+}
+
 QString TabellaLavoro::identificatore() const
 {
     return IdentificatoreSql(m_nome);
@@ -124,9 +129,11 @@ void TabellaLavoro::prepara(Connessione &conn) const
     }
 }
 
-void TabellaLavoro::svuota(Connessione &conn) const
+qint64 TabellaLavoro::svuota(Connessione &conn, const QString &condizione, const Parametri &parametri) const
 {
-    conn.esegui(QStringLiteral("DELETE FROM %1").arg(identificatore()));
+    if (condizione.isEmpty())
+        return conn.esegui(QStringLiteral("DELETE FROM %1").arg(identificatore()));
+    return conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificatore(), condizione), parametri);
 }
 
 void TabellaLavoro::elimina(Connessione &conn) const

@@ -20,6 +20,9 @@ public:
     // `percorsoFileIni`: the settings file holding the creation template
     // [FRMBOLLCARICHIINT] STRCREATABELLA.
     TabellaLavoro(const QString &suffisso, const QString &modello = {}, const QString &percorsoFileIni = {});
+    // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
+    // storing a note to printing it, shared by the shipments and printing libraries.
+    static TabellaLavoro ldv(const QString &percorsoFileIni = {});
 
     const QString &nome() const { return m_nome; }
     // The name checked and quoted, ready for a statement.
@@ -30,8 +33,9 @@ public:
     // workstation creating it at the same moment is no error), otherwise adds
     // every column of the model it lacks. Never drops it, never removes a row.
     void prepara(Connessione &conn) const;
-    // Deletes every row.
-    void svuota(Connessione &conn) const;
+    // Deletes the rows that meet `condizione` (with its bound values), every row
+    // without one; returns the rows deleted.
+    qint64 svuota(Connessione &conn, const QString &condizione = {}, const Parametri &parametri = {}) const;
     void elimina(Connessione &conn) const;
 
     // The columns of the model that the table has, in the model's order.

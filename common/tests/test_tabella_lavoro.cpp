@@ -29,7 +29,7 @@ protected:
         Sistema::impostaNomeComputer(std::nullopt);
     }
 
-    TabellaLavoro ldv() const { return TabellaLavoro(QStringLiteral("LDV"), QStringLiteral("LETVE00F"), ini); }
+    TabellaLavoro ldv() const { return TabellaLavoro::ldv(ini); }
 
     void nota(qint64 numero, const Parametri &altri = {}, const QString &altreColonne = {})
     {
@@ -121,6 +121,7 @@ TEST_F(TabellaLavoroDb, ColonneNuoveDelModello)
 }
 
 // Copies name their columns: a subset goes where asked, the rest keeps its default.
+// Emptying takes a condition or empties all; dropping twice is no error.
 TEST_F(TabellaLavoroDb, CopiaSvuotaElimina)
 {
     const TabellaLavoro t = ldv();
@@ -136,7 +137,9 @@ TEST_F(TabellaLavoroDb, CopiaSvuotaElimina)
     EXPECT_EQ(r.valore(0, QStringLiteral("LENRLV")).intero(), 2);
     EXPECT_EQ(r.valore(0, QStringLiteral("LEDEST")).testo(), QString());
 
-    t.svuota(*conn);
+    EXPECT_EQ(t.svuota(*conn, QStringLiteral("LENRLV = ?"), {3}), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 1);
+    EXPECT_EQ(t.svuota(*conn), 1);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 0);
     EXPECT_TRUE(t.esiste(*conn));
     t.elimina(*conn);

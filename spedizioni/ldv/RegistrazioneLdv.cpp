@@ -56,17 +56,6 @@ ChiaveLdv chiaveDi(const RigaLdv &riga)
 
 } // namespace
 
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto)
-{
-    try {
-        return ModuloPrincipale::PreparaTabellaPostazione(contesto, QStringLiteral("LDV"), QStringLiteral("LETVE00F"));
-    } catch (const ErroreDatabase &e) {
-        if (e.numero() != 1050)  // created meanwhile by someone else
-            throw;
-        return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
-    }
-}
-
 RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
 {
     // Every read of the date rule then sees the notes committed before it, in

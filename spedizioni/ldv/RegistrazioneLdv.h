@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ContestoLibreria.h"
 #include "ldv/RigaLdv.h"
 
 #include <QDate>
@@ -30,10 +29,6 @@ struct ChiaveLdv {
     friend bool operator==(const ChiaveLdv &, const ChiaveLdv &) = default;
 };
 
-// The workstation's `LDV` work table, created from `LETVE00F` when missing (never
-// inside a transaction). Another window creating it at the same moment is no error.
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto);
-
 // Stores a numbered note in one transaction on one connection: reads the settings
 // row under lock, applies the date rule, writes the note into `letve00f`, the
 // counters back, and the same row into the workstation's work table. A failure
@@ -55,8 +50,9 @@ public:
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
     RegistrazioneLdv &operator=(const RegistrazioneLdv &) = delete;
 
-    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist (it is
-    // created beforehand: DDL would end the transaction).
+    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist with
+    // the note's columns (TabellaLavoro::prepara beforehand: DDL would end the
+    // transaction).
     ChiaveLdv registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
                        const Compositore &componi);
 

@@ -1,6 +1,6 @@
 #include "ldv/SalvataggioLdv.h"
 
-#include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
@@ -58,7 +58,7 @@ SalvataggioLdv::~SalvataggioLdv() = default;
 
 QString SalvataggioLdv::tabellaLavoro() const
 {
-    return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+    return TabellaLavoro::ldv().nome();
 }
 
 int SalvataggioLdv::ripetizioni() const
@@ -110,10 +110,13 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         assegnato = CalcolaPortoAssegnato(costo, AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
     const RigaLdv riga = rigaDellaNota(nota, assegnato);
 
-    // The work table is created outside the transaction (DDL would commit it).
-    const QString tabella = tabellaLavoro();
-    if (m_tabellaPronta != tabella)
-        m_tabellaPronta = PreparaTabellaLavoroLdv(m_contesto);
+    // The work table is made ready outside the transaction (DDL would commit it).
+    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
+    const QString tabella = lavoro.nome();
+    if (m_tabellaPronta != tabella) {
+        lavoro.prepara(conn);
+        m_tabellaPronta = tabella;
+    }
 
     EsitoLdv esito;
     try {

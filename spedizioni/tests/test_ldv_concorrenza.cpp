@@ -1,6 +1,7 @@
 #include "test_ldv_aiuto.h"
 
 #include "Errore.h"
+#include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ldv/ModuloLDV.h"
 
@@ -197,7 +198,9 @@ TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
     registra.esegui(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
     const qint64 idRegistra = registra.scalare(QStringLiteral("SELECT CONNECTION_ID()")).intero();
     RegistrazioneLdv registrazione(registra);
-    const QString tabella = PreparaTabellaLavoroLdv(contesto);
+    const ::TabellaLavoro lavoro = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
+    lavoro.prepara(registra);
+    const QString tabella = lavoro.nome();
 
     std::promise<void> preso;
     std::thread blocco([&] {

@@ -348,14 +348,16 @@ TEST_F(SalvataggioLdvDb, RifiutoDelServerAnnullaTutto)
 TEST_F(SalvataggioLdvDb, GuastoTabellaDiLavoro)
 {
     impostaContatori(9, 90, 4);
-    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV (LEFILI VARCHAR(2))"));
+    // The note's missing columns are added to it before the save; a column of its
+    // own that takes no default still refuses the note's row.
+    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV (LEFILI VARCHAR(2), LEGUAS INT NOT NULL)"));
     NuovaLdv n = notaFranco();
     n.porto = 2;
     try {
         salva(n);
         FAIL() << "registrata";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 1054);
+        EXPECT_EQ(e.numero(), 1364);
     }
     EXPECT_EQ(quanteNote(), 0);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 0);

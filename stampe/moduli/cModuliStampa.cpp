@@ -5,9 +5,9 @@
 #include "EventiReport.h"
 #include "IniSettings.h"
 #include "Intestazione.h"
-#include "ModuloPrincipale.h"
 #include "MotoreReport.h"
 #include "ServizioStampa.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "ldv/QueryNoteDaStampare.h"
 #include "ldv/rptLDV2.h"
@@ -126,7 +126,7 @@ QString cModuliStampa::stampanteDelDocumento() const
 void cModuliStampa::StampaLettereVettura()
 {
     const int copie = numeroCopie();
-    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     Recordset note;
     {
         Connessione conn(m_connessione);
@@ -162,7 +162,7 @@ void cModuliStampa::StampaLettereVettura()
 
 void cModuliStampa::StampaSegnacollo()
 {
-    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     Recordset note;
     {
         Connessione conn(m_connessione);
