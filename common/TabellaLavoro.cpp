@@ -12,21 +12,41 @@ namespace {
 constexpr long TabellaGiaEsistente = 1050;
 constexpr long ColonnaGiaEsistente = 1060;
 
-// A column of the model: its name and its definition as ALTER TABLE … ADD COLUMN
-// wants it.
-struct ColonnaModello {
+struct Colonna {
     QString nome;
-    QString definizione;
+    QString tipo;
+    bool nullabile = true;
+    Valore predefinito;  // as the server gives it: 'text', a number, NULL; none when null
+    Valore insieme;      // character set and collation of a text column
+    Valore collazione;
+
+    // The column as ALTER TABLE … ADD/MODIFY COLUMN wants it.
+    QString definizione(bool comeNullabile) const
+    {
+        QString d = IdentificatoreSql(nome) + u' ' + tipo;
+        if (!insieme.nullo())
+            d += QStringLiteral(" CHARACTER SET %1 COLLATE %2").arg(insieme.testo(), collazione.testo());
+        d += comeNullabile ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL");
+        if (!predefinito.nullo())
+            d += QStringLiteral(" DEFAULT ") + predefinito.testo();
+        return d;
+    }
 };
 
-// The columns of the model, in its order, and those of the work table (in lower
-// case: names are compared without regard to case, as the server does).
+// The columns of the model and of the work table, each in its order.
 struct ColonneDelleTabelle {
-    QList<ColonnaModello> modello;
-    QStringList lavoro;
+    QList<Colonna> modello;
+    QList<Colonna> lavoro;
     bool lavoroEsiste = false;
 
-    bool nelLavoro(const QString &colonna) const { return lavoro.contains(colonna.toLower()); }
+    // Names compare without regard to case, as the server does.
+    static const Colonna *cerca(const QList<Colonna> &colonne, const QString &nome)
+    {
+        for (const Colonna &c : colonne)
+            if (c.nome.compare(nome, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    }
 };
 
 ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello, const QString &lavoro)
@@ -38,22 +58,35 @@ ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello, cons
         {modello, lavoro});
     ColonneDelleTabelle c;
     for (const auto &riga : r.righe()) {
-        const QString nome = riga[1].testo();
+        const Colonna colonna{riga[1].testo(), riga[2].testo(), riga[3].testo() == u"YES", riga[4], riga[5], riga[6]};
         if (riga[0].testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
             c.lavoroEsiste = true;
-            c.lavoro << nome.toLower();
-            continue;
+            c.lavoro.append(colonna);
+        } else {
+            c.modello.append(colonna);
         }
-        QString d = IdentificatoreSql(nome) + u' ' + riga[2].testo();
-        if (!riga[5].nullo())
-            d += QStringLiteral(" CHARACTER SET %1 COLLATE %2").arg(riga[5].testo(), riga[6].testo());
-        d += riga[3].testo() == u"YES" ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL");
-        // The server gives the default as an expression: 'text', a number, NULL.
-        if (!riga[4].nullo())
-            d += QStringLiteral(" DEFAULT ") + riga[4].testo();
-        c.modello.append({nome, d});
     }
     return c;
+}
+
+// What brings the work table's columns to the model's: the columns it lacks, those
+// whose type the model changed (a longer text, more digits), and, among the columns
+// the model no longer has, those that would refuse a row copied without them.
+QStringList modifiche(const ColonneDelleTabelle &c)
+{
+    QStringList m;
+    for (const Colonna &delModello : c.modello) {
+        const Colonna *delLavoro = ColonneDelleTabelle::cerca(c.lavoro, delModello.nome);
+        if (!delLavoro)
+            m << QStringLiteral("ADD COLUMN ") + delModello.definizione(delModello.nullabile);
+        else if (delLavoro->tipo.compare(delModello.tipo, Qt::CaseInsensitive) != 0)
+            m << QStringLiteral("MODIFY COLUMN ") + delModello.definizione(delModello.nullabile);
+    }
+    for (const Colonna &delLavoro : c.lavoro)
+        if (!ColonneDelleTabelle::cerca(c.modello, delLavoro.nome) && !delLavoro.nullabile
+            && delLavoro.predefinito.nullo())
+            m << QStringLiteral("MODIFY COLUMN ") + delLavoro.definizione(true);
+    return m;
 }
 
 } // namespace
@@ -112,18 +145,21 @@ void TabellaLavoro::prepara(Connessione &conn) const
     if (m_modello.isEmpty())
         throw Errore(NumeroErrore::ArgomentoNonValido, origine,
                      QStringLiteral("La tabella di lavoro %1 non ha un modello da cui crearla.").arg(m_nome));
-    ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
-    if (!c.lavoroEsiste) {
-        crea(conn);
-        c = leggiColonne(conn, m_modello, m_nome);
-    }
-    for (const ColonnaModello &colonna : c.modello) {
-        if (c.nelLavoro(colonna.nome))
-            continue;
+    for (int tentativo = 1;; ++tentativo) {
+        ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
+        if (!c.lavoroEsiste) {
+            crea(conn);
+            c = leggiColonne(conn, m_modello, m_nome);
+        }
+        const QStringList m = modifiche(c);
+        if (m.isEmpty())
+            return;
         try {
-            conn.esegui(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(identificatore(), colonna.definizione));
+            conn.esegui(QStringLiteral("ALTER TABLE %1 %2").arg(identificatore(), m.join(QStringLiteral(", "))));
+            return;
         } catch (const ErroreDatabase &e) {
-            if (e.numero() != ColonnaGiaEsistente)  // added meanwhile by another window
+            // Another window of the workstation brought it up to date meanwhile.
+            if (e.numero() != ColonnaGiaEsistente || tentativo == 3)
                 throw;
         }
     }
@@ -146,8 +182,8 @@ QStringList TabellaLavoro::colonne(Connessione &conn) const
 {
     const ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
     QStringList comuni;
-    for (const ColonnaModello &colonna : c.modello)
-        if (c.nelLavoro(colonna.nome))
+    for (const Colonna &colonna : c.modello)
+        if (ColonneDelleTabelle::cerca(c.lavoro, colonna.nome))
             comuni << colonna.nome;
     return comuni;
 }

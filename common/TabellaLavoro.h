@@ -30,8 +30,10 @@ public:
 
     bool esiste(Connessione &conn) const;
     // Creates the table from its model when it is missing (another window of the
-    // workstation creating it at the same moment is no error), otherwise adds
-    // every column of the model it lacks. Never drops it, never removes a row.
+    // workstation creating it at the same moment is no error), otherwise brings
+    // its columns to the model's: adds those it lacks, gives those whose type the
+    // model changed the model's definition, and lets a column the model no longer
+    // has take NULL. Never drops the table, never removes a row.
     void prepara(Connessione &conn) const;
     // Deletes the rows that meet `condizione` (with its bound values), every row
     // without one; returns the rows deleted.

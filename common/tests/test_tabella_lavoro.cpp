@@ -86,38 +86,48 @@ TEST_F(TabellaLavoroDb, CreataDalModello)
     EXPECT_EQ(colonneDi(QStringLiteral("PCPROVAVISTA")), (QStringList{"LEFILI", "LENRLV"}));
 }
 
-// A column added to the model after the work table was made: preparing adds it,
-// with the model's type, nullability and default, and keeps the rows waiting
-// there; a note copied afterwards carries the new column's value.
-TEST_F(TabellaLavoroDb, ColonneNuoveDelModello)
+// The model changed after the work table was made: a column added, a column
+// widened, a column dropped (still in the work table, where it took no default).
+// Preparing brings the table to the model, keeping the rows waiting there; a note
+// copied afterwards carries the new values whole.
+TEST_F(TabellaLavoroDb, ModelloCambiato)
 {
     const TabellaLavoro t = ldv();
     t.prepara(*conn);
+    conn->esegui(QStringLiteral("ALTER TABLE PCPROVALDV ADD COLUMN LEVECC INT NOT NULL"));
     nota(1);
-    ASSERT_EQ(copiaNota(t, 1), 1);
 
     conn->esegui(QStringLiteral("ALTER TABLE letve00f ADD COLUMN LENUOV VARCHAR(12) NOT NULL DEFAULT 'nessuna', "
-                                "ADD COLUMN LEIMNU DECIMAL(9,2) NULL AFTER LECODI"));
-    nota(2, {QStringLiteral("àèì €"), Decimale::daTesto(QStringLiteral("12.34")).value()},
-         QStringLiteral(", LENUOV, LEIMNU"));
+                                "ADD COLUMN LEIMNU DECIMAL(9,2) NULL AFTER LECODI, MODIFY LESIGL VARCHAR(70) NOT NULL"));
+    ASSERT_THROW(copiaNota(t, 1), Errore);  // LEVECC takes no default
     t.prepara(*conn);
+    ASSERT_EQ(copiaNota(t, 1), 1);
+    const QString lunga = QString(60, u'S');
+    nota(2, {QStringLiteral("àèì €"), Decimale::daTesto(QStringLiteral("12.34")).value(), lunga},
+         QStringLiteral(", LENUOV, LEIMNU, LESIGL"));
     const QStringList delLavoro = t.colonne(*conn), delModello = colonneDi(QStringLiteral("letve00f"));
-    EXPECT_EQ(QSet<QString>(delLavoro.begin(), delLavoro.end()), QSet<QString>(delModello.begin(), delModello.end()));
+    EXPECT_EQ(delLavoro, delModello);
     ASSERT_EQ(copiaNota(t, 2), 1);
 
     const Recordset righe = conn->interroga(
-        QStringLiteral("SELECT LENRLV, LENUOV, LEIMNU FROM PCPROVALDV ORDER BY LENRLV"));
+        QStringLiteral("SELECT LENRLV, LENUOV, LEIMNU, LESIGL, LEVECC FROM PCPROVALDV ORDER BY LENRLV"));
     ASSERT_EQ(righe.conteggio(), 2);
     EXPECT_EQ(righe.valore(0, QStringLiteral("LENUOV")).testo(), QStringLiteral("nessuna"));
     EXPECT_TRUE(righe.valore(0, QStringLiteral("LEIMNU")).nullo());
     EXPECT_EQ(righe.valore(1, QStringLiteral("LENUOV")).testo(), QStringLiteral("àèì €"));
     EXPECT_EQ(righe.valore(1, QStringLiteral("LEIMNU")).decimale(), Decimale::daTesto(QStringLiteral("12.34")).value());
+    EXPECT_EQ(righe.valore(1, QStringLiteral("LESIGL")).testo(), lunga);
+    EXPECT_TRUE(righe.valore(1, QStringLiteral("LEVECC")).nullo());
     const Recordset colonna = conn->interroga(
         QStringLiteral("SELECT IS_NULLABLE, COLUMN_DEFAULT, COLUMN_TYPE FROM information_schema.COLUMNS "
                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'pcprovaldv' AND COLUMN_NAME = 'LENUOV'"));
     EXPECT_EQ(colonna.valore(0, QStringLiteral("IS_NULLABLE")).testo(), QStringLiteral("NO"));
     EXPECT_EQ(colonna.valore(0, QStringLiteral("COLUMN_DEFAULT")).testo(), QStringLiteral("'nessuna'"));
     EXPECT_EQ(colonna.valore(0, QStringLiteral("COLUMN_TYPE")).testo(), QStringLiteral("varchar(12)"));
+
+    // Up to date: nothing more to change.
+    t.prepara(*conn);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 2);
 }
 
 // Copies name their columns: a subset goes where asked, the rest keeps its default.
