@@ -25,34 +25,36 @@ class ServerPrivato
 public:
     ServerPrivato()
     {
-        esegui(QStringLiteral("start"));
+        esegui({QStringLiteral("--prove"), QStringLiteral("start"), cartella()});
         QFile env(m_cartella.filePath(QStringLiteral("db/env")));
         env.open(QIODevice::ReadOnly);
-        for (const QByteArray &riga : env.readAll().split('\n')) {
+        for (const QByteArray &riga : env.readAll().split('\n'))
             if (riga.startsWith("KOLVEX_DB_PORT="))
                 m_porta = riga.mid(15).toInt();
-            if (riga.startsWith("KOLVEX_DB_SOCKET="))
-                m_socket = QString::fromLocal8Bit(riga.mid(17));
-        }
         QFile pid(m_cartella.filePath(QStringLiteral("db/mariadbd.pid")));
         pid.open(QIODevice::ReadOnly);
         m_pid = pid_t(pid.readAll().trimmed().toLong());
-        comeRoot(QStringLiteral("CREATE USER 'prova'@'127.0.0.1' IDENTIFIED BY 'prova';"
-                                "GRANT ALL PRIVILEGES ON prova.* TO 'prova'@'127.0.0.1';"
-                                "CREATE DATABASE prova;"
-                                "CREATE TABLE prova.righe (id INT PRIMARY KEY) ENGINE=InnoDB;"));
+        if (m_pid <= 1 || m_porta <= 0)
+            throw std::runtime_error("server privato senza processo o porta");
+        esegui({QStringLiteral("utente"), cartella(), QStringLiteral("prova")}, "prova\n");
+        esegui({QStringLiteral("sql"), cartella()},
+               "CREATE DATABASE kolvexfermo; CREATE TABLE kolvexfermo.righe (id INT PRIMARY KEY) ENGINE=InnoDB;");
     }
     ~ServerPrivato()
     {
         riprendi();
-        esegui(QStringLiteral("stop"));
+        try {
+            esegui({QStringLiteral("stop"), cartella()});
+        } catch (const std::exception &e) {
+            ADD_FAILURE() << e.what();
+        }
     }
 
     QString stringa(const QString &opzioni = {}) const
     {
         StringaConnessione s;
         s.porta = m_porta;
-        s.database = QStringLiteral("prova");
+        s.database = QStringLiteral("kolvexfermo");
         s.utente = QStringLiteral("prova");
         s.password = QStringLiteral("prova");
         return s.componi() + opzioni;
@@ -78,27 +80,20 @@ public:
     void riprendi() { ::kill(m_pid, SIGCONT); }
 
 private:
-    void esegui(const QString &comando)
+    QString cartella() const { return m_cartella.filePath(QStringLiteral("db")); }
+    void esegui(const QStringList &argomenti, const QByteArray &ingresso = {})
     {
         QProcess p;
-        p.start(DatabaseDiProva::percorsoSorgenti(QStringLiteral("scripts/db-server")),
-                {comando, m_cartella.filePath(QStringLiteral("db"))});
+        p.start(DatabaseDiProva::percorsoSorgenti(QStringLiteral("scripts/db-server")), argomenti);
+        p.write(ingresso);
+        p.closeWriteChannel();
         if (!p.waitForFinished(120000) || p.exitCode() != 0)
-            throw std::runtime_error("db-server " + comando.toStdString() + ": " + p.readAllStandardError().toStdString());
-    }
-    void comeRoot(const QString &sql)
-    {
-        QProcess p;
-        p.start(QStringLiteral("mariadb"),
-                {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + m_socket, QStringLiteral("-uroot"),
-                 QStringLiteral("-e"), sql});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0)
-            throw std::runtime_error("mariadb: " + p.readAllStandardError().toStdString());
+            throw std::runtime_error("db-server " + argomenti.join(u' ').toStdString() + ": "
+                                     + p.readAllStandardError().toStdString());
     }
 
     QTemporaryDir m_cartella{QStringLiteral("/tmp/kvf.XXXXXX")};
     int m_porta = 0;
-    QString m_socket;
     pid_t m_pid = 0;
 };
 
