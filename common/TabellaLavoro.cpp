@@ -188,14 +188,19 @@ QStringList TabellaLavoro::colonne(Connessione &conn) const
     return comuni;
 }
 
-qint64 TabellaLavoro::copia(Connessione &conn, const QString &origine, const QStringList &colonne,
-                            const QString &condizione, const Parametri &parametri) const
+QString TabellaLavoro::istruzioneCopia(const QString &origine, const QStringList &colonne,
+                                      const QString &condizione) const
 {
     QStringList nomi;
     for (const QString &c : colonne)
         nomi << IdentificatoreSql(c);
     const QString elenco = nomi.join(QStringLiteral(", "));
-    return conn.esegui(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
-                           .arg(identificatore(), elenco, IdentificatoreSql(origine), condizione),
-                       parametri);
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
+        .arg(identificatore(), elenco, IdentificatoreSql(origine), condizione);
+}
+
+qint64 TabellaLavoro::copia(Connessione &conn, const QString &origine, const QStringList &colonne,
+                            const QString &condizione, const Parametri &parametri) const
+{
+    return conn.esegui(istruzioneCopia(origine, colonne, condizione), parametri);
 }

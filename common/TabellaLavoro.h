@@ -46,6 +46,9 @@ public:
     // naming each of `colonne` on both sides; returns the rows copied.
     qint64 copia(Connessione &conn, const QString &origine, const QStringList &colonne, const QString &condizione,
                  const Parametri &parametri) const;
+    // The statement of that copy, for a caller that prepares it once and runs it
+    // many times.
+    QString istruzioneCopia(const QString &origine, const QStringList &colonne, const QString &condizione) const;
 
 private:
     void fuoriTransazione(Connessione &conn, const QString &operazione) const;

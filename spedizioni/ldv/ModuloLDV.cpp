@@ -51,9 +51,8 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     Connessione conn(m_contesto.PercorsoDatabase);
     const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
     lavoro.prepara(conn);  // DDL before the transaction
-    const QString tabella = lavoro.nome();
     const ChiaveLdv nota = RegistrazioneLdv(conn).registra(
-        oggi, tabella, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+        oggi, lavoro, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
@@ -61,7 +60,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                          QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                         "numero %1 è registrata e resta fra quelle da stampare.")
                              .arg(nota.numero));
-        m_stampa(tabella, nota);
+        m_stampa(lavoro.nome(), nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
     lavoro.svuota(conn, QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"),

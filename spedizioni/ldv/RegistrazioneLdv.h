@@ -10,6 +10,7 @@
 
 class Connessione;
 class Istruzione;
+class TabellaLavoro;
 
 namespace spedizioni {
 
@@ -53,18 +54,18 @@ public:
     // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist with
     // the note's columns (TabellaLavoro::prepara beforehand: DDL would end the
     // transaction).
-    ChiaveLdv registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+    ChiaveLdv registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                        const Compositore &componi);
 
     // Transactions repeated after a lock wait timeout or deadlock, since creation.
     int ripetizioni() const { return m_ripetizioni; }
 
 private:
-    ChiaveLdv tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
+    ChiaveLdv tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, RigaLdv riga,
                         const Compositore &componi);
     Istruzione &istruzione(const QString &sql);
     // The two INSERT statements of a column list and work table, built once.
-    const std::pair<QString, QString> &inserimenti(const QStringList &colonne, const QString &tabellaLavoro);
+    const std::pair<QString, QString> &inserimenti(const QStringList &colonne, const TabellaLavoro &tabellaLavoro);
 
     Connessione &m_conn;
     QHash<QString, std::shared_ptr<Istruzione>> m_istruzioni;

@@ -128,7 +128,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     EsitoLdv esito;
     try {
         const ChiaveLdv chiave = m_registrazione->registra(
-            nota.dataLavoro, tabella, riga,
+            nota.dataLavoro, lavoro, riga,
             [&](const ContatoriLdv &letti, ContatoriLdv &daScrivere, RigaLdv &r) {
                 const Segnacolli s = NumeriSegnacollo(letti.ultimoNumSegnacollo, segnacolli);
                 r.imposta(QStringLiteral("LESEGD"), s.primo);

@@ -200,7 +200,6 @@ TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
     RegistrazioneLdv registrazione(registra);
     const ::TabellaLavoro lavoro = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
     lavoro.prepara(registra);
-    const QString tabella = lavoro.nome();
 
     std::promise<void> preso;
     std::thread blocco([&] {
@@ -220,7 +219,7 @@ TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
     riga.aggiungi(QStringLiteral("LEDTLV"), Oggi);
     const auto inizio = steady_clock::now();
     auto salvataggio = std::async(std::launch::async, [&] {
-        return registrazione.registra(Oggi, tabella, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+        return registrazione.registra(Oggi, lavoro, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
     });
     if (salvataggio.wait_for(Limite) == std::future_status::timeout) {
         // Free the waiting driver so that the test ends.
