@@ -4,6 +4,7 @@
 #include "db/ErroreDatabase.h"
 #include "db/TempiAttesa.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,7 +26,14 @@ class ServerPrivato
 public:
     ServerPrivato()
     {
-        esegui({QStringLiteral("--prove"), QStringLiteral("start"), cartella()});
+        // A first setup that failed (it has crashed under load) is tried once more.
+        try {
+            esegui({QStringLiteral("--prove"), QStringLiteral("start"), cartella()});
+        } catch (const std::runtime_error &) {
+            esegui({QStringLiteral("stop"), cartella()});
+            QDir(cartella()).removeRecursively();
+            esegui({QStringLiteral("--prove"), QStringLiteral("start"), cartella()});
+        }
         QFile env(m_cartella.filePath(QStringLiteral("db/env")));
         env.open(QIODevice::ReadOnly);
         for (const QByteArray &riga : env.readAll().split('\n'))
@@ -84,6 +92,10 @@ private:
     void esegui(const QStringList &argomenti, const QByteArray &ingresso = {})
     {
         QProcess p;
+        // Temporary files of its own, apart from every other server's.
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("TMPDIR"), m_cartella.path());
+        p.setProcessEnvironment(ambiente);
         p.start(DatabaseDiProva::percorsoSorgenti(QStringLiteral("scripts/db-server")), argomenti);
         p.write(ingresso);
         p.closeWriteChannel();
@@ -126,11 +138,32 @@ void attesoNonRisponde(const std::optional<ErroreDatabase> &e, duration<double> 
     EXPECT_LT(durata, attesa + seconds(3));
 }
 
-// Connecting to a frozen server gives up after the connection string's wait, the
-// one the caller gives instead, or the default when neither says.
-TEST(ServerFermo, CollegamentoAttesoFinoAlLimite)
+// One server for every case: starting one is the slow part.
+TEST(ServerFermo, AttesaLimitata)
 {
     ServerPrivato server;
+
+    // A statement sent to a server that froze meanwhile fails after the read wait,
+    // with the clear message; the transaction it was part of leaves nothing behind
+    // once the server runs again.
+    {
+        const TempiAttesa tempi{2, 2, 2};
+        Connessione conn(tempi.applica(server.stringa()));
+        conn.iniziaTransazione();
+        conn.esegui(QStringLiteral("INSERT INTO righe (id) VALUES (1)"));
+        Istruzione inserisci(conn, QStringLiteral("INSERT INTO righe (id) VALUES (?)"));
+        server.ferma();
+        Ripresa ripresa{server};
+        const auto [errore, durata] = misura([&] { inserisci.esegui({2}); });
+        attesoNonRisponde(errore, durata, seconds(tempi.lettura));
+    }
+    {
+        Connessione verifica(server.stringa());
+        EXPECT_EQ(verifica.scalare(QStringLiteral("SELECT COUNT(*) FROM righe")).intero(), 0);
+    }
+
+    // Connecting to a frozen server gives up after the connection string's wait,
+    // the one the caller gives instead, or the default when neither says.
     struct Caso {
         QString opzioni;
         int secondiAttesa;
@@ -148,27 +181,6 @@ TEST(ServerFermo, CollegamentoAttesoFinoAlLimite)
         const auto [errore, durata] = misura([&] { Connessione(server.stringa(c.opzioni), c.secondiAttesa); });
         attesoNonRisponde(errore, durata, c.atteso);
     }
-}
-
-// A statement sent to a server that froze meanwhile fails after the read wait,
-// with the clear message; the transaction it was part of leaves nothing behind
-// once the server runs again.
-TEST(ServerFermo, IstruzioneInterrottaNienteAMeta)
-{
-    ServerPrivato server;
-    const TempiAttesa tempi{2, 2, 2};
-    Connessione conn(tempi.applica(server.stringa()));
-    conn.iniziaTransazione();
-    conn.esegui(QStringLiteral("INSERT INTO righe (id) VALUES (1)"));
-    Istruzione inserisci(conn, QStringLiteral("INSERT INTO righe (id) VALUES (?)"));
-    {
-        server.ferma();
-        Ripresa ripresa{server};
-        const auto [errore, durata] = misura([&] { inserisci.esegui({2}); });
-        attesoNonRisponde(errore, durata, seconds(tempi.lettura));
-    }
-    Connessione verifica(server.stringa());
-    EXPECT_EQ(verifica.scalare(QStringLiteral("SELECT COUNT(*) FROM righe")).intero(), 0);
 }
 
 } // namespace
