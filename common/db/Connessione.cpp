@@ -24,13 +24,6 @@ SQLHENV ambiente()
     return env;
 }
 
-// The server did not answer in time, closed the connection or cannot be reached.
-bool serverNonRisponde(long numero, const QString &sqlState)
-{
-    return numero == 2002 || numero == 2003 || numero == 2006 || numero == 2013 || numero == 2055
-           || sqlState == u"08S01" || sqlState == u"HYT00" || sqlState == u"HYT01";
-}
-
 [[noreturn]] void lanciaDiagnostica(SQLSMALLINT tipo, SQLHANDLE h, const QString &istruzione, const QString &operazione)
 {
     SQLWCHAR stato[6] = {};
@@ -53,12 +46,13 @@ bool serverNonRisponde(long numero, const QString &sqlState)
     }
     if (testo.isEmpty())
         testo = QStringLiteral("Errore del database senza diagnostica");
-    if (serverNonRisponde(numero, sqlState))
+    ErroreDatabase errore(numero, sqlState, testo, istruzione, operazione);
+    if (errore.serverNonRisponde())
         throw ErroreDatabase(numero, sqlState,
                              QStringLiteral("Operazione interrotta: il server non risponde. Controllare che il server "
                                             "del database sia in funzione e raggiungibile, poi riprovare."),
                              istruzione, operazione, testo);
-    throw ErroreDatabase(numero, sqlState, testo, istruzione, operazione);
+    throw errore;
 }
 
 void verifica(SQLRETURN rc, SQLSMALLINT tipo, SQLHANDLE h, const QString &istruzione, const QString &operazione)

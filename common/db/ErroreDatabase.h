@@ -23,6 +23,11 @@ public:
     {
         return numero() == 2006 || numero() == 2013 || numero() == 2055 || m_sqlState.startsWith(u"08");
     }
+    // No answer: the connection is lost, cannot be made, or a wait ran out.
+    bool serverNonRisponde() const
+    {
+        return connessionePersa() || numero() == 2002 || numero() == 2003 || m_sqlState.startsWith(u"HYT");
+    }
 
     // Full diagnostic for the log: operation, statement, number, SQLSTATE.
     QString diagnostica() const;
