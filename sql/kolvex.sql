@@ -711,13 +711,15 @@ CREATE OR REPLACE VIEW vprovincie AS
 -- ---------------------------------------------------------------------------
 -- Server-side procedures.
 -- ---------------------------------------------------------------------------
--- RegistraLdv(gettone, data, segnacolli, fattura, tabella, colonne, valori)
+-- RegistraLdv(gettone, data, segnacolli, fattura, copia, colonne, valori)
 -- stores a new note in the caller's transaction (it neither starts nor ends one):
 -- locks the settings row, takes the next note number, applies the date rule (no
 -- note numbered one less in the same year bears a later date), writes the note
 -- into letve00f with its columns `colonne` (comma separated) and their values
--- `valori` (a JSON array in the same order), copies it into the work table
--- `tabella`, records the token and moves the counters on. LENRLV is the number
+-- `valori` (a JSON array in the same order), copies it into the workstation's
+-- work table with `copia` (the work table's own statement, with the note's
+-- branch, number and year as its three parameters), records the token and
+-- moves the counters on. LENRLV is the number
 -- taken; when `segnacolli` is not NULL that many parcel labels are taken and
 -- LESEGD, LESEGA hold the first and last; when `fattura` is 1 an immediate-invoice
 -- number is taken into LENRFT. Returns one row: number, first and last label,
@@ -735,7 +737,7 @@ CREATE OR REPLACE PROCEDURE RegistraLdv(
   IN pData      DATE,
   IN pSegnacolli INT,
   IN pFattura   TINYINT,
-  IN pTabella   VARCHAR(64),
+  IN pCopia     TEXT,
   IN pColonne   VARCHAR(4000),
   IN pValori    LONGTEXT)
   MODIFIES SQL DATA
@@ -753,8 +755,8 @@ BEGIN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 3219, MESSAGE_TEXT = 'RegistraLdv si esegue dentro una transazione';
   END IF;
 
-  -- The statements depend on the columns, the work table and what is taken.
-  SET vChiave = CONCAT_WS('|', pTabella, pSegnacolli IS NULL, pFattura, pColonne);
+  -- The statements depend on the columns, the work table's copy and what is taken.
+  SET vChiave = CONCAT_WS('|', pCopia, pSegnacolli IS NULL, pFattura, pColonne);
   IF @kolvex_ldv_chiave IS NULL OR @kolvex_ldv_chiave <> vChiave THEN
     SET @kolvex_ldv_chiave = NULL, vResto = pColonne, vNomi = '', vValori = '', vLetture = '';
     WHILE vResto <> '' DO
@@ -783,10 +785,7 @@ BEGIN
     PREPARE kolvex_ldv_valori FROM @kolvex_ldv_sql;
     SET @kolvex_ldv_sql = CONCAT('INSERT INTO letve00f (', vNomi, ') VALUES (', vValori, ')');
     PREPARE kolvex_ldv_nota FROM @kolvex_ldv_sql;
-    SET @kolvex_ldv_sql = CONCAT('INSERT INTO `', REPLACE(pTabella, '`', '``'), '` (', vNomi, ') SELECT ', vNomi,
-                                 ' FROM letve00f WHERE LEFILI = @kolvex_ldv_filiale AND LENRLV = @kolvex_ldv_numero',
-                                 ' AND LEANLV = @kolvex_ldv_anno');
-    PREPARE kolvex_ldv_copia FROM @kolvex_ldv_sql;
+    PREPARE kolvex_ldv_copia FROM pCopia;
     SET @kolvex_ldv_chiave = vChiave;
   END IF;
   SET @kolvex_ldv_valori = pValori, @kolvex_ldv_filiale = NULL, @kolvex_ldv_anno = NULL;
@@ -810,7 +809,7 @@ BEGIN
       @kolvex_ldv_segnacollo_ultimo = IF(pSegnacolli IS NULL, 0, vSegnacollo + pSegnacolli),
       @kolvex_ldv_fattura = IF(pFattura, vFattura + 1, 0);
   EXECUTE kolvex_ldv_nota;
-  EXECUTE kolvex_ldv_copia;
+  EXECUTE kolvex_ldv_copia USING @kolvex_ldv_filiale, @kolvex_ldv_numero, @kolvex_ldv_anno;
   INSERT INTO salvataggildv (Gettone, LEFILI, LENRLV, LEANLV)
     VALUES (pGettone, @kolvex_ldv_filiale, vNumero, @kolvex_ldv_anno);
   UPDATE ekolvexfzn_tabge00f

@@ -1,7 +1,8 @@
 #include "ldv/RegistrazioneLdv.h"
 
 #include "ErroriCampo.h"
-#include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
@@ -71,17 +72,6 @@ QString valoriJson(const RigaLdv &riga)
 
 } // namespace
 
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto)
-{
-    try {
-        return ModuloPrincipale::PreparaTabellaPostazione(contesto, QStringLiteral("LDV"), QStringLiteral("LETVE00F"));
-    } catch (const ErroreDatabase &e) {
-        if (e.numero() != 1050)  // created meanwhile by someone else
-            throw;
-        return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
-    }
-}
-
 RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
 {
     // The date rule then sees the notes committed before it, in particular the
@@ -96,7 +86,7 @@ QString RegistrazioneLdv::nuovoGettone()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                                        const NumeriLdv &richiesti, const QString &gettone)
 {
     // Joining the caller's transaction: a failure is the caller's to handle.
@@ -116,22 +106,24 @@ NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const QString &tab
     }
 }
 
-NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dataNota, const QString &tabellaLavoro,
-                                        const RigaLdv &riga, const NumeriLdv &richiesti)
+NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dataNota,
+                                        const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
+                                        const NumeriLdv &richiesti)
 {
     Transazione transazione(m_conn);
     if (!m_procedura)
         m_procedura = std::make_unique<Istruzione>(m_conn, SqlRegistra);
+    // The work table's copy of the note, its key bound by the procedure.
+    const QString copia = tabellaLavoro.istruzioneCopia(QStringLiteral("letve00f"), riga.colonne(),
+                                                        QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"));
     Recordset r;
     try {
         r = m_procedura->interroga({gettone, dataNota,
                                     richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
-                                    richiesti.fatturaImmediata, tabellaLavoro, riga.colonne().join(u','),
+                                    richiesti.fatturaImmediata, copia, riga.colonne().join(u','),
                                     valoriJson(riga)});
     } catch (const ErroreDatabase &e) {
-        // Prepared again at the next note: a statement that failed is not run twice.
-        m_procedura.reset();
-        if (e.attesaBloccoScaduta() || e.stallo() || e.connessionePersa())
+        if (e.attesaBloccoScaduta() || e.stallo() || e.serverNonRisponde())
             throw;
         segnala(m_conn, e);
     }

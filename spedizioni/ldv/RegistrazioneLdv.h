@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ContestoLibreria.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
 
@@ -11,6 +10,7 @@
 
 class Connessione;
 class Istruzione;
+class TabellaLavoro;
 
 namespace spedizioni {
 
@@ -33,19 +33,15 @@ struct NumeriPresi {
     qint64 fatturaImmediata = 0;
 };
 
-// The workstation's `LDV` work table, created from `LETVE00F` when missing (never
-// inside a transaction). Another window creating it at the same moment is no error.
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto);
-
 // Stores a numbered note on one connection through the server's procedure
 // RegistraLdv, in one round trip: the number (and labels and invoice number when
 // asked) taken under the counters' lock, the date rule, the note in `letve00f`,
-// the same row in the workstation's work table and the save's token. Inside a
-// transaction open on the connection it joins it; otherwise it runs in one of
-// its own, which a lock wait timeout or deadlock repeats a few times before it
-// is reported. A failure leaves neither row nor a changed counter. A lost
-// connection is the caller's: it opened the connection, it opens it again and
-// asks `cerca` whether the token was stored.
+// the same row copied into the workstation's work table by the work table's own
+// statement, and the save's token. Inside a transaction open on the connection it
+// joins it; otherwise it runs in one of its own, which a lock wait timeout or
+// deadlock repeats a few times before it is reported. A failure leaves neither
+// row nor a changed counter. A lost connection is the caller's: it opened the
+// connection, it opens it again and asks `cerca` whether the token was stored.
 class RegistrazioneLdv
 {
 public:
@@ -61,9 +57,10 @@ public:
     static QString nuovoGettone();
 
     // `riga` must hold LEFILI, LENRLV and LEANLV (and LESEGD, LESEGA, LENRFT when
-    // they are asked for); `tabellaLavoro` must exist (it is created beforehand:
-    // DDL would end the transaction). `gettone` is written with the note.
-    NumeriPresi registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+    // they are asked for); `tabellaLavoro` must exist with the note's columns
+    // (TabellaLavoro::prepara beforehand: DDL would end the transaction).
+    // `gettone` is written with the note.
+    NumeriPresi registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                          const NumeriLdv &richiesti = {}, const QString &gettone = nuovoGettone());
 
     // The note the save with `gettone` stored, once committed; none when it was
@@ -75,7 +72,7 @@ public:
     int ripetizioni() const { return m_ripetizioni; }
 
 private:
-    NumeriPresi tentativo(const QString &gettone, const QDate &dataNota, const QString &tabellaLavoro,
+    NumeriPresi tentativo(const QString &gettone, const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
                           const RigaLdv &riga, const NumeriLdv &richiesti);
 
     Connessione &m_conn;

@@ -1,6 +1,6 @@
 #include "ldv/SalvataggioLdv.h"
 
-#include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
@@ -8,6 +8,7 @@
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
 
+#include <QElapsedTimer>
 #include <chrono>
 #include <thread>
 
@@ -78,7 +79,7 @@ SalvataggioLdv::~SalvataggioLdv() = default;
 
 QString SalvataggioLdv::tabellaLavoro() const
 {
-    return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+    return TabellaLavoro::ldv().nome();
 }
 
 int SalvataggioLdv::ripetizioni() const
@@ -119,6 +120,8 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     // One token for every try of this save; a save whose outcome is unknown keeps
     // its own until it is found or known not stored.
     const QString gettone = m_gettoneIncerto.isEmpty() ? RegistrazioneLdv::nuovoGettone() : m_gettoneIncerto;
+    QElapsedTimer durata;
+    durata.start();
     for (int tentativo = 1;; ++tentativo) {
         try {
             Connessione &conn = connessione();
@@ -132,12 +135,12 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         } catch (const ErroreDatabase &e) {
             // The work table may have been dropped meanwhile: probe it again next time.
             m_tabellaPronta.clear();
-            if (!e.connessionePersa())
+            if (!e.serverNonRisponde())
                 throw;
             // The lost reply may have been the commit's: the token tells, once connected again.
             chiudiConnessione();
             m_gettoneIncerto = gettone;
-            if (tentativo >= TentativiConnessione)
+            if (tentativo >= TentativiConnessione || durata.hasExpired(DurataMassimaTentativi))
                 throw Errore(e.numero(), OrigineAssegnaCampi,
                              QStringLiteral("La connessione al database si è interrotta e non è stato possibile "
                                             "riaprirla. Riprovare più tardi: se la lettera di vettura risulterà già "
@@ -161,12 +164,15 @@ EsitoLdv SalvataggioLdv::registra(Connessione &conn, const NuovaLdv &nota, RigaL
                                           AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
     aggiungiPortoAssegnato(riga, nota, assegnato);
 
-    // The work table is created outside the transaction (DDL would commit it).
-    const QString tabella = tabellaLavoro();
-    if (m_tabellaPronta != tabella)
-        m_tabellaPronta = PreparaTabellaLavoroLdv(m_contesto);
+    // The work table is made ready outside the transaction (DDL would commit it).
+    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
+    const QString tabella = lavoro.nome();
+    if (m_tabellaPronta != tabella) {
+        lavoro.prepara(conn);
+        m_tabellaPronta = tabella;
+    }
 
-    return esitoDi(m_registrazione->registra(nota.dataLavoro, tabella, riga, {segnacolli, assegnato.has_value()},
+    return esitoDi(m_registrazione->registra(nota.dataLavoro, lavoro, riga, {segnacolli, assegnato.has_value()},
                                              gettone));
 }
 

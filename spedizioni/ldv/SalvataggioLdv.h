@@ -21,12 +21,15 @@ class RegistrazioneLdv;
 // A connection lost at any statement of a save (a server restarted, a window left
 // idle overnight, a reply that never came) is opened again and the save tried
 // again, unless the note's token shows that it was stored before the connection
-// went: a note is never stored twice.
+// went: a note is never stored twice. Only this object, which opens the
+// connection and the transaction, opens them again.
 class SalvataggioLdv
 {
 public:
-    // Tries of one save when the connection is lost each time.
+    // Tries of one save when the connection is lost or the server does not
+    // answer each time, and the time after which no new try starts (ms).
     static constexpr int TentativiConnessione = 5;
+    static constexpr qint64 DurataMassimaTentativi = 15'000;
 
     explicit SalvataggioLdv(const ContestoLibreria &contesto);
     ~SalvataggioLdv();
