@@ -2,8 +2,11 @@
 
 #include "StringaConnessione.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <sys/types.h>
 
 // A MariaDB server of one test's own, started by scripts/db-server in a private
 // folder, for tests that stop, restart or freeze the server: the suites share
@@ -13,6 +16,7 @@ class ServerPrivato
 {
 public:
     ServerPrivato();
+    // Stopped whatever the test's outcome (frozen, it is let go on first).
     ~ServerPrivato();
     ServerPrivato(const ServerPrivato &) = delete;
     ServerPrivato &operator=(const ServerPrivato &) = delete;
@@ -21,15 +25,30 @@ public:
     StringaConnessione server() const;
     int porta() const { return m_porta; }
 
+    // Statements run as the server's administrator.
+    void sql(const QByteArray &istruzioni);
+
     // Stops the server (SIGTERM, waiting for it to end) and starts it again on
     // the same port: every open connection is lost.
     void riavvia();
+    // Freezes the server (SIGSTOP); returns once it is stopped, since a reply
+    // already on its way could otherwise still arrive.
+    void ferma();
+    void riprendi();
 
 private:
+    QString cartella() const;
+    void avvia(const QStringList &porta = {});
     void dbServer(const QStringList &argomenti, const QByteArray &ingresso = {});
-    void leggiAmbiente();
+    pid_t processo() const;
 
     QTemporaryDir m_cartella{QStringLiteral("/tmp/kvs.XXXXXX")};
     QString m_password;
     int m_porta = 0;
+};
+
+// Lets a frozen server go on whatever the test's outcome.
+struct Ripresa {
+    ServerPrivato &server;
+    ~Ripresa() { server.riprendi(); }
 };
