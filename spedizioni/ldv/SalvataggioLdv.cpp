@@ -140,11 +140,9 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
             // The lost reply may have been the commit's: the token tells, once connected again.
             chiudiConnessione();
             m_gettoneIncerto = gettone;
+            // Told as a server that does not answer; the token waits for the next press.
             if (tentativo >= TentativiConnessione || durata.hasExpired(DurataMassimaTentativi))
-                throw Errore(e.numero(), OrigineAssegnaCampi,
-                             QStringLiteral("La connessione al database si è interrotta e non è stato possibile "
-                                            "riaprirla. Riprovare più tardi: se la lettera di vettura risulterà già "
-                                            "registrata non verrà registrata una seconda volta."));
+                throw;
             // A server starting again needs a moment; the first try again is at once.
             std::this_thread::sleep_for(std::chrono::milliseconds(tentativo == 1 ? 0 : 100 << tentativo));
         } catch (...) {

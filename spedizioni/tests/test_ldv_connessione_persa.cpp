@@ -6,6 +6,7 @@
 
 #include "ProxyTcp.h"
 #include "ServerPrivato.h"
+#include "db/ErroreDatabase.h"
 #include "ldv/SalvataggioLdv.h"
 
 namespace spedizioni {
@@ -55,6 +56,41 @@ TEST_F(SalvataggioTagliato, UnaNotaSolaDopoIlTaglio)
         EXPECT_EQ(contatori().ultimoNumSegnacollo, numero * 10);
     }
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggildv")).intero(), numero);
+}
+
+// The COMMIT reached the server, then the server could not be reached again
+// for as long as the save keeps trying: the clerk is told. At the next press,
+// with the server back, the note the lost COMMIT stored is the one reported,
+// whatever the screen holds then, and no second note is stored.
+TEST_F(SalvataggioTagliato, EsitoIgnotoChiaritoAllaPressioneSeguente)
+{
+    SalvataggioLdv s(contesto);
+    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 1);
+    proxy->tagliaDopo("COMMIT");
+    proxy->rifiuta(true);
+    try {
+        s.AssegnaCampiDatabase(notaFranco());
+        ADD_FAILURE() << "salvataggio riuscito senza server";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_TRUE(e.serverNonRisponde()) << e.diagnostica().toStdString();
+    }
+    EXPECT_EQ(proxy->tagli(), 1);
+    EXPECT_EQ(quanteNote(), 2);
+
+    proxy->rifiuta(false);
+    NuovaLdv altra = notaFranco();
+    altra.colli = QStringLiteral("3");
+    const EsitoLdv e = s.AssegnaCampiDatabase(altra);
+    EXPECT_EQ(e.numero, 2);
+    EXPECT_EQ(e.primoSegnacollo, 11);
+    EXPECT_EQ(e.ultimoSegnacollo, 20);
+    EXPECT_EQ(quanteNote(), 2);
+    EXPECT_EQ(contatori().ultimoNumLdv, 2);
+
+    // The save after it is a new note.
+    const EsitoLdv nuova = s.AssegnaCampiDatabase(altra);
+    EXPECT_EQ(nuova.numero, 3);
+    EXPECT_EQ(nuova.ultimoSegnacollo, 23);
 }
 
 // The server restarted while the window stood idle after a note: the next note,

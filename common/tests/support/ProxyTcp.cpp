@@ -145,7 +145,7 @@ void ProxyTcp::ciclo(std::chrono::steady_clock::time_point fine)
             c.cliente = ::accept(m_ascolto, nullptr, nullptr);
             c.server = ::socket(AF_INET, SOCK_STREAM, 0);
             const sockaddr_in a = loopback(m_portaServer);
-            if (c.cliente >= 0 && c.server >= 0 &&
+            if (c.cliente >= 0 && c.server >= 0 && !m_rifiuta &&
                 ::connect(c.server, reinterpret_cast<const sockaddr *>(&a), sizeof a) == 0)
                 coppie.push_back(c);
             else

@@ -28,6 +28,9 @@ public:
     void tagliaDopo(const QByteArray &inizio);
     // Connections cut so far.
     int tagli() const { return m_tagli; }
+    // While set, every new connection is closed as soon as it is accepted, as by
+    // a server that has gone.
+    void rifiuta(bool si) { m_rifiuta = si; }
 
 private:
     struct Coppia;
@@ -40,6 +43,7 @@ private:
     std::mutex m_mutex;
     QByteArray m_inizio;  // empty: nothing to cut
     std::atomic<int> m_tagli{0};
+    std::atomic<bool> m_rifiuta{false};
     std::atomic<bool> m_fine{false};
     std::thread m_thread;
 };
