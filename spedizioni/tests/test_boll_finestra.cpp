@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
+#include <QTimer>
 
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
@@ -133,6 +135,51 @@ TEST(BollFinestra, CodiceClienteErrato)
         EXPECT_EQ(b.messaggi.ultimo().titolo, QStringLiteral("Spedizioni"));
         EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente) << c.codice;
         EXPECT_FALSE(b.e("txtCodiceCli")->isReadOnly());
+    }
+}
+
+// "&Cerca" clicked with the mouse beside an empty or wrong client code: the code's
+// message in a real box (whose event loop takes the click's release), then the
+// focus moves on and the click acts: with an empty box the client search opens;
+// after a typed code the first click is absorbed and the next one opens it.
+TEST(BollFinestra, CercaClienteColMouseDopoIlMessaggio)
+{
+    struct {
+        const char *codice, *messaggio;
+        int clicPrimaDellaRicerca;
+    } casi[] = {
+        {"", "Codice cliente assente o errato", 1},
+        {"12A", "Codice cliente assente o errato", 2},
+        {"999", "Codice Cliente Inesistente", 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.codice);
+        Bollettazione b;
+        // Real message boxes, closed with their button as soon as they show.
+        Messaggi::Servizio *scriptati = Messaggi::installa(nullptr);
+        QStringList scatole;
+        QTimer chiudi;
+        QObject::connect(&chiudi, &QTimer::timeout, [&scatole] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                scatole << box->text();
+                box->buttons().first()->click();
+            }
+        });
+        chiudi.start(10);
+        b.scrivi("txtCodiceCli", QString::fromUtf8(c.codice));
+        auto *cerca = b.c<QPushButton>("cmdCercaCliente");
+        for (int i = 1; i <= c.clicPrimaDellaRicerca; ++i) {
+            if (i == c.clicPrimaDellaRicerca)
+                b.dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &d) { d.reject(); });
+            b.attiva();
+            ProvaUi::cliccaDallaFinestra(cerca);
+            ProvaUi::attendi(50);
+            EXPECT_EQ(b.dialoghi.mostrati().size(), i == c.clicPrimaDellaRicerca ? 1 : 0) << "clic " << i;
+        }
+        EXPECT_EQ(scatole, QStringList{QString::fromUtf8(c.messaggio)});
+        EXPECT_EQ(b.finestra->focusWidget(), cerca);
+        EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
+        Messaggi::installa(scriptati);
     }
 }
 
