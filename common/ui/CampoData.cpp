@@ -1,10 +1,17 @@
 #include "ui/CampoData.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
 
 namespace {
 const QString Maschera = QStringLiteral("00/00/0000;_");
+// QLineEdit's own space on each side of the text, in pixels.
+constexpr int MargineTesto = 2;
 }
 
 CampoData::CampoData(QWidget *parent)
@@ -24,6 +31,8 @@ void CampoData::impostaTesto(const QString &t)
     const bool vuota = t.isEmpty() || t == Vuoto;
     mostraMaschera(!vuota || hasFocus());
     setText(vuota ? QString() : t);
+    if (vuota)
+        setCursorPosition(0);
 }
 
 bool CampoData::vuoto() const
@@ -79,4 +88,34 @@ void CampoData::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     if (vuoto() && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
         mostraMaschera(false);
+}
+
+void CampoData::mousePressEvent(QMouseEvent *e)
+{
+    const bool tuttoSelezionato = hasSelectedText() && selectionStart() == 0
+                                  && selectedText().size() == displayText().size();
+    const bool daCapo = e->button() == Qt::LeftButton && (vuoto() || tuttoSelezionato);
+    QLineEdit::mousePressEvent(e);
+    if (daCapo && !inputMask().isEmpty())
+        setCursorPosition(0);
+}
+
+QSize CampoData::sizeHint() const
+{
+    ensurePolished();
+    const QFontMetrics fm(font());
+    const QMargins testo = textMargins();
+    const QMargins contenuto = contentsMargins();
+    // A whole date or the empty mask, whichever is wider, and the cursor after it.
+    const int larghezza = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")), fm.horizontalAdvance(Vuoto)) + 1
+                          + 2 * MargineTesto + testo.left() + testo.right() + contenuto.left() + contenuto.right();
+    QStyleOptionFrame opzioni;
+    initStyleOption(&opzioni);
+    const QSize conCornice = style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, QSize(larghezza, fm.height()), this);
+    return {conCornice.width(), QLineEdit::sizeHint().height()};
+}
+
+QSize CampoData::minimumSizeHint() const
+{
+    return {sizeHint().width(), QLineEdit::minimumSizeHint().height()};
 }

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,69 @@ TEST(CampoData, MascheraSoloConIlFuoco)
     fuoco(w.data);
     fuoco(w.altro);
     EXPECT_EQ(w.data->displayText(), QString());
+}
+
+// A click takes typing where the clerk expects it: into an empty or wholly selected
+// box at the first digit, into a partly typed date where the click landed. Real
+// mouse clicks in the middle of the box, through the platform window and straight
+// to the box, onto a box with and without the focus.
+TEST(CampoData, ClicPoiDigitazione)
+{
+    DueCampi w;
+    w.data->setMinimumWidth(200);  // wider than the mask, as in a stretched layout
+    apri(&w);
+    using Clic = void (*)(QWidget *);
+    for (Clic clic : {Clic(&cliccaDallaFinestra), Clic(&clicca)}) {
+        // Empty, the focus elsewhere or already in the box.
+        for (const bool conFuoco : {false, true}) {
+            w.data->impostaTesto(QString());
+            fuoco(conFuoco ? static_cast<QWidget *>(w.data) : w.altro);
+            clic(w.data);
+            ASSERT_TRUE(w.data->hasFocus());
+            QTest::keyClicks(w.data, QStringLiteral("24122026"));
+            EXPECT_EQ(w.data->testo(), QStringLiteral("24/12/2026")) << conFuoco;
+        }
+        // Wholly selected (as after a refused check): typing starts over from the first digit.
+        w.data->selectAll();
+        clic(w.data);
+        EXPECT_FALSE(w.data->hasSelectedText());
+        QTest::keyClicks(w.data, QStringLiteral("0103"));
+        EXPECT_EQ(w.data->testo(), QStringLiteral("01/03/2026"));
+    }
+    // Partly typed: the click keeps its place (here, after "12/").
+    w.data->impostaTesto(QString());
+    fuoco(w.data);
+    QTest::keyClicks(w.data, QStringLiteral("12"));
+    w.data->setCursorPosition(3);
+    const QPoint dopoIlMese = w.data->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    w.data->setCursorPosition(0);
+    cliccaDallaFinestra(w.data, dopoIlMese);
+    EXPECT_EQ(w.data->cursorPosition(), 3);
+    QTest::keyClicks(w.data, QStringLiteral("03"));
+    EXPECT_EQ(w.data->testo(), QStringLiteral("12/03/____"));
+}
+
+// A date box is never narrower than a whole date with the cursor after it, in its font.
+TEST(CampoData, LargoQuantoUnaData)
+{
+    for (const int punti : {8, 9, 12}) {
+        CampoData c;
+        QFont f = c.font();
+        f.setPointSize(punti);
+        c.setFont(f);
+        const QFontMetrics fm(f);
+        const int testo = std::max(fm.horizontalAdvance(QStringLiteral("24/12/2026")),
+                                   fm.horizontalAdvance(QStringLiteral("__/__/____")));
+        EXPECT_GT(c.minimumSizeHint().width(), testo + 4) << punti;
+        c.resize(c.minimumSizeHint());
+        c.impostaTesto(QStringLiteral("24/12/2026"));
+        apri(&c);
+        c.setCursorPosition(10);
+        // The whole date is in view: the first digit starts inside the box.
+        const int inizio = c.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - fm.horizontalAdvance(c.displayText());
+        EXPECT_GE(inizio, 0) << punti;
+        c.close();
+    }
 }
 
 // Dates set from code show whole and read back.
