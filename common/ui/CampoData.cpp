@@ -1,17 +1,13 @@
 #include "ui/CampoData.h"
 
+#include "ui/Disposizione.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
-#include <QStyle>
-#include <QStyleOptionFrame>
-
-#include <algorithm>
 
 namespace {
 const QString Maschera = QStringLiteral("00/00/0000;_");
-// QLineEdit's own space on each side of the text, in pixels.
-constexpr int MargineTesto = 2;
 }
 
 CampoData::CampoData(QWidget *parent)
@@ -102,17 +98,12 @@ void CampoData::mousePressEvent(QMouseEvent *e)
 
 QSize CampoData::sizeHint() const
 {
-    ensurePolished();
+    // A whole date or the empty mask, whichever is wider.
     const QFontMetrics fm(font());
-    const QMargins testo = textMargins();
-    const QMargins contenuto = contentsMargins();
-    // A whole date or the empty mask, whichever is wider, and the cursor after it.
-    const int larghezza = std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")), fm.horizontalAdvance(Vuoto)) + 1
-                          + 2 * MargineTesto + testo.left() + testo.right() + contenuto.left() + contenuto.right();
-    QStyleOptionFrame opzioni;
-    initStyleOption(&opzioni);
-    const QSize conCornice = style()->sizeFromContents(QStyle::CT_LineEdit, &opzioni, QSize(larghezza, fm.height()), this);
-    return {conCornice.width(), QLineEdit::sizeHint().height()};
+    const QString campione = fm.horizontalAdvance(Vuoto) > fm.horizontalAdvance(QStringLiteral("00/00/0000"))
+                                 ? QString(Vuoto)
+                                 : QStringLiteral("00/00/0000");
+    return {Disposizione::LarghezzaPerTesto(*this, campione), QLineEdit::sizeHint().height()};
 }
 
 QSize CampoData::minimumSizeHint() const

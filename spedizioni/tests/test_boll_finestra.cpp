@@ -4,6 +4,7 @@
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -180,6 +181,48 @@ TEST(BollFinestra, CercaClienteColMouseDopoIlMessaggio)
         EXPECT_EQ(b.finestra->focusWidget(), cerca);
         EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
         Messaggi::installa(scriptati);
+    }
+}
+
+// At the window's size every caption, name bar, button, date box and status panel
+// shows its whole text, with the longest texts of a note to Sesto San Giovanni.
+TEST(BollFinestra, TestiInteri)
+{
+    Bollettazione b(0, [](Bollettazione &p) { p.ditta.lineaConTariffa(QStringLiteral("MIP"), 1); });
+    b.confermaCliente();
+    b.scrivi("txtDestinatario", QStringLiteral("Supermercati Esposito"));
+    b.scrivi("txtLocalitaDest", QStringLiteral("SESTO SAN GIOVANNI"));
+    b.scrivi("txtDataRifMitt", QStringLiteral("24122026"));
+    b.scrivi("txtDataCons", QStringLiteral("24122026"));
+    b.esci("txtNote");
+    b.cercaConF12("txtSer1", QStringLiteral("ASS"));
+    EXPECT_EQ(b.barra("barCliente"), QStringLiteral("BIANCHI LOGISTICA SPA"));
+    EXPECT_EQ(b.barra("barVettore"), QStringLiteral("TRASPORTI ROSSI SRL"));
+    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("PROVINCIA DI MILANO"));
+    EXPECT_EQ(b.barra("BarLineaVett"), QStringLiteral("PROVINCIA DI MILANO"));
+    EXPECT_EQ(b.barra("barServ1"), QStringLiteral("ASSICURAZIONE MERCE"));
+    EXPECT_EQ(b.finestra->TestoPannello(1), QStringLiteral("Modo stampa: Stampa Lettera di Vettura + Etichetta"));
+
+    const QString nome = QStringLiteral("%1 \"%2\"");
+    for (QWidget *w : b.finestra->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(b.finestra))
+            continue;
+        const auto *etichetta = qobject_cast<QLabel *>(w);
+        const auto *pulsante = qobject_cast<QAbstractButton *>(w);
+        const QString chi = nome.arg(w->objectName(), etichetta ? etichetta->text()
+                                                      : pulsante ? pulsante->text()
+                                                                 : w->property("Caption").toString());
+        // Nothing is squeezed below what it needs...
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << chi.toStdString();
+        // ...and texts get all they ask for.
+        if (etichetta || pulsante || qobject_cast<AdvancedBar *>(w) || qobject_cast<CampoData *>(w))
+            EXPECT_GE(w->width(), w->sizeHint().width()) << chi.toStdString();
+    }
+    // The print-mode panel takes every mode's text.
+    const QLabel *pannello = b.c<QLabel>("Pannello1");
+    for (int modo = 0; modo <= 3; ++modo) {
+        const QString testo = frmBollCarichi::TestoModoStampa(modo);
+        EXPECT_GE(pannello->contentsRect().width(), pannello->fontMetrics().horizontalAdvance(testo)) << modo;
     }
 }
 
