@@ -226,6 +226,54 @@ TEST(BollFinestra, TestiInteri)
     }
 }
 
+// Search dialogs and forms open centred over the entry window, wherever it stands.
+TEST(BollFinestra, DialoghiCentratiSullaFinestra)
+{
+    Bollettazione b;
+    b.finestra->move(20, 30);
+    const auto centrato = [&b](const QWidget &d) {
+        const QPoint scarto = d.frameGeometry().center() - b.finestra->frameGeometry().center();
+        EXPECT_LE(scarto.manhattanLength(), 4) << d.objectName().toStdString() << " " << scarto.x() << "," << scarto.y();
+    };
+    const auto chiudiCentrato = [&centrato](QDialog &d) {
+        centrato(d);
+        d.reject();
+    };
+    b.messaggi.attendi(QStringLiteral("Codice cliente assente o errato"));
+    b.dialoghi.gestisci(QStringLiteral("frmRicerca"), chiudiCentrato);
+    ProvaUi::clicca(b.c<QPushButton>("cmdCercaCliente"));
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), chiudiCentrato);
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+
+    b.confermaCliente();
+    b.scrivi("txtDestinatario", QStringLiteral("ROSSI SRL"));
+    b.scrivi("txtLocalitaDest", QStringLiteral("ROMA"));
+    b.esci("txtNote");
+    b.cercaConF12("txtLineaReg", -1, [&centrato](Pellinor &p, QStringList) { centrato(p); });
+    b.dialoghi.gestisci(QStringLiteral("frmVolume"), chiudiCentrato);
+    b.attiva();
+    ProvaUi::fuoco(b.e("txtVolume"));
+    ProvaUi::premi(Qt::Key_F12);
+    b.dialoghi.gestisci(QStringLiteral("frmRicercaSpedizioni"), [&centrato](QDialog &d) {
+        centrato(d);
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdEsci")));
+    });
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdRicercaSped"));
+
+    // The consignee form, modeless.
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdSalvaAnagraf"));
+    QWidget *modulo = nullptr;
+    for (QWidget *f : libreriaSpedizioni().finestreAperte())
+        if (f->objectName() == QStringLiteral("frmDestinatari"))
+            modulo = f;
+    ASSERT_NE(modulo, nullptr);
+    centrato(*modulo);
+    modulo->close();
+}
+
 // Enter in the client box while no note is open moves to "&Cerca", which confirms the typed code.
 TEST(BollFinestra, InvioNelCodiceCliente)
 {
