@@ -99,6 +99,24 @@ TEST(BollFinestra, OrdineDiTabulazione)
     }
 }
 
+// "Stampa segnacolli" sits in row 4 right beside the goods nature, before the parcel-label bars.
+TEST(BollFinestra, StampaSegnacolliAccantoAllaNatura)
+{
+    Bollettazione b;
+    QWidget *riquadro = b.c<QWidget>("fraBollettazione");
+    const auto posto = [&](const char *nome) {
+        QWidget *w = b.c<QWidget>(nome);
+        return QRect(w->mapTo(riquadro, QPoint()), w->size());
+    };
+    const QRect natura = posto("cmbNaturaMerce"), stampa = posto("chkPrintEtich"), da = posto("barSegnacolloDa");
+    EXPECT_NEAR(stampa.center().y(), natura.center().y(), 2);
+    EXPECT_NEAR(da.center().y(), natura.center().y(), 2);
+    EXPECT_GT(stampa.left(), natura.right());
+    EXPECT_LT(stampa.right(), da.left());
+    // Nothing else between the goods nature and the check box.
+    EXPECT_LT(stampa.left() - natura.right(), 12);
+}
+
 // A typed client code is confirmed when the box is left: name, print mode, note frames open.
 TEST(BollFinestra, ClienteConfermatoPerCodice)
 {
