@@ -7,6 +7,7 @@
 
 #include "Errore.h"
 #include "Sistema.h"
+#include "ldv/LarghezzeLdv.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
@@ -197,6 +198,20 @@ void frmBollCarichi::creaControlli()
     barServ1 = barra(f, "barServ1");
     txtValServ1 = casella(f, "txtValServ1");
     txtValMerce = casella(f, "txtValMerce");
+    // The text boxes without a limit of their own take at most what their
+    // column of the note holds (the number boxes are checked as numbers).
+    const std::pair<QLineEdit *, QLatin1StringView> colonne[] = {
+        {txtDestinatario, QLatin1StringView("LEDEST")}, {txtIndDestinatario, QLatin1StringView("LEINDD")},
+        {txtCapDestinatario, QLatin1StringView("LECAPD")}, {txtLocalitaDest, QLatin1StringView("LELOCD")},
+        {txtProvDest, QLatin1StringView("LEPROD")},     {txtLineaReg, QLatin1StringView("LEREGI")},
+        {txtLineaCli, QLatin1StringView("LELIN1")},     {txtRifMitt, QLatin1StringView("LERIFE")},
+        {txtMittente, QLatin1StringView("LEDESO")},     {txtIndMitt, QLatin1StringView("LEINDO")},
+        {txtLocMitt, QLatin1StringView("LELOCO")},
+    };
+    for (const auto &[campo, colonna] : colonne)
+        LimitaDigitazione(campo, LarghezzeLdv::larghezza(colonna));
+    LimitaDigitazione(cmbNaturaMerce, LarghezzeLdv::larghezza(QStringLiteral("LENATU")));
+    LimitaDigitazione(txtNote, LarghezzeLdv::larghezza(QStringLiteral("LENOTE")));
 
     // Commands.
     cmdEsegui = pulsante(this, "cmdEsegui", QStringLiteral("&Emetti documento"));

@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -233,14 +236,78 @@ TEST(BollFinestra, TestiInteri)
         // Nothing is squeezed below what it needs...
         EXPECT_GE(w->width(), w->minimumSizeHint().width()) << chi.toStdString();
         // ...and texts get all they ask for.
-        if (etichetta || pulsante || qobject_cast<AdvancedBar *>(w) || qobject_cast<CampoData *>(w))
+        if (etichetta || pulsante || qobject_cast<AdvancedBar *>(w) || qobject_cast<CampoData *>(w)) {
             EXPECT_GE(w->width(), w->sizeHint().width()) << chi.toStdString();
+        }
     }
     // The print-mode panel takes every mode's text.
     const QLabel *pannello = b.c<QLabel>("Pannello1");
     for (int modo = 0; modo <= 3; ++modo) {
         const QString testo = frmBollCarichi::TestoModoStampa(modo);
         EXPECT_GE(pannello->contentsRect().width(), pannello->fontMetrics().horizontalAdvance(testo)) << modo;
+    }
+}
+
+// Typing and pasting stop at the box's limit: its own where it has one, else its
+// column's width as the server holds it; a text set from code is shown whole.
+TEST(BollFinestra, LimitiDiDigitazione)
+{
+    Bollettazione b;
+    b.confermaCliente();
+    struct {
+        const char *campo, *colonna;
+        int limite;  // the box's own, where it has one
+    } casi[] = {
+        {"txtDestinatario", "LEDEST", 0}, {"txtIndDestinatario", "LEINDD", 0}, {"txtCapDestinatario", "LECAPD", 0},
+        {"txtLocalitaDest", "LELOCD", 0}, {"txtProvDest", "LEPROD", 0},        {"txtLineaReg", "LEREGI", 0},
+        {"txtLineaCli", "LELIN1", 0},     {"txtRifMitt", "LERIFE", 0},         {"cmbNaturaMerce", "LENATU", 0},
+        {"txtMittente", "LEDESO", 0},     {"txtIndMitt", "LEINDO", 0},         {"txtLocMitt", "LELOCO", 0},
+        {"txtNote", "LENOTE", 0},         {"txtPivaDest", nullptr, 11},        {"txtPivaMitt", nullptr, 11},
+        {"txtCodTar", nullptr, 2},        {"txtCapMitt", nullptr, 5},          {"txtProvMitt", nullptr, 2},
+        {"txtVolume", nullptr, 8},        {"txtCapiApp", nullptr, 10},         {"txtPaia", nullptr, 8},
+        {"txtCosto", nullptr, 9},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.campo);
+        const int limite =
+            c.colonna ? int(b.ditta.conn
+                                ->scalare(QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                                                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'letve00f' "
+                                                         "AND COLUMN_NAME = ?"),
+                                          {QString::fromLatin1(c.colonna)})
+                                .intero())
+                      : c.limite;
+        ASSERT_GT(limite, 0);
+        QWidget *w = b.c<QWidget>(c.campo);
+        auto *casella = qobject_cast<QLineEdit *>(w);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            casella = combo->lineEdit();
+        auto *note = qobject_cast<QPlainTextEdit *>(w);
+        const auto testo = [&] { return casella ? casella->text() : note->toPlainText(); };
+        const auto imposta = [&](const QString &t) { casella ? casella->setText(t) : note->setPlainText(t); };
+        // The client line is checked as it changes: its message for every length from 2 on
+        // while typed (the keys over the limit change nothing), after the paste and from code.
+        const bool linea = QByteArray(c.campo) == "txtLineaCli";
+        if (linea) {
+            for (int i = 0; i < limite + 1; ++i)
+                b.messaggi.rispondi();
+        }
+
+        imposta(QString());
+        QTest::keyClicks(w, QString(limite + 5, u'7'));
+        EXPECT_EQ(testo(), QString(limite, u'7'));
+
+        imposta(QString());
+        QApplication::clipboard()->setText(QString(limite + 40, u'8'));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(testo(), QString(limite, u'8'));
+
+        const QString daCodice(limite + 40, u'9');
+        imposta(daCodice);
+        EXPECT_EQ(testo(), daCodice);
+        if (linea) {
+            EXPECT_EQ(b.messaggi.inAttesa(), 0);
+        }
     }
 }
 

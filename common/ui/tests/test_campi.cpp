@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -176,13 +177,48 @@ TEST(LimiteDigitazione, SoloPerLaDigitazione)
     e.clear();
     e.insert(QStringLiteral("123456789"));  // as a paste does
     EXPECT_EQ(e.text(), QStringLiteral("123456789"));  // insert() from code is not typing
+    // A paste keeps what fits, wherever it goes.
     e.clear();
     QApplication::clipboard()->setText(QStringLiteral("123456789"));
     premi(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(e.text(), QString());
+    EXPECT_EQ(e.text(), QStringLiteral("12345"));
+    e.setText(QStringLiteral("ab"));
+    e.setCursorPosition(1);
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("a123b"));
+    EXPECT_EQ(e.cursorPosition(), 4);
+    e.clear();
     QApplication::clipboard()->setText(QStringLiteral("1234"));
     premi(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e.text(), QStringLiteral("1234"));
+    // Over a selection: the selected text makes room.
+    e.setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("1xyz4"));
+}
+
+// The same limit on a multi-line box: typing and pasting stop at it, text from code stays whole.
+TEST(LimiteDigitazione, TestoSuPiuRighe)
+{
+    QPlainTextEdit note;
+    LimitaDigitazione(&note, 6);
+    apri(&note);
+    fuoco(&note);
+    digita(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("abcdef"));
+    premi(Qt::Key_Backspace);
+    premi(Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("12\n34"));
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("1abcde"));
+    note.setPlainText(QStringLiteral("una nota lunga\nsu due righe"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("una nota lunga\nsu due righe"));
+    note.moveCursor(QTextCursor::End);
+    digita(QStringLiteral("x"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("una nota lunga\nsu due righe"));
+    premi(Qt::Key_Backspace);
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("una nota lunga\nsu due righ"));
 }
 
 // The upper-case rule turns typed letters (accented too) to capitals, not text set from code.
