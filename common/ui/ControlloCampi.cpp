@@ -239,7 +239,7 @@ bool ControlloCampi::allIngressoFuoco(QWidget *verso, Qt::FocusReason motivo)
             m_pendente = nullptr;
         // After a message box the window may not be active again yet: the move
         // is then recorded and happens when it is.
-        if (destinazione && campo && (campo->hasFocus() || campo == m_finestra->focusWidget()))
+        if (destinazione && campo && (campo->hasFocus() || (m_finestra && campo == m_finestra->focusWidget())))
             destinazione->setFocus(motivo);
         if (motivo == Qt::MouseFocusReason && m_bloccataDurante && destinazione) {
             // A message box of the check took the release of the click: the

@@ -51,14 +51,20 @@ bool inserisceTesto(const QEvent *evento)
     }
 }
 
+// After such an event, and until the event loop turns, a change is typing.
+void segnaDigitazione(const QEvent *evento, bool &daUtente, QObject *proprietario)
+{
+    if (!inserisceTesto(evento))
+        return;
+    daUtente = true;
+    QTimer::singleShot(0, proprietario, [&daUtente] { daUtente = false; });
+}
+
 } // namespace
 
 bool LimiteDigitazione::eventFilter(QObject *, QEvent *evento)
 {
-    if (inserisceTesto(evento)) {
-        m_daUtente = true;
-        QTimer::singleShot(0, this, [this] { m_daUtente = false; });
-    }
+    segnaDigitazione(evento, m_daUtente, this);
     return false;
 }
 
@@ -114,10 +120,7 @@ LimiteDigitazioneTesto::LimiteDigitazioneTesto(QPlainTextEdit *campo, int massim
 
 bool LimiteDigitazioneTesto::eventFilter(QObject *, QEvent *evento)
 {
-    if (inserisceTesto(evento)) {
-        m_daUtente = true;
-        QTimer::singleShot(0, this, [this] { m_daUtente = false; });
-    }
+    segnaDigitazione(evento, m_daUtente, this);
     return false;
 }
 
