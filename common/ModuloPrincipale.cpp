@@ -1,6 +1,7 @@
 #include "ModuloPrincipale.h"
 
 #include "Errore.h"
+#include "FormatoNumero.h"
 #include "IniSettings.h"
 #include "RegistroClassi.h"
 #include "Sistema.h"
@@ -115,7 +116,7 @@ QString NumeroAmericano(QString &numero)
     if (!d)
         throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("NumeroAmericano"),
                      QStringLiteral("Tipo non corrispondente: \"%1\"").arg(numero));
-    numero = d->testoItaliano(2, false);
+    numero = FormatoNumero::testo(*d, QStringLiteral("0.00"));
     return QString(numero).replace(numero.indexOf(u','), 1, u'.');
 }
 
@@ -157,6 +158,18 @@ QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni)
 std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileIni)
 {
     return RegistroClassi::crea(IdentificativoModuliStampa(tipo, percorsoFileIni));
+}
+
+std::unique_ptr<QObject> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine)
+{
+    std::unique_ptr<QObject> m = CreaModuliStampa(tipo, percorsoFileIni);
+    if (!m)
+        m = RegistroClassi::crea(QStringLiteral("Tarvix000.cModuliStampa"));
+    if (!m)
+        throw Errore(429, origine,
+                     QStringLiteral("Il componente di stampa \"%1\" non è disponibile.")
+                         .arg(IdentificativoModuliStampa(tipo, percorsoFileIni)));
+    return m;
 }
 
 } // namespace ModuloPrincipale

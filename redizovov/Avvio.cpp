@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace redizovov {
+
 namespace {
 // The program's windows open in the middle of the screen.
 void alCentro(QWidget *finestra)
@@ -85,3 +87,5 @@ void Avvio::mostraPrincipale()
     m_principale->show();
     m_principale->activateWindow();
 }
+
+} // namespace redizovov

@@ -7,10 +7,11 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <optional>
 #include <sodium.h>
 #include <sys/stat.h>
+
+namespace redizovov {
 
 namespace {
 
@@ -78,11 +79,6 @@ const QByteArray &hashFittizio()
 
 CredentialStore::CredentialStore(QString percorso) : m_percorso(std::move(percorso)) {}
 
-QString CredentialStore::percorsoPredefinito()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("utenti"));
-}
-
 int CredentialStore::stato() const
 {
     const auto tutto = leggiFile(m_percorso);
@@ -131,3 +127,5 @@ bool CredentialStore::verificaUtente(const QString &utente, const QString &passw
     }
     return verifica(salvato.toString().toLatin1(), password);
 }
+
+} // namespace redizovov

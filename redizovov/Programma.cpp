@@ -4,19 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
-QString Programma::cartellaPredefinita()
-{
-    const QString home = qEnvironmentVariable("KOLVOPC_HOME");
-    if (!home.isEmpty())
-        return home;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+namespace redizovov {
 
 QString Programma::percorsoFileIni() const
 {
     return QDir(cartella).filePath(QStringLiteral("imp"));
+}
+
+QString Programma::percorsoCredenziali() const
+{
+    return QDir(cartella).filePath(QStringLiteral("utenti"));
 }
 
 QString Programma::percorsoLogo() const
@@ -43,3 +41,5 @@ QString cercaProgrammaImpostazione()
     }
     return {};
 }
+
+} // namespace redizovov

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace redizovov {
+
 // The run of the main program: its folder, the values every window of the
 // program reads, and the services that tests replace (ending the program,
 // starting another one).
@@ -14,11 +16,7 @@ class Programma
 public:
     static QString titolo() { return QStringLiteral("KolvoPc"); }
 
-    // The application folder: KOLVOPC_HOME, else the user's data folder.
-    static QString cartellaPredefinita();
-
     QString cartella;                 // holds imp, logo.bmp, listbox.dat, Modelli/
-    QString percorsoCredenziali;      // file of the credential store
     QString programmaImpostazione;    // the settings program; empty when not installed
 
     QString StringaConnessione;       // read from [DataBase] Stringa when the main window loads
@@ -33,6 +31,8 @@ public:
     std::function<bool(const QUrl &indirizzo)> apriIndirizzo;
 
     QString percorsoFileIni() const;
+    // The users follow the folder: each data folder has its own.
+    QString percorsoCredenziali() const;
     QString percorsoLogo() const;
 
     // The values a library class receives: connection, settings file, logo, user.
@@ -42,3 +42,5 @@ public:
 // The settings program beside this program or in the build tree, the first
 // that exists and can be run; empty when there is none.
 QString cercaProgrammaImpostazione();
+
+} // namespace redizovov

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
-class Programma;
 class QLineEdit;
 class QPushButton;
+
+namespace redizovov {
+
+class Programma;
 
 // "Imposta Aliquota IVA": replaces one VAT rate by another on every
 // invoicing-terms row of clients and suppliers.
@@ -16,7 +19,6 @@ public:
 
 private:
     void cmdAggiorna_Click();
-    void aggiorna();
 
     Programma &m_programma;
     QLineEdit *m_txtOldIva;
@@ -24,3 +26,5 @@ private:
     QPushButton *m_cmdAggiorna;
     QPushButton *m_cmdAnnulla;
 };
+
+} // namespace redizovov

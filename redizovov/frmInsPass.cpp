@@ -4,6 +4,7 @@
 #include "CredentialStore.h"
 #include "Errore.h"
 #include "Programma.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 #include <QFormLayout>
@@ -11,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace redizovov {
 
 namespace {
 QLineEdit *casella(QWidget *padre, const char *nome, bool password)
@@ -36,6 +39,7 @@ frmInsPass::frmInsPass(Avvio &avvio, QWidget *parent)
     setObjectName(QStringLiteral("frmInsPass"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Inserimento Nuova Password Utente"));
+    ConfineErrori::di(this).impostaTitolo(Programma::titolo());
     m_cmdConferma->setObjectName(QStringLiteral("cmdConferma"));
 
     auto *intestazione = new QLabel(QStringLiteral("Inserisci Nuova Password di accesso"), this);
@@ -56,7 +60,7 @@ frmInsPass::frmInsPass(Avvio &avvio, QWidget *parent)
     l->addWidget(m_cmdConferma, 0, Qt::AlignRight);
     setFixedWidth(380);
 
-    connect(m_cmdConferma, &QPushButton::clicked, this, &frmInsPass::cmdConferma_Click);
+    ConfineErrori::di(this).collega(m_cmdConferma, &QPushButton::clicked, this, &frmInsPass::cmdConferma_Click);
 }
 
 void frmInsPass::cmdConferma_Click()
@@ -76,7 +80,7 @@ void frmInsPass::cmdConferma_Click()
 
 void frmInsPass::aggiungiUtente()
 {
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     const QString utente = m_txtUtente->text();
     if (utente.isEmpty() || m_txtPass->text().isEmpty() || m_txtRipPass->text().isEmpty())
         throw Errore(513, objectName(), QStringLiteral("Utente o password mancanti"));
@@ -100,3 +104,5 @@ void frmInsPass::aggiungiUtente()
     m_txtRipPass->clear();
     m_txtUtente->setFocus();
 }
+
+} // namespace redizovov

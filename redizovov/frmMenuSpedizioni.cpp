@@ -2,6 +2,9 @@
 
 #include "Programma.h"
 #include "cSpedizioni.h"
+#include "ui/ConfineErrori.h"
+
+namespace redizovov {
 
 frmMenu::Descrizione frmMenuSpedizioni::modello()
 {
@@ -38,8 +41,9 @@ frmMenuSpedizioni::~frmMenuSpedizioni()
 void frmMenuSpedizioni::eseguiVoce(int Index)
 {
     if (!m_sped) {
-        m_sped = std::make_unique<cSpedizioni>();
-        connect(m_sped.get(), &cSpedizioni::fine, this, &frmMenuSpedizioni::Sped_fine);
+        m_sped = std::make_unique<spedizioni::cSpedizioni>();
+        ConfineErrori::di(this).collega(m_sped.get(), &spedizioni::cSpedizioni::fine, this,
+                                        &frmMenuSpedizioni::Sped_fine);
     }
     const ContestoLibreria valori = programma().contestoLibreria();
     m_sped->setPercorsoDatabase(valori.PercorsoDatabase);
@@ -65,3 +69,5 @@ void frmMenuSpedizioni::Sped_fine()
     }
     AbilitaMenu();
 }
+
+} // namespace redizovov

@@ -1,5 +1,6 @@
 #include "ui/Libreria.h"
 
+#include "RegistroErrori.h"
 #include "ui/Disposizione.h"
 
 #include <QApplication>
@@ -75,8 +76,10 @@ ClasseLibreria::~ClasseLibreria()
     if (m_alRilascio == AlRilascio::ChiudiFinestre) {
         try {
             m_libreria.chiudiTutte();
+        } catch (const std::exception &e) {
+            // Releasing the class ignores every error; the log keeps it.
+            RegistroErrori::scrivi(m_libreria.nome(), e);
         } catch (...) {
-            // Releasing the class ignores every error.
         }
     }
 }

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace redizovov {
+
 ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
 {
     // The folder as the run script fills it: the delivered settings file and listbox.dat.
@@ -17,7 +19,6 @@ ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
         QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner);
     }
     programma.cartella = cartella.path();
-    programma.percorsoCredenziali = QDir(cartella.path()).filePath(QStringLiteral("config/utenti"));
     programma.termina = [this] { ++terminazioni; };
     programma.avvia = [this](const QString &p) {
         avviati << p;
@@ -32,7 +33,7 @@ ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
 
 void ProgrammaDiProva::aggiungiUtente(const QString &utente, const QString &password)
 {
-    CredentialStore archivio(programma.percorsoCredenziali);
+    CredentialStore archivio(programma.percorsoCredenziali());
     archivio.impostaNomeApplicazione(Programma::titolo());
     if (!archivio.aggiungiUtente(utente, password))
         throw std::runtime_error("utente non aggiunto");
@@ -52,3 +53,5 @@ QString ProgrammaDiProva::stringaSenzaServer()
     sc.database = QStringLiteral("Kolvex01");
     return sc.componi();
 }
+
+} // namespace redizovov

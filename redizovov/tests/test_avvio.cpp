@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
 using Messaggi::Icona;
 using Messaggi::Pulsanti;
 using Messaggi::Risposta;
@@ -28,7 +30,7 @@ class Avvio_ : public ::testing::Test
 protected:
     CredentialStore archivio() const
     {
-        CredentialStore a(p.programma.percorsoCredenziali);
+        CredentialStore a(p.programma.percorsoCredenziali());
         a.impostaNomeApplicazione(QStringLiteral("KolvoPc"));
         return a;
     }
@@ -91,7 +93,7 @@ TEST_F(Avvio_, SplashSiChiudeColTasto)
 TEST_F(Avvio_, StatoImprevisto)
 {
     p.aggiungiUtente(QStringLiteral("mario"), QStringLiteral("Segreta1"));
-    QFile f(p.programma.percorsoCredenziali);
+    QFile f(p.programma.percorsoCredenziali());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("guasto");
     f.close();
@@ -300,3 +302,5 @@ TEST_F(Avvio_, EscTermina)
 }
 
 } // namespace
+
+} // namespace redizovov

@@ -9,10 +9,8 @@
 #include <memory>
 
 class AdvancedBar;
-class Errore;
 class CampoData;
 class ControlloCampi;
-class LettureBollettazione;
 class Pellinor;
 class Libreria;
 class QCheckBox;
@@ -24,6 +22,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class Recordset;
+
+namespace spedizioni {
+
+class LettureBollettazione;
 class SalvataggioLdv;
 class TabellaPostazioneLdv;
 
@@ -92,7 +94,6 @@ private:
     void aggiungiNaturaMerce();
     void FormattaNumero(QLineEdit *campo);
     void ImpostaNumero(QLineEdit *campo, const QString &testo);
-    void mostraErrore(const Errore &e);
     void impostaDataLavoro(const QDate &data);
     QDate dataLavoro() const;
 
@@ -263,3 +264,5 @@ private:
     QStatusBar *StatusBar;
     QLabel *m_pannelli[6] = {};
 };
+
+} // namespace spedizioni

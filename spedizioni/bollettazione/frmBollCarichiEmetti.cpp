@@ -3,8 +3,8 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
-#include "bollettazione/VariazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
+#include "ldv/VariazioneLdv.h"
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace spedizioni {
+
 using StatoBollettazione::Azione;
 using StatoBollettazione::Stato;
 
@@ -25,17 +27,14 @@ void frmBollCarichi::cmdEsegui_Click()
 {
     m_stato.azioneMaschera = Azione::Emetti;
     ModuloPrincipale::FinestraInPrimoPiano(this, false);
-    try {
-        if (m_stato.statoMaschera == Stato::VariazioneLdv) {
-            EmettiVariazioneLdv();
-        } else {
-            if (!ControllaCampiObbligatori())
-                return;
-            EmettiNuovaLdv();
-        }
-    } catch (const Errore &e) {
-        mostraErrore(e);
-        return;
+    // An error of any step ends the command here, without the screen update:
+    // the window's boundary reports it under the caption and its source.
+    if (m_stato.statoMaschera == Stato::VariazioneLdv) {
+        EmettiVariazioneLdv();
+    } else {
+        if (!ControllaCampiObbligatori())
+            return;
+        EmettiNuovaLdv();
     }
     AggiornaStatoMaschera();
 }
@@ -147,3 +146,5 @@ void frmBollCarichi::SvuotaTabellaPostazione()
 {
     m_tabellaLavoro->svuota();
 }
+
+} // namespace spedizioni

@@ -3,12 +3,13 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 
 #include "Errore.h"
 #include "importo/cImportoFattura.h"
 #include "importo/frmVolume.h"
 #include "ui/AdvancedBar.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
@@ -16,6 +17,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+namespace spedizioni {
 
 using StatoBollettazione::Stato;
 
@@ -74,11 +77,11 @@ void frmBollCarichi::GestioneRicerche(int tipo)
     }
     cerca->setSQL(interrogazione.sql, interrogazione.parametri);
     cerca->setCaption(titolo);
-    connect(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno), this,
-            [this, cerca](const QStringList &valori) {
-                if (cerca == m_cercaTabelle)
-                    CercaTabelle_ValoreDiRitorno(valori);
-            });
+    ConfineErrori::di(this).collega(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
+                                    [this, cerca](const QStringList &valori) {
+                                        if (cerca == m_cercaTabelle)
+                                            CercaTabelle_ValoreDiRitorno(valori);
+                                    });
     cerca->Mostra();
 }
 
@@ -168,3 +171,5 @@ bool frmBollCarichi::CaricaLdvCliente(const QString &numero)
     CaricaCampiLdv(nota);
     return true;
 }
+
+} // namespace spedizioni

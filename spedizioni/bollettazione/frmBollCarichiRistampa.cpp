@@ -3,13 +3,15 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
 #include "Errore.h"
 #include "db/Connessione.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
-#include "ui/Messaggi.h"
+
+namespace spedizioni {
 
 bool frmBollCarichi::RistampaLdv()
 {
@@ -42,8 +44,10 @@ bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
         if (!frmLdvDaStampare::EseguiStampa() || StampaLdv())
             SvuotaTabellaPostazione();
         return true;
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), QStringLiteral("Spedizioni"), Messaggi::Icona::Critica);
+    } catch (...) {
+        ConfineErrori::di(this).segnalaCorrente();
         return true;
     }
 }
+
+} // namespace spedizioni

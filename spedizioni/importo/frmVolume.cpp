@@ -1,5 +1,6 @@
 #include "importo/frmVolume.h"
 
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+
+namespace spedizioni {
 
 frmVolume::frmVolume(const ContestoLibreria &contesto, QWidget *parent) : QDialog(parent), m_contesto(contesto)
 {
@@ -52,9 +55,10 @@ frmVolume::frmVolume(const ContestoLibreria &contesto, QWidget *parent) : QDialo
     principale->addLayout(griglia);
     principale->addLayout(pulsanti);
 
-    connect(cmdCalcolo, &QPushButton::clicked, this, &frmVolume::cmdCalcolo_Click);
-    connect(cmdUtilizzo, &QPushButton::clicked, this, &frmVolume::cmdUtilizzo_Click);
-    connect(cmdUscita, &QPushButton::clicked, this, &QDialog::reject);
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(cmdCalcolo, &QPushButton::clicked, this, &frmVolume::cmdCalcolo_Click);
+    confine.collega(cmdUtilizzo, &QPushButton::clicked, this, &frmVolume::cmdUtilizzo_Click);
+    confine.collega(cmdUscita, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmVolume::showEvent(QShowEvent *evento)
@@ -92,3 +96,5 @@ void frmVolume::cmdUtilizzo_Click()
         m_volume = *volume;
     accept();
 }
+
+} // namespace spedizioni

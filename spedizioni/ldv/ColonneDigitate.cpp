@@ -2,7 +2,9 @@
 
 #include "ldv/NuovaLdv.h"
 #include "ldv/RigaLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
+
+namespace spedizioni {
 
 namespace ColonneDigitate {
 
@@ -69,4 +71,12 @@ void aggiungiMittente(RigaLdv &r, const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LENOTE"), n.note);
 }
 
+void aggiungiValori(RigaLdv &r, const NuovaLdv &n)
+{
+    r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
+    r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
+}
+
 } // namespace ColonneDigitate
+
+} // namespace spedizioni

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace spedizioni {
+
 class RigaLdv;
 struct NuovaLdv;
 
@@ -18,6 +20,8 @@ namespace ColonneDigitate {
 void aggiungiSpedizione(RigaLdv &riga, const NuovaLdv &n);
 // LEDESO to LENOTE: sender, cost and notes.
 void aggiungiMittente(RigaLdv &riga, const NuovaLdv &n);
+// LEIMS1 and LEVAME: the extra service's amount and the goods' value.
+void aggiungiValori(RigaLdv &riga, const NuovaLdv &n);
 
 // An amount box: empty is 0, rounded to the cent.
 Valore importo(const QString &campo, const QString &testo);
@@ -25,3 +29,5 @@ Valore importo(const QString &campo, const QString &testo);
 Valore dataONulla(const QString &campo, const QString &testo);
 
 } // namespace ColonneDigitate
+
+} // namespace spedizioni

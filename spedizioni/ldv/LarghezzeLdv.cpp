@@ -1,5 +1,7 @@
 #include "ldv/LarghezzeLdv.h"
 
+namespace spedizioni {
+
 namespace LarghezzeLdv {
 
 const QHash<QString, int> &colonne()
@@ -27,3 +29,5 @@ int larghezza(const QString &colonna)
 }
 
 } // namespace LarghezzeLdv
+
+} // namespace spedizioni

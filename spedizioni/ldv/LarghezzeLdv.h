@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+namespace spedizioni {
+
 // The widths of the text columns of letve00f as the schema creates them: the
 // most a box that fills one of them may take.
 namespace LarghezzeLdv {
@@ -14,3 +16,5 @@ const QHash<QString, int> &colonne();
 int larghezza(const QString &colonna);
 
 } // namespace LarghezzeLdv
+
+} // namespace spedizioni

@@ -12,6 +12,8 @@
 class Connessione;
 class Istruzione;
 
+namespace spedizioni {
+
 // The counters of the settings row `ekolvexfzn_tabge00f`.
 struct ContatoriLdv {
     qint64 idTabella = 0;
@@ -73,3 +75,5 @@ private:
     QHash<QStringList, std::pair<QString, QString>> m_inserimenti;
     int m_ripetizioni = 0;
 };
+
+} // namespace spedizioni

@@ -2,7 +2,9 @@
 
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
+
+namespace spedizioni {
 
 namespace RegoleLdv {
 
@@ -72,3 +74,5 @@ qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const
 }
 
 } // namespace RegoleLdv
+
+} // namespace spedizioni

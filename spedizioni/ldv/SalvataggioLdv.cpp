@@ -6,7 +6,9 @@
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RegoleLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
+
+namespace spedizioni {
 
 namespace {
 
@@ -15,7 +17,7 @@ using namespace ValoriDigitati;
 
 // The columns of a new note in the order they are written; number, labels and
 // immediate invoice are filled under the lock.
-RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+RigaLdv rigaDellaNota(const NuovaLdv &n)
 {
     RigaLdv r;
     r.aggiungi(QStringLiteral("LEFILI"), n.codiceFiliale);
@@ -31,8 +33,14 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
     aggiungiMittente(r, n);
     r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
-    r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
-    r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
+    aggiungiValori(r, n);
+    return r;
+}
+
+// The immediate invoice of freight collected from the consignee, on the typed cost.
+void aggiungiPortoAssegnato(RigaLdv &r, const NuovaLdv &n,
+                            const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+{
     if (assegnato) {
         r.aggiungi(QStringLiteral("LETOIM"), assegnato->imponibile);
         r.aggiungi(QStringLiteral("LETOIV"), assegnato->iva);
@@ -41,13 +49,6 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
         r.aggiungi(QStringLiteral("LENRFT"), 0);
         r.aggiungi(QStringLiteral("LEDTFT"), n.dataLavoro);
     }
-    return r;
-}
-
-// The server closed the connection or cannot be reached through it.
-bool connessionePersa(const ErroreDatabase &e)
-{
-    return e.numero() == 2006 || e.numero() == 2013 || e.numero() == 2055 || e.sqlState().startsWith(u"08");
 }
 
 } // namespace
@@ -84,7 +85,7 @@ Connessione &SalvataggioLdv::connessione()
         try {
             m_conn->scalare(QStringLiteral("SELECT 1"));
         } catch (const ErroreDatabase &e) {
-            if (!connessionePersa(e))
+            if (!e.connessionePersa())
                 throw;
             chiudiConnessione();
         }
@@ -104,15 +105,17 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
                      QStringLiteral("La data di lavoro non è valida."));
 
-    // Everything the clerk typed is converted, and the VAT rate read, before the
-    // counters are locked: a bad value stops the save with nothing written.
+    // Everything the clerk typed is converted, in the order a change converts
+    // it, and the VAT rate read, before the counters are locked: a bad value
+    // stops the save with nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
-    const Decimale costo = ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true);
+    RigaLdv riga = rigaDellaNota(nota);
     Connessione &conn = connessione();
     std::optional<ImportiPortoAssegnato> assegnato;
     if (nota.porto == PortoAssegnato)
-        assegnato = CalcolaPortoAssegnato(costo, AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
-    const RigaLdv riga = rigaDellaNota(nota, assegnato);
+        assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
+                                          AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
+    aggiungiPortoAssegnato(riga, nota, assegnato);
 
     // The work table is created outside the transaction (DDL would commit it).
     const QString tabella = tabellaLavoro();
@@ -143,7 +146,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     } catch (const ErroreDatabase &e) {
         // Whether a lost connection committed is unknown: the clerk is told, and
         // the next note goes through a new connection.
-        if (connessionePersa(e))
+        if (e.connessionePersa())
             chiudiConnessione();
         m_tabellaPronta.clear();
         throw;
@@ -154,3 +157,5 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     }
     return esito;
 }
+
+} // namespace spedizioni

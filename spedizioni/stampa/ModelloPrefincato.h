@@ -6,6 +6,9 @@
 #include <optional>
 
 class Connessione;
+
+namespace spedizioni {
+
 struct ChiaveLdv;
 
 // The rows of a pre-printed layout and the notes printed on it.
@@ -25,3 +28,5 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo = nullptr);
 
 } // namespace ModelloPrefincato
+
+} // namespace spedizioni

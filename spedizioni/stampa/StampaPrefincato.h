@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace spedizioni {
+
 struct ChiaveLdv;
 
 // The notes of the workstation's LDV work table on the carrier's pre-printed
@@ -32,3 +34,5 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
             const ChiaveLdv *solo = nullptr);
 
 } // namespace StampaPrefincato
+
+} // namespace spedizioni

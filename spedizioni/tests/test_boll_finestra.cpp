@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -470,3 +472,5 @@ TEST(BollFinestra, ValoriCondivisi)
     altro.setRiconsegna(false);
     b.spedizioni->setNomeSessione(QStringLiteral("MARIO"));
 }
+
+} // namespace spedizioni

@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using aiuto_boll::Ditta;
 using ProvaUi::controllo;
 
@@ -201,3 +203,5 @@ TEST(BollDaStampare, ElencoEScelta)
     ProvaUi::clicca(controllo<QPushButton>(&d, QStringLiteral("cmdElimina")));
     EXPECT_FALSE(frmLdvDaStampare::EseguiStampa());
 }
+
+} // namespace spedizioni

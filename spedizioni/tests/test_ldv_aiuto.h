@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace spedizioni {
+
 class ProvaLdv : public ::testing::Test
 {
 protected:
@@ -107,3 +109,5 @@ inline ::testing::AssertionResult righeUguali(const Recordset &a, int rigaA, con
                                                  << b.valore(rigaB, c).testo().toStdString();
     return ::testing::AssertionSuccess();
 }
+
+} // namespace spedizioni

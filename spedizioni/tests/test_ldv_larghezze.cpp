@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using aiuto_boll::Ditta;
 
 // The widths of the note's text columns are those of the schema on the server:
@@ -22,3 +24,5 @@ TEST(LarghezzeLdv, ComeLoSchema)
     EXPECT_EQ(LarghezzeLdv::larghezza(QStringLiteral("ledeso")), server.value(QStringLiteral("LEDESO")));
     EXPECT_EQ(LarghezzeLdv::larghezza(QStringLiteral("LEPESO")), 0);
 }
+
+} // namespace spedizioni

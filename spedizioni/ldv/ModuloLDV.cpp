@@ -1,10 +1,12 @@
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 #include "ModuloPrincipale.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/Recordset.h"
 #include "ldv/RegoleLdv.h"
+
+namespace spedizioni {
 
 namespace {
 
@@ -66,3 +68,5 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                 {nota.filiale, nota.numero, nota.anno});
     return nota;
 }
+
+} // namespace spedizioni

@@ -3,6 +3,8 @@
 #include "Errore.h"
 #include "ModuloPrincipale.h"
 
+namespace spedizioni {
+
 using namespace ModuloPrincipale;
 
 namespace {
@@ -76,3 +78,5 @@ qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const QString &fi
     t.conferma();
     return copiate;
 }
+
+} // namespace spedizioni

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace spedizioni {
+
 // What the change of a saved note shows on the screen afterwards.
 struct EsitoVariazione {
     bool segnacolliRinnovati = false;
@@ -34,3 +36,5 @@ public:
 private:
     ContestoLibreria m_contesto;
 };
+
+} // namespace spedizioni

@@ -2,6 +2,8 @@
 
 #include "Errore.h"
 
+namespace spedizioni {
+
 std::optional<Decimale> numeroDigitato(const QString &testo)
 {
     const QString t = testo.trimmed();
@@ -155,3 +157,5 @@ LettureBollettazione::Interrogazione LettureBollettazione::ricercaRegioni()
 {
     return {QStringLiteral("select * from regioni"), {}};
 }
+
+} // namespace spedizioni
