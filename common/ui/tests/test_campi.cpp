@@ -260,6 +260,20 @@ TEST(AdvancedBar, Caption)
     EXPECT_NE(img.pixel(1, 1), img.pixel(img.width() - 2, 1));
 }
 
+// A caption longer than its bar shows whole as the bar's tooltip; one that fits has none.
+TEST(AdvancedBar, DidascaliaLungaNelSuggerimento)
+{
+    AdvancedBar b;
+    b.setCaption(QStringLiteral("TRASPORTI ROSSI SRL"));
+    b.resize(b.sizeHint());
+    apri(&b);
+    EXPECT_TRUE(b.toolTip().isEmpty());
+    b.resize(b.sizeHint().width() - 10, b.height());
+    EXPECT_EQ(b.toolTip(), QStringLiteral("TRASPORTI ROSSI SRL"));
+    b.setCaption(QStringLiteral("ROSSI"));
+    EXPECT_TRUE(b.toolTip().isEmpty());
+}
+
 // Keep-on-top changes the flag without moving the window, and shows a hidden one.
 TEST(FinestraInPrimoPiano, ImpostaETogli)
 {
