@@ -8,7 +8,6 @@
 #include <QString>
 
 class Connessione;
-class Valore;
 
 namespace spedizioni {
 
