@@ -30,4 +30,5 @@ constexpr long TipoNonCorrispondente = 13;
 constexpr long ArgomentoNonValido = 5;
 constexpr long DivisionePerZero = 11;
 constexpr long NessunRecordCorrente = 3021;
+constexpr long OperazioneNonConsentita = 3219;
 }

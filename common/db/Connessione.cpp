@@ -265,12 +265,23 @@ qint64 Connessione::ultimoIdInserito()
 // Explicit statements rather than the autocommit attribute: one round trip each.
 void Connessione::iniziaTransazione()
 {
+    if (m_inTransazione)
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Inizio transazione"),
+                     QStringLiteral("Una transazione è già aperta su questa connessione: iniziarne un'altra "
+                                    "confermerebbe il lavoro in corso."));
     esegui(QStringLiteral("START TRANSACTION"));
     m_inTransazione = true;
+    m_soloAnnullamento = false;
 }
 
 void Connessione::conferma()
 {
+    if (m_soloAnnullamento) {
+        annulla();
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Conferma transazione"),
+                     QStringLiteral("Una parte del lavoro non è stata completata: nessuna modifica è stata "
+                                    "registrata."));
+    }
     esegui(QStringLiteral("COMMIT"));
     m_inTransazione = false;
 }
@@ -278,6 +289,7 @@ void Connessione::conferma()
 void Connessione::annulla()
 {
     m_inTransazione = false;
+    m_soloAnnullamento = false;
     esegui(QStringLiteral("ROLLBACK"));
 }
 
@@ -417,24 +429,34 @@ Recordset Istruzione::interroga(const Parametri &parametri)
 
 // --- Transazione ---------------------------------------------------------------
 
-Transazione::Transazione(Connessione &conn) : m_conn(conn)
+Transazione::Transazione(Connessione &conn) : m_conn(conn), m_esterna(!conn.inTransazione())
 {
-    m_conn.iniziaTransazione();
+    if (m_esterna)
+        m_conn.iniziaTransazione();
 }
 
 Transazione::~Transazione()
 {
-    if (!m_chiusa) {
-        try {
-            m_conn.annulla();
-        } catch (...) {
-            // The connection is unusable; its owner will see the next error.
-        }
+    if (m_chiusa)
+        return;
+    if (!m_esterna) {
+        // The outer guard decides; it can no longer commit.
+        if (m_conn.m_inTransazione)
+            m_conn.m_soloAnnullamento = true;
+        return;
+    }
+    if (!m_conn.m_inTransazione)
+        return;
+    try {
+        m_conn.annulla();
+    } catch (...) {
+        // The connection is unusable; its owner will see the next error.
     }
 }
 
 void Transazione::conferma()
 {
-    m_conn.conferma();
+    if (m_esterna)
+        m_conn.conferma();
     m_chiusa = true;
 }

@@ -28,7 +28,11 @@ public:
     // Last AUTO_INCREMENT value of this session.
     qint64 ultimoIdInserito();
 
+    // Starts a transaction; one already open is an error (START TRANSACTION would
+    // silently commit it): join it with a Transazione guard instead.
     void iniziaTransazione();
+    // Commits; a transaction an inner guard left unconfirmed is rolled back instead
+    // and reported as an error.
     void conferma();
     void annulla();
     bool inTransazione() const { return m_inTransazione; }
@@ -39,8 +43,11 @@ public:
 
 private:
     friend class Istruzione;
+    friend class Transazione;
     void *m_dbc = nullptr;
     bool m_inTransazione = false;
+    // An inner guard went out of scope unconfirmed: the transaction cannot commit.
+    bool m_soloAnnullamento = false;
 };
 
 // A prepared statement executed many times with new values.
@@ -72,6 +79,10 @@ private:
 };
 
 // Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.
+// Guards nest: a guard made while a transaction is open joins it, and only the
+// outermost one starts and commits. An inner guard left unconfirmed (its work
+// failed) makes the whole transaction fail: the outer conferma() then rolls
+// everything back and throws.
 class Transazione
 {
 public:
@@ -80,8 +91,11 @@ public:
     Transazione(const Transazione &) = delete;
     Transazione &operator=(const Transazione &) = delete;
     void conferma();
+    // This guard started the transaction (it is not joining an open one).
+    bool esterna() const { return m_esterna; }
 
 private:
     Connessione &m_conn;
+    bool m_esterna;
     bool m_chiusa = false;
 };
