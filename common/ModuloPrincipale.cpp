@@ -1,5 +1,6 @@
 #include "ModuloPrincipale.h"
 
+#include "Contatori.h"
 #include "Errore.h"
 #include "IniSettings.h"
 #include "RegistroClassi.h"
@@ -98,9 +99,7 @@ qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString 
 QString UltimoFoglioViaggio(const QString &stringaConnessione)
 {
     Connessione conn(stringaConnessione);
-    Recordset r = conn.interroga(
-        QStringLiteral("SELECT UltimoNrFoglioViaggio, DataFoglioViaggio FROM ekolvexfzn_tabge00f"));
-    return r.campo(0).testo();
+    return QString::number(Contatori::leggi(conn, Contatori::Contatore::FoglioViaggio));
 }
 
 Decimale KmZona(Connessione &conn, const QString &codiceZona)

@@ -49,8 +49,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     // DDL before the transaction.
     const QString tabella = PreparaTabellaLavoroLdv(m_contesto);
     Connessione conn(m_contesto.PercorsoDatabase);
-    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(
-        oggi, tabella, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, tabella, riga).chiave;
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
