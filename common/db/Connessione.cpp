@@ -435,6 +435,13 @@ Transazione::Transazione(Connessione &conn) : m_conn(conn), m_esterna(!conn.inTr
         m_conn.iniziaTransazione();
 }
 
+Transazione::Transazione(Connessione &conn, Partecipa) : m_conn(conn), m_esterna(false)
+{
+    if (!m_conn.inTransazione())
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Transazione"),
+                     QStringLiteral("L'operazione si esegue solo dentro una transazione già aperta."));
+}
+
 Transazione::~Transazione()
 {
     if (m_chiusa)

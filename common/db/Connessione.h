@@ -87,6 +87,10 @@ class Transazione
 {
 public:
     explicit Transazione(Connessione &conn);
+    // For an operation that others combine: it joins the caller's transaction and
+    // never starts one; none open is an error.
+    struct Partecipa {};
+    Transazione(Connessione &conn, Partecipa);
     ~Transazione();
     Transazione(const Transazione &) = delete;
     Transazione &operator=(const Transazione &) = delete;

@@ -236,6 +236,21 @@ TEST_F(Db, SecondoInizioEErrore)
     EXPECT_EQ(db->connetti()->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
 }
 
+// A guard that only joins never starts a transaction of its own, and fails the
+// caller's like any inner guard.
+TEST_F(Db, GuardiaCheSoloPartecipa)
+{
+    EXPECT_THROW(Transazione(*conn, Transazione::Partecipa{}), Errore);
+    EXPECT_FALSE(conn->inTransazione());
+    Transazione t(*conn);
+    {
+        Transazione interna(*conn, Transazione::Partecipa{});
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+    }
+    EXPECT_THROW(t.conferma(), Errore);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+}
+
 // SELECT … FOR UPDATE holds a second connection until the first commits.
 TEST_F(Db, BloccoFinoAllaConferma)
 {

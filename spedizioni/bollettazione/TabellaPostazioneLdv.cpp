@@ -1,6 +1,5 @@
 #include "TabellaPostazioneLdv.h"
 
-#include "Errore.h"
 #include "ModuloPrincipale.h"
 
 using namespace ModuloPrincipale;
@@ -8,7 +7,6 @@ using namespace ModuloPrincipale;
 namespace {
 const QString Suffisso = QStringLiteral("LDV");
 const QString Modello = QStringLiteral("LETVE00F");
-const QString ChiaveLdv = QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?");
 } // namespace
 
 TabellaPostazioneLdv::TabellaPostazioneLdv(const ContestoLibreria &contesto)
@@ -45,34 +43,11 @@ void TabellaPostazioneLdv::svuota() const
     EseguiComandoSQL(m_contesto.PercorsoDatabase, QStringLiteral("DELETE FROM %1").arg(IdentificatoreSql(m_nome)));
 }
 
-bool TabellaPostazioneLdv::contieneLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                                       const QString &anno) const
+qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const ChiaveLdv &chiave) const
 {
-    try {
-        return !conn.interroga(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                                   .arg(IdentificatoreSql(m_nome), ChiaveLdv),
-                               {filiale, numero.trimmed(), anno.trimmed()})
-                    .vuoto();
-    } catch (const Errore &) {
-        return false;
-    }
-}
-
-qint64 TabellaPostazioneLdv::copiaLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                                      const QString &anno) const
-{
-    return conn.esegui(QStringLiteral("INSERT INTO %1 SELECT * FROM letve00f WHERE %2")
-                           .arg(IdentificatoreSql(m_nome), ChiaveLdv),
-                       {filiale, numero.trimmed(), anno.trimmed()});
-}
-
-qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                                            const QString &anno) const
-{
-    Transazione t(conn);
-    conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(IdentificatoreSql(m_nome), ChiaveLdv),
-                {filiale, numero.trimmed(), anno.trimmed()});
-    const qint64 copiate = copiaLdv(conn, filiale, numero, anno);
+    Transazione t(conn, Transazione::Partecipa{});
+    ArchivioLdv(m_nome).elimina(conn, chiave);
+    const qint64 copiate = ArchivioLdv().copiaIn(conn, chiave, m_nome);
     t.conferma();
     return copiate;
 }

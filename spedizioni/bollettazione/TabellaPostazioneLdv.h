@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
 #include "db/Connessione.h"
 
@@ -28,14 +29,10 @@ public:
     // Deletes every row (SvuotaTabellaPostazione).
     void svuota() const;
 
-    // Rows of the note with that key.
-    bool contieneLdv(Connessione &conn, const QString &filiale, const QString &numero, const QString &anno) const;
-    // Copies the stored note into the table; returns the rows copied (0 when the
-    // note is not in letve00f).
-    qint64 copiaLdv(Connessione &conn, const QString &filiale, const QString &numero, const QString &anno) const;
-    // Puts the stored note in the table once, replacing an older copy of it.
-    qint64 sostituisciLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                          const QString &anno) const;
+    // Puts the stored note in the table once, replacing an older copy of it, inside
+    // the transaction open on `conn`; returns the rows copied (0 when the note is
+    // not stored).
+    qint64 sostituisciLdv(Connessione &conn, const ChiaveLdv &chiave) const;
 
 private:
     const ContestoLibreria &m_contesto;

@@ -1,6 +1,6 @@
 #include "ritiri/ModuloLDV.h"
 
-#include "ModuloPrincipale.h"
+#include "ArchivioLdv.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/Recordset.h"
@@ -60,8 +60,6 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         m_stampa(tabella, nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    conn.esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
-                    .arg(ModuloPrincipale::IdentificatoreSql(tabella)),
-                {nota.filiale, nota.numero, nota.anno});
+    ArchivioLdv(tabella).elimina(conn, nota);
     return nota;
 }
