@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 
+using namespace spedizioni;
+
 namespace {
 
 constexpr int NoteTotali = 100000;

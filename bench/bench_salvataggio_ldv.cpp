@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+using namespace spedizioni;
+
 namespace {
 
 constexpr int NoteTotali = 10000;

@@ -1,7 +1,7 @@
 include(GoogleTest)
 
 # Every tests/test_*.cpp of a folder becomes one test program linked with the
-# given libraries, the database fixture, the window test support (when built)
+# given libraries, the database fixture, the window test support
 # and the test main (QApplication offscreen, Italian locale). Each test runs in
 # its own process.
 function(kolvex_prove_cartella cartella)
@@ -15,7 +15,7 @@ function(kolvex_prove_cartella cartella)
     add_executable(${bersaglio} ${sorgente} ${aiuti})
     target_include_directories(${bersaglio} PRIVATE ${cartella})
     target_link_libraries(${bersaglio} PRIVATE ${P_LIBRERIE} SupportoProve
-                          $<TARGET_NAME_IF_EXISTS:SupportoProveUi> MainProve)
+                          SupportoProveUi MainProve)
     gtest_discover_tests(${bersaglio} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
   endforeach()

@@ -158,4 +158,16 @@ std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileI
     return RegistroClassi::crea(IdentificativoModuliStampa(tipo, percorsoFileIni));
 }
 
+std::unique_ptr<QObject> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine)
+{
+    std::unique_ptr<QObject> m = CreaModuliStampa(tipo, percorsoFileIni);
+    if (!m)
+        m = RegistroClassi::crea(QStringLiteral("Tarvix000.cModuliStampa"));
+    if (!m)
+        throw Errore(429, origine,
+                     QStringLiteral("Il componente di stampa \"%1\" non è disponibile.")
+                         .arg(IdentificativoModuliStampa(tipo, percorsoFileIni)));
+    return m;
+}
+
 } // namespace ModuloPrincipale

@@ -54,5 +54,9 @@ QString ConvertiBooleano(const QString &valore, bool versoDatabase);
 // null when no class answers to it.
 QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni);
 std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileIni);
+// The report object a library prints through: the class named as above, else
+// "Tarvix000.cModuliStampa"; error 429 from `origine` naming the first when
+// neither answers.
+std::unique_ptr<QObject> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine);
 
 } // namespace ModuloPrincipale

@@ -1,5 +1,6 @@
 #include "Sistema.h"
 
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <mutex>
 
@@ -48,4 +49,12 @@ void Sistema::impostaOggi(std::optional<QDate> data)
 {
     std::lock_guard l(guardia);
     oggiImposto = data;
+}
+
+QString Sistema::cartellaDati()
+{
+    const QString home = qEnvironmentVariable("KOLVOPC_HOME");
+    if (!home.isEmpty())
+        return home;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

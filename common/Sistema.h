@@ -12,6 +12,10 @@ QString nomeComputer();
 QDate oggi();
 QDateTime adesso();
 
+// The data folder (settings file, logo, templates): KOLVOPC_HOME, else the
+// user's data folder.
+QString cartellaDati();
+
 void impostaNomeComputer(std::optional<QString> nome);
 void impostaOggi(std::optional<QDate> data);
 

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace redizovov {
+
 namespace {
 // The program's windows open in the middle of the screen.
 void alCentro(QWidget *finestra)
@@ -86,3 +88,5 @@ void Avvio::mostraPrincipale()
     m_principale->show();
     m_principale->activateWindow();
 }
+
+} // namespace redizovov

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <memory>
 
+namespace redizovov {
+
 class Programma;
 class frmSplash;
 class frmInsPass;
@@ -40,3 +42,5 @@ private:
     QPointer<frmLogin> m_login;
     std::unique_ptr<mdiMenu> m_principale;
 };
+
+} // namespace redizovov

@@ -1,5 +1,7 @@
 #include "BarraMenu.h"
 
+namespace redizovov {
+
 namespace BarraMenu {
 namespace {
 
@@ -187,3 +189,5 @@ const QList<Gruppo> &gruppiLaterali()
 }
 
 } // namespace BarraMenu
+
+} // namespace redizovov

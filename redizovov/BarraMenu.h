@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStyle>
 
+namespace redizovov {
+
 // What the main window's menu bar, tool bar and side bar offer.
 namespace BarraMenu {
 
@@ -56,3 +58,5 @@ struct Gruppo {
 const QList<Gruppo> &gruppiLaterali();
 
 } // namespace BarraMenu
+
+} // namespace redizovov

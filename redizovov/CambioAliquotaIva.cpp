@@ -2,6 +2,8 @@
 
 #include "db/Connessione.h"
 
+namespace redizovov {
+
 std::optional<Decimale> CambioAliquotaIva::numero(const QString &digitato)
 {
     if (digitato.trimmed().isEmpty())
@@ -36,3 +38,5 @@ qint64 CambioAliquotaIva::sostituisci(Connessione &conn, Decimale vecchia, Decim
     t.conferma();
     return righe;
 }
+
+} // namespace redizovov

@@ -8,6 +8,8 @@
 
 class Connessione;
 
+namespace redizovov {
+
 // Replacing one VAT rate by another on every invoicing-terms row
 // (tabfatturazione.FAIVA), clients and suppliers alike.
 namespace CambioAliquotaIva {
@@ -32,3 +34,5 @@ bool inUso(const QStringList &aliquote, const QString &vecchiaDigitata);
 qint64 sostituisci(Connessione &conn, Decimale vecchia, Decimale nuova);
 
 } // namespace CambioAliquotaIva
+
+} // namespace redizovov

@@ -12,6 +12,8 @@
 #include <sodium.h>
 #include <sys/stat.h>
 
+namespace redizovov {
+
 namespace {
 
 bool inizializzaSodium()
@@ -131,3 +133,5 @@ bool CredentialStore::verificaUtente(const QString &utente, const QString &passw
     }
     return verifica(salvato.toString().toLatin1(), password);
 }
+
+} // namespace redizovov

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace redizovov {
+
 // The users of the main program and their passwords. Each password is kept as
 // an Argon2id hash (libsodium) in a file readable by its owner only; users are
 // grouped by the application name set on the store.
@@ -34,3 +36,5 @@ private:
     QString m_percorso;
     QString m_applicazione;
 };
+
+} // namespace redizovov

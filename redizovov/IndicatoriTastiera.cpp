@@ -6,6 +6,9 @@
 #include <QtGui/qguiapplication_platform.h>
 // X11 last: its macros clash with Qt names.
 #include <X11/XKBlib.h>
+
+namespace redizovov {
+
 #endif
 
 std::optional<IndicatoriTastiera> IndicatoriTastiera::leggi()
@@ -27,3 +30,5 @@ std::optional<IndicatoriTastiera> IndicatoriTastiera::leggi()
     return std::nullopt;
 #endif
 }
+
+} // namespace redizovov

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace redizovov {
+
 // The state of the caps-lock and num-lock keys, for the status bar. Known on
 // an X11 display; nothing elsewhere.
 struct IndicatoriTastiera {
@@ -10,3 +12,5 @@ struct IndicatoriTastiera {
 
     static std::optional<IndicatoriTastiera> leggi();
 };
+
+} // namespace redizovov

@@ -10,6 +10,8 @@
 #include "frmMenuStampeTariffe.h"
 #include "frmMenuTabelle.h"
 
+namespace redizovov {
+
 namespace {
 template<class F> MenuForms::Voce voce()
 {
@@ -34,3 +36,5 @@ const MenuForms::Voce *MenuForms::cerca(const QString &nome)
             return &v;
     return nullptr;
 }
+
+} // namespace redizovov

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace redizovov {
+
 // The nine menu forms of the main window, in the order the main window looks
 // their names up.
 namespace MenuForms {
@@ -19,3 +21,5 @@ const QList<Voce> &elenco();
 const Voce *cerca(const QString &nome);
 
 } // namespace MenuForms
+
+} // namespace redizovov

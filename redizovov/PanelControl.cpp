@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace redizovov {
+
 PanelControl::PanelControl(QWidget *parent) : QWidget(parent) {}
 
 void PanelControl::setColori(const QColor &sfondo, const QColor &chiaro, const QColor &scuro)
@@ -27,3 +29,5 @@ void PanelControl::paintEvent(QPaintEvent *)
         p.drawLine(b.topRight(), b.bottomRight());
     }
 }
+
+} // namespace redizovov

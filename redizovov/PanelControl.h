@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+namespace redizovov {
+
 // A raised panel: a background with a light edge at the top left and a dark
 // edge at the bottom right. The menu forms stand their buttons on it.
 class PanelControl : public QWidget
@@ -21,3 +23,5 @@ private:
     QColor m_chiaro{255, 255, 255};
     QColor m_scuro{120, 132, 156};
 };
+
+} // namespace redizovov

@@ -4,15 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
-QString Programma::cartellaPredefinita()
-{
-    const QString home = qEnvironmentVariable("KOLVOPC_HOME");
-    if (!home.isEmpty())
-        return home;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+namespace redizovov {
 
 QString Programma::percorsoFileIni() const
 {
@@ -43,3 +36,5 @@ QString cercaProgrammaImpostazione()
     }
     return {};
 }
+
+} // namespace redizovov

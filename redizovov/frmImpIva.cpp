@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace redizovov {
+
 frmImpIva::frmImpIva(Programma &programma, QWidget *parent)
     : QDialog(parent),
       m_programma(programma),
@@ -117,3 +119,5 @@ void frmImpIva::aggiorna()
         CambioAliquotaIva::sostituisci(conn, *numeroVecchia, *numeroNuova);
     close();
 }
+
+} // namespace redizovov

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
-class Programma;
 class QLineEdit;
 class QPushButton;
+
+namespace redizovov {
+
+class Programma;
 
 // "Imposta Aliquota IVA": replaces one VAT rate by another on every
 // invoicing-terms row of clients and suppliers.
@@ -24,3 +27,5 @@ private:
     QPushButton *m_cmdAggiorna;
     QPushButton *m_cmdAnnulla;
 };
+
+} // namespace redizovov

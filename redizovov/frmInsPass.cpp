@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace redizovov {
+
 namespace {
 QLineEdit *casella(QWidget *padre, const char *nome, bool password)
 {
@@ -100,3 +102,5 @@ void frmInsPass::aggiungiUtente()
     m_txtRipPass->clear();
     m_txtUtente->setFocus();
 }
+
+} // namespace redizovov

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
-class Avvio;
 class QLineEdit;
 class QPushButton;
+
+namespace redizovov {
+
+class Avvio;
 
 // First users: shown while the credential store holds no user. Each
 // confirmation adds one user; answering No to "more users?" logs the last one
@@ -25,3 +28,5 @@ private:
     QLineEdit *m_txtRipPass;
     QPushButton *m_cmdConferma;
 };
+
+} // namespace redizovov

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace redizovov {
+
 frmLogin::frmLogin(Avvio &avvio, QWidget *parent)
     : QDialog(parent),
       m_avvio(avvio),
@@ -83,3 +85,5 @@ void frmLogin::reject()
     if (!m_finito)
         cmdCancel_Click();
 }
+
+} // namespace redizovov

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
-class Avvio;
 class QLineEdit;
 class QPushButton;
+
+namespace redizovov {
+
+class Avvio;
 
 // Login: a valid user and password open the main window; Annulla (or closing
 // the form) ends the program.
@@ -30,3 +33,5 @@ private:
     QPushButton *m_cmdCancel;
     bool m_finito = false;
 };
+
+} // namespace redizovov

@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QToolButton>
 
+namespace redizovov {
+
 namespace {
 // Twips of the forms' design, in pixels.
 constexpr int px(int twips) { return twips / 15; }
@@ -163,3 +165,5 @@ void frmMenu::disponi()
     m_pannello1->setGeometry(px(2000), px(2000) - 64, px(9255), 52);
     m_label1->setGeometry(12, 0, px(9255) - 24, 52);
 }
+
+} // namespace redizovov

@@ -6,10 +6,13 @@
 #include <functional>
 
 class AdvancedBar;
-class PanelControl;
-class Programma;
 class QAbstractButton;
 class QLabel;
+
+namespace redizovov {
+
+class PanelControl;
+class Programma;
 class mdiMenu;
 
 // A menu form of the main window: square buttons, each with a caption bar
@@ -77,3 +80,5 @@ private:
     PanelControl *m_pannello1;
     bool m_navigazioneSpenta = false;
 };
+
+} // namespace redizovov

@@ -1,5 +1,7 @@
 #include "frmMenuAnagrafica.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuAnagrafica::modello()
 {
     return {
@@ -21,3 +23,5 @@ frmMenu::Descrizione frmMenuAnagrafica::modello()
 }
 
 frmMenuAnagrafica::frmMenuAnagrafica(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Anagrafici": master data: clients, suppliers, consignees, their lists and the vehicle register.
 class frmMenuAnagrafica : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuAnagrafica(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

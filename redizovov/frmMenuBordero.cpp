@@ -1,5 +1,7 @@
 #include "frmMenuBordero.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuBordero::modello()
 {
     return {
@@ -20,3 +22,5 @@ frmMenu::Descrizione frmMenuBordero::modello()
 }
 
 frmMenuBordero::frmMenuBordero(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

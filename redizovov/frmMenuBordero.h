@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Borderò": bordereaux.
 class frmMenuBordero : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuBordero(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

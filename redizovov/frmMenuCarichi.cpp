@@ -1,5 +1,7 @@
 #include "frmMenuCarichi.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuCarichi::modello()
 {
     return {
@@ -22,3 +24,5 @@ frmMenu::Descrizione frmMenuCarichi::modello()
 }
 
 frmMenuCarichi::frmMenuCarichi(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Carichi Completi": full loads and travel sheets.
 class frmMenuCarichi : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuCarichi(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

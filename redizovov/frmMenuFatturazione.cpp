@@ -1,5 +1,7 @@
 #include "frmMenuFatturazione.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuFatturazione::modello()
 {
     return {
@@ -20,3 +22,5 @@ frmMenu::Descrizione frmMenuFatturazione::modello()
 }
 
 frmMenuFatturazione::frmMenuFatturazione(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

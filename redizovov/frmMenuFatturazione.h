@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Fatturazione": invoice runs.
 class frmMenuFatturazione : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuFatturazione(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

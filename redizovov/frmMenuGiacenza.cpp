@@ -1,5 +1,7 @@
 #include "frmMenuGiacenza.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuGiacenza::modello()
 {
     return {
@@ -20,3 +22,5 @@ frmMenu::Descrizione frmMenuGiacenza::modello()
 }
 
 frmMenuGiacenza::frmMenuGiacenza(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Giacenze": held goods.
 class frmMenuGiacenza : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuGiacenza(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

@@ -1,5 +1,7 @@
 #include "frmMenuIncassi.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuIncassi::modello()
 {
     return {
@@ -20,3 +22,5 @@ frmMenu::Descrizione frmMenuIncassi::modello()
 }
 
 frmMenuIncassi::frmMenuIncassi(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

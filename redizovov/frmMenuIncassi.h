@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Incassi": cash-on-delivery collections and remittances.
 class frmMenuIncassi : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuIncassi(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

@@ -3,6 +3,8 @@
 #include "Programma.h"
 #include "cSpedizioni.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuSpedizioni::modello()
 {
     return {
@@ -38,8 +40,8 @@ frmMenuSpedizioni::~frmMenuSpedizioni()
 void frmMenuSpedizioni::eseguiVoce(int Index)
 {
     if (!m_sped) {
-        m_sped = std::make_unique<cSpedizioni>();
-        connect(m_sped.get(), &cSpedizioni::fine, this, &frmMenuSpedizioni::Sped_fine);
+        m_sped = std::make_unique<spedizioni::cSpedizioni>();
+        connect(m_sped.get(), &spedizioni::cSpedizioni::fine, this, &frmMenuSpedizioni::Sped_fine);
     }
     const ContestoLibreria valori = programma().contestoLibreria();
     m_sped->setPercorsoDatabase(valori.PercorsoDatabase);
@@ -65,3 +67,5 @@ void frmMenuSpedizioni::Sped_fine()
     }
     AbilitaMenu();
 }
+
+} // namespace redizovov

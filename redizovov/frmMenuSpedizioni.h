@@ -4,7 +4,11 @@
 
 #include <memory>
 
+namespace spedizioni {
 class cSpedizioni;
+}
+
+namespace redizovov {
 
 // Menu form "Gestione Spedizioni": consignment-note entry, note searches and
 // pickups, through the shipments library's class.
@@ -17,7 +21,7 @@ public:
     ~frmMenuSpedizioni() override;
 
     // The library object held now, or null.
-    cSpedizioni *Sped() const { return m_sped.get(); }
+    spedizioni::cSpedizioni *Sped() const { return m_sped.get(); }
 
 protected:
     void eseguiVoce(int Index) override;
@@ -25,5 +29,7 @@ protected:
 private:
     void Sped_fine();
 
-    std::unique_ptr<cSpedizioni> m_sped;
+    std::unique_ptr<spedizioni::cSpedizioni> m_sped;
 };
+
+} // namespace redizovov

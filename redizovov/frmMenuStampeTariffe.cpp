@@ -1,5 +1,7 @@
 #include "frmMenuStampeTariffe.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuStampeTariffe::modello()
 {
     return {
@@ -20,3 +22,5 @@ frmMenu::Descrizione frmMenuStampeTariffe::modello()
 }
 
 frmMenuStampeTariffe::frmMenuStampeTariffe(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Stampe Tariffe": tariff sheets of clients and suppliers.
 class frmMenuStampeTariffe : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuStampeTariffe(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

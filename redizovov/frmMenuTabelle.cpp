@@ -1,5 +1,7 @@
 #include "frmMenuTabelle.h"
 
+namespace redizovov {
+
 frmMenu::Descrizione frmMenuTabelle::modello()
 {
     return {
@@ -30,3 +32,5 @@ frmMenu::Descrizione frmMenuTabelle::modello()
 }
 
 frmMenuTabelle::frmMenuTabelle(mdiMenu &principale, QWidget *parent) : frmMenu(principale, modello(), parent) {}
+
+} // namespace redizovov

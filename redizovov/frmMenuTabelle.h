@@ -2,6 +2,8 @@
 
 #include "frmMenu.h"
 
+namespace redizovov {
+
 // Menu form "Gestione Tabelle": tariff and code tables.
 class frmMenuTabelle : public frmMenu
 {
@@ -10,3 +12,5 @@ public:
 
     explicit frmMenuTabelle(mdiMenu &principale, QWidget *parent = nullptr);
 };
+
+} // namespace redizovov

@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace redizovov {
+
 frmSplash::frmSplash(Avvio &avvio, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_avvio(avvio),
@@ -119,3 +121,5 @@ void frmSplash::paintEvent(QPaintEvent *)
     p.setPen(QColor(127, 127, 0));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+} // namespace redizovov

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
-class Avvio;
 class QLabel;
 class QTimer;
+
+namespace redizovov {
+
+class Avvio;
 
 // The start-up window: product name, version and logo. It closes after five
 // seconds or at the first key, and then opens the first-user or the login form.
@@ -31,3 +34,5 @@ private:
     QTimer *m_timer;
     bool m_chiuso = false;
 };
+
+} // namespace redizovov

@@ -1,8 +1,9 @@
 #include "Avvio.h"
 #include "CredentialStore.h"
-#include "DefaultPrinterSwitch.h"
+#include "ui/DefaultPrinterSwitch.h"
 #include "Programma.h"
 #include "RegistraTarvix000.h"
+#include "Sistema.h"
 #include "ui/LocaleItaliano.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(Programma::titolo());
+    QApplication::setApplicationName(redizovov::Programma::titolo());
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(RIVIRERIV_VERSIONE_MAGGIORE)
                                             .arg(RIVIRERIV_VERSIONE_MINORE)
@@ -23,20 +24,20 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/rivireriv/kolvopc.png")));
     LocaleItaliano::installa(app);
 
-    Programma programma;
-    programma.cartella = Programma::cartellaPredefinita();
+    redizovov::Programma programma;
+    programma.cartella = Sistema::cartellaDati();
     QDir().mkpath(programma.cartella);
-    programma.percorsoCredenziali = CredentialStore::percorsoPredefinito();
-    programma.programmaImpostazione = cercaProgrammaImpostazione();
+    programma.percorsoCredenziali = redizovov::CredentialStore::percorsoPredefinito();
+    programma.programmaImpostazione = redizovov::cercaProgrammaImpostazione();
     programma.termina = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     programma.avvia = [](const QString &eseguibile) { return QProcess::startDetached(eseguibile, {}); };
     programma.apriIndirizzo = [](const QUrl &indirizzo) { return QDesktopServices::openUrl(indirizzo); };
     DefaultPrinterSwitch(programma.percorsoFileIni()).ripristina();
 
     // The libraries create the report documents by their identifier.
-    RegistraTarvix000();
+    stampe::RegistraTarvix000();
 
-    Avvio avvio(programma);
+    redizovov::Avvio avvio(programma);
     avvio.mostraSplash();
     return app.exec();
 }

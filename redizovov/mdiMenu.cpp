@@ -1,12 +1,12 @@
 #include "mdiMenu.h"
 
-#include "Brunvek.h"
-#include "DefaultPrinterSwitch.h"
+#include "ui/Brunvek.h"
+#include "ui/DefaultPrinterSwitch.h"
 #include "IndicatoriTastiera.h"
 #include "IniSettings.h"
 #include "MenuForms.h"
 #include "Programma.h"
-#include "VerticalMenu.h"
+#include "ui/VerticalMenu.h"
 #include "db/Connessione.h"
 #include "frmImpIva.h"
 #include "frmMenu.h"
@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+namespace redizovov {
 
 namespace {
 
@@ -459,3 +461,5 @@ bool mdiMenu::eventFilter(QObject *oggetto, QEvent *evento)
         m_programma.apriIndirizzo(QUrl(indirizzoInternet()));
     return QMainWindow::eventFilter(oggetto, evento);
 }
+
+} // namespace redizovov

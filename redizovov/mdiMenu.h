@@ -6,12 +6,15 @@
 #include <QPointer>
 #include <QSize>
 
-class Programma;
 class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
 class VerticalMenu;
+
+namespace redizovov {
+
+class Programma;
 class frmImpIva;
 class frmMenu;
 
@@ -94,3 +97,5 @@ private:
     bool m_controlloInCorso = false;
     bool m_terminato = false;
 };
+
+} // namespace redizovov

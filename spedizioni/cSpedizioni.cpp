@@ -1,10 +1,12 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 #include "stampa/StampaLdvDaRecord.h"
 
 #include "Errore.h"
+
+namespace spedizioni {
 
 namespace {
 
@@ -117,3 +119,5 @@ void cSpedizioni::VariazioneLDV(const QString &, const QString &, const QString 
 {
     nonDisponibile(QStringLiteral("Variazione lettera di vettura"));
 }
+
+} // namespace spedizioni

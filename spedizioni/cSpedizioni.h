@@ -6,6 +6,8 @@
 
 class Recordset;
 
+namespace spedizioni {
+
 // The shipments library as its windows see it: the library-wide values and the
 // single instance of each window.
 Libreria &libreriaSpedizioni();
@@ -54,3 +56,5 @@ public:
 
     static inline const QString Origine = QStringLiteral("cSpedizioni");
 };
+
+} // namespace spedizioni

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 
 struct Campo {
@@ -160,3 +162,5 @@ void frmDestinatari::closeEvent(QCloseEvent *e)
         QApplication::restoreOverrideCursor();
     e->accept();
 }
+
+} // namespace spedizioni

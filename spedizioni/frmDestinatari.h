@@ -9,6 +9,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace spedizioni {
+
 // "destinatari": stores a consignee typed on a note into the register. The caller
 // hands over the six details with InserisciValori and shows the window modeless;
 // the clerk completes the other details and stores the row with "&Aggiorna", or
@@ -49,3 +51,5 @@ private:
     QPushButton *cmdUpdate;
     QPushButton *cmdCancel;
 };
+
+} // namespace spedizioni

@@ -16,6 +16,11 @@ public:
     bool chiaveDuplicata() const { return numero() == 1062 || (numero() == 0 && m_sqlState == u"23000"); }
     bool attesaBloccoScaduta() const { return numero() == 1205; }
     bool stallo() const { return numero() == 1213; }
+    // The server closed the connection or cannot be reached through it.
+    bool connessionePersa() const
+    {
+        return numero() == 2006 || numero() == 2013 || numero() == 2055 || m_sqlState.startsWith(u"08");
+    }
 
     // Full diagnostic for the log: operation, statement, number, SQLSTATE.
     QString diagnostica() const;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace redizovov {
+
 ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
 {
     // The folder as the run script fills it: the delivered settings file and listbox.dat.
@@ -52,3 +54,5 @@ QString ProgrammaDiProva::stringaSenzaServer()
     sc.database = QStringLiteral("Kolvex01");
     return sc.componi();
 }
+
+} // namespace redizovov

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+namespace redizovov {
+
 // A run of the main program on a company database of its own: a folder with
 // the settings file pointing at that database, a credential store of its own,
 // and services that record what they are asked instead of acting.
@@ -29,3 +31,5 @@ public:
     QStringList avviati;
     QList<QUrl> indirizzi;
 };
+
+} // namespace redizovov

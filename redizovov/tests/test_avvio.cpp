@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
 using Messaggi::Icona;
 using Messaggi::Pulsanti;
 using Messaggi::Risposta;
@@ -300,3 +302,5 @@ TEST_F(Avvio_, EscTermina)
 }
 
 } // namespace
+
+} // namespace redizovov

@@ -1,10 +1,12 @@
 #include "PanelControl.h"
 #include "ProvaFinestre.h"
-#include "VerticalMenu.h"
+#include "ui/VerticalMenu.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+namespace redizovov {
 
 using namespace ProvaUi;
 
@@ -63,3 +65,5 @@ TEST(Pannello, ColoriDeiBordi)
 }
 
 } // namespace
+
+} // namespace redizovov

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
 namespace {
 
 void terminiFatturazione(Connessione &c, const QString &tipo, int codice, const QString &tariffa, const char *iva)
@@ -101,3 +103,5 @@ TEST_F(AliquotaIva, DecimaliEStessaAliquota)
 }
 
 } // namespace
+
+} // namespace redizovov

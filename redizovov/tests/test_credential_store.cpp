@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace redizovov {
+
 namespace {
 
 class Credenziali : public ::testing::Test
@@ -124,3 +126,5 @@ TEST_F(Credenziali, FileIllegibile)
 }
 
 } // namespace
+
+} // namespace redizovov

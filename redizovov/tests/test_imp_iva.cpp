@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
 using Messaggi::Icona;
 using Messaggi::Pulsanti;
 using Messaggi::Risposta;
@@ -189,3 +191,5 @@ TEST_F(ImpIva, Annulla)
 }
 
 } // namespace
+
+} // namespace redizovov

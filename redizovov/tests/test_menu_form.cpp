@@ -14,6 +14,10 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace redizovov {
+
+using namespace spedizioni;
+
 using Messaggi::Risposta;
 using namespace ProvaUi;
 
@@ -191,3 +195,5 @@ TEST_F(MenuForm, UscitaConFinestraAperta)
 }
 
 } // namespace
+
+} // namespace redizovov

@@ -1,11 +1,11 @@
 #include "Avvio.h"
-#include "Brunvek.h"
-#include "DefaultPrinterSwitch.h"
+#include "ui/Brunvek.h"
+#include "ui/DefaultPrinterSwitch.h"
 #include "DialoghiAttesi.h"
 #include "IniSettings.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
-#include "VerticalMenu.h"
+#include "ui/VerticalMenu.h"
 #include "aiuto_programma.h"
 #include "frmImpIva.h"
 #include "frmMenu.h"
@@ -22,6 +22,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+namespace redizovov {
 
 using Messaggi::Icona;
 using Messaggi::Pulsanti;
@@ -413,3 +415,5 @@ TEST(StampantePredefinita, StampanteInesistente)
 }
 
 } // namespace
+
+} // namespace redizovov

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace spedizioni {
+
 namespace MessaggiCampo {
 
 QString chiave(int indice)
@@ -26,3 +28,5 @@ QString MessaggioCampo(const QString &percorsoFileIni, int indice)
 }
 
 } // namespace MessaggiCampo
+
+} // namespace spedizioni

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace spedizioni {
+
 namespace StatoBollettazione {
 
 namespace {
@@ -91,3 +93,5 @@ void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo)
 }
 
 } // namespace StatoBollettazione
+
+} // namespace spedizioni

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace spedizioni {
+
 // Screen states of the consignment-note entry window and the actions that move
 // between them. The window never switches frames and buttons one by one: it
 // sets an action and calls AggiornaStatoMaschera, which looks the pair up here.
@@ -78,3 +80,5 @@ struct VariabiliStato {
 void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo);
 
 } // namespace StatoBollettazione
+
+} // namespace spedizioni

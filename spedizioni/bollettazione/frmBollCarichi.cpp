@@ -1,7 +1,7 @@
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/LettureBollettazione.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "fogli/frmRicercaSpedizioni.h"
 #include "frmDestinatari.h"
 
@@ -33,6 +33,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace spedizioni {
 
 namespace {
 
@@ -646,3 +648,5 @@ void frmBollCarichi::cmdData_Click()
     if (calendario.DataAttuale().isValid())
         impostaDataLavoro(calendario.DataAttuale());
 }
+
+} // namespace spedizioni

@@ -12,7 +12,6 @@ class AdvancedBar;
 class Errore;
 class CampoData;
 class ControlloCampi;
-class LettureBollettazione;
 class Pellinor;
 class Libreria;
 class QCheckBox;
@@ -24,6 +23,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 class Recordset;
+
+namespace spedizioni {
+
+class LettureBollettazione;
 class SalvataggioLdv;
 class TabellaPostazioneLdv;
 
@@ -263,3 +266,5 @@ private:
     QStatusBar *StatusBar;
     QLabel *m_pannelli[6] = {};
 };
+
+} // namespace spedizioni

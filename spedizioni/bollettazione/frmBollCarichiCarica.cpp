@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+namespace spedizioni {
+
 namespace {
 
 QString testo(const Recordset &r, const char *colonna)
@@ -89,3 +91,5 @@ void frmBollCarichi::RiempiDatiDestinatario(const Recordset &r)
     // it would keep the focus does not matter here.
     txtLocalitaDest_Validate();
 }
+
+} // namespace spedizioni

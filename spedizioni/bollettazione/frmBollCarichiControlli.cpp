@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 #include "bollettazione/MessaggiCampo.h"
 
 #include "FiscalCodeChecker.h"
@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+namespace spedizioni {
 
 using Messaggi::Icona;
 using StatoBollettazione::Azione;
@@ -455,3 +457,5 @@ bool frmBollCarichi::ControllaCampiObbligatori()
     }
     return true;
 }
+
+} // namespace spedizioni

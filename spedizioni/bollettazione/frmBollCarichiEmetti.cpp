@@ -3,8 +3,8 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
-#include "bollettazione/VariazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
+#include "ldv/VariazioneLdv.h"
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
@@ -17,6 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+namespace spedizioni {
 
 using StatoBollettazione::Azione;
 using StatoBollettazione::Stato;
@@ -147,3 +149,5 @@ void frmBollCarichi::SvuotaTabellaPostazione()
 {
     m_tabellaLavoro->svuota();
 }
+
+} // namespace spedizioni

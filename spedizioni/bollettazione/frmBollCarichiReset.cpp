@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace spedizioni {
+
 void frmBollCarichi::ResettaSchermo()
 {
     m_stato.saltaControlli = true;
@@ -54,3 +56,5 @@ void frmBollCarichi::ResettaSchermo()
     m_colliCaricati.clear();
     m_pallettCaricati.clear();
 }
+
+} // namespace spedizioni

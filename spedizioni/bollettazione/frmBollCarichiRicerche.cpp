@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 
 #include "Errore.h"
 #include "importo/cImportoFattura.h"
@@ -16,6 +16,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+
+namespace spedizioni {
 
 using StatoBollettazione::Stato;
 
@@ -168,3 +170,5 @@ bool frmBollCarichi::CaricaLdvCliente(const QString &numero)
     CaricaCampiLdv(nota);
     return true;
 }
+
+} // namespace spedizioni

@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
 #include "ArchivioLdv.h"
@@ -11,6 +11,8 @@
 #include "db/Connessione.h"
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
+
+namespace spedizioni {
 
 bool frmBollCarichi::RistampaLdv()
 {
@@ -50,3 +52,5 @@ bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
         return true;
     }
 }
+
+} // namespace spedizioni

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace spedizioni {
+
 void frmBollCarichi::AggiornaStatoMaschera()
 {
     StatoBollettazione::AggiornaStatoMaschera(m_stato, *this);
@@ -54,3 +56,5 @@ void frmBollCarichi::fuocoSuCodiceCliente()
 {
     txtCodiceCli->setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace spedizioni

@@ -15,6 +15,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 // The listed notes: the columns as the query names them.
 class ModelloSpedizioni : public QAbstractTableModel
 {
@@ -214,3 +216,5 @@ void frmRicercaSpedizioni::closeEvent(QCloseEvent *e)
     else
         QDialog::closeEvent(e);
 }
+
+} // namespace spedizioni

@@ -9,6 +9,9 @@ class CampoData;
 class QLabel;
 class QPushButton;
 class QTableView;
+
+namespace spedizioni {
+
 class ModelloSpedizioni;
 
 // "Ricerca spedizioni per cliente e per data": picks one consignment note of a
@@ -74,3 +77,5 @@ private:
     QPushButton *cmdEsci;
     QLabel *lblRisposta;
 };
+
+} // namespace spedizioni

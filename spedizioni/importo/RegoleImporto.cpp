@@ -2,6 +2,8 @@
 
 #include "Errore.h"
 
+namespace spedizioni {
+
 namespace RegoleImporto {
 
 namespace {
@@ -172,3 +174,5 @@ Decimale CalcoloProvvigione(const std::optional<Decimale> &base, const Condizion
 }
 
 } // namespace RegoleImporto
+
+} // namespace spedizioni

@@ -2,6 +2,8 @@
 
 #include "Errore.h"
 
+namespace spedizioni {
+
 namespace ValoriSorgente {
 
 std::optional<Decimale> decimale(const Valore &v)
@@ -93,3 +95,5 @@ ColonneNota::ColonneNota(const Recordset &r)
       lefili(r.indiceCampo(QStringLiteral("LEFILI")))
 {
 }
+
+} // namespace spedizioni

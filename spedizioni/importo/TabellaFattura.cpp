@@ -2,6 +2,8 @@
 
 #include "ModuloPrincipale.h"
 
+namespace spedizioni {
+
 namespace TabellaFattura {
 
 namespace {
@@ -171,3 +173,5 @@ void Scrittore::invia()
 }
 
 } // namespace TabellaFattura
+
+} // namespace spedizioni

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace spedizioni {
+
 // The workstation's pricing work table (name = cleaned computer name + "Fat"),
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
@@ -89,3 +91,5 @@ private:
 };
 
 } // namespace TabellaFattura
+
+} // namespace spedizioni

@@ -2,6 +2,8 @@
 
 #include "Errore.h"
 
+namespace spedizioni {
+
 Decimale ValoriImporto::operator[](int indice) const
 {
     switch (indice) {
@@ -13,3 +15,5 @@ Decimale ValoriImporto::operator[](int indice) const
     }
     throw Errore(9, QStringLiteral("ValoriImporto"), QStringLiteral("Indice non compreso nell'intervallo."));
 }
+
+} // namespace spedizioni

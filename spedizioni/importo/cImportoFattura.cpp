@@ -14,6 +14,8 @@
 #include <QtDebug>
 #include <memory>
 
+namespace spedizioni {
+
 using namespace RegoleImporto;
 
 namespace {
@@ -417,3 +419,5 @@ qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<Sp
     }
     return sorgenti;
 }
+
+} // namespace spedizioni

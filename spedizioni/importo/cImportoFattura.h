@@ -12,8 +12,12 @@
 #include <optional>
 #include <vector>
 
-class CatalogoSpese;
 class Connessione;
+
+namespace spedizioni {
+
+class CatalogoSpese;
+
 namespace TabellaFattura { class Scrittore; }
 
 // One shipment of a `Dati` run, with its values already read.
@@ -142,3 +146,5 @@ private:
     QString m_tabella;  // work table of the last completed run
     std::unique_ptr<Sessione> m_sessione;
 };
+
+} // namespace spedizioni

@@ -12,6 +12,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 
 std::optional<qint64> interoDa(const QString &testo)
@@ -91,3 +93,5 @@ void frmNolo::calcola()
         lblRicavo->setToolTip(e.descrizione());
     }
 }
+
+} // namespace spedizioni

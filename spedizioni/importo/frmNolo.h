@@ -8,6 +8,8 @@
 class QLabel;
 class QPushButton;
 
+namespace spedizioni {
+
 // "Importo Nolo": what one stored consignment note earns, priced by the freight
 // engine from its client's invoicing terms and zone tariff. The caller sets
 // NumeroLdv and AnnoLdv and shows the dialog modally; nothing is read back.
@@ -37,3 +39,5 @@ private:
     QLabel *lblRicavo = nullptr;
     QPushButton *cmdEsci = nullptr;
 };
+
+} // namespace spedizioni

@@ -11,6 +11,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 frmVolume::frmVolume(const ContestoLibreria &contesto, QWidget *parent) : QDialog(parent), m_contesto(contesto)
 {
     setObjectName(QStringLiteral("frmVolume"));
@@ -92,3 +94,5 @@ void frmVolume::cmdUtilizzo_Click()
         m_volume = *volume;
     accept();
 }
+
+} // namespace spedizioni

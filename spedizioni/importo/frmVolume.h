@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace spedizioni {
+
 // "Calcolo Volume": the volume of a consignment in cubic metres from the
 // dimensions of one parcel and the number of parcels. The caller sets Colli,
 // shows the dialog modally and reads Volume (0 unless the clerk took a value).
@@ -43,3 +45,5 @@ private:
     QPushButton *cmdUtilizzo = nullptr;
     QPushButton *cmdUscita = nullptr;
 };
+
+} // namespace spedizioni

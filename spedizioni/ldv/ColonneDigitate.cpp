@@ -2,7 +2,9 @@
 
 #include "ldv/NuovaLdv.h"
 #include "ldv/RigaLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
+
+namespace spedizioni {
 
 namespace ColonneDigitate {
 
@@ -70,3 +72,5 @@ void aggiungiMittente(RigaLdv &r, const NuovaLdv &n)
 }
 
 } // namespace ColonneDigitate
+
+} // namespace spedizioni

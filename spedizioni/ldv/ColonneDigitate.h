@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace spedizioni {
+
 class RigaLdv;
 struct NuovaLdv;
 
@@ -25,3 +27,5 @@ Valore importo(const QString &campo, const QString &testo);
 Valore dataONulla(const QString &campo, const QString &testo);
 
 } // namespace ColonneDigitate
+
+} // namespace spedizioni

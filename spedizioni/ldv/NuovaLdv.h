@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+namespace spedizioni {
+
 // A new consignment note as the entry window holds it: the texts of its boxes as
 // the clerk typed them, converted and checked only when the note is stored.
 struct NuovaLdv {
@@ -57,3 +59,5 @@ struct EsitoLdv {
     qint64 ultimoSegnacollo = 0;  // barSegnacolloAl
     qint64 numeroFatturaImmediata = 0;  // freight collect only, else 0
 };
+
+} // namespace spedizioni

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <thread>
 
+namespace spedizioni {
+
 namespace {
 
 ChiaveLdv chiaveDi(const RigaLdv &riga)
@@ -129,3 +131,5 @@ NumeriPresi RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &ta
     transazione.conferma();
     return presi;
 }
+
+} // namespace spedizioni

@@ -11,6 +11,8 @@
 
 class Connessione;
 
+namespace spedizioni {
+
 // What a note takes from the counters besides its own number, and what it got.
 struct NumeriLdv {
     std::optional<qint64> segnacolli;  // parcel labels: LESEGD and LESEGA written when asked
@@ -57,3 +59,5 @@ private:
     Connessione &m_conn;
     int m_ripetizioni = 0;
 };
+
+} // namespace spedizioni

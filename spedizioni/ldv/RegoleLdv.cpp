@@ -3,7 +3,9 @@
 #include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
+
+namespace spedizioni {
 
 namespace RegoleLdv {
 
@@ -73,3 +75,5 @@ qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const
 }
 
 } // namespace RegoleLdv
+
+} // namespace spedizioni

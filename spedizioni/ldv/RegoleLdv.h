@@ -2,6 +2,7 @@
 
 #include "Decimale.h"
 #include "Errore.h"
+#include "ValoriDigitati.h"
 
 #include <QDate>
 #include <QString>
@@ -9,10 +10,12 @@
 class Connessione;
 class Valore;
 
+namespace spedizioni {
+
 // The rules every new consignment note (and pickup) is stored under.
 namespace RegoleLdv {
 
-inline const QString OrigineAssegnaCampi = QStringLiteral("Assegna ai Campi del Database");
+using ValoriDigitati::OrigineAssegnaCampi;
 
 // idPorto of freight collected from the consignee.
 constexpr int PortoAssegnato = 2;
@@ -51,3 +54,5 @@ ImportiPortoAssegnato CalcolaPortoAssegnato(Decimale imponibile, qint64 aliquota
 qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const QString &codiceTariffa);
 
 } // namespace RegoleLdv
+
+} // namespace spedizioni

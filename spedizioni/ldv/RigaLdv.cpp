@@ -3,6 +3,8 @@
 #include <QHash>
 #include <stdexcept>
 
+namespace spedizioni {
+
 void RigaLdv::aggiungi(const QString &colonna, Valore valore)
 {
     m_colonne << colonna;
@@ -94,3 +96,5 @@ QString DidascaliaColonna(const QString &colonna)
     };
     return didascalie.value(colonna.toUpper(), colonna);
 }
+
+} // namespace spedizioni

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace spedizioni {
+
 // The columns of one new `letve00f` row with their values, in the order written.
 class RigaLdv
 {
@@ -28,3 +30,5 @@ private:
 // The caption under which the clerk knows a column of `letve00f` or a counter
 // of the settings row, for messages; the column name itself when it has none.
 QString DidascaliaColonna(const QString &colonna);
+
+} // namespace spedizioni

@@ -6,7 +6,9 @@
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RegoleLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
+
+namespace spedizioni {
 
 namespace {
 
@@ -44,12 +46,6 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     return r;
 }
 
-// The server closed the connection or cannot be reached through it.
-bool connessionePersa(const ErroreDatabase &e)
-{
-    return e.numero() == 2006 || e.numero() == 2013 || e.numero() == 2055 || e.sqlState().startsWith(u"08");
-}
-
 } // namespace
 
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
@@ -84,7 +80,7 @@ Connessione &SalvataggioLdv::connessione()
         try {
             m_conn->scalare(QStringLiteral("SELECT 1"));
         } catch (const ErroreDatabase &e) {
-            if (!connessionePersa(e))
+            if (!e.connessionePersa())
                 throw;
             chiudiConnessione();
         }
@@ -132,7 +128,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     } catch (const ErroreDatabase &e) {
         // Whether a lost connection committed is unknown: the clerk is told, and
         // the next note goes through a new connection.
-        if (connessionePersa(e))
+        if (e.connessionePersa())
             chiudiConnessione();
         m_tabellaPronta.clear();
         throw;
@@ -143,3 +139,5 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     }
     return esito;
 }
+
+} // namespace spedizioni

@@ -8,6 +8,9 @@
 #include <memory>
 
 class Connessione;
+
+namespace spedizioni {
+
 class RegistrazioneLdv;
 
 // Numbers and stores a new consignment note typed on the entry window: the row
@@ -47,3 +50,5 @@ private:
     int m_ripetizioniPrecedenti = 0;
     QString m_tabellaPronta;
 };
+
+} // namespace spedizioni

@@ -11,6 +11,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace spedizioni {
+
 namespace {
 // One choice for the whole library, kept between showings.
 bool sceltaStampa = false;
@@ -92,3 +94,5 @@ void frmLdvDaStampare::scegli(bool stampa)
     else
         reject();
 }
+
+} // namespace spedizioni

@@ -8,6 +8,8 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
+namespace spedizioni {
+
 // "Elenco LDV da Stampare": lists the notes (or pickups) left in a workstation's
 // work table and asks whether to print them or drop them from the print list.
 // The caller sets ElencoSpedizioni, shows the dialog modally and reads EseguiStampa.
@@ -36,3 +38,5 @@ private:
     QPushButton *cmdStampa;
     QPushButton *cmdElimina;
 };
+
+} // namespace spedizioni

@@ -3,6 +3,8 @@
 #include "Errore.h"
 #include "db/Connessione.h"
 
+namespace spedizioni {
+
 namespace {
 
 const Valore &obbligatorio(const Recordset &r, const char *colonna)
@@ -39,3 +41,5 @@ ImpostazioniStampaLdv ImpostazioniStampaLdv::leggi(Connessione &conn)
     i.stampanteSegnacolli = r.campo(QStringLiteral("StampanteSegnacolli")).testo();
     return i;
 }
+
+} // namespace spedizioni

@@ -4,6 +4,8 @@
 
 class Connessione;
 
+namespace spedizioni {
+
 // The note-print columns of the settings row, read afresh at every print.
 // Columns with a default give it when NULL; the others stop the print with
 // error 94 (invalid use of Null).
@@ -24,3 +26,5 @@ struct ImpostazioniStampaLdv {
     // The form's orientation for a stored direction: 2 (landscape) for 1, else 1 (portrait).
     static int orientamento(int direzione) { return direzione == 1 ? 2 : 1; }
 };
+
+} // namespace spedizioni

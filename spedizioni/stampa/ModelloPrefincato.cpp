@@ -4,6 +4,8 @@
 #include "db/Connessione.h"
 #include "ldv/RegistrazioneLdv.h"
 
+namespace spedizioni {
+
 namespace ModelloPrefincato {
 
 Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &trasportatore, Trasportatore chiave)
@@ -38,3 +40,5 @@ Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
 }
 
 } // namespace ModelloPrefincato
+
+} // namespace spedizioni

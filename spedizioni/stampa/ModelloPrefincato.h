@@ -8,6 +8,8 @@
 class Connessione;
 struct ChiaveLdv;
 
+namespace spedizioni {
+
 // The rows of a pre-printed layout and the notes printed on it.
 namespace ModelloPrefincato {
 
@@ -25,3 +27,5 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo = nullptr);
 
 } // namespace ModelloPrefincato
+
+} // namespace spedizioni

@@ -3,6 +3,8 @@
 #include "Formato.h"
 #include "ServizioStampa.h"
 
+namespace spedizioni {
+
 void PreprintedFormPrinter::StileCarattere(int stile)
 {
     m_carattere.grassetto = stile & 1;
@@ -46,3 +48,5 @@ void PreprintedFormPrinter::Stampa() const
     else
         ServizioStampa::stampa(documento, m_stampante);
 }
+
+} // namespace spedizioni

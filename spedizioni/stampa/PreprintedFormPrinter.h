@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace spedizioni {
+
 // Prints consignment notes on a carrier's pre-printed form: every field of the
 // layout at its stored place, each note on a form of its own. Layout rows
 // carry Campo (the field's name on the form), Altezza, Larghezza,
@@ -47,3 +49,5 @@ private:
     int m_orientamento = 1;
     bool m_taglia = false;
 };
+
+} // namespace spedizioni

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace spedizioni {
+
 namespace {
 
 const QString TitoloLibreria = QStringLiteral("Spedizioni");
@@ -148,3 +150,5 @@ void StampaLdvDaRecord::SvuotaTabellaLdv()
         QStringLiteral("DELETE FROM %1")
             .arg(ModuloPrincipale::IdentificatoreSql(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")))));
 }
+
+} // namespace spedizioni

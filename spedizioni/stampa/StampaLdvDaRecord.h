@@ -8,6 +8,8 @@
 
 class ReportABande;
 
+namespace spedizioni {
+
 // The print of the notes stored from a record (ModuloLDV): the notes of the
 // workstation's LDV work table on the carrier's pre-printed form, or as the
 // report that [LetteraVettura] ReportDaUsare names ("rptldv" or "rptldv2")
@@ -44,3 +46,5 @@ private:
     std::optional<ChiaveLdv> m_solo;
     QString m_stampante;  // the note printer while a print runs
 };
+
+} // namespace spedizioni

@@ -7,6 +7,8 @@
 #include "PreprintedFormPrinter.h"
 #include "db/Connessione.h"
 
+namespace spedizioni {
+
 namespace StampaPrefincato {
 
 void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore chiave, const Formato &formato,
@@ -42,3 +44,5 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
 }
 
 } // namespace StampaPrefincato
+
+} // namespace spedizioni

@@ -7,6 +7,8 @@
 
 struct ChiaveLdv;
 
+namespace spedizioni {
+
 // The notes of the workstation's LDV work table on the carrier's pre-printed
 // form, shared by the entry window and the print from a record.
 namespace StampaPrefincato {
@@ -32,3 +34,5 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
             const ChiaveLdv *solo = nullptr);
 
 } // namespace StampaPrefincato
+
+} // namespace spedizioni

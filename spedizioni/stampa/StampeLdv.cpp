@@ -4,7 +4,6 @@
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "ModuloPrincipale.h"
-#include "RegistroClassi.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
 #include "db/Connessione.h"
@@ -12,22 +11,12 @@
 #include <QDir>
 #include <QVariant>
 
+namespace spedizioni {
+
 namespace {
 
 constexpr int CodiceLdv = 1;
 constexpr int CodiceSegnacolli = 10;
-
-std::unique_ptr<QObject> moduliStampa(const QString &percorsoIni)
-{
-    std::unique_ptr<QObject> m = ModuloPrincipale::CreaModuliStampa(1, percorsoIni);
-    if (!m)
-        m = RegistroClassi::crea(QStringLiteral("Tarvix000.cModuliStampa"));
-    if (!m)
-        throw Errore(429, QStringLiteral("Stampa LDV"),
-                     QStringLiteral("Il componente di stampa \"%1\" non è disponibile.")
-                         .arg(ModuloPrincipale::IdentificativoModuliStampa(1, percorsoIni)));
-    return m;
-}
 
 } // namespace
 
@@ -118,7 +107,7 @@ void StampeLdv::SvuotaTabellaPostazione()
 
 bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)
 {
-    std::unique_ptr<QObject> m = moduliStampa(m_contesto.PercorsoFileIni);
+    std::unique_ptr<QObject> m = ModuloPrincipale::ModuliStampa(1, m_contesto.PercorsoFileIni, QStringLiteral("Stampa LDV"));
     m->setProperty("ConnessioneDatabase", m_contesto.PercorsoDatabase);
     m->setProperty("Parametri", parametri);
     m->setProperty("PercorsoIni", m_contesto.PercorsoFileIni);
@@ -132,3 +121,5 @@ bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bo
     const QVariant esito = m->property("EsitoStampa");
     return !esito.isValid() || esito.toBool();
 }
+
+} // namespace spedizioni

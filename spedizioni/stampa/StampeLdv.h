@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+namespace spedizioni {
+
 // The consignment-note entry window's prints: what the workstation's LDV work
 // table holds goes out on the carrier's pre-printed form or as a report,
 // chosen by the settings row; parcel labels through the report library's
@@ -49,3 +51,5 @@ private:
 
     ContestoLibreria m_contesto;
 };
+
+} // namespace spedizioni

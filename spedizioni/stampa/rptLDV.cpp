@@ -1,5 +1,7 @@
 #include "rptLDV.h"
 
+namespace spedizioni {
+
 namespace {
 
 using TS = ReportABande::TipoSezione;
@@ -31,7 +33,6 @@ struct Casella {
     const char *formato;
     bool centro;
 };
-
 
 } // namespace
 
@@ -123,3 +124,5 @@ rptLDV::rptLDV() : m_report(QStringLiteral("Lettera di Vettura"))
     m_report.campo(D, QStringLiteral("LEIMS1"), {tw(vx + fw + 40), tw(vy), tw(fw - 80), tw(AltezzaValore)},
                    QStringLiteral("LEIMS1"), QStringLiteral("0.00"), {}, Allineamento::Centro);
 }
+
+} // namespace spedizioni

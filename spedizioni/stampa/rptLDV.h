@@ -2,6 +2,8 @@
 
 #include "ReportABande.h"
 
+namespace spedizioni {
+
 // The shipments library's consignment-note report: one note per detail band
 // ("Dettaglio", 100 mm), a grid of ruled boxes mirroring the paper note, each
 // box with its caption in small type and its field below. The band is
@@ -19,3 +21,5 @@ public:
 private:
     ReportABande m_report;
 };
+
+} // namespace spedizioni

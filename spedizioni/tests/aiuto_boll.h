@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+namespace spedizioni {
+
 namespace aiuto_boll {
 
 // A company database with the demo data, a settings file and listbox.dat in a
@@ -92,3 +94,5 @@ inline NuovaLdv notaPerRoma(const Ditta &ditta, const QDate &data = QDate(2026, 
 }
 
 } // namespace aiuto_boll
+
+} // namespace spedizioni

@@ -21,6 +21,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 namespace aiuto_boll {
 
 struct Bollettazione {
@@ -180,3 +182,5 @@ struct Bollettazione {
 };
 
 } // namespace aiuto_boll
+
+} // namespace spedizioni

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 
+namespace spedizioni {
+
 namespace note_demo {
 
 // The settings-file key a note save needs: the template of the workstation's work table.
@@ -71,3 +73,5 @@ inline NuovaLdv notaFranco(const QDate &dataLavoro, const QString &utente)
 }
 
 } // namespace note_demo
+
+} // namespace spedizioni

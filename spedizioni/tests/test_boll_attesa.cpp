@@ -1,10 +1,12 @@
 #include "aiuto_boll_finestra.h"
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "CatturaStampe.h"
 #include "IniSettings.h"
 
 #include <QTreeWidget>
+
+namespace spedizioni {
 
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
@@ -126,3 +128,5 @@ TEST(BollAttesa, AggiungiLdv)
     b.spedizioni->setRiconsegna(false);
     b.spedizioni->setNoteLDV(QString());
 }
+
+} // namespace spedizioni

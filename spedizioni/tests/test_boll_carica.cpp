@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -254,3 +256,5 @@ TEST(BollCarica, ResettaDopoCaricamento)
     EXPECT_TRUE(b.testo("txtColli").isEmpty());
     EXPECT_TRUE(b.testo("txtCarico").isEmpty());
 }
+
+} // namespace spedizioni

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTextStream>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using Messaggi::Icona;
 using Messaggi::Risposta;
@@ -376,3 +378,5 @@ TEST(BollControlli, ControlloCampiObbligatoriInOrdine)
     ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
     EXPECT_EQ(b.note(), 0);
 }
+
+} // namespace spedizioni

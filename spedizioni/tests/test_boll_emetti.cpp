@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -245,7 +247,7 @@ TEST(BollEmetti, CambiaDataDiLavoro)
 // parcel-label number, both readable PDFs, and the work table is emptied.
 TEST(BollEmetti, StampaReportEtichette)
 {
-    RegistraTarvix000();
+    stampe::RegistraTarvix000();
     NotaCompilata b(0);
     const QDir cartella = QFileInfo(b.ditta.contesto.PercorsoFileIni).dir();
     cartella.mkpath(QStringLiteral("Modelli"));
@@ -275,3 +277,5 @@ TEST(BollEmetti, StampaReportEtichette)
     EXPECT_EQ(etichette.count(QStringLiteral("Pallet n.")), 2) << etichette.toStdString();
     EXPECT_EQ(b.righeLavoro(), 0);
 }
+
+} // namespace spedizioni

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLayout>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -247,3 +249,5 @@ TEST(BollFinestra, ValoriCondivisi)
     altro.setRiconsegna(false);
     b.spedizioni->setNomeSessione(QStringLiteral("MARIO"));
 }
+
+} // namespace spedizioni

@@ -1,12 +1,14 @@
 #include "aiuto_boll.h"
-#include "bollettazione/LettureBollettazione.h"
+#include "ldv/LettureBollettazione.h"
 #include "bollettazione/MessaggiCampo.h"
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "Errore.h"
 #include "IniSettings.h"
 
 #include <gtest/gtest.h>
+
+namespace spedizioni {
 
 using aiuto_boll::Ditta;
 
@@ -215,3 +217,5 @@ TEST(BollLetture, TabellaPostazione)
     tabella.svuota();
     EXPECT_EQ(ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCUFFICIOLDV")).intero(), 0);
 }
+
+} // namespace spedizioni

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using aiuto_boll::Ditta;
 using ProvaUi::controllo;
 
@@ -185,3 +187,5 @@ TEST(BollDaStampare, ElencoEScelta)
     ProvaUi::clicca(controllo<QPushButton>(&d, QStringLiteral("cmdElimina")));
     EXPECT_FALSE(frmLdvDaStampare::EseguiStampa());
 }
+
+} // namespace spedizioni

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 
 namespace {
@@ -141,3 +143,5 @@ TEST(BollRicerche, Volume)
     b.esci("txtNote");
     EXPECT_EQ(b.testo("txtVolume"), QStringLiteral("1,50"));
 }
+
+} // namespace spedizioni

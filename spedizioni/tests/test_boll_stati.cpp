@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using namespace StatoBollettazione;
 
 namespace {
@@ -135,3 +137,5 @@ TEST(BollStati, CicloDiLavoro)
     EXPECT_EQ(v.statoMaschera, Stato::AttesaCliente);
     EXPECT_EQ(schermo.passi.last(), QStringLiteral("fuoco"));
 }
+
+} // namespace spedizioni

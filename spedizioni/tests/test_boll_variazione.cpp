@@ -1,11 +1,13 @@
 #include "aiuto_boll.h"
-#include "bollettazione/VariazioneLdv.h"
+#include "ldv/VariazioneLdv.h"
 
 #include "Errore.h"
 #include "ModuloPrincipale.h"
 #include "ldv/SalvataggioLdv.h"
 
 #include <gtest/gtest.h>
+
+namespace spedizioni {
 
 using aiuto_boll::Ditta;
 
@@ -230,3 +232,5 @@ TEST(BollVariazione, PortoFrancoNonTocca)
     EXPECT_EQ(nota.colonna(QStringLiteral("LETOIM")).decimale(), Decimale());
     EXPECT_EQ(nota.colonna(QStringLiteral("leimpa")).decimale(), Decimale());
 }
+
+} // namespace spedizioni

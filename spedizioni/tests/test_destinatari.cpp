@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using ProvaUi::controllo;
 
 namespace {
@@ -175,3 +177,5 @@ TEST_F(Destinatari, SalvataggioRifiutato)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace spedizioni {
+
 namespace {
 
 using ProvaUi::controllo;
@@ -242,3 +244,5 @@ TEST(FrmNolo, AnnoNonNumericoIgnorato)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -2,6 +2,8 @@
 
 #include "importo/TabellaFattura.h"
 
+namespace spedizioni {
+
 namespace {
 
 const QString NessunMovimento = QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato.");
@@ -527,3 +529,5 @@ TEST_F(ImportoDb, Errori)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -5,6 +5,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 using namespace RegoleImporto;
 
 namespace {
@@ -328,3 +330,5 @@ TEST(RegoleImporto, CalcoloProvvigione)
 }
 
 } // namespace
+
+} // namespace spedizioni

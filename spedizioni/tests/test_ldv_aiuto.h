@@ -16,6 +16,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace spedizioni {
+
 // The counters a note takes, as the settings row holds them.
 struct ContatoriLdv {
     qint64 idTabella = 0;
@@ -115,3 +117,5 @@ inline ::testing::AssertionResult righeUguali(const Recordset &a, int rigaA, con
                                                  << b.valore(rigaB, c).testo().toStdString();
     return ::testing::AssertionSuccess();
 }
+
+} // namespace spedizioni

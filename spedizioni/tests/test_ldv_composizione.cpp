@@ -3,6 +3,8 @@
 #include "Errore.h"
 #include "ldv/RegistrazioneLdv.h"
 
+namespace spedizioni {
+
 namespace {
 
 class ComposizioneLdv : public ProvaLdv
@@ -75,3 +77,5 @@ TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
 }
 
 } // namespace
+
+} // namespace spedizioni

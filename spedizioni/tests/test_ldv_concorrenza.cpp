@@ -2,12 +2,14 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 #include <atomic>
 #include <mutex>
 #include <set>
 #include <thread>
+
+namespace spedizioni {
 
 namespace {
 
@@ -182,3 +184,5 @@ TEST_F(ConcorrenzaLdv, RegolaDellaDataSottoConcorrenza)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -1,7 +1,9 @@
 #include "test_ldv_aiuto.h"
 
 #include "Errore.h"
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
+
+namespace spedizioni {
 
 namespace {
 
@@ -255,3 +257,5 @@ TEST_F(LdvDaRecord, ColonnaMancante)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -1,9 +1,11 @@
 #include "Errore.h"
 #include "ldv/RegoleLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 #include "db/Valore.h"
 
 #include <gtest/gtest.h>
+
+namespace spedizioni {
 
 using namespace RegoleLdv;
 
@@ -153,3 +155,5 @@ TEST(ValoriDigitati, Date)
 }
 
 } // namespace
+
+} // namespace spedizioni

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+namespace spedizioni {
+
 namespace {
 
 // Lets the server finish closing what it was told to close.
@@ -426,3 +428,5 @@ TEST_F(SalvataggioLdvDb, ConnessioneCaduta)
 }
 
 } // namespace
+
+} // namespace spedizioni

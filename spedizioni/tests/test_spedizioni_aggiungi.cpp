@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+namespace spedizioni {
+
 namespace {
 
 class AggiungiLdv : public ProvaLdv
@@ -81,3 +83,5 @@ TEST_F(AggiungiLdv, SenzaStampa)
 }
 
 } // namespace
+
+} // namespace spedizioni

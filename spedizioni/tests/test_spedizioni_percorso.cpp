@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+namespace spedizioni {
+
 using aiuto_boll::Bollettazione;
 using StatoBollettazione::Stato;
 
@@ -95,3 +97,5 @@ TEST(SpedizioniPercorso, NotaCompletaDallaRicercaAlDatabase)
     EXPECT_EQ(b.colonnaNota(QStringLiteral("LEDEST"), 58).testo(), QStringLiteral("SUPERMERCATI ESPOSITO"));
     EXPECT_EQ(b.ditta.conn->scalare(QStringLiteral("SELECT UltimoNumLDV FROM ekolvexfzn_tabge00f")).intero(), 58);
 }
+
+} // namespace spedizioni

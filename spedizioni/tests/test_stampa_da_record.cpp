@@ -9,6 +9,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 namespace {
 
 QStringList testiDi(const Pagine::Documento &d, const char *nome)
@@ -225,3 +227,5 @@ TEST(StampaDaRecord, LavoroNonRiuscito)
 }
 
 } // namespace
+
+} // namespace spedizioni

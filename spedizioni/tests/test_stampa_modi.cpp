@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 namespace {
 
 // Stands in for the report library: records what the entry window hands it.
@@ -194,5 +196,7 @@ TEST(StampaModi, LibreriaDelleStampeMancante)
 }
 
 } // namespace
+
+} // namespace spedizioni
 
 #include "test_stampa_modi.moc"

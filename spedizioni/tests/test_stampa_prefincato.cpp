@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace spedizioni {
+
 namespace {
 
 // The demo company prints on carrier 1's pre-printed layout for document "LDV".
@@ -210,3 +212,5 @@ TEST(StampaPrefincato, StampanteNonInstallata)
 }
 
 } // namespace
+
+} // namespace spedizioni

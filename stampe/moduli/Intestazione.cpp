@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+namespace stampe {
+
 void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QString &logo,
                          const QStringList &etichette, const QString &percorsoLogo, const QStringList &righe)
 {
@@ -21,3 +23,5 @@ void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QSt
     for (qsizetype i = 0; i < etichette.size(); ++i)
         s.controllo(etichette[i]).testo = righe.value(i);
 }
+
+} // namespace stampe

@@ -13,6 +13,8 @@
 #include "ldv/rptLDV2.h"
 #include "ui/Messaggi.h"
 
+namespace stampe {
+
 namespace {
 
 // Number of a document whose print comes with a later part of the suite.
@@ -193,3 +195,5 @@ void cModuliStampa::StampaSegnacollo()
         motore.esegui();
     }
 }
+
+} // namespace stampe

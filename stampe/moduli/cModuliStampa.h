@@ -6,6 +6,8 @@
 
 class Errore;
 
+namespace stampe {
+
 // The report-document library's public class: one object serves one print.
 // The caller sets the properties, calls Stampa once and releases the object.
 // Stampa prints (or shows) the document chosen by QualeStampa before it
@@ -90,3 +92,5 @@ private:
     QVariant m_parametri;
     bool m_esito = false;
 };
+
+} // namespace stampe

@@ -13,6 +13,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace stampe {
+
+using spedizioni::StampeLdv;
+
 namespace {
 
 // Print mode 0 with "Stampa segnacolli": the note document and one label per label number, then an empty work table.
@@ -147,3 +151,5 @@ TEST(EmissioneStampe, SullaCodaCups)
 }
 
 } // namespace
+
+} // namespace stampe

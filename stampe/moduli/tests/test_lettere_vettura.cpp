@@ -6,6 +6,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+namespace stampe {
+
 namespace {
 
 const QStringList Intestazione{QStringLiteral("TRASPORTI E SPEDIZIONI"), QStringLiteral("Via dell'Industria 12"),
@@ -288,3 +290,5 @@ TEST(LettereVettura, ErroreDelLavoro)
 }
 
 } // namespace
+
+} // namespace stampe

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stampe {
+
 namespace {
 
 // The class is created by its programmatic identifier, built from the settings file.
@@ -95,3 +97,5 @@ TEST(cModuliStampa, DocumentiNonAncoraDisponibili)
 }
 
 } // namespace
+
+} // namespace stampe

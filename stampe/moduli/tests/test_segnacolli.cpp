@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace stampe {
+
 namespace {
 
 std::unique_ptr<cModuliStampa> moduloEtichette(const NoteDiProva &a)
@@ -117,3 +119,5 @@ TEST(Segnacolli, ModelloMancante)
 }
 
 } // namespace
+
+} // namespace stampe

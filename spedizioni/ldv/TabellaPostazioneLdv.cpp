@@ -2,6 +2,8 @@
 
 #include "ModuloPrincipale.h"
 
+namespace spedizioni {
+
 using namespace ModuloPrincipale;
 
 namespace {
@@ -51,3 +53,5 @@ qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const ChiaveLdv &
     t.conferma();
     return copiate;
 }
+
+} // namespace spedizioni

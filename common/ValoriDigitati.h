@@ -10,6 +10,9 @@
 // unusable text raises error 13 naming the field, before anything is stored.
 namespace ValoriDigitati {
 
+// Source of the errors raised while typed values are assigned to columns.
+inline const QString OrigineAssegnaCampi = QStringLiteral("Assegna ai Campi del Database");
+
 // Empty, or only the prompt and separators of an untouched masked box.
 bool vuoto(const QString &testo);
 

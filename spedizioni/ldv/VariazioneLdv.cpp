@@ -1,6 +1,6 @@
 #include "VariazioneLdv.h"
 
-#include "bollettazione/TabellaPostazioneLdv.h"
+#include "ldv/TabellaPostazioneLdv.h"
 
 #include "ArchivioLdv.h"
 #include "Contatori.h"
@@ -9,9 +9,11 @@
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 #include <optional>
+
+namespace spedizioni {
 
 using namespace ValoriDigitati;
 
@@ -102,3 +104,5 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const QString &tabellaLa
     t.conferma();
     return esito;
 }
+
+} // namespace spedizioni

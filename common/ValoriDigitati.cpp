@@ -1,7 +1,6 @@
-#include "ldv/ValoriDigitati.h"
+#include "ValoriDigitati.h"
 
 #include "Errore.h"
-#include "ldv/RegoleLdv.h"
 
 namespace ValoriDigitati {
 
@@ -9,7 +8,7 @@ namespace {
 
 [[noreturn]] void nonValido(const QString &campo, const QString &testo, const QString &atteso)
 {
-    throw Errore(NumeroErrore::TipoNonCorrispondente, RegoleLdv::OrigineAssegnaCampi,
+    throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
                  QStringLiteral("Il campo \"%1\" deve contenere %2: \"%3\" non è valido.")
                      .arg(campo, atteso, testo.trimmed()));
 }

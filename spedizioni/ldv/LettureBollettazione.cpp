@@ -3,6 +3,8 @@
 #include "ArchivioLdv.h"
 #include "Errore.h"
 
+namespace spedizioni {
+
 std::optional<Decimale> numeroDigitato(const QString &testo)
 {
     const QString t = testo.trimmed();
@@ -168,3 +170,5 @@ LettureBollettazione::Interrogazione LettureBollettazione::ricercaRegioni()
 {
     return {QStringLiteral("select * from regioni"), {}};
 }
+
+} // namespace spedizioni

@@ -8,6 +8,8 @@
 
 class Connessione;
 
+namespace spedizioni {
+
 // What the change of a saved note shows on the screen afterwards.
 struct EsitoVariazione {
     bool segnacolliRinnovati = false;
@@ -41,3 +43,5 @@ public:
 private:
     ContestoLibreria m_contesto;
 };
+
+} // namespace spedizioni

@@ -1,10 +1,12 @@
-#include "ritiri/ModuloLDV.h"
+#include "ldv/ModuloLDV.h"
 
 #include "ArchivioLdv.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/Recordset.h"
 #include "ldv/RegoleLdv.h"
+
+namespace spedizioni {
 
 namespace {
 
@@ -63,3 +65,5 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     ArchivioLdv(tabella).elimina(conn, nota);
     return nota;
 }
+
+} // namespace spedizioni

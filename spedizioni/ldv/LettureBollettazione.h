@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace spedizioni {
+
 // The reads of the entry window: code tables, the client, localities, the
 // settings row, a saved note. Each read opens its own connection from the
 // library's connection string and closes it; every value is bound.
@@ -85,3 +87,5 @@ private:
 
 // A number as a clerk types it (decimal comma), for the "is it numeric" checks.
 std::optional<Decimale> numeroDigitato(const QString &testo);
+
+} // namespace spedizioni

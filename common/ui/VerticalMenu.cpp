@@ -1,4 +1,4 @@
-#include "VerticalMenu.h"
+#include "ui/VerticalMenu.h"
 
 #include <QLayout>
 #include <QToolBox>

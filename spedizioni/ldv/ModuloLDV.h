@@ -8,6 +8,8 @@
 
 class Recordset;
 
+namespace spedizioni {
+
 // Stores a consignment note handed over by another library as a ready record
 // (a redelivery or a return from held goods): a copy of the record's note under
 // the next number, dated today, printed when asked.
@@ -38,3 +40,5 @@ private:
     const ContestoLibreria &m_contesto;
     StampaLdv m_stampa;
 };
+
+} // namespace spedizioni

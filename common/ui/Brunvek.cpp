@@ -1,6 +1,6 @@
-#include "Brunvek.h"
+#include "ui/Brunvek.h"
 
-#include "DefaultPrinterSwitch.h"
+#include "ui/DefaultPrinterSwitch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

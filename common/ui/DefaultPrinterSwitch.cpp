@@ -1,4 +1,4 @@
-#include "DefaultPrinterSwitch.h"
+#include "ui/DefaultPrinterSwitch.h"
 
 #include "IniSettings.h"
 

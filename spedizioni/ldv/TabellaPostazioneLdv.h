@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace spedizioni {
+
 // The workstation's LDV work table: the hand-over between storing a note and
 // printing it. Created on first use from LETVE00F (the settings-file template);
 // the window empties it after each print.
@@ -38,3 +40,5 @@ private:
     const ContestoLibreria &m_contesto;
     QString m_nome;
 };
+
+} // namespace spedizioni

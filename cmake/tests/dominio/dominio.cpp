@@ -1,0 +1,1 @@
+int dominio() { return 0; }
