@@ -61,9 +61,10 @@ void ArchivioLdv::inserisci(Connessione &conn, const QStringList &colonne, const
 {
     stessoNumero(colonne, valori);
     const QStringList nomi = verificate(colonne);
-    conn.esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                    .arg(m_tabella, nomi.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(nomi.size() - 1)),
-                valori);
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                            .arg(m_tabella, nomi.join(QStringLiteral(", ")),
+                                 QStringLiteral(", ?").repeated(nomi.size() - 1));
+    conn.preparata(sql).esegui(valori);
 }
 
 qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
@@ -76,17 +77,16 @@ qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const Q
     Parametri p = valori;
     const Parametri k = parametriChiave(chiave);
     p.insert(p.end(), k.begin(), k.end());
-    return conn.esegui(
-        QStringLiteral("UPDATE %1 SET %2").arg(m_tabella, assegnazioni.join(QStringLiteral(", "))) + Chiave, p);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2").arg(m_tabella, assegnazioni.join(QStringLiteral(", ")));
+    return conn.preparata(sql + Chiave).esegui(p);
 }
 
 Recordset ArchivioLdv::seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
                                  const QString &coda) const
 {
-    return conn.interroga(QStringLiteral("SELECT %1 FROM %2").arg(verificate(colonne).join(QStringLiteral(", ")),
-                                                                  m_tabella) +
-                              Chiave + coda,
-                          parametriChiave(chiave));
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(verificate(colonne).join(QStringLiteral(", ")), m_tabella);
+    return conn.preparata(sql + Chiave + coda).interroga(parametriChiave(chiave));
 }
 
 Recordset ArchivioLdv::leggi(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne) const
@@ -105,27 +105,25 @@ Recordset ArchivioLdv::blocca(Connessione &conn, const ChiaveLdv &chiave, const 
 
 bool ArchivioLdv::contiene(Connessione &conn, const ChiaveLdv &chiave) const
 {
-    return !conn.interroga(QStringLiteral("SELECT 1 FROM %1").arg(m_tabella) + Chiave + QStringLiteral(" LIMIT 1"),
-                           parametriChiave(chiave))
-                .vuoto();
+    const QString sql = QStringLiteral("SELECT 1 FROM %1").arg(m_tabella) + Chiave + QStringLiteral(" LIMIT 1");
+    return !conn.preparata(sql).interroga(parametriChiave(chiave)).vuoto();
 }
 
 qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
 {
-    return conn.esegui(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave, parametriChiave(chiave));
+    return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
 }
 
 qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const QString &destinazione) const
 {
-    const QString elenco = colonne().join(QStringLiteral(", "));
-    return conn.esegui(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                               .arg(ModuloPrincipale::IdentificatoreSql(destinazione), elenco, m_tabella) +
-                           Chiave,
-                       parametriChiave(chiave));
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                            .arg(ModuloPrincipale::IdentificatoreSql(destinazione),
+                                 colonne().join(QStringLiteral(", ")), m_tabella);
+    return conn.preparata(sql + Chiave).esegui(parametriChiave(chiave));
 }
 
 Valore ArchivioLdv::dataPiuRecente(Connessione &conn, qint64 numero, int anno) const
 {
-    return conn.scalare(QStringLiteral("SELECT MAX(LEDTLV) FROM %1 WHERE LEANLV = ? AND LENRLV = ?").arg(m_tabella),
-                        {anno, numero});
+    const QString sql = QStringLiteral("SELECT MAX(LEDTLV) FROM %1 WHERE LEANLV = ? AND LENRLV = ?").arg(m_tabella);
+    return conn.preparata(sql).interroga({anno, numero}).campo(0);
 }

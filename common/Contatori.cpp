@@ -61,11 +61,13 @@ std::vector<qint64> Contatori::prendi(Connessione &conn, const std::vector<Richi
     if (richieste.empty())
         return {};
     // The UPDATE takes the row's lock; the locking read then sees the new values.
-    if (conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 %2").arg(aumenti.join(QStringLiteral(", ")), Riga),
-                    quanti) == 0)
+    const QString aumenta =
+        QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 %2").arg(aumenti.join(QStringLiteral(", ")), Riga);
+    if (conn.preparata(aumenta).esegui(quanti) == 0)
         manca();
-    const Recordset r = conn.interroga(
-        QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f %2 FOR UPDATE").arg(colonne.join(QStringLiteral(", ")), Riga));
+    const QString leggi = QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f %2 FOR UPDATE")
+                              .arg(colonne.join(QStringLiteral(", ")), Riga);
+    const Recordset r = conn.preparata(leggi).interroga();
     if (r.vuoto())
         manca();
     std::vector<qint64> primi;
@@ -81,15 +83,15 @@ qint64 Contatori::prendi(Connessione &conn, Contatore contatore, qint64 quanti)
 
 void Contatori::imposta(Connessione &conn, Contatore contatore, qint64 ultimo)
 {
-    if (conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 = ? %2").arg(colonna(contatore), Riga),
-                    {ultimo}) == 0)
+    const QString sql = QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 = ? %2").arg(colonna(contatore), Riga);
+    if (conn.preparata(sql).esegui({ultimo}) == 0)
         manca();
 }
 
 qint64 Contatori::leggi(Connessione &conn, Contatore contatore)
 {
-    const Recordset r =
-        conn.interroga(QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f %2").arg(colonna(contatore), Riga));
+    const QString sql = QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f %2").arg(colonna(contatore), Riga);
+    const Recordset r = conn.preparata(sql).interroga();
     if (r.vuoto())
         manca();
     return r.campo(0).intero();

@@ -226,6 +226,7 @@ Connessione::~Connessione()
 {
     if (!m_dbc)
         return;
+    m_preparate.clear();
     if (m_inTransazione) {
         try {
             annulla();
@@ -255,6 +256,14 @@ Valore Connessione::scalare(const QString &sql, const Parametri &parametri)
     if (r.vuoto() || r.numeroCampi() == 0)
         return {};
     return r.riga(0).front();
+}
+
+Istruzione &Connessione::preparata(const QString &sql)
+{
+    auto &i = m_preparate[sql];
+    if (!i)
+        i = std::make_unique<Istruzione>(*this, sql);
+    return *i;
 }
 
 qint64 Connessione::ultimoIdInserito()

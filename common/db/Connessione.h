@@ -4,6 +4,7 @@
 #include "db/Valore.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class Istruzione;
@@ -27,6 +28,9 @@ public:
     Valore scalare(const QString &sql, const Parametri &parametri = {});
     // Last AUTO_INCREMENT value of this session.
     qint64 ultimoIdInserito();
+    // The statement prepared once and kept with the connection, for statements
+    // run again and again (the table gateways').
+    Istruzione &preparata(const QString &sql);
 
     // Starts a transaction; one already open is an error (START TRANSACTION would
     // silently commit it): join it with a Transazione guard instead.
@@ -48,6 +52,7 @@ private:
     bool m_inTransazione = false;
     // An inner guard went out of scope unconfirmed: the transaction cannot commit.
     bool m_soloAnnullamento = false;
+    std::map<QString, std::unique_ptr<Istruzione>> m_preparate;
 };
 
 // A prepared statement executed many times with new values.

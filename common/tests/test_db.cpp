@@ -75,7 +75,9 @@ TEST_F(Db, TestiLunghiEDatiBinari)
 {
     QString cinquemila;
     for (int i = 0; cinquemila.size() < 5000; ++i)
-        cinquemila += (i % 7 == 0) ? QStringLiteral("è") : (i % 11 == 0) ? QStringLiteral("€") : QString(QChar(u'a' + i % 26));
+        cinquemila += (i % 7 == 0)    ? QStringLiteral("è")
+                      : (i % 11 == 0) ? QStringLiteral("€")
+                                      : QString(QChar(u'a' + i % 26));
     cinquemila.truncate(5000);
     QString conEmoji = cinquemila.left(1022) + QStringLiteral("\U0001F69A") + cinquemila.left(2000);
     QByteArray diecikb;
@@ -289,6 +291,21 @@ TEST_F(Db, IstruzionePreparata)
     EXPECT_THROW(r["testo"], Errore);
     r.primo();
     EXPECT_THROW(r["manca"], Errore);
+}
+
+// A statement kept with the connection is prepared once per text and goes on
+// serving after one of its runs failed.
+TEST_F(Db, IstruzioneConservata)
+{
+    const QString sql = QStringLiteral("INSERT INTO prova (id, testo) VALUES (?, ?)");
+    Istruzione &ins = conn->preparata(sql);
+    EXPECT_EQ(&conn->preparata(sql), &ins);
+    EXPECT_NE(&conn->preparata(QStringLiteral("DELETE FROM prova WHERE id = ?")), &ins);
+    EXPECT_EQ(ins.esegui({1, QStringLiteral("uno")}), 1);
+    EXPECT_THROW(ins.esegui({1, QStringLiteral("doppione")}), ErroreDatabase);
+    EXPECT_EQ(conn->preparata(sql).esegui({2, QStringLiteral("due")}), 1);
+    EXPECT_EQ(conn->preparata(QStringLiteral("DELETE FROM prova WHERE id = ?")).esegui({1}), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT GROUP_CONCAT(testo) FROM prova")).testo(), QStringLiteral("due"));
 }
 
 TEST(Connessione, ServerInesistenteEErrore)
