@@ -5,7 +5,9 @@
 #include "ArchivioLdv.h"
 #include "Contatori.h"
 #include "Errore.h"
+#include "ErroriCampo.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
@@ -39,8 +41,7 @@ RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QSt
     if (const auto consegna = dataSeValida(s.dataCons))
         r.aggiungi(QStringLiteral("LEDTCO"), *consegna);
     ColonneDigitate::aggiungiMittente(r, s);
-    r.aggiungi(QStringLiteral("LEIMS1"), ColonneDigitate::importo(QStringLiteral("Servizio Aggiuntivo"), s.valServ1));
-    r.aggiungi(QStringLiteral("LEVAME"), ColonneDigitate::importo(QStringLiteral("Valore Merce"), s.valMerce));
+    ColonneDigitate::aggiungiValori(r, s);
     return r;
 }
 
@@ -66,7 +67,9 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const QString &tabellaLa
                                      const NuovaLdv &schermo, const QString &segnacolloDa,
                                      const QString &segnacolloAl, const QString &pallettCaricati)
 {
-    // Every text is converted before anything is written.
+    // Every text is converted before anything is written, by the checks and in
+    // the order of a new note: the same text gives the same message.
+    const qint64 segnacolli = RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli);
     RigaLdv riga = colonneVariate(schermo, segnacolloDa, segnacolloAl);
 
     Transazione t(conn, Transazione::Partecipa{});
@@ -77,9 +80,8 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const QString &tabellaLa
 
     EsitoVariazione esito;
     if (schermo.pallett != pallettCaricati) {
-        const qint64 quanti = RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli);
         const auto s = RegoleLdv::NumeriSegnacollo(
-            Contatori::prendi(conn, Contatori::Contatore::Segnacollo, quanti) - 1, quanti);
+            Contatori::prendi(conn, Contatori::Contatore::Segnacollo, segnacolli) - 1, segnacolli);
         riga.imposta(QStringLiteral("LESEGD"), s.primo);
         riga.imposta(QStringLiteral("LESEGA"), s.ultimo);
         esito = {true, s.primo, s.ultimo};
@@ -99,8 +101,14 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const QString &tabellaLa
     if (!lavoro.contiene(conn, chiave))
         archivio.copiaIn(conn, chiave, tabellaLavoro);
 
-    archivio.aggiorna(conn, chiave, riga.colonne(), riga.valori());
-    lavoro.aggiorna(conn, chiave, riga.colonne(), riga.valori());
+    try {
+        archivio.aggiorna(conn, chiave, riga.colonne(), riga.valori());
+        lavoro.aggiorna(conn, chiave, riga.colonne(), riga.valori());
+    } catch (const ErroreDatabase &e) {
+        if (auto campo = ErroriCampo::traduci(e, OrigineAssegnaCampi, DidascaliaColonna))
+            throw *campo;
+        throw;
+    }
     t.conferma();
     return esito;
 }
