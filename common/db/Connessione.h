@@ -100,8 +100,6 @@ public:
     Transazione(const Transazione &) = delete;
     Transazione &operator=(const Transazione &) = delete;
     void conferma();
-    // This guard started the transaction (it is not joining an open one).
-    bool esterna() const { return m_esterna; }
 
 private:
     Connessione &m_conn;

@@ -175,7 +175,6 @@ TEST_F(Db, TransazioniAnnidate)
         conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
         {
             Transazione interna(*conn);
-            EXPECT_FALSE(interna.esterna());
             conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (2)"));
             interna.conferma();
         }
