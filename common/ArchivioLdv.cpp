@@ -2,6 +2,7 @@
 
 #include "Errore.h"
 #include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 namespace {
 
 const QString Origine = QStringLiteral("Archivio lettere di vettura");
-const QString Chiave = QStringLiteral(" WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?");
+const QString CondizioneChiave = QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?");
+const QString Chiave = QStringLiteral(" WHERE ") + CondizioneChiave;
 
 Parametri parametriChiave(const ChiaveLdv &chiave)
 {
@@ -55,7 +57,10 @@ const QStringList &ArchivioLdv::colonne()
     return elenco;
 }
 
-ArchivioLdv::ArchivioLdv(const QString &tabella) : m_tabella(ModuloPrincipale::IdentificatoreSql(tabella)) {}
+ArchivioLdv::ArchivioLdv(const QString &tabella)
+    : m_nome(tabella), m_tabella(ModuloPrincipale::IdentificatoreSql(tabella))
+{
+}
 
 void ArchivioLdv::inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const
 {
@@ -114,12 +119,11 @@ qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
     return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
 }
 
-qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const QString &destinazione) const
+qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
+                            const QStringList &colonne) const
 {
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                            .arg(ModuloPrincipale::IdentificatoreSql(destinazione),
-                                 colonne().join(QStringLiteral(", ")), m_tabella);
-    return conn.preparata(sql + Chiave).esegui(parametriChiave(chiave));
+    const QStringList nomi = colonne.isEmpty() ? destinazione.colonne(conn) : verificate(colonne);
+    return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, CondizioneChiave)).esegui(parametriChiave(chiave));
 }
 
 Valore ArchivioLdv::dataPiuRecente(Connessione &conn, qint64 numero, int anno) const

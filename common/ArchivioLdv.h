@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class Connessione;
+class TabellaLavoro;
 
 // Branch, number and year: the key of a note.
 struct ChiaveLdv {
@@ -45,9 +46,12 @@ public:
     // Returns the rows deleted.
     qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
 
-    // Copies the note, every column by name, into `destinazione` (a table made
-    // from the archive); returns the rows copied (0 when the note is not here).
-    qint64 copiaIn(Connessione &conn, const ChiaveLdv &chiave, const QString &destinazione) const;
+    // Copies the note into a work table made from the archive, naming each column
+    // on both sides: the ones given (a note just written: its own columns), else
+    // every column the work table shares with the archive as the server describes
+    // them. Returns the rows copied (0 when the note is not here).
+    qint64 copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
+                   const QStringList &colonne = {}) const;
 
     // The latest date of the notes numbered `numero` in year `anno`, any branch;
     // NULL when there is none.
@@ -57,5 +61,6 @@ private:
     Recordset seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
                         const QString &coda) const;
 
+    QString m_nome;
     QString m_tabella;  // quoted identifier
 };

@@ -1,6 +1,7 @@
 #include "ArchivioLdv.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
+#include "TabellaLavoro.h"
 #include "db/ErroreDatabase.h"
 #include "db/Connessione.h"
 
@@ -106,13 +107,13 @@ TEST_F(ProvaArchivio, AndataERitornoDiOgniColonna)
     const Recordset parte = archivio.leggi(*conn, chiave, {QStringLiteral("lenote"), QStringLiteral("PESOTASSATO")});
     EXPECT_EQ(parte.nomiCampi(), QStringList({QStringLiteral("LENOTE"), QStringLiteral("PesoTassato")}));
 
-    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV LIKE letve00f"));
-    EXPECT_EQ(archivio.copiaIn(*conn, chiave, QStringLiteral("PCPROVALDV")), 1);
-    const ArchivioLdv lavoro(QStringLiteral("PCPROVALDV"));
+    const TabellaLavoro tabellaLavoro(QStringLiteral("PROVALDV"), ArchivioLdv::Archivio);
+    conn->esegui(QStringLiteral("CREATE TABLE %1 LIKE letve00f").arg(tabellaLavoro.identificatore()));
+    EXPECT_EQ(archivio.copiaIn(*conn, chiave, tabellaLavoro), 1);
+    const ArchivioLdv lavoro(tabellaLavoro.nome());
     uguale(lavoro.leggi(*conn, chiave), tutte, attesi);
     EXPECT_FALSE(lavoro.contiene(*conn, chiaveDi(vicino)));
-    EXPECT_EQ(archivio.copiaIn(*conn, {chiave.filiale, chiave.numero + 1, chiave.anno}, QStringLiteral("PCPROVALDV")),
-              0);
+    EXPECT_EQ(archivio.copiaIn(*conn, {chiave.filiale, chiave.numero + 1, chiave.anno}, tabellaLavoro), 0);
 
     EXPECT_EQ(archivio.elimina(*conn, chiave), 1);
     EXPECT_FALSE(archivio.contiene(*conn, chiave));

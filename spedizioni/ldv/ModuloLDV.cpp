@@ -1,6 +1,7 @@
 #include "ldv/ModuloLDV.h"
 
 #include "ArchivioLdv.h"
+#include "TabellaLavoro.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/Recordset.h"
@@ -48,10 +49,10 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     if (Riconsegna)
         riga.aggiungi(QStringLiteral("LERICO"), QStringLiteral("R"));
 
-    // DDL before the transaction.
-    const QString tabella = PreparaTabellaLavoroLdv(m_contesto);
     Connessione conn(m_contesto.PercorsoDatabase);
-    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, tabella, riga).chiave;
+    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
+    lavoro.prepara(conn);  // DDL before the transaction
+    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, lavoro, riga).chiave;
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
@@ -59,10 +60,10 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                          QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                         "numero %1 è registrata e resta fra quelle da stampare.")
                              .arg(nota.numero));
-        m_stampa(tabella, nota);
+        m_stampa(lavoro.nome(), nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    ArchivioLdv(tabella).elimina(conn, nota);
+    ArchivioLdv(lavoro.nome()).elimina(conn, nota);
     return nota;
 }
 

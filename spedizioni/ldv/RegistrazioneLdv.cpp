@@ -2,7 +2,7 @@
 
 #include "Contatori.h"
 #include "ErroriCampo.h"
-#include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
@@ -38,17 +38,6 @@ ChiaveLdv chiaveDi(const RigaLdv &riga)
 
 } // namespace
 
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto)
-{
-    try {
-        return ModuloPrincipale::PreparaTabellaPostazione(contesto, QStringLiteral("LDV"), QStringLiteral("LETVE00F"));
-    } catch (const ErroreDatabase &e) {
-        if (e.numero() != 1050)  // created meanwhile by someone else
-            throw;
-        return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
-    }
-}
-
 RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
 {
     // Every read of the date rule then sees the notes committed before it, in
@@ -56,8 +45,8 @@ RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
     m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
-NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
-                                       const NumeriLdv &richiesti)
+NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
+                                       const RigaLdv &riga, const NumeriLdv &richiesti)
 {
     // Joining the caller's transaction: a failure is the caller's to handle.
     if (m_conn.inTransazione())
@@ -76,8 +65,8 @@ NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const QString &tab
     }
 }
 
-NumeriPresi RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
-                                        const NumeriLdv &richiesti)
+NumeriPresi RegistrazioneLdv::tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
+                                        RigaLdv riga, const NumeriLdv &richiesti)
 {
     using C = Contatori::Contatore;
     Transazione transazione(m_conn);
@@ -110,7 +99,7 @@ NumeriPresi RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &ta
     try {
         archivio.inserisci(m_conn, riga.colonne(), riga.valori());
         // The work-table row is copied from the note itself, so the two are identical.
-        archivio.copiaIn(m_conn, presi.chiave, tabellaLavoro);
+        archivio.copiaIn(m_conn, presi.chiave, tabellaLavoro, riga.colonne());
     } catch (const ErroreDatabase &e) {
         if (e.attesaBloccoScaduta() || e.stallo())
             throw;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ArchivioLdv.h"
-#include "ContestoLibreria.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
 
@@ -10,6 +9,7 @@
 #include <optional>
 
 class Connessione;
+class TabellaLavoro;
 
 namespace spedizioni {
 
@@ -23,10 +23,6 @@ struct NumeriPresi {
     RegoleLdv::Segnacolli segnacolli;
     qint64 fatturaImmediata = 0;
 };
-
-// The workstation's `LDV` work table, created from `LETVE00F` when missing (never
-// inside a transaction). Another window creating it at the same moment is no error.
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto);
 
 // Stores a numbered note on one connection: takes its number (and labels and
 // invoice number when asked) under the counters' lock, applies the date rule,
@@ -44,16 +40,17 @@ public:
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
     RegistrazioneLdv &operator=(const RegistrazioneLdv &) = delete;
 
-    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist (it is
-    // created beforehand: DDL would end the transaction).
-    NumeriPresi registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist with
+    // the note's columns (TabellaLavoro::prepara beforehand: DDL would end the
+    // transaction).
+    NumeriPresi registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                          const NumeriLdv &richiesti = {});
 
     // Transactions repeated after a lock wait timeout or deadlock, since creation.
     int ripetizioni() const { return m_ripetizioni; }
 
 private:
-    NumeriPresi tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
+    NumeriPresi tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, RigaLdv riga,
                           const NumeriLdv &richiesti);
 
     Connessione &m_conn;

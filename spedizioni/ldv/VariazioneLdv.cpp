@@ -58,12 +58,12 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
     Connessione conn(m_contesto.PercorsoDatabase);
     Transazione t(conn);
     const EsitoVariazione esito =
-        Salva(conn, lavoro.nome(), chiave, schermo, segnacolloDa, segnacolloAl, pallettCaricati);
+        Salva(conn, lavoro.tabella(), chiave, schermo, segnacolloDa, segnacolloAl, pallettCaricati);
     t.conferma();
     return esito;
 }
 
-EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const QString &tabellaLavoro, const ChiaveLdv &chiave,
+EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tabellaLavoro, const ChiaveLdv &chiave,
                                      const NuovaLdv &schermo, const QString &segnacolloDa,
                                      const QString &segnacolloAl, const QString &pallettCaricati)
 {
@@ -97,7 +97,7 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const QString &tabellaLa
         riga.aggiungi(QStringLiteral("LEIMPA"), importi.totale);
     }
 
-    const ArchivioLdv lavoro(tabellaLavoro);
+    const ArchivioLdv lavoro(tabellaLavoro.nome());
     if (!lavoro.contiene(conn, chiave))
         archivio.copiaIn(conn, chiave, tabellaLavoro);
 

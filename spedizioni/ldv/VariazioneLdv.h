@@ -7,6 +7,7 @@
 #include <QString>
 
 class Connessione;
+class TabellaLavoro;
 
 namespace spedizioni {
 
@@ -33,8 +34,9 @@ public:
                                        const QString &segnacolloDa, const QString &segnacolloAl,
                                        const QString &pallettCaricati);
 
-    // The same change inside the transaction open on `conn`; `tabellaLavoro` exists.
-    static EsitoVariazione Salva(Connessione &conn, const QString &tabellaLavoro, const ChiaveLdv &chiave,
+    // The same change inside the transaction open on `conn`; `tabellaLavoro` is
+    // prepared.
+    static EsitoVariazione Salva(Connessione &conn, const TabellaLavoro &tabellaLavoro, const ChiaveLdv &chiave,
                                  const NuovaLdv &schermo, const QString &segnacolloDa,
                                  const QString &segnacolloAl, const QString &pallettCaricati);
 

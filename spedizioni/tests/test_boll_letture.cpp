@@ -192,9 +192,9 @@ TEST(BollLetture, TabellaPostazione)
     ditta.ldvSalvata(QStringLiteral("01"), 1, 2026, 1, QDate(2026, 1, 5));
     ditta.ldvSalvata(QStringLiteral("01"), 2, 2026, 77, QDate(2026, 1, 5));
     const ArchivioLdv archivio, lavoro(tabella.nome());
-    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("01"), 1, 2026}, tabella.nome()), 1);
-    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("01"), 2, 2026}, tabella.nome()), 1);
-    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("02"), 1, 2026}, tabella.nome()), 0);
+    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("01"), 1, 2026}, tabella.tabella()), 1);
+    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("01"), 2, 2026}, tabella.tabella()), 1);
+    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("02"), 1, 2026}, tabella.tabella()), 0);
     EXPECT_TRUE(lavoro.contiene(*ditta.conn, {QStringLiteral("01"), 2, 2026}));
     EXPECT_FALSE(lavoro.contiene(*ditta.conn, {QStringLiteral("02"), 2, 2026}));
 
@@ -216,6 +216,33 @@ TEST(BollLetture, TabellaPostazione)
 
     tabella.svuota();
     EXPECT_EQ(ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCUFFICIOLDV")).intero(), 0);
+}
+
+// A column added to the notes after the workstation's table was made: the note
+// chosen for a reprint still reaches the table, with the new column, and the notes
+// already waiting there stay.
+TEST(BollLetture, TabellaPostazioneDopoNuovaColonna)
+{
+    Ditta ditta;
+    TabellaPostazioneLdv tabella(ditta.contesto);
+    tabella.prepara();
+    ditta.ldvSalvata(QStringLiteral("01"), 1, 2026, 1, QDate(2026, 1, 5));
+    ASSERT_EQ(ArchivioLdv().copiaIn(*ditta.conn, {QStringLiteral("01"), 1, 2026}, tabella.tabella()), 1);
+
+    ditta.conn->esegui(QStringLiteral("ALTER TABLE letve00f ADD COLUMN LENUOV VARCHAR(20) NULL DEFAULT NULL"));
+    ditta.ldvSalvata(QStringLiteral("01"), 2, 2026, 1, QDate(2026, 1, 6));
+    ditta.conn->esegui(QStringLiteral("UPDATE letve00f SET LENUOV = 'nuova' WHERE LENRLV = 2"));
+
+    // As the reprint does: prepare the table, then put the chosen note in it.
+    tabella.prepara();
+    Transazione t(*ditta.conn);
+    EXPECT_EQ(tabella.sostituisciLdv(*ditta.conn, {QStringLiteral("01"), 2, 2026}), 1);
+    t.conferma();
+    const Recordset r = ditta.conn->interroga(
+        QStringLiteral("SELECT LENRLV, LENUOV FROM %1 ORDER BY LENRLV").arg(tabella.nome()));
+    ASSERT_EQ(r.conteggio(), 2);
+    EXPECT_TRUE(r.valore(0, QStringLiteral("LENUOV")).nullo());
+    EXPECT_EQ(r.valore(1, QStringLiteral("LENUOV")).testo(), QStringLiteral("nuova"));
 }
 
 } // namespace spedizioni

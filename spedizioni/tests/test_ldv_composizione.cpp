@@ -1,6 +1,7 @@
 #include "test_ldv_aiuto.h"
 
 #include "Errore.h"
+#include "TabellaLavoro.h"
 #include "ldv/RegistrazioneLdv.h"
 
 namespace spedizioni {
@@ -31,8 +32,9 @@ protected:
 TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
 {
     impostaContatori(10, 100, 0);
-    const QString tabella = PreparaTabellaLavoroLdv(contesto);
     auto lavoro = db->connetti();
+    const ::TabellaLavoro tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
+    tabella.prepara(*lavoro);
     RegistrazioneLdv registrazione(*lavoro);
 
     enum class Fine { Confermata, NonConfermata, NotaRifiutata };
