@@ -1,5 +1,6 @@
 #include "ldv/ModuloLDV.h"
 
+#include "ArchivioLdv.h"
 #include "TabellaLavoro.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
@@ -62,8 +63,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         m_stampa(lavoro.nome(), nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    lavoro.svuota(conn, QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"),
-                  {nota.filiale, nota.numero, nota.anno});
+    ArchivioLdv(lavoro.nome()).elimina(conn, nota);
     return nota;
 }
 

@@ -2,7 +2,6 @@
 
 #include "ErroriCampo.h"
 #include "TabellaLavoro.h"
-#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
@@ -79,8 +78,6 @@ RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
     m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
-RegistrazioneLdv::~RegistrazioneLdv() = default;
-
 QString RegistrazioneLdv::nuovoGettone()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -111,17 +108,13 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
                                         const NumeriLdv &richiesti)
 {
     Transazione transazione(m_conn);
-    if (!m_procedura)
-        m_procedura = std::make_unique<Istruzione>(m_conn, SqlRegistra);
     // The work table's copy of the note, its key bound by the procedure.
-    const QString copia = tabellaLavoro.istruzioneCopia(QStringLiteral("letve00f"), riga.colonne(),
-                                                        QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"));
+    const QString copia = ArchivioLdv().istruzioneCopiaIn(tabellaLavoro, riga.colonne());
     Recordset r;
     try {
-        r = m_procedura->interroga({gettone, dataNota,
-                                    richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
-                                    richiesti.fatturaImmediata, copia, riga.colonne().join(u','),
-                                    valoriJson(riga)});
+        r = m_conn.preparata(SqlRegistra)
+                .interroga({gettone, dataNota, richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
+                            richiesti.fatturaImmediata, copia, riga.colonne().join(u','), valoriJson(riga)});
     } catch (const ErroreDatabase &e) {
         if (e.attesaBloccoScaduta() || e.stallo() || e.serverNonRisponde())
             throw;

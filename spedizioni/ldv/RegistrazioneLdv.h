@@ -1,26 +1,17 @@
 #pragma once
 
+#include "ArchivioLdv.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
 
 #include <QDate>
 #include <QString>
-#include <memory>
 #include <optional>
 
 class Connessione;
-class Istruzione;
 class TabellaLavoro;
 
 namespace spedizioni {
-
-// Branch, number and year: the key of a note.
-struct ChiaveLdv {
-    QString filiale;
-    qint64 numero = 0;
-    int anno = 0;
-    friend bool operator==(const ChiaveLdv &, const ChiaveLdv &) = default;
-};
 
 // What a note takes from the counters besides its own number, and what it got.
 struct NumeriLdv {
@@ -49,7 +40,6 @@ public:
 
     // Sets the connection's transactions to READ COMMITTED.
     explicit RegistrazioneLdv(Connessione &conn);
-    ~RegistrazioneLdv();
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
     RegistrazioneLdv &operator=(const RegistrazioneLdv &) = delete;
 
@@ -76,7 +66,6 @@ private:
                           const RigaLdv &riga, const NumeriLdv &richiesti);
 
     Connessione &m_conn;
-    std::unique_ptr<Istruzione> m_procedura;
     int m_ripetizioni = 0;
 };
 
