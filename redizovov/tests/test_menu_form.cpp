@@ -4,7 +4,7 @@
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
 #include "cSpedizioni.h"
-#include "frmMenuSpedizioni.h"
+#include "frmMenu.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
 
@@ -34,11 +34,13 @@ protected:
         apri(m);
     }
 
-    frmMenuSpedizioni *spedizioni()
+    frmMenu *spedizioni()
     {
         m->MostraMenuForm(QStringLiteral("frmMenuSpedizioni"));
-        return static_cast<frmMenuSpedizioni *>(m->menuForm());
+        return m->menuForm();
     }
+    // The shipments library object the form holds now, or null.
+    static cSpedizioni *oggettoSpedizioni(const frmMenu *f) { return dynamic_cast<cSpedizioni *>(f->oggettoLibreria()); }
     static frmBollCarichi *bollettazione() { return libreriaSpedizioni().finestra<frmBollCarichi>(); }
     bool navigazioneAttiva() const
     {
@@ -62,7 +64,7 @@ protected:
 // operation whose window this installation does not have yet is greyed.
 TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
 {
-    frmMenuSpedizioni *f = spedizioni();
+    frmMenu *f = spedizioni();
     EXPECT_EQ(controllo(f, QStringLiteral("Label1"))->property("text").toString(), QStringLiteral("Gestione Spedizioni "));
     EXPECT_FALSE(f->pulsante(0)->isVisibleTo(f));
     EXPECT_FALSE(f->barra(0)->isVisibleTo(f));
@@ -101,11 +103,11 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 // A button without an operation changes nothing: no object, no window, the navigation stays.
 TEST_F(MenuForm, PulsanteSenzaOperazione)
 {
-    frmMenuSpedizioni *f = spedizioni();
+    frmMenu *f = spedizioni();
     clicca(f->pulsante(7));
     f->ChiamaDll(2);
     f->ChiamaDll(99);
-    EXPECT_FALSE(f->Sped());
+    EXPECT_FALSE(f->oggettoLibreria());
     EXPECT_FALSE(bollettazione());
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(f->isEnabled());
@@ -115,10 +117,10 @@ TEST_F(MenuForm, PulsanteSenzaOperazione)
 // releases the library object and switches the navigation on again.
 TEST_F(MenuForm, ProtocolloDellaLibreria)
 {
-    frmMenuSpedizioni *f = spedizioni();
+    frmMenu *f = spedizioni();
     clicca(f->pulsante(1));
     attendi();
-    QPointer<cSpedizioni> oggetto = f->Sped();
+    QPointer<cSpedizioni> oggetto = oggettoSpedizioni(f);
     ASSERT_TRUE(oggetto);
     EXPECT_EQ(oggetto->PercorsoDatabase(), p.db.stringaConnessione());
     EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
@@ -132,7 +134,7 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
 
     finestra->close();
     attendi();
-    EXPECT_FALSE(f->Sped());
+    EXPECT_FALSE(f->oggettoLibreria());
     EXPECT_FALSE(oggetto);
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(f->isEnabled());
@@ -140,8 +142,8 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
     // The next call creates a fresh object and sets its values again.
     f->ChiamaDll(1);
     attendi();
-    ASSERT_TRUE(f->Sped());
-    EXPECT_EQ(f->Sped()->NomeSessione(), QStringLiteral("MARIO"));
+    ASSERT_TRUE(oggettoSpedizioni(f));
+    EXPECT_EQ(oggettoSpedizioni(f)->NomeSessione(), QStringLiteral("MARIO"));
     EXPECT_TRUE(navigazioneSpenta());
     bollettazione()->close();
     attendi();

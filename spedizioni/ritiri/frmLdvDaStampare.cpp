@@ -1,5 +1,7 @@
 #include "ritiri/frmLdvDaStampare.h"
 
+#include "LibreriaSpedizioni.h"
+
 #include "ui/ListeRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -12,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace spedizioni {
-
-namespace {
-// One choice for the whole library, kept between showings.
-bool sceltaStampa = false;
-} // namespace
 
 const QStringList &frmLdvDaStampare::Colonne()
 {
@@ -76,7 +73,7 @@ void frmLdvDaStampare::setElencoSpedizioni(const Recordset &elenco)
 
 bool frmLdvDaStampare::EseguiStampa()
 {
-    return sceltaStampa;
+    return libreriaSpedizioni().sceltaStampa;
 }
 
 bool frmLdvDaStampare::event(QEvent *e)
@@ -88,7 +85,7 @@ bool frmLdvDaStampare::event(QEvent *e)
 
 void frmLdvDaStampare::scegli(bool stampa)
 {
-    sceltaStampa = stampa;
+    libreriaSpedizioni().sceltaStampa = stampa;
     if (stampa)
         accept();
     else

@@ -57,7 +57,7 @@ void cModuliStampa::setStampante(const QString &stampante)
     m_stampante = ServizioStampa::ePredefinita(stampante) ? QString() : stampante;
 }
 
-void cModuliStampa::Stampa(const QString &, bool)
+bool cModuliStampa::Stampa(const QString &, bool)
 {
     m_esito = false;
     try {
@@ -88,6 +88,7 @@ void cModuliStampa::Stampa(const QString &, bool)
     } catch (const std::exception &e) {
         Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }
+    return m_esito;
 }
 
 void cModuliStampa::StampaCaricoIntero(const QString &, bool)
