@@ -1,5 +1,7 @@
 #include "Avvio.h"
+#include "MenuForms.h"
 #include "MessaggiAttesi.h"
+#include "RegistroClassi.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -194,6 +196,39 @@ TEST_F(MenuForm, UscitaConFinestraAperta)
     EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuAnagrafica"));
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(m->isVisible());
+}
+
+// Every form whose buttons call a library names a class the program registers,
+// with the interface the form drives.
+TEST_F(MenuForm, ClassiDelleVociRegistrate)
+{
+    int conOperazioni = 0;
+    for (const frmMenu::Descrizione &d : MenuForms::elenco()) {
+        bool operazioni = false;
+        for (const frmMenu::Pulsante &p : d.pulsanti)
+            operazioni = operazioni || bool(p.azione);
+        if (!operazioni)
+            continue;
+        ++conOperazioni;
+        EXPECT_NE(RegistroClassi::crea<IClasseLibreria>(d.classe), nullptr) << d.nome.toStdString();
+    }
+    EXPECT_GE(conOperazioni, 1);
+}
+
+// A form whose library class is not installed says so (error 429 naming it)
+// under the program's title; no object, the navigation stays on.
+TEST_F(MenuForm, ClasseNonInstallata)
+{
+    frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuSpedizioni"));
+    d.classe = QStringLiteral("Spedizioni.cAssente");
+    auto *f = new frmMenu(*m, d);
+    messaggi.attendi(QStringLiteral("429 - Il componente \"Spedizioni.cAssente\" non è disponibile."));
+    f->ChiamaDll(1);
+    EXPECT_EQ(messaggi.ultimo().titolo, Programma::titolo());
+    EXPECT_FALSE(f->oggettoLibreria());
+    EXPECT_FALSE(bollettazione());
+    EXPECT_TRUE(navigazioneAttiva());
+    delete f;
 }
 
 } // namespace
