@@ -68,8 +68,7 @@ void EsecutoreScript::eseguiTesto(const StringaConnessione &server, const QStrin
     }
 }
 
-void EsecutoreScript::esegui(const StringaConnessione &server, const QString &percorsoScript,
-                             const QString &nomeDatabase)
+QString EsecutoreScript::leggi(const QString &percorsoScript, const QString &nomeDatabase)
 {
     QFile f(percorsoScript);
     if (!f.open(QIODevice::ReadOnly))
@@ -80,5 +79,11 @@ void EsecutoreScript::esegui(const StringaConnessione &server, const QString &pe
         ModuloPrincipale::IdentificatoreSql(nomeDatabase);
         script.replace(QLatin1String("#NOMEDATABASE"), nomeDatabase);
     }
-    eseguiTesto(server, script);
+    return script;
+}
+
+void EsecutoreScript::esegui(const StringaConnessione &server, const QString &percorsoScript,
+                             const QString &nomeDatabase)
+{
+    eseguiTesto(server, leggi(percorsoScript, nomeDatabase));
 }

@@ -10,6 +10,9 @@
 // readable by its owner, in a private temporary folder.
 namespace EsecutoreScript {
 
+// The script's text with #NOMEDATABASE replaced; Errore when it cannot be read.
+QString leggi(const QString &percorsoScript, const QString &nomeDatabase = {});
+
 // Raises Errore with the client's message when the script fails.
 void esegui(const StringaConnessione &server, const QString &percorsoScript, const QString &nomeDatabase = {});
 void eseguiTesto(const StringaConnessione &server, const QString &script);

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <optional>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -79,11 +78,6 @@ const QByteArray &hashFittizio()
 } // namespace
 
 CredentialStore::CredentialStore(QString percorso) : m_percorso(std::move(percorso)) {}
-
-QString CredentialStore::percorsoPredefinito()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("utenti"));
-}
 
 int CredentialStore::stato() const
 {

@@ -12,11 +12,8 @@ class CredentialStore
 public:
     enum Stato { Illeggibile = 0, NessunUtente = 1, UtentiPresenti = 2 };
 
-    // The file of the users: the given path, or utenti in the user's
-    // configuration folder of the application.
-    explicit CredentialStore(QString percorso = percorsoPredefinito());
-
-    static QString percorsoPredefinito();
+    // The file of the users; its folder is made owner-only when a user is added.
+    explicit CredentialStore(QString percorso);
 
     void impostaNomeApplicazione(const QString &nome) { m_applicazione = nome; }
     const QString &percorso() const { return m_percorso; }

@@ -12,6 +12,11 @@ QString Programma::percorsoFileIni() const
     return QDir(cartella).filePath(QStringLiteral("imp"));
 }
 
+QString Programma::percorsoCredenziali() const
+{
+    return QDir(cartella).filePath(QStringLiteral("utenti"));
+}
+
 QString Programma::percorsoLogo() const
 {
     return QDir(cartella).filePath(QStringLiteral("logo.bmp"));

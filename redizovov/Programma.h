@@ -17,7 +17,6 @@ public:
     static QString titolo() { return QStringLiteral("KolvoPc"); }
 
     QString cartella;                 // holds imp, logo.bmp, listbox.dat, Modelli/
-    QString percorsoCredenziali;      // file of the credential store
     QString programmaImpostazione;    // the settings program; empty when not installed
 
     QString StringaConnessione;       // read from [DataBase] Stringa when the main window loads
@@ -32,6 +31,8 @@ public:
     std::function<bool(const QUrl &indirizzo)> apriIndirizzo;
 
     QString percorsoFileIni() const;
+    // The users follow the folder: each data folder has its own.
+    QString percorsoCredenziali() const;
     QString percorsoLogo() const;
 
     // The values a library class receives: connection, settings file, logo, user.

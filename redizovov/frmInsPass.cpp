@@ -78,7 +78,7 @@ void frmInsPass::cmdConferma_Click()
 
 void frmInsPass::aggiungiUtente()
 {
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     const QString utente = m_txtUtente->text();
     if (utente.isEmpty() || m_txtPass->text().isEmpty() || m_txtRipPass->text().isEmpty())
         throw Errore(513, objectName(), QStringLiteral("Utente o password mancanti"));

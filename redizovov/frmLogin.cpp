@@ -56,7 +56,7 @@ frmLogin::frmLogin(Avvio &avvio, QWidget *parent)
 
 void frmLogin::cmdOK_Click()
 {
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     archivio.impostaNomeApplicazione(Programma::titolo());
     if (archivio.verificaUtente(m_txtUserName->text(), m_txtPassword->text())) {
         m_avvio.programma().UtenteCorrente = m_txtUserName->text();

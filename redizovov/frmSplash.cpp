@@ -89,7 +89,7 @@ void frmSplash::closeEvent(QCloseEvent *evento)
     m_timer->stop();
     // The next form is shown before this one goes, so that the program never
     // stands without a window.
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali);
+    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     archivio.impostaNomeApplicazione(Programma::titolo());
     ScegliAccesso(archivio.stato());
 }

@@ -1,5 +1,4 @@
 #include "Avvio.h"
-#include "CredentialStore.h"
 #include "Librerie.h"
 #include "ui/DefaultPrinterSwitch.h"
 #include "Programma.h"
@@ -27,7 +26,6 @@ int main(int argc, char **argv)
     redizovov::Programma programma;
     programma.cartella = Sistema::cartellaDati();
     QDir().mkpath(programma.cartella);
-    programma.percorsoCredenziali = redizovov::CredentialStore::percorsoPredefinito();
     programma.programmaImpostazione = redizovov::cercaProgrammaImpostazione();
     programma.termina = [] { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); };
     programma.avvia = [](const QString &eseguibile) { return QProcess::startDetached(eseguibile, {}); };

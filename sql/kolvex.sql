@@ -12,12 +12,30 @@
 --   dates              DATE (NULL = no date)
 --   counters, codes    INT (signed, so that "n - 1" never overflows)
 --   truth values       TINYINT, 0 = false, any other value (1 or -1) = true
+--
+-- Schema versions: this script creates a company at the current version. Every
+-- change to it is also a new script migrazioni/NNNN-nome.sql (next number) that
+-- brings an existing company database to the same tables, columns, keys and
+-- views without losing a row, and a new row in versioneschema below.
 
 CREATE DATABASE IF NOT EXISTS #NOMEDATABASE
   CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
 USE #NOMEDATABASE;
 
 SET NAMES utf8mb4;
+
+-- ---------------------------------------------------------------------------
+-- Schema versions reached by this database: one row per migration script.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS versioneschema (
+  Versione   INT          NOT NULL,
+  Nome       VARCHAR(100) NOT NULL,
+  Applicata  DATETIME     NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (Versione)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+INSERT IGNORE INTO versioneschema (Versione, Nome) VALUES
+  (1, 'schema-iniziale'),
+  (2, 'versioni-schema');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.

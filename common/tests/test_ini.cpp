@@ -1,6 +1,8 @@
 #include "IniSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,6 +58,31 @@ TEST(IniSettings, NuovoFileSoloProprietario)
     EXPECT_EQ(QFile::permissions(p) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     EXPECT_EQ(IniSettings::leggi(p, "DataBase", "Stringa"), QStringLiteral("PWD=segreta"));
+}
+
+// The setup scripts write the connection string with imposta-chiave, the value
+// on standard input: it never shows on a command line.
+TEST(IniSettings, ImpostaChiaveLeggeIlValoreDaStdin)
+{
+    QTemporaryDir dir;
+    const QString p = scriviFile(dir, "[DataBase]\nStringa=vecchia\n[Altro]\nk=1\n");
+    const QString stringa = QStringLiteral("DRIVER={MariaDB Unicode};SERVER=127.0.0.1;PWD=a b;c=è;OPTION=3");
+    QProcess programma;
+    programma.start(QDir(QStringLiteral(KOLVEX_PROGRAMMI_COMUNE)).filePath(QStringLiteral("imposta-chiave")),
+                    {p, QStringLiteral("DataBase"), QStringLiteral("Stringa")});
+    ASSERT_TRUE(programma.waitForStarted());
+    programma.write(stringa.toUtf8() + "\n");
+    programma.closeWriteChannel();
+    ASSERT_TRUE(programma.waitForFinished());
+    EXPECT_EQ(programma.exitCode(), 0) << programma.readAllStandardError().constData();
+    EXPECT_EQ(IniSettings::leggi(p, "DataBase", "Stringa"), stringa);
+    EXPECT_EQ(IniSettings::leggi(p, "Altro", "k"), QStringLiteral("1"));
+
+    // The old form with the value as an argument is refused and writes nothing.
+    programma.start(programma.program(), {p, QStringLiteral("DataBase"), QStringLiteral("Stringa"), QStringLiteral("x")});
+    ASSERT_TRUE(programma.waitForFinished());
+    EXPECT_EQ(programma.exitCode(), 2);
+    EXPECT_EQ(IniSettings::leggi(p, "DataBase", "Stringa"), stringa);
 }
 
 } // namespace

@@ -20,7 +20,6 @@ ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
         QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner);
     }
     programma.cartella = cartella.path();
-    programma.percorsoCredenziali = QDir(cartella.path()).filePath(QStringLiteral("config/utenti"));
     programma.termina = [this] { ++terminazioni; };
     programma.avvia = [this](const QString &p) {
         avviati << p;
@@ -37,7 +36,7 @@ ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
 
 void ProgrammaDiProva::aggiungiUtente(const QString &utente, const QString &password)
 {
-    CredentialStore archivio(programma.percorsoCredenziali);
+    CredentialStore archivio(programma.percorsoCredenziali());
     archivio.impostaNomeApplicazione(Programma::titolo());
     if (!archivio.aggiungiUtente(utente, password))
         throw std::runtime_error("utente non aggiunto");

@@ -30,7 +30,7 @@ class Avvio_ : public ::testing::Test
 protected:
     CredentialStore archivio() const
     {
-        CredentialStore a(p.programma.percorsoCredenziali);
+        CredentialStore a(p.programma.percorsoCredenziali());
         a.impostaNomeApplicazione(QStringLiteral("KolvoPc"));
         return a;
     }
@@ -93,7 +93,7 @@ TEST_F(Avvio_, SplashSiChiudeColTasto)
 TEST_F(Avvio_, StatoImprevisto)
 {
     p.aggiungiUtente(QStringLiteral("mario"), QStringLiteral("Segreta1"));
-    QFile f(p.programma.percorsoCredenziali);
+    QFile f(p.programma.percorsoCredenziali());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("guasto");
     f.close();

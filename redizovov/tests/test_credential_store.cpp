@@ -1,5 +1,8 @@
 #include "CredentialStore.h"
+#include "Programma.h"
+#include "Sistema.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -123,6 +126,33 @@ TEST_F(Credenziali, FileIllegibile)
     EXPECT_FALSE(s.verificaUtente(QStringLiteral("mario"), QStringLiteral("Segreta1")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{ non è json"));
+}
+
+// The program keeps its users in its data folder (KOLVOPC_HOME): two data
+// folders never share users, and each file stays owner-only in a folder of
+// the owner only.
+TEST(CartellaDati, UtentiPerCartellaDati)
+{
+    QTemporaryDir prima, seconda;
+    const QByteArray precedente = qgetenv("KOLVOPC_HOME");
+    auto utenti = [](const QString &cartellaDati) {
+        qputenv("KOLVOPC_HOME", QFile::encodeName(cartellaDati));
+        Programma programma;
+        programma.cartella = Sistema::cartellaDati();
+        CredentialStore s(programma.percorsoCredenziali());
+        s.impostaNomeApplicazione(Programma::titolo());
+        return s;
+    };
+    CredentialStore a = utenti(prima.path());
+    ASSERT_TRUE(a.aggiungiUtente(QStringLiteral("mario"), QStringLiteral("Segreta1")));
+    CredentialStore b = utenti(seconda.path());
+    EXPECT_EQ(b.stato(), CredentialStore::NessunUtente);
+    EXPECT_FALSE(b.verificaUtente(QStringLiteral("mario"), QStringLiteral("Segreta1")));
+    EXPECT_TRUE(utenti(prima.path()).verificaUtente(QStringLiteral("mario"), QStringLiteral("Segreta1")));
+    EXPECT_EQ(QFileInfo(a.percorso()).absoluteDir(), QDir(prima.path()));
+    EXPECT_EQ(modo(a.percorso()), mode_t(0600));
+    EXPECT_EQ(modo(prima.path()), mode_t(0700));
+    qputenv("KOLVOPC_HOME", precedente);
 }
 
 } // namespace

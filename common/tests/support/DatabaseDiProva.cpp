@@ -27,17 +27,20 @@ QString DatabaseDiProva::percorsoSorgenti(const QString &relativo)
     return QDir(QStringLiteral(KOLVEX_SORGENTI)).filePath(relativo);
 }
 
-DatabaseDiProva::DatabaseDiProva(bool conDatiDemo)
+DatabaseDiProva::DatabaseDiProva(const QString &scriptSchema)
 {
     static std::atomic<int> contatore{0};
     m_nome = QStringLiteral("kolvext_%1_%2_%3")
                  .arg(::getpid())
                  .arg(contatore++)
                  .arg(QRandomGenerator::global()->bounded(1000000));
-    const StringaConnessione server = serverDiProva();
-    EsecutoreScript::esegui(server, percorsoSorgenti(QStringLiteral("sql/kolvex.sql")), m_nome);
+    EsecutoreScript::esegui(serverDiProva(), percorsoSorgenti(scriptSchema), m_nome);
+}
+
+DatabaseDiProva::DatabaseDiProva(bool conDatiDemo) : DatabaseDiProva(QStringLiteral("sql/kolvex.sql"))
+{
     if (conDatiDemo)
-        EsecutoreScript::esegui(server, percorsoSorgenti(QStringLiteral("sql/demo.sql")), m_nome);
+        EsecutoreScript::esegui(serverDiProva(), percorsoSorgenti(QStringLiteral("sql/demo.sql")), m_nome);
 }
 
 DatabaseDiProva::~DatabaseDiProva()

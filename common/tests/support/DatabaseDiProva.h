@@ -16,6 +16,8 @@ class DatabaseDiProva
 {
 public:
     explicit DatabaseDiProva(bool conDatiDemo = false);
+    // Created from another schema script of the tree (an earlier version).
+    explicit DatabaseDiProva(const QString &scriptSchema);
     ~DatabaseDiProva();
     DatabaseDiProva(const DatabaseDiProva &) = delete;
     DatabaseDiProva &operator=(const DatabaseDiProva &) = delete;

@@ -1,0 +1,683 @@
+-- Version 1 of a company database: the schema as first delivered, before
+-- versions were recorded. Kept unchanged as the starting point of the
+-- migrations; a new company is created from kolvex.sql.
+--
+-- Kolvex: schema of one company database.
+-- The placeholder #NOMEDATABASE is replaced with the database name
+-- ("Kolvex" + company code) before the script is run by the mysql client.
+-- Re-runnable: tables are created only when missing, fixed rows inserted once.
+-- Table names are lower case (the server runs with lower_case_table_names=1);
+-- column names keep the legacy spelling and are matched without regard to case.
+--
+-- Conventions:
+--   amounts            DECIMAL(15,2)
+--   percentages        DECIMAL(5,2)
+--   weights (kg)       DECIMAL(12,3); volumes (m3) DECIMAL(12,3)
+--   dates              DATE (NULL = no date)
+--   counters, codes    INT (signed, so that "n - 1" never overflows)
+--   truth values       TINYINT, 0 = false, any other value (1 or -1) = true
+
+CREATE DATABASE IF NOT EXISTS #NOMEDATABASE
+  CHARACTER SET utf8mb4 COLLATE utf8mb4_general_ci;
+USE #NOMEDATABASE;
+
+SET NAMES utf8mb4;
+
+-- ---------------------------------------------------------------------------
+-- Settings row: one row, idTabella = 8.
+-- Counters hold the last number issued; the issuer locks the row
+-- (SELECT ... FOR UPDATE) in the transaction that stores the document.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS ekolvexfzn_tabge00f (
+  idTabella                 INT          NOT NULL,
+  CodFiliale                VARCHAR(2)   NOT NULL DEFAULT '',
+  CodVettore                INT          NOT NULL DEFAULT 0,
+  -- document counters
+  UltimoNumLDV              INT          NOT NULL DEFAULT 0,
+  UltimoNumFatPA            INT          NOT NULL DEFAULT 0,
+  UltimoNumSegnacollo       INT          NOT NULL DEFAULT 0,
+  UltimoNrFoglioViaggio     INT          NOT NULL DEFAULT 0,
+  DataFoglioViaggio         DATE         NULL     DEFAULT NULL,
+  UltNrMovFoglio            INT          NOT NULL DEFAULT 0,
+  UltimoNumFattura          INT          NOT NULL DEFAULT 0,
+  UltimoNumBordereau        INT          NOT NULL DEFAULT 0,
+  DataBorderau              DATE         NULL     DEFAULT NULL,
+  UltimoNumGiacenza         INT          NOT NULL DEFAULT 0,
+  UltimoNumDistVersam       INT          NOT NULL DEFAULT 0,
+  UltimoCodCliente          INT          NOT NULL DEFAULT 0,
+  UltimoCodVettore          INT          NOT NULL DEFAULT 0,
+  UltimoNumArchiviazione    INT          NOT NULL DEFAULT 0,
+  UltimoNumAccredito        INT          NOT NULL DEFAULT 0,
+  UltimoNumAbbonamento      INT          NOT NULL DEFAULT 0,
+  -- accounts
+  CodRicavVendite           VARCHAR(20)  NOT NULL DEFAULT '',
+  CodIncassoContrass        VARCHAR(20)  NOT NULL DEFAULT '',
+  -- automatic code allocation
+  CodificaAutomaticaCliente TINYINT      NOT NULL DEFAULT 0,
+  CodificaAutomaticaVettore TINYINT      NOT NULL DEFAULT 0,
+  -- consignment notes and parcel labels
+  StampanteLDV              VARCHAR(255) NULL     DEFAULT '(Predefinita)',
+  ScegliModuloLDV           TINYINT      NOT NULL DEFAULT 0,
+  AnteprimaStampaLDV        TINYINT      NOT NULL DEFAULT 0,
+  DirezioneStampaLDV        SMALLINT     NOT NULL DEFAULT 0,
+  AltezzaModuloLDV          DECIMAL(7,2) NOT NULL DEFAULT 29.70,  -- cm
+  LarghezzaModuloLDV        DECIMAL(7,2) NOT NULL DEFAULT 21.00,  -- cm
+  CarattereStampaLDV        VARCHAR(64)  NULL     DEFAULT 'Courier New',
+  DimensioneCarattereLDV    SMALLINT     NULL     DEFAULT 10,
+  StileCarattereLDV         SMALLINT     NOT NULL DEFAULT 0,       -- -1 bold, 0 regular
+  StampaAutomBolle          TINYINT      NOT NULL DEFAULT 0,
+  StampanteSegnacolli       VARCHAR(255) NULL     DEFAULT '(Predefinita)',
+  -- travel sheets and bordereaux
+  StampanteFoglioViaggio    VARCHAR(255) NULL     DEFAULT '(Predefinita)',
+  FlagLibero4               TINYINT      NOT NULL DEFAULT 0,       -- heading on travel sheet
+  FlagLibero5               TINYINT      NOT NULL DEFAULT 0,       -- preview travel sheet
+  AnteprimaStampaBorde      TINYINT      NOT NULL DEFAULT 0,
+  FlagIntestazioneAzien     TINYINT      NOT NULL DEFAULT 0,
+  FlagRigheIndirizzoBorde   TINYINT      NOT NULL DEFAULT 0,
+  FlagRiepilogoBorde        TINYINT      NOT NULL DEFAULT 0,
+  FlagPrintNaturaMerce      TINYINT      NOT NULL DEFAULT 0,
+  FlagPrintSegnacollo       TINYINT      NOT NULL DEFAULT 0,
+  FlagPrintCompetPadroncino TINYINT      NOT NULL DEFAULT 0,
+  -- other documents
+  IstrSuAvvGiac             TEXT         NULL,
+  StampanteFatture          VARCHAR(255) NULL     DEFAULT '(Predefinita)',
+  -- headings and management switches
+  FlagIntestazGiacenza      TINYINT      NOT NULL DEFAULT 0,
+  FlagIntAziendFattLibera   TINYINT      NOT NULL DEFAULT 0,
+  FlagIntestoRimesse        TINYINT      NOT NULL DEFAULT 0,
+  FlagGestAutomezzi         TINYINT      NOT NULL DEFAULT 0,
+  -- legacy print settings, kept but unused
+  PolliciPerFattura         SMALLINT     NULL     DEFAULT NULL,
+  StampanteRitiri           VARCHAR(255) NULL     DEFAULT NULL,
+  PolliciPerRitiri          SMALLINT     NULL     DEFAULT NULL,
+  PolliciSegnacolli         SMALLINT     NULL     DEFAULT NULL,
+  TAPO26                    VARCHAR(20)  NULL     DEFAULT NULL,
+  TAPR26                    VARCHAR(20)  NULL     DEFAULT NULL,
+  PgmStampaFattDifferita    VARCHAR(50)  NULL     DEFAULT NULL,
+  PRIMARY KEY (idTabella)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+INSERT IGNORE INTO ekolvexfzn_tabge00f (idTabella) VALUES (8);
+
+-- ---------------------------------------------------------------------------
+-- Consignment notes and pickups (LERITI = 1).
+-- Key: branch + number + year. LENRLV carries the UltimoNumLDV digits.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS letve00f (
+  -- written by note entry, in insert order
+  LEFILI   VARCHAR(2)    NOT NULL,
+  LENRLV   INT           NOT NULL,
+  LEANLV   SMALLINT      NOT NULL,
+  LECODI   INT           NOT NULL DEFAULT 0,
+  LEDTLV   DATE          NULL     DEFAULT NULL,
+  LESIGL   VARCHAR(50)   NOT NULL DEFAULT '',
+  LEDEST   VARCHAR(80)   NULL     DEFAULT '',
+  LEINDD   VARCHAR(80)   NULL     DEFAULT '',
+  LECAPD   VARCHAR(10)   NULL     DEFAULT '',
+  LELOCD   VARCHAR(60)   NULL     DEFAULT '',
+  LEPROD   VARCHAR(5)    NULL     DEFAULT '',
+  LEDFIS   VARCHAR(20)   NULL     DEFAULT '',
+  LECDVE   INT           NOT NULL DEFAULT 0,
+  LEREGI   VARCHAR(6)    NULL     DEFAULT '',
+  LELIN1   VARCHAR(6)    NOT NULL DEFAULT '',
+  LELIN2   VARCHAR(6)    NULL     DEFAULT '',
+  LENATU   VARCHAR(60)   NULL     DEFAULT '',
+  LESEGD   INT           NOT NULL DEFAULT 0,
+  LESEGA   INT           NOT NULL DEFAULT 0,
+  LERIFE   VARCHAR(40)   NULL     DEFAULT '',
+  LERIFD   DATE          NULL     DEFAULT NULL,
+  LEPORT   SMALLINT      NOT NULL DEFAULT 1,        -- porto.idPorto
+  LECOLL   INT           NOT NULL DEFAULT 0,
+  LEPESO   DECIMAL(12,3) NOT NULL DEFAULT 0,        -- kg
+  LEVOLU   DECIMAL(12,3) NOT NULL DEFAULT 0,        -- m3
+  LEPALL   INT           NOT NULL DEFAULT 0,
+  LECAAP   INT           NOT NULL DEFAULT 0,
+  LECADI   INT           NOT NULL DEFAULT 0,
+  LECNSS   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LECMPE   VARCHAR(2)    NOT NULL DEFAULT '',       -- '' = standard tariff
+  LEPAIA   INT           NOT NULL DEFAULT 0,
+  LEDTCO   DATE          NULL     DEFAULT NULL,
+  LEDESO   VARCHAR(80)   NULL     DEFAULT '',
+  LEINDO   VARCHAR(80)   NULL     DEFAULT '',
+  LECAPO   VARCHAR(10)   NULL     DEFAULT '',
+  LELOCO   VARCHAR(60)   NULL     DEFAULT '',
+  LEPROC   VARCHAR(5)    NULL     DEFAULT '',
+  LEFISC   VARCHAR(20)   NULL     DEFAULT '',
+  LEIMSP   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LENOTE   VARCHAR(500)  NULL     DEFAULT '',
+  LECDS1   VARCHAR(3)    NOT NULL DEFAULT '',
+  LEIMS1   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEVAME   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  -- freight collect / invoice
+  LETOIM   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LETOIV   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEALIQ   DECIMAL(5,2)  NOT NULL DEFAULT 0,
+  LEIMPA   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LENRFT   INT           NOT NULL DEFAULT 0,        -- 0 = not invoiced
+  LEDTFT   DATE          NULL     DEFAULT NULL,
+  PesoTassato INT        NULL     DEFAULT NULL,     -- taxable kg, set by invoicing
+  -- bordereaux
+  LENRBR   INT           NULL     DEFAULT NULL,
+  LEDTBD   DATE          NULL     DEFAULT NULL,
+  LEFLBC   VARCHAR(5)    NOT NULL DEFAULT 'False',  -- 'True' / 'False'
+  LEFLPP   VARCHAR(5)    NOT NULL DEFAULT 'False',  -- 'True' / 'False'
+  LECOST   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  -- held goods
+  LERFGI   INT           NOT NULL DEFAULT 0,
+  LEANGI   INT           NOT NULL DEFAULT 0,
+  -- cash on delivery, advances, collections
+  LEANPC   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEIMAP   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEINPA   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEIMCS   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEFLIC   VARCHAR(2)    NOT NULL DEFAULT '0',      -- sending mode codes 0..6
+  LEFLIA   VARCHAR(2)    NOT NULL DEFAULT '0',
+  LEFLIP   VARCHAR(2)    NOT NULL DEFAULT '0',
+  LEFLSC   TINYINT       NOT NULL DEFAULT 0,
+  LEFLSA   TINYINT       NOT NULL DEFAULT 0,
+  LEFLSP   TINYINT       NOT NULL DEFAULT 0,
+  LEFLCO   TINYINT       NOT NULL DEFAULT 0,
+  LEBAN    VARCHAR(60)   NULL     DEFAULT '',
+  LENRAS   VARCHAR(30)   NULL     DEFAULT '',
+  LEPIAZ   VARCHAR(60)   NULL     DEFAULT '',
+  LETPIN   VARCHAR(2)    NULL     DEFAULT '',       -- 1 c/c, 2 assegno circ., 3 contanti
+  LEFINC   VARCHAR(2)    NULL     DEFAULT '',
+  LEDTIN   DATE          NULL     DEFAULT NULL,
+  LENDIV   INT           NOT NULL DEFAULT 0,
+  LEDTIV   DATE          NULL     DEFAULT NULL,
+  LENDAP   INT           NOT NULL DEFAULT 0,
+  LEDTAP   DATE          NULL     DEFAULT NULL,
+  LENDVC   INT           NOT NULL DEFAULT 0,        -- 0 = not remitted
+  LEDTVC   DATE          NULL     DEFAULT NULL,
+  -- pickups, changes, correspondents
+  LERITI   TINYINT       NOT NULL DEFAULT 0,        -- 1 = pickup
+  LERICO   VARCHAR(1)    NOT NULL DEFAULT '',       -- 'R' = redelivery
+  LECDS2   VARCHAR(3)    NOT NULL DEFAULT '',
+  LEIMS2   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LEFIAR   DATE          NULL     DEFAULT NULL,
+  LECBOR   INT           NOT NULL DEFAULT 0,
+  LECBOA   INT           NOT NULL DEFAULT 0,
+  LEDTTA   DATE          NULL     DEFAULT NULL,
+  LEHHMM   VARCHAR(5)    NULL     DEFAULT '',       -- hh:mm
+  LESTAT   VARCHAR(2)    NULL     DEFAULT '',
+  LECODE   INT           NOT NULL DEFAULT 0,        -- consignee code
+  LEADDC   TINYINT       NOT NULL DEFAULT 0,
+  LENOFA   TINYINT       NOT NULL DEFAULT 0,        -- 1 = not to be invoiced
+  LESPES   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LETAAB   DECIMAL(15,2) NOT NULL DEFAULT 0,
+  LERFLA   INT           NOT NULL DEFAULT 0,
+  LERFLP   INT           NOT NULL DEFAULT 0,
+  LEDTAR   DATE          NULL     DEFAULT NULL,
+  PRIMARY KEY (LEFILI, LENRLV, LEANLV),
+  KEY idx_letve_cliente   (LECODI, LEDTLV),
+  KEY idx_letve_data      (LEDTLV),
+  KEY idx_letve_anno_nr   (LEANLV, LENRLV),
+  KEY idx_letve_nr_data   (LENRLV, LEDTLV),
+  KEY idx_letve_bordero   (LENRBR, LEDTBD),
+  KEY idx_letve_utente    (LESIGL),
+  KEY idx_letve_fattura   (LENRFT, LEDTFT),
+  KEY idx_letve_giacenza  (LERFGI, LEANGI),
+  KEY idx_letve_vettore   (LECDVE),
+  KEY idx_letve_rimessa   (LENDVC),
+  KEY idx_letve_ritiro    (LERITI, LEDTLV),
+  KEY idx_letve_spesa1    (LECDS1),
+  KEY idx_letve_spesa2    (LECDS2)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Freight terms (fixed rows).
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS porto (
+  idPorto     INT         NOT NULL,
+  Descrizione VARCHAR(30) NOT NULL DEFAULT '',
+  PRIMARY KEY (idPorto)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+INSERT IGNORE INTO porto (idPorto, Descrizione) VALUES
+  (1, 'FRANCO'), (2, 'ASSEGNATO'), (3, 'SERVIZIO');
+
+-- ---------------------------------------------------------------------------
+-- Clients, suppliers/carriers, consignees and their contacts.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS clien (
+  idclien        INT          NOT NULL AUTO_INCREMENT,
+  Codice         INT          NOT NULL,
+  RagioneSociale VARCHAR(80)  NOT NULL DEFAULT '',
+  Indirizzo      VARCHAR(80)  NOT NULL DEFAULT '',
+  Localita       VARCHAR(60)  NOT NULL DEFAULT '',
+  clCap          VARCHAR(5)   NOT NULL DEFAULT '',
+  Provincia      VARCHAR(2)   NOT NULL DEFAULT '',
+  Iva            VARCHAR(11)  NOT NULL DEFAULT '',
+  ClFisc         VARCHAR(16)  NOT NULL DEFAULT '',
+  clTlf          VARCHAR(30)  NOT NULL DEFAULT '',
+  clFax          VARCHAR(30)  NOT NULL DEFAULT '',
+  clTlx          VARCHAR(30)  NOT NULL DEFAULT '',
+  Email          VARCHAR(100) NOT NULL DEFAULT '',
+  clBanc         VARCHAR(60)  NOT NULL DEFAULT '',
+  clAbi          VARCHAR(10)  NOT NULL DEFAULT '',
+  clCab          VARCHAR(10)  NOT NULL DEFAULT '',
+  ContoCorrente  VARCHAR(20)  NOT NULL DEFAULT '',
+  Cin            VARCHAR(10)  NULL     DEFAULT NULL,
+  IBAN           VARCHAR(34)  NULL     DEFAULT NULL,
+  clFlgc         SMALLINT     NOT NULL DEFAULT 0,
+  clFlOc         SMALLINT     NOT NULL DEFAULT 0,
+  ClCont         VARCHAR(10)  NOT NULL DEFAULT '',
+  clftco         SMALLINT     NOT NULL DEFAULT 0,
+  CLSTAM         SMALLINT     NOT NULL DEFAULT 0,   -- 0 note+labels, 1 note, 2 labels, 3 none
+  clpaga         VARCHAR(10)  NOT NULL DEFAULT '',
+  clFili         VARCHAR(2)   NOT NULL DEFAULT '',
+  clagen         VARCHAR(2)   NOT NULL DEFAULT '',
+  clrifm         SMALLINT     NOT NULL DEFAULT 0,
+  PRIMARY KEY (idclien),
+  UNIQUE KEY uq_clien_codice (Codice),
+  KEY idx_clien_ragsoc   (RagioneSociale),
+  KEY idx_clien_iva      (Iva),
+  KEY idx_clien_localita (Localita),
+  KEY idx_clien_prov     (Provincia)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS contatticlienti (
+  IdContattiClienti INT          NOT NULL AUTO_INCREMENT,
+  IdClienti         INT          NOT NULL,
+  contatto          VARCHAR(60)  NULL DEFAULT NULL,
+  mansione          VARCHAR(60)  NULL DEFAULT NULL,
+  Email             VARCHAR(100) NULL DEFAULT NULL,
+  cellulare         VARCHAR(30)  NULL DEFAULT NULL,
+  PRIMARY KEY (IdContattiClienti),
+  KEY idx_contcli_party (IdClienti)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Suppliers; a carrier is a supplier whose Codice is used as carrier code.
+CREATE TABLE IF NOT EXISTS forni (
+  IdForni                 INT          NOT NULL AUTO_INCREMENT,
+  Codice                  INT          NOT NULL,
+  RagioneSociale          VARCHAR(80)  NULL DEFAULT '',
+  Indirizzo               VARCHAR(80)  NULL DEFAULT '',
+  Localita                VARCHAR(60)  NULL DEFAULT '',
+  Cap                     VARCHAR(5)   NULL DEFAULT '',
+  Provincia               VARCHAR(2)   NULL DEFAULT '',
+  Iva                     VARCHAR(11)  NULL DEFAULT '',
+  CodiceFiscale           VARCHAR(16)  NULL DEFAULT '',
+  Telefono                VARCHAR(16)  NULL DEFAULT '',
+  Fax                     VARCHAR(16)  NULL DEFAULT '',
+  Telex                   VARCHAR(30)  NULL DEFAULT '',
+  Email                   VARCHAR(100) NULL DEFAULT '',
+  Banca                   VARCHAR(60)  NULL DEFAULT '',
+  Abi                     VARCHAR(10)  NULL DEFAULT '',
+  Cab                     VARCHAR(10)  NULL DEFAULT '',
+  ContoCorrente           VARCHAR(20)  NULL DEFAULT '',
+  Cin                     VARCHAR(10)  NULL DEFAULT '',
+  IBAN                    VARCHAR(34)  NULL DEFAULT '',
+  FlagPersonalizzato      SMALLINT     NOT NULL DEFAULT 0,
+  FlagOccasionale         SMALLINT     NOT NULL DEFAULT 0,   -- correspondent
+  CodicePianoConti        VARCHAR(10)  NULL DEFAULT '',
+  FlagFatturaSuConsegnato SMALLINT     NOT NULL DEFAULT 0,
+  PRIMARY KEY (IdForni),
+  UNIQUE KEY uq_forni_codice (Codice),
+  KEY idx_forni_ragsoc   (RagioneSociale),
+  KEY idx_forni_iva      (Iva),
+  KEY idx_forni_localita (Localita),
+  KEY idx_forni_prov     (Provincia)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS contattiforni (
+  IdContattiForni INT          NOT NULL AUTO_INCREMENT,
+  Focodi          INT          NOT NULL,
+  contatto        VARCHAR(60)  NULL DEFAULT NULL,
+  mansione        VARCHAR(60)  NULL DEFAULT NULL,
+  Email           VARCHAR(100) NULL DEFAULT NULL,
+  cellulare       VARCHAR(30)  NULL DEFAULT NULL,
+  PRIMARY KEY (IdContattiForni),
+  KEY idx_contforni_party (Focodi)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Consignees; Codice is assigned by the database.
+CREATE TABLE IF NOT EXISTS destinatari (
+  Codice         INT          NOT NULL AUTO_INCREMENT,
+  RagioneSociale VARCHAR(80)  NULL DEFAULT '',
+  DEINDI         VARCHAR(80)  NULL DEFAULT '',
+  Localita       VARCHAR(60)  NULL DEFAULT '',
+  Provincia      VARCHAR(5)   NULL DEFAULT '',
+  DECAP          VARCHAR(10)  NULL DEFAULT '',
+  Iva            VARCHAR(11)  NULL DEFAULT '',
+  DEFISC         VARCHAR(16)  NULL DEFAULT '',
+  DETLF          VARCHAR(30)  NULL DEFAULT '',
+  DEFAX          VARCHAR(30)  NULL DEFAULT '',
+  DETLX          VARCHAR(30)  NULL DEFAULT '',
+  Email          VARCHAR(100) NULL DEFAULT '',
+  PRIMARY KEY (Codice),
+  KEY idx_dest_ragsoc   (RagioneSociale),
+  KEY idx_dest_iva      (Iva),
+  KEY idx_dest_localita (Localita),
+  KEY idx_dest_prov     (Provincia)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS contattidestinatari (
+  IdContattiDestinatari INT          NOT NULL AUTO_INCREMENT,
+  IdDestinatari         INT          NOT NULL,
+  contatto              VARCHAR(60)  NULL DEFAULT NULL,
+  mansione              VARCHAR(60)  NULL DEFAULT NULL,
+  Email                 VARCHAR(100) NULL DEFAULT NULL,
+  cellulare             VARCHAR(30)  NULL DEFAULT NULL,
+  PRIMARY KEY (IdContattiDestinatari),
+  KEY idx_contdest_party (IdDestinatari)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Invoicing terms: one row per party kind ('C' client, 'F' supplier),
+-- party code and tariff table (FACMPE '' = standard tariff).
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS tabfatturazione (
+  FALCOD VARCHAR(1)    NOT NULL,
+  FACODI INT           NOT NULL,
+  FACMPE VARCHAR(2)    NOT NULL DEFAULT '',
+  FADEFA VARCHAR(20)   NOT NULL DEFAULT '',
+  FATIPF VARCHAR(1)    NOT NULL DEFAULT '',       -- tipofatturazione.Codice
+  FAARRO INT           NOT NULL DEFAULT 0,        -- weight rounding step, kg
+  FARAVO DECIMAL(10,3) NOT NULL DEFAULT 0,        -- kg per m3
+  FADIRF DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAPRCO DECIMAL(5,2)  NOT NULL DEFAULT 0,
+  FAQTMA DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAQTMI DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAQTFI DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAPRPA DECIMAL(5,2)  NOT NULL DEFAULT 0,
+  FAQMAP DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAQMIP DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAQTFP DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAPEMI INT           NOT NULL DEFAULT 0,        -- minimum chargeable kg
+  FAIMME SMALLINT      NOT NULL DEFAULT 0,
+  FAIVA  DECIMAL(5,2)  NOT NULL DEFAULT 0,
+  FAESEN VARCHAR(2)    NOT NULL DEFAULT '',
+  FATGIG DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FADFGI DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAMIGI DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FAFRGI INT           NOT NULL DEFAULT 0,        -- free storage days
+  FASPFO DECIMAL(15,2) NOT NULL DEFAULT 0,
+  FACOCO VARCHAR(10)   NOT NULL DEFAULT '',
+  FACODP VARCHAR(5)    NOT NULL DEFAULT '',       -- codicipagamento.Codice
+  FAMAPE DECIMAL(6,2)  NOT NULL DEFAULT 0,
+  FAMATA DECIMAL(6,2)  NOT NULL DEFAULT 0,
+  FASCTA DECIMAL(5,2)  NOT NULL DEFAULT 0,
+  FASCAL SMALLINT      NOT NULL DEFAULT 0,
+  PRIMARY KEY (FALCOD, FACODI, FACMPE),
+  KEY idx_tabfatt_codice (FACODI, FACMPE),
+  KEY idx_tabfatt_tipo   (FATIPF),
+  KEY idx_tabfatt_pag    (FACODP),
+  KEY idx_tabfatt_iva    (FAIVA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Zone tariffs: ten weight bands per page. Band suffixes 1..9, 0 (= band 10).
+-- TZPESn upper kg (99999 = open band, 0 = empty), TZTARn price,
+-- TZARRn rounding step (0 = FAARRO). TZFAS = leading bands priced flat.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS tabzo00f (
+  TZTIPF VARCHAR(1)    NOT NULL,
+  TZCODI INT           NOT NULL,
+  TZFILI VARCHAR(2)    NOT NULL DEFAULT '01',
+  TZZONA VARCHAR(3)    NOT NULL,
+  TZPAGI SMALLINT      NOT NULL DEFAULT 1,
+  TZCMPE VARCHAR(2)    NOT NULL DEFAULT '',
+  TZPES1 INT           NOT NULL DEFAULT 0,
+  TZTAR1 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR1 INT           NOT NULL DEFAULT 0,
+  TZPES2 INT           NOT NULL DEFAULT 0,
+  TZTAR2 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR2 INT           NOT NULL DEFAULT 0,
+  TZPES3 INT           NOT NULL DEFAULT 0,
+  TZTAR3 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR3 INT           NOT NULL DEFAULT 0,
+  TZPES4 INT           NOT NULL DEFAULT 0,
+  TZTAR4 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR4 INT           NOT NULL DEFAULT 0,
+  TZPES5 INT           NOT NULL DEFAULT 0,
+  TZTAR5 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR5 INT           NOT NULL DEFAULT 0,
+  TZPES6 INT           NOT NULL DEFAULT 0,
+  TZTAR6 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR6 INT           NOT NULL DEFAULT 0,
+  TZPES7 INT           NOT NULL DEFAULT 0,
+  TZTAR7 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR7 INT           NOT NULL DEFAULT 0,
+  TZPES8 INT           NOT NULL DEFAULT 0,
+  TZTAR8 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR8 INT           NOT NULL DEFAULT 0,
+  TZPES9 INT           NOT NULL DEFAULT 0,
+  TZTAR9 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR9 INT           NOT NULL DEFAULT 0,
+  TZPES0 INT           NOT NULL DEFAULT 0,
+  TZTAR0 DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TZARR0 INT           NOT NULL DEFAULT 0,
+  TZFAS  SMALLINT      NOT NULL DEFAULT 0,
+  TZPART VARCHAR(2)    NOT NULL DEFAULT '',
+  TZARRI VARCHAR(2)    NOT NULL DEFAULT '',
+  TZC1KG DECIMAL(15,3) NOT NULL DEFAULT 0,
+  TZSFUS DECIMAL(15,2) NULL     DEFAULT NULL,
+  TZINOL DECIMAL(15,2) NULL     DEFAULT NULL,
+  TZSPED DECIMAL(15,2) NULL     DEFAULT NULL,
+  TZGIOC SMALLINT      NULL     DEFAULT NULL,
+  -- pricing looks rows up by party, tariff table and zone, any branch, by page
+  PRIMARY KEY (TZTIPF, TZCODI, TZCMPE, TZZONA, TZFILI, TZPAGI),
+  KEY idx_tabzo_filiale (TZTIPF, TZCODI, TZFILI, TZZONA),
+  KEY idx_tabzo_zona    (TZZONA)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Code tables.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS tipofatturazione (
+  Codice              VARCHAR(1)    NOT NULL,
+  Descrizione         VARCHAR(50)   NOT NULL DEFAULT '',
+  UnitaMisura         VARCHAR(10)   NOT NULL DEFAULT '',
+  Scaglione1          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione2          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione3          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione4          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione5          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione6          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione7          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione8          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione9          VARCHAR(5)    NOT NULL DEFAULT '',
+  Scaglione10         VARCHAR(5)    NOT NULL DEFAULT '',
+  ValoreConversioneUM DECIMAL(15,4) NOT NULL DEFAULT 1,
+  PRIMARY KEY (Codice)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS codicipagamento (
+  Codice      VARCHAR(3)   NOT NULL,
+  Descrizione VARCHAR(60)  NOT NULL DEFAULT '',
+  ScontoPerc  DECIMAL(5,2) NOT NULL DEFAULT 0,
+  GG1rata     INT          NOT NULL DEFAULT 0,
+  GGintRata   INT          NOT NULL DEFAULT 0,
+  GGfissi1    INT          NOT NULL DEFAULT 0,
+  GGfissi2    INT          NOT NULL DEFAULT 0,
+  GGfissi3    INT          NOT NULL DEFAULT 0,
+  TipoEffet   VARCHAR(1)   NOT NULL DEFAULT '',
+  Avista      SMALLINT     NOT NULL DEFAULT 0,
+  FM          SMALLINT     NOT NULL DEFAULT 0,
+  FMS         SMALLINT     NOT NULL DEFAULT 0,
+  PRIMARY KEY (Codice)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Region codes are digits (compared as numbers by the shipments library).
+CREATE TABLE IF NOT EXISTS regioni (
+  Codice      VARCHAR(3)  NOT NULL,
+  Descrizione VARCHAR(50) NOT NULL DEFAULT '',
+  PRIMARY KEY (Codice)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Zones = delivery lines (letve00f.LELIN1, tabzo00f.TZZONA).
+CREATE TABLE IF NOT EXISTS codicizona (
+  Codice               VARCHAR(3)  NOT NULL,
+  Descrizione          VARCHAR(50) NOT NULL DEFAULT '',
+  CodiceRegione        VARCHAR(3)  NOT NULL DEFAULT '',
+  TrattaAppartenenza   VARCHAR(20) NOT NULL DEFAULT '',
+  Provincia            VARCHAR(3)  NOT NULL DEFAULT '',
+  LineaPersonalizzataR SMALLINT    NOT NULL DEFAULT 0,
+  StampaCommerciale    SMALLINT    NOT NULL DEFAULT 0,
+  Km                   INT         NOT NULL DEFAULT 0,
+  PRIMARY KEY (Codice),
+  KEY idx_zona_regione (CodiceRegione)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS filiali (
+  Codice         VARCHAR(2)  NOT NULL,
+  Descrizione    VARCHAR(50) NOT NULL DEFAULT '',
+  indirizzo      VARCHAR(50) NOT NULL DEFAULT '',
+  `località`     VARCHAR(30) NOT NULL DEFAULT '',
+  CAP            VARCHAR(5)  NOT NULL DEFAULT '',
+  provincia      VARCHAR(2)  NOT NULL DEFAULT '',
+  IVA            VARCHAR(11) NOT NULL DEFAULT '',
+  CodiceFiscale  VARCHAR(16) NOT NULL DEFAULT '',
+  Telefono       VARCHAR(20) NOT NULL DEFAULT '',
+  fax            VARCHAR(20) NOT NULL DEFAULT '',
+  telex          VARCHAR(20) NOT NULL DEFAULT '',
+  email          VARCHAR(40) NOT NULL DEFAULT '',
+  SedeOperativa  TEXT        NULL,
+  PianoConti     VARCHAR(40) NOT NULL DEFAULT '',
+  PRIMARY KEY (Codice)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS codicicap (
+  Codice      VARCHAR(5)  NOT NULL,
+  Descrizione VARCHAR(40) NOT NULL DEFAULT '',
+  zona        VARCHAR(3)  NOT NULL DEFAULT '',   -- codicizona.Codice
+  Vettore     VARCHAR(6)  NOT NULL DEFAULT '',
+  Trazione    VARCHAR(6)  NOT NULL DEFAULT '',
+  provincia   VARCHAR(2)  NOT NULL DEFAULT '',
+  PRIMARY KEY (Codice),
+  KEY idx_cap_zona (zona)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Localities; LONOME is not unique (same town name in two provinces).
+CREATE TABLE IF NOT EXISTS local00f (
+  LONOME     VARCHAR(40)  NOT NULL DEFAULT '',
+  LOCAP      VARCHAR(5)   NOT NULL DEFAULT '',
+  LOPROV     VARCHAR(2)   NOT NULL DEFAULT '',
+  LOCAPO     SMALLINT     NOT NULL DEFAULT 0,    -- 1 = province capital
+  LOKILO     INT          NOT NULL DEFAULT 0,    -- km from head office
+  LOLIN1     VARCHAR(6)   NOT NULL DEFAULT '',
+  LOLIN2     VARCHAR(6)   NOT NULL DEFAULT '',
+  LOLIN3     VARCHAR(6)   NOT NULL DEFAULT '',
+  LOLIN4     VARCHAR(6)   NOT NULL DEFAULT '',
+  LOREGI     VARCHAR(3)   NOT NULL DEFAULT '',   -- regioni.Codice
+  IdLocalita INT          NOT NULL AUTO_INCREMENT,
+  PRIMARY KEY (IdLocalita),
+  KEY idx_local_nome    (LONOME),
+  KEY idx_local_capo    (LOCAPO, LONOME),
+  KEY idx_local_regione (LOREGI)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS valute (
+  Codice      VARCHAR(3)    NOT NULL,
+  Descrizione VARCHAR(50)   NOT NULL DEFAULT '',
+  Cambio      DECIMAL(15,6) NOT NULL DEFAULT 0,
+  PRIMARY KEY (Codice)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Extra charges. TipoSpesa: 'Consegna' per shipment, 'Percentuale' of the
+-- freight, 'Quintale' per 100 kg taxable. A client row overrides the general one.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS speseaggiuntive (
+  Codice      VARCHAR(3)    NOT NULL,
+  Descrizione VARCHAR(60)   NOT NULL DEFAULT '',
+  importo     DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TipoSpesa   VARCHAR(20)   NOT NULL DEFAULT 'Consegna',
+  PRIMARY KEY (Codice)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS spesepersonalizzate (
+  CodClien    INT           NOT NULL,
+  CodiceSpesa VARCHAR(3)    NOT NULL,
+  Descrizione VARCHAR(60)   NOT NULL DEFAULT '',
+  importo     DECIMAL(15,2) NOT NULL DEFAULT 0,
+  TipoSpesa   VARCHAR(20)   NOT NULL DEFAULT 'Consegna',
+  PRIMARY KEY (CodClien, CodiceSpesa),
+  KEY idx_spesepers_codice (CodiceSpesa)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Pre-printed form layouts.
+-- Positions and sizes (Altezza, Larghezza, DistDaBordoSin, DistMargSup) are
+-- whole tenths of a millimetre measured from the form's top-left corner
+-- (e.g. 125 = 12.5 mm); the form size itself is in cm in the settings row.
+-- A layout = the settaggiostampe rows of one TipoDocumento and carrier.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS trasportatori (
+  IdTrasportatore INT         NOT NULL AUTO_INCREMENT,
+  Nominativo      VARCHAR(60) NOT NULL DEFAULT '',
+  PRIMARY KEY (IdTrasportatore),
+  KEY idx_trasp_nome (Nominativo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- Note columns that a layout field can print.
+CREATE TABLE IF NOT EXISTS campidbassociatireport (
+  IdCampo     INT         NOT NULL AUTO_INCREMENT,
+  NomeCampo   VARCHAR(64) NOT NULL,
+  Descrizione VARCHAR(60) NOT NULL DEFAULT '',
+  PRIMARY KEY (IdCampo),
+  UNIQUE KEY uq_campidb_nome (NomeCampo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS settaggiostampe (
+  IdSettaggio     INT         NOT NULL AUTO_INCREMENT,
+  TipoDocumento   VARCHAR(20) NOT NULL DEFAULT '',
+  IdTrasportatore INT         NOT NULL,
+  IdCampo         INT         NOT NULL,
+  NomeCampo       VARCHAR(50) NOT NULL DEFAULT '',
+  Altezza         INT         NOT NULL DEFAULT 0,   -- 0.1 mm
+  Larghezza       INT         NOT NULL DEFAULT 0,   -- 0.1 mm
+  DistDaBordoSin  INT         NOT NULL DEFAULT 0,   -- 0.1 mm from left edge
+  DistMargSup     INT         NOT NULL DEFAULT 0,   -- 0.1 mm from top margin
+  PRIMARY KEY (IdSettaggio),
+  UNIQUE KEY uq_settaggio_campo (TipoDocumento, IdTrasportatore, NomeCampo),
+  KEY idx_settaggio_campo (IdCampo)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+INSERT IGNORE INTO campidbassociatireport (IdCampo, NomeCampo, Descrizione) VALUES
+  ( 1, 'LENRLV', 'Numero lettera di vettura'),
+  ( 2, 'LEDTLV', 'Data lettera di vettura'),
+  ( 3, 'LEDESO', 'Mittente'),
+  ( 4, 'LEINDO', 'Indirizzo mittente'),
+  ( 5, 'LECAPO', 'CAP mittente'),
+  ( 6, 'LELOCO', 'Localita mittente'),
+  ( 7, 'LEPROC', 'Provincia mittente'),
+  ( 8, 'LEFISC', 'P. IVA mittente'),
+  ( 9, 'LEDEST', 'Destinatario'),
+  (10, 'LEINDD', 'Indirizzo destinatario'),
+  (11, 'LECAPD', 'CAP destinatario'),
+  (12, 'LELOCD', 'Localita destinatario'),
+  (13, 'LEPROD', 'Provincia destinatario'),
+  (14, 'LEDFIS', 'P. IVA destinatario'),
+  (15, 'LENATU', 'Natura merce'),
+  (16, 'LECOLL', 'Colli'),
+  (17, 'LEPESO', 'Peso kg'),
+  (18, 'LEVOLU', 'Volume'),
+  (19, 'LEPALL', 'Pallet'),
+  (20, 'LECNSS', 'Contrassegno'),
+  (21, 'LEVAME', 'Valore merce'),
+  (22, 'LERIFE', 'Riferimento mittente'),
+  (23, 'LERIFD', 'Data riferimento'),
+  (24, 'LESEGD', 'Segnacollo dal'),
+  (25, 'LESEGA', 'Segnacollo al'),
+  (26, 'LENOTE', 'Note'),
+  (27, 'LEIMSP', 'Importo spedizione'),
+  (28, 'LEIMPA', 'Importo assegnato'),
+  (29, 'descrizione', 'Porto'),
+  (30, 'LELIN1', 'Linea'),
+  (31, 'LEFILI', 'Filiale');
+
+-- ---------------------------------------------------------------------------
+-- Views over the locality table (look-ups of the vehicle positions).
+-- ---------------------------------------------------------------------------
+-- Places: first column the place.
+CREATE OR REPLACE VIEW vlocalita AS
+  SELECT LONOME AS Localita, LOPROV AS Provincia, LOCAP AS Cap, LOREGI AS Regione
+  FROM local00f;
+
+-- Provinces from their capitals: second column the province abbreviation.
+CREATE OR REPLACE VIEW vprovincie AS
+  SELECT LONOME AS Provincia, LOPROV AS Sigla, LOREGI AS Regione
+  FROM local00f
+  WHERE LOCAPO = 1;
