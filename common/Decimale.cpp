@@ -37,7 +37,7 @@ i128 dividi(i128 n, i128 d, Arrotondamento modo)
 std::int64_t restringi(i128 v)
 {
     if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
-        throw Errore(6, QStringLiteral("Decimale"), QStringLiteral("Overflow"));
+        throw Errore(NumeroErrore::Overflow, QStringLiteral("Decimale"), QStringLiteral("Overflow"));
     return std::int64_t(v);
 }
 

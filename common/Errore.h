@@ -48,5 +48,8 @@ enum Numero : long {
     NessunRecordCorrente = 3021,
     ElementoNonTrovato = 3265,         // a field name not in the record
     OggettoChiuso = 3704,
+    // The freight engine's own: the object-error base 0x80040000 plus 1000 and 1010.
+    ImportoNessunMovimento = -2147220504,
+    ImportoErroreInterno = -2147220494,
 };
 }

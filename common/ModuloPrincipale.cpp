@@ -165,7 +165,7 @@ std::unique_ptr<IModuliStampa> ModuliStampa(int tipo, const QString &percorsoFil
     if (!m)
         m = RegistroClassi::crea<IModuliStampa>(QStringLiteral("Tarvix000.cModuliStampa"));
     if (!m)
-        throw Errore(429, origine,
+        throw Errore(NumeroErrore::ComponenteNonDisponibile, origine,
                      QStringLiteral("Il componente di stampa \"%1\" non è disponibile.")
                          .arg(IdentificativoModuliStampa(tipo, percorsoFileIni)));
     return m;

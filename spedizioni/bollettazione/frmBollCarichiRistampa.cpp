@@ -19,7 +19,8 @@ bool frmBollCarichi::RistampaLdv()
     const Parametri chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed(), m_annoLdvScelta.trimmed()};
     if (conn.interroga(QStringLiteral("SELECT 1 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?"), chiave)
             .vuoto())
-        throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));
+        throw Errore(NumeroErrore::DatoMancante, QStringLiteral("Ristampa LDV"),
+                     QStringLiteral("Lettera di vettura non trovata in database"));
     m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
     m_tabellaLavoro->sostituisciLdv(conn, m_filialeLdvScelta, m_numeroLdvScelta, m_annoLdvScelta);

@@ -75,7 +75,7 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
         QStringLiteral("SELECT LEPORT, LECODI FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ? FOR UPDATE"),
         {chiave.filiale, chiave.numero, chiave.anno});
     if (nota.vuoto())
-        throw Errore(513, Origine, QStringLiteral("Lettera di vettura non trovata in database"));
+        throw Errore(NumeroErrore::DatoMancante, Origine, QStringLiteral("Lettera di vettura non trovata in database"));
 
     EsitoVariazione esito;
     if (schermo.pallett != pallettCaricati) {

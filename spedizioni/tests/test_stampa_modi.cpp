@@ -199,7 +199,7 @@ TEST(StampaModi, LibreriaDelleStampeMancante)
         StampeLdv(a.contesto).StampaLdv();
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 429);
+        EXPECT_EQ(e.numero(), NumeroErrore::ComponenteNonDisponibile);
         EXPECT_EQ(e.descrizione(), QStringLiteral("Il componente di stampa \"Tarvix000.cModuliStampa\" non è disponibile."));
     }
     EXPECT_EQ(a.righe(), 1);
