@@ -12,8 +12,15 @@
 
 // One library of the suite as its windows see it: the library-wide values
 // (connection string, settings file, logo, user) and the library's single
-// instance of each window. A library keeps one object of this class for the
-// process, e.g. `Libreria &libreriaSpedizioni()` returning a function-local static.
+// instance of each window.
+//
+// Ownership rule: each library has exactly one context object, this class or
+// a subclass of it holding the library's own lasting values (LibreriaSpedizioni),
+// owned by the library's accessor (`libreriaSpedizioni()`, a function-local
+// static created on first use and kept until the program ends). Classes and
+// windows of the library reach it through the accessor or a reference and
+// never copy it; an operation may copy the ContestoLibreria values it starts
+// with. No other static holds a library-wide value.
 class Libreria : public QObject
 {
     Q_OBJECT
