@@ -141,10 +141,10 @@ void regolePure(benchmark::State &state)
         qint64 limite = 0;
         const EsitoTariffa e = CalcoloTariffa(pagina, merce, peso, CalcoloPeso(merce, peso), limite);
         const Decimale servizio = ImportoSpesa(TipoSpesa::Quintale, Decimale(2), e.nolo, e.peso);
-        const Decimale iva = CalcoloIva(e.nolo + servizio + diritto, Decimale(22));
-        const Decimale provv = CalcoloProvvigione(Decimale(500), contrassegno);
-        const Decimale provvPorto = CalcoloProvvigione(Decimale(80), porto);
-        benchmark::DoNotOptimize(Colonna2(e.nolo) + Colonna2(iva) + Colonna2(provv) + Colonna2(provvPorto));
+        const Decimale iva = CalcoloIva(e.nolo + servizio + diritto, Decimale(22), 2);
+        const Decimale provv = CalcoloProvvigione(Decimale(500), contrassegno, Massimo::SoloSePositivo, 2);
+        const Decimale provvPorto = CalcoloProvvigione(Decimale(80), porto, Massimo::SoloSePositivo, 2);
+        benchmark::DoNotOptimize(Colonna2(e.nolo) + iva + provv + provvPorto);
     }
     state.SetItemsProcessed(state.iterations());
 }

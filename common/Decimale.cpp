@@ -2,12 +2,33 @@
 
 #include "Errore.h"
 
+#include <QList>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
 using i128 = __int128;
+
+constexpr std::int64_t Massimo = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Minimo = std::numeric_limits<std::int64_t>::min();
+// 10^38 is the largest power of ten in 128 bits.
+constexpr int EsponenteMassimo = 38;
+
+[[noreturn]] void overflow()
+{
+    throw Errore(NumeroErrore::Overflow, QStringLiteral("Decimale"), QStringLiteral("Overflow"));
+}
+
+i128 potenza10(int n)
+{
+    i128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
 
 // Divides rounding as asked; the divisor is positive.
 i128 dividi(i128 n, i128 d, Arrotondamento modo)
@@ -36,24 +57,53 @@ i128 dividi(i128 n, i128 d, Arrotondamento modo)
 
 std::int64_t restringi(i128 v)
 {
-    if (v > std::numeric_limits<std::int64_t>::max() || v < std::numeric_limits<std::int64_t>::min())
-        throw Errore(NumeroErrore::Overflow, QStringLiteral("Decimale"), QStringLiteral("Overflow"));
+    if (v > Massimo || v < Minimo)
+        overflow();
     return std::int64_t(v);
 }
 
-std::int64_t potenza10(int n)
+// The digits of a non-negative value.
+QString cifre(i128 v)
 {
-    std::int64_t p = 1;
-    while (n-- > 0)
-        p *= 10;
-    return p;
+    QString s;
+    do {
+        s.prepend(QChar(u'0' + int(v % 10)));
+        v /= 10;
+    } while (v != 0);
+    return s;
+}
+
+bool cifraAscii(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// "1.234.567": groups of three digits after a first group of one to three.
+bool gruppiDiTre(QStringView intera)
+{
+    const auto gruppi = intera.split(u'.');
+    for (qsizetype i = 0; i < gruppi.size(); ++i) {
+        const qsizetype n = gruppi[i].size();
+        if (i == 0 ? (n < 1 || n > 3) : n != 3)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
+Decimale Decimale::daIntero(std::int64_t intero)
+{
+    return daUnita(restringi(i128(intero) * Uno));
+}
+
 Decimale Decimale::daDouble(double valore)
 {
-    return daUnita(std::llround(valore * double(Uno)));
+    const double unita = std::nearbyint(valore * double(Uno));
+    // 2^63 is the first double beyond the range.
+    if (!std::isfinite(unita) || unita >= 9223372036854775808.0 || unita < -9223372036854775808.0)
+        overflow();
+    return daUnita(std::int64_t(unita));
 }
 
 std::optional<Decimale> Decimale::daTesto(QStringView testo)
@@ -66,68 +116,117 @@ std::optional<Decimale> Decimale::daTesto(QStringView testo)
         neg = t.front() == u'-';
         t = t.mid(1);
     }
-    int esponente = 0;
+    qint64 esponente = 0;
     if (qsizetype e = t.indexOf(u'e', 0, Qt::CaseInsensitive); e >= 0) {
+        QStringView testoEsponente = t.mid(e + 1);
+        if (!testoEsponente.isEmpty() && (testoEsponente.front() == u'+' || testoEsponente.front() == u'-'))
+            testoEsponente = testoEsponente.mid(1);
+        if (testoEsponente.isEmpty() || !std::all_of(testoEsponente.begin(), testoEsponente.end(), cifraAscii))
+            return std::nullopt;
         bool ok = false;
-        esponente = t.mid(e + 1).toInt(&ok);
-        if (!ok || esponente > 18 || esponente < -18)
+        esponente = t.mid(e + 1).toLongLong(&ok);
+        // Beyond this no digit string reaches the range or the sixth decimal.
+        if (!ok || esponente > 1'000'000'000 || esponente < -1'000'000'000)
             return std::nullopt;
         t = t.left(e);
     }
-    i128 mantissa = 0;
-    int decimali = 0;
+    // The significant digits and the power of ten of the last one, in units.
+    QString significative;
+    qint64 scala = Decimali + esponente;
     bool punto = false, cifre = false;
     for (QChar c : t) {
         if (c == u'.') {
             if (punto)
                 return std::nullopt;
             punto = true;
-        } else if (c.isDigit()) {
+        } else if (cifraAscii(c)) {
             cifre = true;
-            if (mantissa > i128(1) << 100)
-                return std::nullopt;
-            mantissa = mantissa * 10 + c.digitValue();
+            if (!significative.isEmpty() || c != u'0')
+                significative += c;
             if (punto)
-                ++decimali;
+                --scala;
         } else {
             return std::nullopt;
         }
     }
     if (!cifre)
         return std::nullopt;
-    int scala = Decimali - decimali + esponente;
-    i128 unita = mantissa;
-    if (scala >= 0) {
-        for (int i = 0; i < scala; ++i)
-            unita *= 10;
-    } else {
-        i128 div = 1;
-        for (int i = 0; i < -scala; ++i)
-            div *= 10;
-        unita = dividi(unita, div, Arrotondamento::MetaPari);
+    if (significative.isEmpty())
+        return Decimale();
+
+    // Digits kept in units, and whether the dropped ones reach or pass a half.
+    const qint64 tenute = significative.size() + std::min<qint64>(scala, 0);
+    if (tenute > 20 || (scala > 0 && tenute + scala > 20))
+        return std::nullopt;
+    i128 unita = 0;
+    for (qsizetype i = 0; i < tenute; ++i)
+        unita = unita * 10 + significative[i].digitValue();
+    if (scala > 0) {
+        unita *= potenza10(int(scala));
+    } else if (tenute >= 0 && tenute < significative.size()) {
+        // (With tenute < 0 the value is below a tenth of a unit and rounds to 0.)
+        const int primaScartata = significative[tenute].digitValue();
+        bool altre = false;
+        for (qsizetype i = tenute + 1; i < significative.size() && !altre; ++i)
+            altre = significative[i] != u'0';
+        if (primaScartata > 5 || (primaScartata == 5 && (altre || unita % 2 != 0)))
+            ++unita;
     }
     if (neg)
         unita = -unita;
-    if (unita > std::numeric_limits<std::int64_t>::max() || unita < std::numeric_limits<std::int64_t>::min())
+    if (unita > Massimo || unita < Minimo)
         return std::nullopt;
     return daUnita(std::int64_t(unita));
 }
 
 std::optional<Decimale> Decimale::daTestoItaliano(QStringView testo)
 {
-    QString t = testo.trimmed().toString();
-    if (t.contains(u','))
-        t.remove(u'.').replace(u',', u'.');
-    else
-        t.remove(u'.');
-    return daTesto(t);
+    QStringView t = testo.trimmed();
+    QStringView segno;
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+')) {
+        segno = t.left(1);
+        t = t.mid(1);
+    }
+    const qsizetype virgola = t.indexOf(u',');
+    QStringView intera = virgola < 0 ? t : t.left(virgola);
+    const QStringView frazione = virgola < 0 ? QStringView() : t.mid(virgola + 1);
+    if (frazione.contains(u'.') || frazione.contains(u','))
+        return std::nullopt;
+    QString semplice = segno.toString();
+    if (intera.contains(u'.')) {
+        if (!gruppiDiTre(intera))
+            return std::nullopt;
+        semplice += intera.toString().remove(u'.');
+    } else {
+        semplice += intera;
+    }
+    if (virgola >= 0)
+        semplice += u'.' + frazione.toString();
+    return daTesto(semplice);
+}
+
+Decimale Decimale::moltiplicaDividi(Decimale a, Decimale b, Decimale c, int decimali, Arrotondamento modo)
+{
+    if (c.m_unita == 0)
+        throw Errore(NumeroErrore::DivisionePerZero, QStringLiteral("Decimale"), QStringLiteral("Divisione per zero"));
+    const int scarto = Decimali - std::clamp(decimali, 0, int(Decimali));
+    // a·b/c in units of 10^-decimali: (ua·ub) / (uc·10^scarto), all within 128 bits.
+    i128 n = i128(a.m_unita) * b.m_unita;
+    i128 d = i128(c.m_unita) * potenza10(scarto);
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    return daUnita(restringi(dividi(n, d, modo) * potenza10(scarto)));
 }
 
 Decimale Decimale::arrotonda(int decimali, Arrotondamento modo) const
 {
     if (decimali >= Decimali)
         return *this;
-    const std::int64_t passo = potenza10(Decimali - decimali);
+    // Any step beyond the range rounds as 10^38 does: to 0 or out of range.
+    const int esponente = decimali < Decimali - EsponenteMassimo ? EsponenteMassimo : Decimali - decimali;
+    const i128 passo = potenza10(esponente);
     return daUnita(restringi(dividi(m_unita, passo, modo) * passo));
 }
 
@@ -136,22 +235,21 @@ std::int64_t Decimale::intero(Arrotondamento modo) const
     return restringi(dividi(m_unita, Uno, modo));
 }
 
-QString Decimale::testo(int decimali) const
+QString Decimale::testo(int decimali, Arrotondamento modo) const
 {
-    const Decimale r = decimali >= 0 ? arrotonda(decimali) : *this;
-    std::int64_t u = r.m_unita;
-    const bool neg = u < 0;
-    const std::uint64_t abs = neg ? std::uint64_t(-(u + 1)) + 1 : std::uint64_t(u);
-    QString intera = QString::number(abs / Uno);
-    QString frazione = QStringLiteral("%1").arg(abs % Uno, Decimali, 10, QLatin1Char('0'));
+    const int mostrati = decimali < 0 ? Decimali : std::min(decimali, int(Decimali));
+    const i128 arrotondato = dividi(m_unita, potenza10(Decimali - mostrati), modo);
+    const i128 abs = arrotondato < 0 ? -arrotondato : arrotondato;
+    const i128 passo = potenza10(mostrati);
+    QString frazione = mostrati == 0 ? QString() : cifre(abs % passo + passo).mid(1);
     if (decimali < 0) {
         while (frazione.endsWith(u'0'))
             frazione.chop(1);
-    } else {
-        frazione.truncate(decimali);
+    } else if (decimali > mostrati) {
+        frazione += QString(decimali - mostrati, u'0');
     }
-    QString s = neg && (abs != 0) ? QStringLiteral("-") : QString();
-    s += intera;
+    QString s = arrotondato < 0 ? QStringLiteral("-") : QString();
+    s += cifre(abs / passo);
     if (!frazione.isEmpty())
         s += u'.' + frazione;
     return s;
@@ -177,23 +275,8 @@ QString Decimale::testoItaliano(int decimali, bool migliaia) const
     return r;
 }
 
+Decimale Decimale::operator-() const { return daUnita(restringi(-i128(m_unita))); }
 Decimale Decimale::operator+(Decimale b) const { return daUnita(restringi(i128(m_unita) + b.m_unita)); }
 Decimale Decimale::operator-(Decimale b) const { return daUnita(restringi(i128(m_unita) - b.m_unita)); }
-
-Decimale Decimale::operator*(Decimale b) const
-{
-    return daUnita(restringi(dividi(i128(m_unita) * b.m_unita, Uno, Arrotondamento::MetaPari)));
-}
-
-Decimale Decimale::operator/(Decimale b) const
-{
-    if (b.m_unita == 0)
-        throw Errore(NumeroErrore::DivisionePerZero, QStringLiteral("Decimale"), QStringLiteral("Divisione per zero"));
-    i128 n = i128(m_unita) * Uno;
-    i128 d = b.m_unita;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    return daUnita(restringi(dividi(n, d, Arrotondamento::MetaPari)));
-}
+Decimale Decimale::operator*(Decimale b) const { return moltiplicaDividi(*this, b, Decimale(1)); }
+Decimale Decimale::operator/(Decimale b) const { return moltiplicaDividi(*this, Decimale(1), b); }

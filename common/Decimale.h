@@ -12,8 +12,9 @@ enum class Arrotondamento {
     Eccesso,      // towards +infinity
 };
 
-// Exact decimal with six fixed decimals, for amounts, weights and rates.
-// Products and quotients are computed in 128 bits and rounded halves to even.
+// Exact decimal with six fixed decimals, for amounts, weights and rates
+// (about ±9.2·10¹²). Products and quotients are computed exactly and rounded
+// once, halves to even; a result out of range raises error 6 "Overflow".
 class Decimale
 {
 public:
@@ -22,30 +23,39 @@ public:
 
     constexpr Decimale() = default;
     constexpr Decimale(int intero) : m_unita(std::int64_t(intero) * Uno) {}
-    static constexpr Decimale daIntero(std::int64_t intero) { return daUnita(intero * Uno); }
+    static Decimale daIntero(std::int64_t intero);
     static constexpr Decimale daUnita(std::int64_t unita) { Decimale d; d.m_unita = unita; return d; }
     // Nearest representable value; for values read from floating columns only.
     static Decimale daDouble(double valore);
 
-    // "1234.5", "-3", "+0.25", "1e-2" (point as separator, no grouping).
+    // "1234.5", "-3", "+0.25", "1e-2" (point as separator, no grouping); more
+    // than six decimals round halves to even. No value for text that is no
+    // number or a number out of range.
     static std::optional<Decimale> daTesto(QStringView testo);
-    // As typed by a clerk: "1.234,56", "1234,5", "-2"; a point without a comma is grouping.
+    // As typed by a clerk: "1.234,56", "1234,5", "1.500", "-2": a point only
+    // between groups of three digits of the whole part ("1.5" is no number).
     static std::optional<Decimale> daTestoItaliano(QStringView testo);
+
+    // a × b / c computed exactly and rounded once to `decimali` places (0 to 6).
+    static Decimale moltiplicaDividi(Decimale a, Decimale b, Decimale c, int decimali = Decimali,
+                                     Arrotondamento modo = Arrotondamento::MetaPari);
 
     std::int64_t unita() const { return m_unita; }
     bool zero() const { return m_unita == 0; }
     bool negativo() const { return m_unita < 0; }
 
+    // To `decimali` places; below 0 to tens (-1), hundreds (-2) and so on.
     Decimale arrotonda(int decimali, Arrotondamento modo = Arrotondamento::MetaPari) const;
     std::int64_t intero(Arrotondamento modo = Arrotondamento::MetaPari) const;
     double comeDouble() const { return double(m_unita) / double(Uno); }
 
     // Point as separator, exactly `decimali` digits (-1: as few as needed).
-    QString testo(int decimali = -1) const;
+    // Never fails: the rounded value may lie beyond the range.
+    QString testo(int decimali = -1, Arrotondamento modo = Arrotondamento::MetaPari) const;
     // Comma as separator, thousands grouped with points when asked.
     QString testoItaliano(int decimali, bool migliaia = true) const;
 
-    Decimale operator-() const { return daUnita(-m_unita); }
+    Decimale operator-() const;
     Decimale operator+(Decimale b) const;
     Decimale operator-(Decimale b) const;
     Decimale operator*(Decimale b) const;

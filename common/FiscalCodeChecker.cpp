@@ -12,6 +12,12 @@ constexpr std::array<int, 26> ValoriDispari = {1,  0,  5,  7,  9,  13, 15, 17, 1
 // Letters that stand for the digits 0-9 in an omocodia code.
 constexpr QStringView LettereOmocodia = u"LMNPQRSTUV";
 constexpr QStringView LettereMese = u"ABCDEHLMPRST";
+constexpr std::array<int, 12> GiorniMese = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool bisestile(int anno)
+{
+    return (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
+}
 
 int rango(QChar c)
 {
@@ -89,11 +95,18 @@ bool FiscalCodeChecker::verificaCodiceFiscale(QStringView codice)
     for (int i : {6, 7, 9, 10, 12, 13, 14})
         if (cifraOmocodia(c[i]) < 0)
             return false;
-    if (!LettereMese.contains(c[8]))
+    const qsizetype mese = LettereMese.indexOf(c[8]);
+    if (mese < 0)
         return false;
-    // Day of birth, with 40 added for women.
-    const int giorno = cifraOmocodia(c[9]) * 10 + cifraOmocodia(c[10]);
-    if (!((giorno >= 1 && giorno <= 31) || (giorno >= 41 && giorno <= 71)))
+    // Day of birth, with 40 added for women; a day the month has in some year
+    // of either century (29 February of "00" is possible, of "01" not).
+    int giorno = cifraOmocodia(c[9]) * 10 + cifraOmocodia(c[10]);
+    if (giorno > 40)
+        giorno -= 40;
+    const int anno = cifraOmocodia(c[6]) * 10 + cifraOmocodia(c[7]);
+    const bool febbraio29 = mese == 1 && giorno == 29;
+    if (giorno < 1 || giorno > GiorniMese[size_t(mese)]
+        || (febbraio29 && !bisestile(1900 + anno) && !bisestile(2000 + anno)))
         return false;
     return carattereControllo(QStringView(c).left(15)) == c[15];
 }

@@ -19,8 +19,9 @@ public:
     // 11 digits with a correct check digit; surrounding blanks are ignored.
     // The all-zero number passes the arithmetic but names nobody: refused.
     static bool verificaPartitaIva(QStringView numero);
-    // A person's 16-character code (letters in any case, omocodia allowed, month
-    // letter and day checked), or a company's code, which is its VAT number.
+    // A person's 16-character code (letters in any case, omocodia allowed, a
+    // birth date that exists in 19yy or 20yy), or a company's code, which is
+    // its VAT number.
     static bool verificaCodiceFiscale(QStringView codice);
     // The check letter of the first 15 characters of a tax code, '\0' when they
     // hold a character outside A-Z and 0-9.

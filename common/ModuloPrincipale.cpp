@@ -1,6 +1,7 @@
 #include "ModuloPrincipale.h"
 
 #include "Errore.h"
+#include "FormatoNumero.h"
 #include "IniSettings.h"
 #include "RegistroClassi.h"
 #include "Sistema.h"
@@ -115,7 +116,7 @@ QString NumeroAmericano(QString &numero)
     if (!d)
         throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("NumeroAmericano"),
                      QStringLiteral("Tipo non corrispondente: \"%1\"").arg(numero));
-    numero = d->testoItaliano(2, false);
+    numero = FormatoNumero::testo(*d, QStringLiteral("0.00"));
     return QString(numero).replace(numero.indexOf(u','), 1, u'.');
 }
 

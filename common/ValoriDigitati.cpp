@@ -23,8 +23,19 @@ bool vuoto(const QString &testo)
     return true;
 }
 
+QString testo(const QString &campo, const QString &testo)
+{
+    if (testo.contains(QChar(0)) || !testo.isValidUtf16())
+        throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
+                     QStringLiteral("Il campo \"%1\" contiene un carattere non valido (forse incollato da un altro "
+                                    "programma): correggerlo.")
+                         .arg(campo));
+    return testo;
+}
+
 Decimale numero(const QString &campo, const QString &testo, bool vuotoZero)
 {
+    ValoriDigitati::testo(campo, testo);
     if (vuotoZero && testo.trimmed().isEmpty())
         return Decimale();
     const auto d = Decimale::daTestoItaliano(testo);
@@ -40,6 +51,7 @@ qint64 intero(const QString &campo, const QString &testo, bool vuotoZero)
 
 std::optional<QDate> data(const QString &campo, const QString &testo)
 {
+    ValoriDigitati::testo(campo, testo);
     if (vuoto(testo))
         return std::nullopt;
     const QString t = testo.trimmed();

@@ -16,7 +16,12 @@ inline const QString OrigineAssegnaCampi = QStringLiteral("Assegna ai Campi del 
 // Empty, or only the prompt and separators of an untouched masked box.
 bool vuoto(const QString &testo);
 
-// A number as typed on the workstation ("1.234,5"); empty is 0 when `vuotoZero`.
+// A text as typed, refused when it holds a character no column can store: a
+// NUL, or half of a UTF-16 pair left by a paste.
+QString testo(const QString &campo, const QString &testo);
+
+// A number as typed on the workstation ("1.234,5", "1.500": a point only between
+// groups of three digits); empty is 0 when `vuotoZero`.
 Decimale numero(const QString &campo, const QString &testo, bool vuotoZero);
 
 // A whole number: the typed number taken to the nearest whole, halves to even.

@@ -6,7 +6,7 @@
 #include "Programma.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
-#include "ui/Messaggi.h"
+#include "ui/ConfineErrori.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -85,7 +85,7 @@ frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *p
             barra->setColori(palette().color(QPalette::Light), QColor(205, 205, 205));
             barra->setColoreTesto(palette().color(QPalette::Disabled, QPalette::WindowText));
         }
-        connect(b, &QToolButton::clicked, this, [this, indice = p.indice] { ChiamaDll(indice); });
+        ConfineErrori::di(this).collega(b, &QToolButton::clicked, [this, indice = p.indice] { ChiamaDll(indice); });
     }
     setMinimumSize(px(2000) + px(9255) + margine, px(2000) + descrizione.altezzaPannello + margine);
     disponi();
@@ -132,7 +132,7 @@ void frmMenu::eseguiVoce(const Pulsante &voce)
             if (!m_oggetto)
                 throw Errore(NumeroErrore::ComponenteNonDisponibile, m_descrizione.nome,
                              QStringLiteral("Il componente \"%1\" non è disponibile.").arg(m_descrizione.classe));
-            m_oggetto->suFine([this] { oggettoFinito(); });
+            m_oggetto->suFine([this] { ConfineErrori::di(this).esegui([this] { oggettoFinito(); }); });
         }
         const ContestoLibreria valori = programma().contestoLibreria();
         m_oggetto->setPercorsoDatabase(valori.PercorsoDatabase);
@@ -185,15 +185,7 @@ void frmMenu::AbilitaMenu()
 
 bool frmMenu::esegui(const std::function<void()> &membro)
 {
-    try {
-        membro();
-        return true;
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), Programma::titolo(), Messaggi::Icona::Critica);
-    } catch (const std::exception &e) {
-        Messaggi::mostra(this, QString::fromUtf8(e.what()), Programma::titolo(), Messaggi::Icona::Critica);
-    }
-    return false;
+    return ConfineErrori::di(this).esegui(membro);
 }
 
 void frmMenu::resizeEvent(QResizeEvent *evento)

@@ -1,7 +1,10 @@
 #include "frmDestinatari.h"
 
+#include "ErroriCampo.h"
+#include "ValoriDigitati.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -12,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace spedizioni {
@@ -35,16 +37,14 @@ constexpr Campo Campi[frmDestinatari::NumeroCampi] = {
 // The server's words for a refused value, told with the box's label instead.
 QString descrizione(const ErroreDatabase &e)
 {
-    static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"));
-    const QString nome = colonna.match(e.descrizione()).captured(1);
-    for (const Campo &c : Campi) {
-        if (nome.compare(QLatin1String(c.colonna), Qt::CaseInsensitive) != 0)
-            continue;
-        if (e.numero() == 1406)
-            return QStringLiteral("Il testo del campo \"%1\" è troppo lungo: accorciarlo.")
-                .arg(QLatin1String(c.etichetta));
-    }
-    return e.descrizione();
+    const auto etichetta = [](const QString &colonna) {
+        for (const Campo &c : Campi)
+            if (colonna.compare(QLatin1String(c.colonna), Qt::CaseInsensitive) == 0)
+                return QString::fromLatin1(c.etichetta);
+        return colonna;
+    };
+    const auto campo = ErroriCampo::traduci(e, QStringLiteral("destinatari"), etichetta);
+    return campo ? campo->descrizione() : e.descrizione();
 }
 
 } // namespace
@@ -98,8 +98,9 @@ frmDestinatari::frmDestinatari(const ContestoLibreria &contesto, QWidget *parent
     l->addWidget(picStatBox);
     setFixedSize(459, 342);  // 6885 x 5130 twips
 
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmDestinatari::Aggiorna);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    auto &confine = ConfineErrori::di(this).impostaTitolo(TitoloApplicazione);
+    confine.collega(cmdUpdate, &QPushButton::clicked, this, &frmDestinatari::Aggiorna);
+    confine.collega(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmDestinatari::InserisciValori(const QString &ragioneSociale, const QString &indirizzo, const QString &cap,
@@ -123,7 +124,7 @@ qint64 frmDestinatari::AssegnaAlDatabase()
     Parametri valori;
     for (int i = 1; i < NumeroCampi; ++i) {
         colonne << QLatin1String(Campi[i].colonna);
-        valori.push_back(m_txtFields[size_t(i)]->text());
+        valori.push_back(ValoriDigitati::testo(QLatin1String(Campi[i].etichetta), m_txtFields[size_t(i)]->text()));
     }
     Connessione conn(m_contesto.PercorsoDatabase);
     conn.esegui(QStringLiteral("INSERT INTO destinatari (%1) VALUES (?%2)")

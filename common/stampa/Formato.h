@@ -5,15 +5,10 @@
 
 #include <QString>
 
-// How report fields turn values into text. Number patterns are written the
-// classic way, "," for thousands and "." for decimals ("#,##0.00", "#.00",
-// "0.000", "€ #,##0.00"), and print with Italian separators (1.234,56);
-// '0' is a digit always printed, '#' a digit printed only when significant,
-// text before and after the digits is copied. Date patterns use Qt's letters
-// ("dd/MM/yyyy").
+// How report fields turn values into text. Number patterns as FormatoNumero
+// reads them; date patterns use Qt's letters ("dd/MM/yyyy", "d MMMM yyyy",
+// "dddd") with Italian month and day names.
 namespace Formato {
-
-QString numero(const Decimale &valore, const QString &schema);
 
 // A value as a report prints it without a pattern: dates dd/MM/yyyy, numbers
 // with as few decimals as they need and a decimal comma, text as it is.

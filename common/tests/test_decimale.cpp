@@ -1,9 +1,94 @@
 #include "Decimale.h"
+#include "DatabaseDiProva.h"
 #include "Errore.h"
 
+#include <QFile>
+#include <QStringList>
+#include <cmath>
+#include <limits>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+Arrotondamento modo(const QString &lettera)
+{
+    if (lettera == u"S")
+        return Arrotondamento::MetaSu;
+    if (lettera == u"T")
+        return Arrotondamento::Troncamento;
+    if (lettera == u"E")
+        return Arrotondamento::Eccesso;
+    return Arrotondamento::MetaPari;
+}
+
+// The result as the case table writes it: the value, "-" for none, "E<n>" for error n.
+QString esito(const std::function<QString()> &calcolo)
+{
+    try {
+        return calcolo();
+    } catch (const Errore &e) {
+        return QStringLiteral("E%1").arg(e.numero());
+    }
+}
+
+QString unita(const std::optional<Decimale> &d)
+{
+    return d ? QString::number(d->unita()) : QStringLiteral("-");
+}
+
+QString unita(Decimale d)
+{
+    return QString::number(d.unita());
+}
+
+// Every case of the table made with Python's decimal module (dati/decimale.py):
+// parsing, the four roundings, arithmetic, text, and the limits of the range.
+TEST(Decimale, ConfrontoConRiferimentoEsatto)
+{
+    QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("common/tests/dati/decimale.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(righe.size(), 3000);
+    int discordanti = 0;
+    for (const QString &riga : righe) {
+        const QStringList c = riga.split(u'|');
+        const auto d = [&](int i) { return Decimale::daUnita(c[i].toLongLong()); };
+        const QString op = c[0];
+        const QString ottenuto = esito([&]() -> QString {
+            if (op == u"T")
+                return unita(Decimale::daTesto(c[1]));
+            if (op == u"I")
+                return unita(Decimale::daTestoItaliano(c[1]));
+            if (op == u"A")
+                return unita(d(1).arrotonda(c[2].toInt(), modo(c[3])));
+            if (op == u"N")
+                return QString::number(d(1).intero(modo(c[2])));
+            if (op == u"+")
+                return unita(d(1) + d(2));
+            if (op == u"-")
+                return unita(d(1) - d(2));
+            if (op == u"*")
+                return unita(d(1) * d(2));
+            if (op == u"/")
+                return unita(d(1) / d(2));
+            if (op == u"O")
+                return unita(-d(1));
+            if (op == u"M")
+                return unita(Decimale::moltiplicaDividi(d(1), d(2), d(3), c[4].toInt(), modo(c[5])));
+            if (op == u"S")
+                return d(1).testo(c[2].toInt());
+            if (op == u"J")
+                return d(1).testoItaliano(c[2].toInt());
+            return QStringLiteral("operazione sconosciuta");
+        });
+        if (ottenuto != c.last()) {
+            ADD_FAILURE() << riga.toStdString() << " -> " << ottenuto.toStdString();
+            if (++discordanti > 20)
+                return;
+        }
+    }
+}
 
 struct CasoTesto {
     const char *ingresso;
@@ -20,6 +105,9 @@ TEST(Decimale, LetturaDaTesto)
         {"1.2.3", false, nullptr},     {"1.234,56", true, "1234.56"}, {"1234,5", true, "1234.5"},
         {"1.000", true, "1000"},       {"-2", true, "-2"},         {"  7,25 ", true, "7.25"},
         {"abc", true, nullptr},        {"0,0000005", true, "0"},   {"0,0000015", true, "0.000002"},
+        {"1.5", true, nullptr},
+        {"2.75", true, nullptr},       {"1.500", true, "1500"},    {"12.345,67", true, "12345.67"},
+        {"0e999", false, "0"},         {"1e-99999", false, "0"},
     };
     for (const auto &c : casi) {
         const auto d = c.italiano ? Decimale::daTestoItaliano(QString::fromUtf8(c.ingresso))
@@ -31,6 +119,10 @@ TEST(Decimale, LetturaDaTesto)
             EXPECT_EQ(d->testo().toStdString(), c.atteso) << c.ingresso;
         }
     }
+    // Text with an embedded NUL is no number, not a number cut at the NUL.
+    const QString conNul = QStringLiteral("15") + QChar(0) + QStringLiteral("7");
+    EXPECT_FALSE(Decimale::daTesto(conNul).has_value());
+    EXPECT_FALSE(Decimale::daTestoItaliano(conNul).has_value());
 }
 
 // Rounding modes, the halves in particular.
@@ -68,6 +160,51 @@ TEST(Decimale, Aritmetica)
     EXPECT_EQ((*Decimale::daTesto(u"0.1") + *Decimale::daTesto(u"0.2")), *Decimale::daTesto(u"0.3"));
     EXPECT_LT(Decimale(-1), Decimale(0));
     EXPECT_THROW(Decimale(1) / Decimale(0), Errore);
+}
+
+long numeroErrore(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const Errore &e) {
+        return e.numero();
+    }
+    return 0;
+}
+
+// The edges of range and scale: an exact value or a clear error, never a wrong value.
+TEST(Decimale, Limiti)
+{
+    const QString zeri134 = QStringLiteral("0.") + QString(133, u'0') + QStringLiteral("7");
+    const QString zeri45 = QStringLiteral("0.") + QString(44, u'0') + QStringLiteral("9");
+    EXPECT_EQ(Decimale::daTesto(zeri134), Decimale());
+    EXPECT_EQ(Decimale::daTesto(zeri45), Decimale());
+    EXPECT_EQ(Decimale::daTesto(u"0.0000004999999999999999999999999999999999999999999"), Decimale());
+    EXPECT_EQ(Decimale::daTesto(u"0.0000005000000000000000000000000000000000000000001"), Decimale::daUnita(1));
+    EXPECT_FALSE(Decimale::daTesto(u"1234567890123456789012345678901e18"));
+    EXPECT_FALSE(Decimale::daTesto(u"-12345678901234567890123456789012e18"));
+    EXPECT_FALSE(Decimale::daTesto(u"9223372036854.7758075"));
+    EXPECT_EQ(Decimale::daTesto(u"-9223372036854.775808")->unita(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Decimale::daTesto(u"9223372036854775807e-6")->unita(), std::numeric_limits<std::int64_t>::max());
+
+    const Decimale massimo = Decimale::daUnita(std::numeric_limits<std::int64_t>::max());
+    const Decimale minimo = Decimale::daUnita(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(numeroErrore([&] { -minimo; }), NumeroErrore::Overflow);
+    EXPECT_EQ(numeroErrore([&] { massimo + Decimale::daUnita(1); }), NumeroErrore::Overflow);
+    EXPECT_EQ(numeroErrore([&] { massimo.arrotonda(2); }), NumeroErrore::Overflow);
+    EXPECT_EQ(numeroErrore([&] { Decimale(5).arrotonda(-13, Arrotondamento::Eccesso); }), NumeroErrore::Overflow);
+    EXPECT_EQ(Decimale(5).arrotonda(-13), Decimale());
+    EXPECT_EQ(Decimale(-5).arrotonda(-1000, Arrotondamento::Eccesso), Decimale());
+    EXPECT_EQ(Decimale(5).arrotonda(std::numeric_limits<int>::min()), Decimale());
+    EXPECT_EQ(numeroErrore([] { Decimale::daIntero(9'223'372'036'855); }), NumeroErrore::Overflow);
+    EXPECT_EQ(numeroErrore([] { Decimale::daDouble(1e300); }), NumeroErrore::Overflow);
+    EXPECT_EQ(numeroErrore([] { Decimale::daDouble(std::nan("")); }), NumeroErrore::Overflow);
+
+    // Formatting rounds beyond the range without failing.
+    EXPECT_EQ(massimo.testo(2), QStringLiteral("9223372036854.78"));
+    EXPECT_EQ(minimo.testoItaliano(0), QStringLiteral("-9.223.372.036.855"));
+    EXPECT_EQ(Decimale::daTesto(u"1.5")->testo(8), QStringLiteral("1.50000000"));
+    EXPECT_EQ(Decimale::daUnita(-1).testo(9), QStringLiteral("-0.000001000"));
 }
 
 TEST(Decimale, Formati)

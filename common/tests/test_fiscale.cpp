@@ -1,5 +1,6 @@
 #include "FiscalCodeChecker.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 namespace {
@@ -66,6 +67,54 @@ TEST(FiscaleCodiceFiscale, CarattereDiControllo)
     for (const Caso &c : casi)
         EXPECT_EQ(FiscalCodeChecker::verificaCodiceFiscale(QString::fromUtf8(c.testo)), c.valido)
             << c.testo << " (" << c.perche << ")";
+}
+
+namespace {
+
+// A person's code with the given birth year (two digits), month letter and day.
+QString codiceNato(int anno, QChar mese, int giorno)
+{
+    const QString quindici = QStringLiteral("RSSMRA%1%2%3A562")
+                                 .arg(anno, 2, 10, QLatin1Char('0'))
+                                 .arg(mese)
+                                 .arg(giorno, 2, 10, QLatin1Char('0'));
+    return quindici + FiscalCodeChecker::carattereControllo(quindici);
+}
+
+} // namespace
+
+// The birth date must exist: 30 February, 31 April, 29 February of a year leap in
+// neither century are refused, for women (day + 40) too.
+TEST(FiscaleCodiceFiscale, DataDiNascitaImpossibile)
+{
+    const struct {
+        int anno;
+        char mese;
+        int giorno;
+        bool valido;
+    } casi[] = {
+        {85, 'B', 30, false}, {85, 'D', 31, false}, {1, 'B', 29, false}, {0, 'B', 29, true},
+        {4, 'B', 29, true},   {85, 'B', 28, true},  {85, 'B', 70, false}, {1, 'B', 69, false},
+        {0, 'B', 69, true},   {85, 'D', 71, false}, {85, 'D', 70, true},  {85, 'T', 31, true},
+        {85, 'T', 0, false},  {85, 'T', 40, false},
+    };
+    for (const auto &c : casi) {
+        const QString codice = codiceNato(c.anno, QChar(c.mese), c.giorno);
+        EXPECT_EQ(FiscalCodeChecker::verificaCodiceFiscale(codice), c.valido) << codice.toStdString();
+    }
+    // Omocodia letters in the year: "0M" is 01.
+    QString omocodia = QStringLiteral("RSSMRALMB29A562");
+    EXPECT_FALSE(FiscalCodeChecker::verificaCodiceFiscale(omocodia + FiscalCodeChecker::carattereControllo(omocodia)));
+
+    // Every year, month and day against the calendar.
+    const QString mesi = QStringLiteral("ABCDEHLMPRST");
+    for (int anno = 0; anno < 100; ++anno)
+        for (int m = 0; m < 12; ++m)
+            for (int giorno = 1; giorno <= 31; ++giorno) {
+                const bool esiste = QDate(1900 + anno, m + 1, giorno).isValid() || QDate(2000 + anno, m + 1, giorno).isValid();
+                EXPECT_EQ(FiscalCodeChecker::verificaCodiceFiscale(codiceNato(anno, mesi[m], giorno)), esiste);
+                EXPECT_EQ(FiscalCodeChecker::verificaCodiceFiscale(codiceNato(anno, mesi[m], giorno + 40)), esiste);
+            }
 }
 
 // The check letter is computed from odd and even positions with their own tables.

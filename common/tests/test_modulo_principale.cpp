@@ -66,14 +66,28 @@ TEST(ModuloPrincipale, TestiENumeri)
         {QStringLiteral("2,5"), QStringLiteral("2.50")},
         {QStringLiteral("1234,5"), QStringLiteral("1234.50")},
         {QStringLiteral("1.234,567"), QStringLiteral("1234.57")},
+        // "0.00" rounds halves away from zero.
+        {QStringLiteral("0,125"), QStringLiteral("0.13")},
+        {QStringLiteral("-2,675"), QStringLiteral("-2.68")},
+        {QStringLiteral("0,005"), QStringLiteral("0.01")},
+        {QStringLiteral("0,") + QString(140, u'0') + QStringLiteral("9"), QStringLiteral("0.00")},
     };
     for (auto [ingresso, atteso] : numeri) {
         QString n = ingresso;
         EXPECT_EQ(NumeroAmericano(n), atteso);
         EXPECT_EQ(n, QString(atteso).replace(u'.', u','));
     }
-    QString cattivo = QStringLiteral("dieci");
-    EXPECT_THROW(NumeroAmericano(cattivo), Errore);
+    for (const QString &cattivo : {QStringLiteral("dieci"), QStringLiteral("1.5"), QStringLiteral("2.75"),
+                                   QStringLiteral("1234567890123456789012345678901e18")}) {
+        QString n = cattivo;
+        try {
+            NumeroAmericano(n);
+            ADD_FAILURE() << cattivo.toStdString();
+        } catch (const Errore &e) {
+            EXPECT_EQ(e.numero(), NumeroErrore::TipoNonCorrispondente) << cattivo.toStdString();
+        }
+        EXPECT_EQ(n, cattivo);
+    }
 
     EXPECT_EQ(ConvertiBooleano(QStringLiteral("true"), true), QStringLiteral("1"));
     EXPECT_EQ(ConvertiBooleano(QStringLiteral("FALSE"), true), QStringLiteral("0"));

@@ -1,6 +1,7 @@
 #include "ui/CTextBoxNum.h"
 
 #include "Decimale.h"
+#include "FormatoNumero.h"
 #include "ui/ControlloCampi.h"
 
 #include <QFocusEvent>
@@ -42,8 +43,15 @@ QString CTextBoxNum::pulisci(const QString &testo)
 {
     const QString separatore = separatoreDecimale();
     const QString ammessi = QStringLiteral("-0123456789") + separatore;
-    QString pulito;
+    QString numero;
     for (QChar c : testo)
+        if (ammessi.contains(c) || c == QLocale().groupSeparator())
+            numero += c;
+    // "1.5" is no number: dropping its point would make it 15.
+    if (!numero.isEmpty() && !Decimale::daTestoItaliano(numero))
+        return testo;
+    QString pulito;
+    for (QChar c : numero)
         if (ammessi.contains(c))
             pulito += c;
     if (testo.contains(separatore)) {
@@ -62,44 +70,24 @@ QString CTextBoxNum::pulisci(const QString &testo)
 
 QString CTextBoxNum::formatta(const QString &testo, const QString &formato)
 {
-    static const QRegularExpression forma(QStringLiteral("^([#0,]*0|[#,]*#)(?:\\.([0#]+))?$"));
-    const QRegularExpressionMatch m = forma.match(formato);
-    if (!m.hasMatch())
+    static const QRegularExpression forma(QStringLiteral("^(?:[#0,]*0|[#,]*#)(?:\\.[0#]+)?$"));
+    if (!forma.match(formato).hasMatch() || testo.trimmed().isEmpty())
         return testo;
     const std::optional<Decimale> valore = Decimale::daTestoItaliano(testo);
-    if (!valore || testo.trimmed().isEmpty())
-        return testo;
-    const bool migliaia = m.captured(1).contains(u',');
-    const QString decimali = m.captured(2);
-    const int minimi = int(decimali.count(u'0'));
-    const int massimi = int(decimali.size());
-    // Format rounds halves away from zero.
-    const Decimale arrotondato = valore->arrotonda(massimi, Arrotondamento::MetaSu);
-    QString r = arrotondato.testoItaliano(massimi, migliaia);
-    if (massimi > minimi) {
-        const qsizetype virgola = r.indexOf(u',');
-        qsizetype fine = r.size();
-        while (fine - virgola - 1 > minimi && r.at(fine - 1) == u'0')
-            --fine;
-        r.truncate(fine);
-        if (r.endsWith(u','))
-            r.chop(1);
-    }
-    return r;
+    return valore ? FormatoNumero::testo(*valore, formato) : testo;
 }
 
 bool CTextBoxNum::Valida()
 {
     if (!m_box)
         return true;
-    bool ok = false;
-    const double valore = QLocale().toDouble(m_box->text().trimmed(), &ok);
-    if (!ok)
+    const std::optional<Decimale> valore = Decimale::daTestoItaliano(m_box->text());
+    if (!valore)
         return true;
     bool cancel = false;
-    if (Minimo && valore < *Minimo)
+    if (Minimo && *valore < *Minimo)
         emit ValoreFuoriLimiti(cancel);
-    if (Massimo && valore > *Massimo)
+    if (Massimo && *valore > *Massimo)
         emit ValoreFuoriLimiti(cancel);
     return !cancel;
 }

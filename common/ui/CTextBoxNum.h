@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Decimale.h"
+
 #include <QObject>
 #include <QPointer>
 #include <optional>
@@ -26,8 +28,8 @@ public:
     bool Decimali = false;
     QString Formato;
     bool SelezionaTutto = false;
-    std::optional<double> Minimo;
-    std::optional<double> Massimo;
+    std::optional<Decimale> Minimo;
+    std::optional<Decimale> Massimo;
 
     QLineEdit *TextBox() const { return m_box; }
     void setTextBox(QLineEdit *box);
@@ -41,10 +43,12 @@ public:
 
     // The workstation's decimal separator.
     static QString separatoreDecimale();
-    // The cleaning done on getting the focus.
+    // The cleaning done on getting the focus; a text that is no number stays as
+    // it is, for the field's check to report.
     static QString pulisci(const QString &testo);
-    // VB-style numeric format ("#,##0.00", "0.000", "#,##0", "#,##0.##"); a
-    // text that is no number, or a format of another kind, is returned unchanged.
+    // VB-style numeric format ("#,##0.00", "0.000", "#,##0", "#,##0.##") as
+    // FormatoNumero applies it; a text that is no number, or a format of
+    // another kind, is returned unchanged.
     static QString formatta(const QString &testo, const QString &formato);
     // Whether a typed character passes the key filter.
     static bool tastoAmmesso(QChar c, bool decimali);

@@ -20,8 +20,8 @@ namespace {
 
 const QString PrimaRiga = QStringLiteral("VEDI DDT");
 
-// listbox.dat: one choice per line, CR LF; UTF-8, or the Windows code page of
-// files written by the old programs.
+// listbox.dat: one choice per line, CR LF; UTF-8, or, when it is not valid
+// UTF-8, Windows-1252 (€, ’ …), the code page of files written by the old programs.
 QStringList leggiRighe(QFile &file)
 {
     const QByteArray dati = file.readAll();
@@ -30,8 +30,11 @@ QStringList leggiRighe(QFile &file)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString testo = utf8.decode(dati);
     if (utf8.hasError()) {
-        QStringDecoder latino(QStringDecoder::Latin1);
-        testo = latino.decode(dati);
+        QStringDecoder windows("windows-1252");
+        if (!windows.isValid())
+            throw Errore(NumeroErrore::ErroreIngressoUscita, QStringLiteral("listbox.dat"),
+                         QStringLiteral("Codifica Windows-1252 non disponibile"));
+        testo = windows.decode(dati);
     }
     testo.remove(u'\r');
     QStringList righe = testo.split(u'\n');

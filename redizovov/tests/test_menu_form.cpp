@@ -221,7 +221,7 @@ TEST_F(MenuForm, ClasseNonInstallata)
 {
     frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuSpedizioni"));
     d.classe = QStringLiteral("Spedizioni.cAssente");
-    auto *f = new frmMenu(*m, d);
+    auto *f = new frmMenu(*m, d, m);
     messaggi.attendi(QStringLiteral("429 - Il componente \"Spedizioni.cAssente\" non è disponibile."));
     f->ChiamaDll(1);
     EXPECT_EQ(messaggi.ultimo().titolo, Programma::titolo());

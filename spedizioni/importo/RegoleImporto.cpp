@@ -66,7 +66,7 @@ qint64 CalcoloPeso(const Merce &merce, const CondizioniPeso &condizioni, qint64 
 
 Decimale PrezzoAlQuintale(qint64 peso, Decimale prezzo)
 {
-    return Decimale::daIntero(peso) * prezzo / Decimale(100);
+    return Decimale::moltiplicaDividi(Decimale::daIntero(peso), prezzo, Decimale(100));
 }
 
 namespace {
@@ -95,8 +95,8 @@ EsitoTariffa prezza(const PaginaTariffa &pagina, const Merce &merce, const Condi
             EsitoTariffa esito;
             esito.peso = peso;
             esito.fascia = k + 1;
-            // Multiplied before dividing, so that a per-quintal price stays exact.
-            esito.nolo = aPeso ? Decimale::daIntero(peso) * *f.prezzo / regola.divisore : *f.prezzo;
+            esito.nolo = aPeso ? Decimale::moltiplicaDividi(Decimale::daIntero(peso), *f.prezzo, regola.divisore)
+                               : *f.prezzo;
             return esito;
         }
         // The bands after an open band are not used.
@@ -137,40 +137,39 @@ TipoSpesa tipoSpesa(QStringView testo)
 
 Decimale ImportoSpesa(TipoSpesa tipo, Decimale importo, Decimale nolo, qint64 pesoKg)
 {
-    Decimale valore;
+    constexpr int decimali = 4;
     switch (tipo) {
     case TipoSpesa::Consegna:
-        valore = importo;
-        break;
+        return importo.arrotonda(decimali, Arrotondamento::MetaPari);
     case TipoSpesa::Quintale:
-        valore = PrezzoAlQuintale(pesoKg, importo);
-        break;
+        return Decimale::moltiplicaDividi(Decimale::daIntero(pesoKg), importo, Decimale(100), decimali);
     case TipoSpesa::Percentuale:
-        valore = importo * nolo / Decimale(100);
-        break;
+        return Decimale::moltiplicaDividi(importo, nolo, Decimale(100), decimali);
     case TipoSpesa::Sconosciuta:
         break;
     }
-    return valore.arrotonda(4, Arrotondamento::MetaPari);
+    return Decimale();
 }
 
-Decimale CalcoloIva(Decimale imponibile, Decimale aliquota)
+Decimale CalcoloIva(Decimale imponibile, Decimale aliquota, int decimali)
 {
-    return imponibile * aliquota / Decimale(100);
+    return Decimale::moltiplicaDividi(imponibile, aliquota, Decimale(100), decimali);
 }
 
 Decimale CalcoloProvvigione(const std::optional<Decimale> &base, const CondizioniProvvigione &condizioni,
-                            Massimo massimo)
+                            Massimo massimo, int decimali)
 {
     if (!condizioni.percentuale)
         valoreMancante("percentuale della provvigione");
-    Decimale provvigione = base.value_or(Decimale()) * *condizioni.percentuale / Decimale(100);
+    // Rounded before the limits: the same as after, for limits of no more decimals.
+    Decimale provvigione =
+        Decimale::moltiplicaDividi(base.value_or(Decimale()), *condizioni.percentuale, Decimale(100), decimali);
     if (condizioni.minimo && provvigione < *condizioni.minimo)
         provvigione = *condizioni.minimo;
     if (condizioni.massimo && provvigione > *condizioni.massimo
         && (massimo == Massimo::Sempre || *condizioni.massimo > Decimale()))
         provvigione = *condizioni.massimo;
-    return provvigione;
+    return provvigione.arrotonda(decimali, Arrotondamento::MetaPari);
 }
 
 } // namespace RegoleImporto

@@ -83,7 +83,7 @@ struct EsitoTariffa {
 EsitoTariffa CalcoloTariffa(const PaginaTariffa &pagina, const Merce &merce, const CondizioniPeso &condizioni,
                             qint64 peso, qint64 &limiteRiportato, const RegolaTariffa &regola = {});
 
-// peso / 100 × prezzo, exact.
+// peso / 100 × prezzo, computed exactly and rounded once to six decimals.
 Decimale PrezzoAlQuintale(qint64 peso, Decimale prezzo);
 
 // --- extra charges ---------------------------------------------------------------
@@ -93,12 +93,13 @@ enum class TipoSpesa { Consegna, Quintale, Percentuale, Sconosciuta };
 TipoSpesa tipoSpesa(QStringView testo);
 
 // One extra charge: flat, per quintal of the weight, or a percentage of the freight,
-// as currency (four decimals, halves to even).
+// as currency: computed exactly, rounded once to four decimals, halves to even.
 Decimale ImportoSpesa(TipoSpesa tipo, Decimale importo, Decimale nolo, qint64 pesoKg);
 
 // --- VAT and commissions ---------------------------------------------------------
-// imponibile × aliquota / 100, not rounded.
-Decimale CalcoloIva(Decimale imponibile, Decimale aliquota);
+// imponibile × aliquota / 100, computed exactly and rounded once (halves to
+// even) to `decimali`: the two of the TotIva column, or six as a plain value.
+Decimale CalcoloIva(Decimale imponibile, Decimale aliquota, int decimali = Decimale::Decimali);
 
 struct CondizioniProvvigione {
     std::optional<Decimale> percentuale;  // of the base
@@ -111,10 +112,11 @@ enum class Massimo {
     Sempre,          // a maximum of 0 brings every positive commission to 0
 };
 
-// base × percentuale / 100, raised to the minimum, then lowered to the maximum.
+// base × percentuale / 100, raised to the minimum, then lowered to the maximum,
+// rounded once (halves to even) to `decimali`: two for the commission columns.
 // A NULL base counts as 0; a NULL percentage raises error 94.
 Decimale CalcoloProvvigione(const std::optional<Decimale> &base, const CondizioniProvvigione &condizioni,
-                            Massimo massimo = Massimo::SoloSePositivo);
+                            Massimo massimo = Massimo::SoloSePositivo, int decimali = Decimale::Decimali);
 
 // A value as a two-decimal column stores it (halves to even).
 inline Decimale Colonna2(Decimale valore) { return valore.arrotonda(2, Arrotondamento::MetaPari); }

@@ -11,8 +11,10 @@
 #include "db/ErroreDatabase.h"
 
 #include <QHash>
+#include <QSet>
 #include <QtDebug>
 #include <memory>
+#include <utility>
 
 namespace spedizioni {
 
@@ -279,16 +281,19 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
     const ColonneTariffa colonne(r);
 
     qint64 limiteRiportato = 0;
-    Parametri notaPrecedente;
+    Parametri paginaPrecedente;
+    QSet<QString> noteImposte;
     for (const std::vector<Valore> &v : r.righe()) {
         const RigaTariffa t = colonne.leggi(v);
-        // A continuation page starts from the page before it of the same note only.
-        Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)], t.filiale};
+        Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)]};
         if (n.lefili >= 0)
             nota.push_back(v[size_t(n.lefili)]);
-        if (nota != notaPrecedente)
+        // A continuation page starts from the page before it of the same note and branch only.
+        Parametri pagina = nota;
+        pagina.push_back(t.filiale);
+        if (pagina != paginaPrecedente)
             limiteRiportato = 0;
-        notaPrecedente = std::move(nota);
+        paginaPrecedente = std::move(pagina);
 
         const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
         const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
@@ -296,6 +301,14 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
         if (imposto && imposto->zero()) {
             prezzo = prezzoDaTariffa(t, merce, limiteRiportato);
         } else {
+            // An imposed freight counts once per note, whatever its tariff pages.
+            QStringList chiave;
+            for (const Valore &campo : nota)
+                chiave << campo.testo();
+            const QString chiaveNota = chiave.join(u'\x1f');
+            if (noteImposte.contains(chiaveNota))
+                continue;
+            noteImposte.insert(chiaveNota);
             prezzo.pesoTassato = PesoIntero(merce.peso);
             prezzo.nolo = imposto.value_or(Decimale());
         }
@@ -328,11 +341,12 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
         // The VAT takes the charge again on the note's actual weight.
         const Decimale nolo4 = prezzo.nolo.arrotonda(4);
         const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
-        f.totIva = Colonna2(CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva));
+        f.totIva = CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
 
-        f.provvAss = Colonna2(CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.lecnss)]), t.condizioni.contrassegno));
-        f.provvPortoAss =
-            Colonna2(CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.letoim)]), t.condizioni.portoAssegnato));
+        f.provvAss = CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.lecnss)]), t.condizioni.contrassegno,
+                                        Massimo::SoloSePositivo, 2);
+        f.provvPortoAss = CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.letoim)]),
+                                             t.condizioni.portoAssegnato, Massimo::SoloSePositivo, 2);
         f.varie = f.impServ + f.provvAss + f.provvPortoAss;
 
         if (!f.costoSped.zero())
@@ -385,11 +399,15 @@ qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<Sp
         const qint64 pesoReale = PesoIntero(merce.peso);
         qint64 limiteRiportato = 0;
         Valore filialePrecedente;
+        bool impostoScritto = false;
         for (const RigaTariffa &t : *righe) {
             ++sorgenti;
             if (t.filiale != filialePrecedente)
                 limiteRiportato = 0;
             filialePrecedente = t.filiale;
+            // An imposed freight counts once per shipment, whatever its tariff pages.
+            if (s.importoImposto && std::exchange(impostoScritto, true))
+                continue;
 
             const Prezzo prezzo = s.importoImposto ? Prezzo{pesoReale, *s.importoImposto}
                                                    : prezzoDaTariffa(t, merce, limiteRiportato);
@@ -411,7 +429,7 @@ qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<Sp
 
             const Decimale servizio = spese.valuta(s.codiceCliente, s.codSpesa, prezzo.nolo, prezzo.pesoTassato);
             f.impServ = Colonna2(servizio);
-            f.totIva = Colonna2(CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva));
+            f.totIva = CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
             f.varie = f.impServ + f.provvAss;
 
             if (!f.costoSped.zero())

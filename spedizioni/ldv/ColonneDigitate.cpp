@@ -71,6 +71,12 @@ void aggiungiMittente(RigaLdv &r, const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LENOTE"), n.note);
 }
 
+void aggiungiValori(RigaLdv &r, const NuovaLdv &n)
+{
+    r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
+    r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
+}
+
 } // namespace ColonneDigitate
 
 } // namespace spedizioni

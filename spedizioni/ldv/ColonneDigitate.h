@@ -20,6 +20,8 @@ namespace ColonneDigitate {
 void aggiungiSpedizione(RigaLdv &riga, const NuovaLdv &n);
 // LEDESO to LENOTE: sender, cost and notes.
 void aggiungiMittente(RigaLdv &riga, const NuovaLdv &n);
+// LEIMS1 and LEVAME: the extra service's amount and the goods' value.
+void aggiungiValori(RigaLdv &riga, const NuovaLdv &n);
 
 // An amount box: empty is 0, rounded to the cent.
 Valore importo(const QString &campo, const QString &testo);

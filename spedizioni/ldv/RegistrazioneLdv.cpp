@@ -1,12 +1,12 @@
 #include "ldv/RegistrazioneLdv.h"
 
+#include "ErroriCampo.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
 
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <chrono>
 #include <thread>
 
@@ -31,27 +31,15 @@ ChiaveLdv chiaveDi(const RigaLdv &riga)
 // number one naming the note. Anything else goes on unchanged.
 [[noreturn]] void segnala(const ErroreDatabase &e, const ChiaveLdv &chiave)
 {
-    static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"));
-    const QString nome = colonna.match(e.descrizione()).captured(1);
-    const QString campo = DidascaliaColonna(nome);
-    switch (e.numero()) {
-    case 1406:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Il testo del campo \"%1\" è troppo lungo: accorciarlo.").arg(campo));
-    case 1264:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Il valore del campo \"%1\" è fuori dai limiti ammessi.").arg(campo));
-    case 1048:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Il campo \"%1\" deve avere un valore.").arg(campo));
-    case 1062:
-        throw Errore(e.numero(), RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
-                                    "Controllare l'ultimo numero lettera di vettura nella tabella generale")
-                         .arg(chiave.numero).arg(chiave.anno).arg(chiave.filiale));
-    default:
-        throw e;
-    }
+    const QString duplicato =
+        QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
+                       "Controllare l'ultimo numero lettera di vettura nella tabella generale")
+            .arg(chiave.numero)
+            .arg(chiave.anno)
+            .arg(chiave.filiale);
+    if (auto campo = ErroriCampo::traduci(e, RegoleLdv::OrigineAssegnaCampi, DidascaliaColonna, duplicato))
+        throw *campo;
+    throw e;
 }
 
 } // namespace

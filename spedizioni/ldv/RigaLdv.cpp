@@ -1,12 +1,26 @@
 #include "ldv/RigaLdv.h"
 
+#include "ValoriDigitati.h"
+
 #include <QHash>
 #include <stdexcept>
 
 namespace spedizioni {
 
+namespace {
+
+// A text no column can store stops the save with a message naming the field.
+void verifica(const QString &colonna, const Valore &valore)
+{
+    if (valore.eTesto())
+        ValoriDigitati::testo(DidascaliaColonna(colonna), valore.testo());
+}
+
+} // namespace
+
 void RigaLdv::aggiungi(const QString &colonna, Valore valore)
 {
+    verifica(colonna, valore);
     m_colonne << colonna;
     m_valori.push_back(std::move(valore));
 }
@@ -24,6 +38,7 @@ void RigaLdv::imposta(const QString &colonna, Valore valore)
     const qsizetype i = indice(colonna);
     if (i < 0)
         throw std::logic_error("colonna non presente nella riga: " + colonna.toStdString());
+    verifica(colonna, valore);
     m_valori[size_t(i)] = std::move(valore);
 }
 

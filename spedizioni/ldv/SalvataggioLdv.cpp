@@ -17,7 +17,7 @@ using namespace ValoriDigitati;
 
 // The columns of a new note in the order they are written; number, labels and
 // immediate invoice are filled under the lock.
-RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+RigaLdv rigaDellaNota(const NuovaLdv &n)
 {
     RigaLdv r;
     r.aggiungi(QStringLiteral("LEFILI"), n.codiceFiliale);
@@ -33,8 +33,14 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
     r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
     aggiungiMittente(r, n);
     r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
-    r.aggiungi(QStringLiteral("LEIMS1"), importo(QStringLiteral("Importo servizio aggiuntivo"), n.valServ1));
-    r.aggiungi(QStringLiteral("LEVAME"), importo(QStringLiteral("Valore Merce"), n.valMerce));
+    aggiungiValori(r, n);
+    return r;
+}
+
+// The immediate invoice of freight collected from the consignee, on the typed cost.
+void aggiungiPortoAssegnato(RigaLdv &r, const NuovaLdv &n,
+                            const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+{
     if (assegnato) {
         r.aggiungi(QStringLiteral("LETOIM"), assegnato->imponibile);
         r.aggiungi(QStringLiteral("LETOIV"), assegnato->iva);
@@ -43,7 +49,6 @@ RigaLdv rigaDellaNota(const NuovaLdv &n, const std::optional<RegoleLdv::ImportiP
         r.aggiungi(QStringLiteral("LENRFT"), 0);
         r.aggiungi(QStringLiteral("LEDTFT"), n.dataLavoro);
     }
-    return r;
 }
 
 } // namespace
@@ -100,15 +105,17 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         throw Errore(NumeroErrore::TipoNonCorrispondente, OrigineAssegnaCampi,
                      QStringLiteral("La data di lavoro non è valida."));
 
-    // Everything the clerk typed is converted, and the VAT rate read, before the
-    // counters are locked: a bad value stops the save with nothing written.
+    // Everything the clerk typed is converted, in the order a change converts
+    // it, and the VAT rate read, before the counters are locked: a bad value
+    // stops the save with nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
-    const Decimale costo = ValoriDigitati::numero(QStringLiteral("Costo"), nota.costo, true);
+    RigaLdv riga = rigaDellaNota(nota);
     Connessione &conn = connessione();
     std::optional<ImportiPortoAssegnato> assegnato;
     if (nota.porto == PortoAssegnato)
-        assegnato = CalcolaPortoAssegnato(costo, AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
-    const RigaLdv riga = rigaDellaNota(nota, assegnato);
+        assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
+                                          AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
+    aggiungiPortoAssegnato(riga, nota, assegnato);
 
     // The work table is created outside the transaction (DDL would commit it).
     const QString tabella = tabellaLavoro();

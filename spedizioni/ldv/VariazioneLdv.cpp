@@ -3,8 +3,10 @@
 #include "ldv/TabellaPostazioneLdv.h"
 
 #include "Errore.h"
+#include "ErroriCampo.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
@@ -38,8 +40,7 @@ RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QSt
     if (const auto consegna = dataSeValida(s.dataCons))
         r.aggiungi(QStringLiteral("LEDTCO"), *consegna);
     ColonneDigitate::aggiungiMittente(r, s);
-    r.aggiungi(QStringLiteral("LEIMS1"), ColonneDigitate::importo(QStringLiteral("Servizio Aggiuntivo"), s.valServ1));
-    r.aggiungi(QStringLiteral("LEVAME"), ColonneDigitate::importo(QStringLiteral("Valore Merce"), s.valMerce));
+    ColonneDigitate::aggiungiValori(r, s);
     return r;
 }
 
@@ -61,7 +62,9 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
                                                   const QString &segnacolloDa, const QString &segnacolloAl,
                                                   const QString &pallettCaricati)
 {
-    // Every text is converted before anything is written.
+    // Every text is converted before anything is written, by the checks and in
+    // the order of a new note: the same text gives the same message.
+    const qint64 segnacolli = RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli);
     RigaLdv riga = colonneVariate(schermo, segnacolloDa, segnacolloAl);
 
     // The work table is created outside the transaction: DDL would end it.
@@ -84,8 +87,7 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
         if (imp.vuoto())
             throw Errore(NumeroErrore::NessunRecordCorrente, Origine,
                          QStringLiteral("La tabella generale non contiene la riga delle impostazioni."));
-        const auto s = RegoleLdv::NumeriSegnacollo(imp[QStringLiteral("UltimoNumSegnacollo")].intero(),
-                                                   RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli));
+        const auto s = RegoleLdv::NumeriSegnacollo(imp[QStringLiteral("UltimoNumSegnacollo")].intero(), segnacolli);
         conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumSegnacollo = ? WHERE idTabella = ?"),
                     {s.ultimo, imp[QStringLiteral("idTabella")]});
         riga.imposta(QStringLiteral("LESEGD"), s.primo);
@@ -106,8 +108,14 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
     if (!lavoro.contieneLdv(conn, chiave.filiale, QString::number(chiave.numero), QString::number(chiave.anno)))
         lavoro.copiaLdv(conn, chiave.filiale, QString::number(chiave.numero), QString::number(chiave.anno));
 
-    aggiorna(conn, QStringLiteral("letve00f"), riga, chiave);
-    aggiorna(conn, lavoro.nome(), riga, chiave);
+    try {
+        aggiorna(conn, QStringLiteral("letve00f"), riga, chiave);
+        aggiorna(conn, lavoro.nome(), riga, chiave);
+    } catch (const ErroreDatabase &e) {
+        if (auto campo = ErroriCampo::traduci(e, OrigineAssegnaCampi, DidascaliaColonna))
+            throw *campo;
+        throw;
+    }
     t.conferma();
     return esito;
 }

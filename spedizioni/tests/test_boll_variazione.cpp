@@ -5,6 +5,7 @@
 #include "ModuloPrincipale.h"
 #include "ldv/SalvataggioLdv.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace spedizioni {
@@ -33,11 +34,11 @@ struct NotaSalvata {
     }
     void svuotaLavoro() { ditta.conn->esegui(QStringLiteral("DELETE FROM ") + tabella); }
 
-    EsitoVariazione salva(const NuovaLdv &s)
+    EsitoVariazione salva(const NuovaLdv &s, const QString &pallettCaricati = QStringLiteral("2"))
     {
         VariazioneLdv variazione(ditta.contesto);
         return variazione.SalvaVariazioneLdv(chiave, s, QString::number(salvata.primoSegnacollo),
-                                             QString::number(salvata.ultimoSegnacollo), QStringLiteral("2"));
+                                             QString::number(salvata.ultimoSegnacollo), pallettCaricati);
     }
     Valore colonna(const QString &c, const QString &tab = QStringLiteral("letve00f"))
     {
@@ -231,6 +232,71 @@ TEST(BollVariazione, PortoFrancoNonTocca)
     nota.salva(s);
     EXPECT_EQ(nota.colonna(QStringLiteral("LETOIM")).decimale(), Decimale());
     EXPECT_EQ(nota.colonna(QStringLiteral("leimpa")).decimale(), Decimale());
+}
+
+// The same bad input gives the same message on a new note and on a change, and
+// neither stores anything: negative packages, a point that is no grouping, a
+// number out of range, values the server refuses, characters no column holds.
+TEST(BollVariazione, StessiControlliDellaNuovaNota)
+{
+    NotaSalvata nota;
+    const qint64 note = nota.ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero();
+    const QString surrogato = QStringLiteral("FRAGILE ") + QChar(0xD83D);
+    const QString conNul = QStringLiteral("DDT") + QChar(0) + QStringLiteral("45");
+    const struct {
+        const char *caso;
+        std::function<void(NuovaLdv &)> guasta;
+        long numero;
+        const char *inizio;
+    } casi[] = {
+        {"colli negativi",
+         [](NuovaLdv &n) {
+             n.pallett.clear();
+             n.colli = QStringLiteral("-3");
+         },
+         13,
+         "Il numero di colli non può essere negativo."},
+        {"peso 1.5", [](NuovaLdv &n) { n.pesoKg = QStringLiteral("1.5"); }, 13, "Il campo \"Peso in Kg\" deve contenere"},
+        {"costo 2.75", [](NuovaLdv &n) { n.costo = QStringLiteral("2.75"); }, 13, "Il campo \"Costo\" deve contenere"},
+        {"servizio", [](NuovaLdv &n) { n.valServ1 = QStringLiteral("abc"); }, 13,
+         "Il campo \"Importo servizio aggiuntivo\" deve contenere"},
+        {"contrassegno e18",
+         [](NuovaLdv &n) { n.contrassegno = QStringLiteral("1234567890123456789012345678901e18"); }, 13,
+         "Il campo \"Contrassegno\" deve contenere"},
+        {"peso oltre la colonna", [](NuovaLdv &n) { n.pesoKg = QStringLiteral("1.000.000.000"); }, 1264,
+         "Il valore del campo \"Peso in Kg\" è fuori dai limiti ammessi."},
+        {"destinatario lungo", [](NuovaLdv &n) { n.destinatario = QString(81, u'A'); }, 1406,
+         "Il testo del campo \"Ragione Sociale destinatario\" è troppo lungo: accorciarlo."},
+        {"surrogato", [&](NuovaLdv &n) { n.note = surrogato; }, 13, "Il campo \"Note\" contiene un carattere non valido"},
+        {"NUL", [&](NuovaLdv &n) { n.rifMitt = conNul; }, 13,
+         "Il campo \"Riferimento mittente\" contiene un carattere non valido"},
+    };
+    const auto errore = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const Errore &e) {
+            return e;
+        }
+        return Errore(0, QString(), QStringLiteral("nessun errore"));
+    };
+    for (const auto &c : casi) {
+        NuovaLdv s = nota.schermo;
+        c.guasta(s);
+        const Errore nuova = errore([&] { SalvataggioLdv(nota.ditta.contesto).AssegnaCampiDatabase(s); });
+        // The pallets as loaded: no new label range.
+        const Errore variata = errore([&] { nota.salva(s, s.pallett); });
+        EXPECT_EQ(nuova.numero(), c.numero) << c.caso;
+        EXPECT_TRUE(nuova.descrizione().startsWith(QString::fromUtf8(c.inizio))) << c.caso << ": "
+                                                                               << nuova.descrizione().toStdString();
+        EXPECT_EQ(variata.numero(), nuova.numero()) << c.caso;
+        EXPECT_EQ(variata.descrizione(), nuova.descrizione()) << c.caso;
+        EXPECT_EQ(variata.origine(), nuova.origine()) << c.caso;
+    }
+    EXPECT_EQ(nota.ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero(), note);
+    EXPECT_EQ(nota.colonna(QStringLiteral("lepeso")).decimale(), Decimale(250));
+    EXPECT_EQ(nota.colonna(QStringLiteral("lecoll")).intero(), 10);
+    EXPECT_EQ(nota.colonna(QStringLiteral("ledest")).testo(), QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+    EXPECT_EQ(nota.contatoreSegnacolli(), 102);
 }
 
 } // namespace spedizioni

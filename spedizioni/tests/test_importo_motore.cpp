@@ -185,6 +185,44 @@ TEST_F(ImportoDb, DuePagine)
     }
 }
 
+// An imposed freight on a tariff of two pages (two source rows) counts once per
+// note, with its fee, VAT and commission; a note priced by the tariff keeps its page.
+TEST_F(ImportoDb, FreightImpostoDuePagine)
+{
+    make_cliente(62, {.dirittoFisso = "1", .provvContrassegno = "2", .minContrassegno = "3"});
+    make_tariffa(62, QStringLiteral("012"), 1, 0, {{500, "5"}}, QStringLiteral("01"), QString(), Fascia{1000, "20"});
+    make_tariffa(62, QStringLiteral("012"), 2, 0, {{1500, "30"}, {99999, "2"}});
+
+    auto dati = make_motore(QStringLiteral("62"), QStringLiteral("012"), QStringLiteral("1200"), QStringLiteral("0"),
+                            QStringLiteral("80"));
+    dati->GeneraImporto(cImportoFattura::Dati);
+    EXPECT_EQ(righeFat().conteggio(), 1);
+    ValoriImporto v = dati->OttieniValore();
+    EXPECT_EQ(v.costo, D("80"));
+    EXPECT_EQ(v.diritto, D("1"));
+
+    const struct {
+        int numero;
+        const char *imposto;
+        const char *costo;
+        const char *iva;
+    } casi[] = {{40, "80", "80", "17.82"}, {41, "0", "30", "6.82"}};
+    for (const auto &c : casi) {
+        make_nota({.numero = c.numero, .cliente = 62, .linea = "012", .peso = "1200", .imposto = c.imposto});
+        cImportoFattura m(contesto);
+        const auto [sql, parametri] = cImportoFattura::SelezioneNota(c.numero, 2024);
+        m.setStringaSQL(sql, parametri);
+        m.GeneraImporto(cImportoFattura::strSql);
+        Recordset r = righeFat();
+        ASSERT_EQ(r.conteggio(), 1) << c.numero;
+        EXPECT_EQ(r[QStringLiteral("TotIva")].decimale(), D(c.iva)) << c.numero;
+        v = m.OttieniValore();
+        EXPECT_EQ(v.costo, D(c.costo)) << c.numero;
+        EXPECT_EQ(v.diritto, D("1")) << c.numero;
+        EXPECT_EQ(v.provvigioni, D("3")) << c.numero;
+    }
+}
+
 // Tariff rows of two branches that both price the weight are both summed.
 TEST_F(ImportoDb, DueFiliali)
 {

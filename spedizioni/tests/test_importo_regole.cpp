@@ -1,7 +1,9 @@
 #include "importo/RegoleImporto.h"
 
+#include "DatabaseDiProva.h"
 #include "Errore.h"
 
+#include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -327,6 +329,36 @@ TEST(RegoleImporto, CalcoloProvvigione)
         EXPECT_EQ(CalcoloProvvigione(c.base, c.condizioni, c.massimo), D(c.atteso)) << c.nome;
 
     EXPECT_EQ(numeroErrore([] { CalcoloProvvigione(D("10"), {std::nullopt, D("1"), D("2")}); }), ErroreValoreNullo);
+}
+
+// Each rule's product and quotient rounded once, against the exact results of
+// Python's decimal module (dati/regole_importo.py): 1,50 % of 0,8233 is 0,0123, not 0,0124.
+TEST(RegoleImporto, UnSoloArrotondamento)
+{
+    QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("spedizioni/tests/dati/regole_importo.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList righe = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(righe.size(), 1000);
+    const auto d = [](const QString &t) { return *Decimale::daTesto(t); };
+    const auto facoltativo = [&](const QString &t) { return t == u"-" ? std::nullopt : std::optional(d(t)); };
+    for (const QString &riga : righe) {
+        const QStringList c = riga.split(u'|');
+        Decimale ottenuto;
+        if (c[0] == u"Q")
+            ottenuto = ImportoSpesa(TipoSpesa::Quintale, d(c[1]), Decimale(), c[2].toLongLong());
+        else if (c[0] == u"P")
+            ottenuto = ImportoSpesa(TipoSpesa::Percentuale, d(c[1]), d(c[2]), 0);
+        else if (c[0] == u"K")
+            ottenuto = PrezzoAlQuintale(c[1].toLongLong(), d(c[2]));
+        else if (c[0] == u"V")
+            ottenuto = CalcoloIva(d(c[1]), d(c[2]), c[3].toInt());
+        else if (c[0] == u"C")
+            ottenuto = CalcoloProvvigione(d(c[1]), {d(c[2]), facoltativo(c[3]), facoltativo(c[4])},
+                                          c[5] == u"A" ? Massimo::Sempre : Massimo::SoloSePositivo, c[6].toInt());
+        else
+            FAIL() << riga.toStdString();
+        EXPECT_EQ(ottenuto, d(c.last())) << riga.toStdString() << " -> " << ottenuto.testo().toStdString();
+    }
 }
 
 } // namespace

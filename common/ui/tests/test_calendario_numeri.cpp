@@ -187,6 +187,8 @@ TEST(CTextBoxNum, Pulizia)
         {"1.234,50", "1234,5"}, {"12,00", "12"}, {"100", "100"},   {"12,500", "12,5"}, {"12,000", "12"},
         {"0,00", "0"},          {"-3,10", "-3,1"}, {"€ 1.000", "1000"}, {"10,05", "10,05"}, {"", ""},
         {"1.000.000", "1000000"}, {",00", ""},
+        // A point stands only between groups of three digits: otherwise the text stays for the check.
+        {"1.5", "1.5"}, {"2.75", "2.75"}, {"12.345,67", "12345,67"}, {"1.500", "1500"},
     };
     for (auto [prima, dopo] : casi)
         EXPECT_EQ(CTextBoxNum::pulisci(QString::fromUtf8(prima)), QString::fromUtf8(dopo)) << prima;
@@ -200,6 +202,7 @@ TEST(CTextBoxNum, Formato)
         {"2,345", "0.00", "2,35"},   {"-1234,5", "#,##0.00", "-1.234,50"}, {"1234,5", "#,##0", "1.235"},
         {"12,5", "0.000", "12,500"}, {"12,5", "#,##0.##", "12,5"},           {"12", "#,##0.##", "12"},
         {"abc", "#,##0.00", "abc"},  {"", "#,##0.00", ""},                   {"12,5", "dd/mm/yyyy", "12,5"},
+        {"1.5", "#,##0.00", "1.5"},  {"1.500", "#,##0.00", "1.500,00"},
     };
     for (auto [testo, formato, atteso] : casi)
         EXPECT_EQ(CTextBoxNum::formatta(QString::fromUtf8(testo), QString::fromUtf8(formato)), QString::fromUtf8(atteso))

@@ -254,6 +254,24 @@ TEST_F(NaturaMerceTest, FileInCodificaWindows)
     EXPECT_EQ(box.itemText(1), QStringLiteral("CITTÀ"));
 }
 
+// "€" and "’" of a legacy file are read as Windows-1252 (not as control characters)
+// and the next save writes the whole file in UTF-8 with them intact.
+TEST_F(NaturaMerceTest, FileWindowsRiscrittoInUtf8)
+{
+    scrivi("VEDI DDT\r\nMERCE DA 10\x80\r\nDELL\x92ISOLA\r\n");
+    CaricaListaCombo(&box, contesto, QStringLiteral("Spedizioni"));
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.itemText(1), QStringLiteral("MERCE DA 10€"));
+    EXPECT_EQ(box.itemText(2), QStringLiteral("DELL’ISOLA"));
+
+    box.setEditText(QStringLiteral("dell’isola"));
+    SalvaVoceCombo(&box, contesto, QStringLiteral("Spedizioni"));
+    EXPECT_EQ(contenuto(), QByteArray("VEDI DDT\r\nMERCE DA 10\x80\r\nDELL\x92ISOLA\r\n"));
+    box.setEditText(QStringLiteral("casse"));
+    SalvaVoceCombo(&box, contesto, QStringLiteral("Spedizioni"));
+    EXPECT_EQ(QString::fromUtf8(contenuto()), QStringLiteral("VEDI DDT\r\nMERCE DA 10€\r\nDELL’ISOLA\r\nCASSE\r\n"));
+}
+
 // A file that cannot be read or written gives the two messages, with their icons and title.
 TEST_F(NaturaMerceTest, Errori)
 {
