@@ -1,6 +1,7 @@
 #include "StampeLdv.h"
 
 #include "Errore.h"
+#include "EventiReport.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "ModuloPrincipale.h"
@@ -23,6 +24,8 @@ QString StampeLdv::modelloEtichette() const
 
 bool StampeLdv::StampaPerModo(int modoStampa, bool stampaSegnacolli, const std::function<bool()> &stampaNota)
 {
+    // The note and its labels failing on the same missing printer say so once.
+    const EventiReport::SerieDiStampe serie;
     auto nota = [&] { return stampaNota ? stampaNota() : StampaLdv(); };
     bool riuscita = true;
     switch (modoStampa) {

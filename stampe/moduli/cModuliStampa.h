@@ -13,7 +13,9 @@ namespace stampe {
 // The report-document library's public class: one object serves one print.
 // Stampa prints (or shows) the document chosen by QualeStampa before it
 // returns, answers whether it did, and reports every failure in its own
-// message box, titled "Moduli stampa"; it never passes an error to the caller.
+// message box, titled "Moduli stampa" (a failure a report of the same series
+// of prints has shown already is not shown again); it never passes an error
+// to the caller.
 //
 // A job goes to the printer named by Stampante when one of that name is
 // installed, else to the system default; the system default is never changed.
@@ -44,6 +46,8 @@ public:
 
     bool Stampa(const QString &strIdDocumento = QString(), bool blnIntestazione = false) override;
 
+    // The travel sheet and the parcel labels (every note of the work table in
+    // key order, each its own label numbers); called directly they raise their errors.
     void StampaCaricoIntero(const QString &strIdDoc, bool blnRistampa = false) override;
     void StampaSegnacollo() override;
 
