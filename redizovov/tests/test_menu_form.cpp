@@ -6,6 +6,7 @@
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
 #include "cSpedizioni.h"
+#include "db/TempiAttesa.h"
 #include "frmMenu.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
@@ -124,7 +125,7 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
     attendi();
     QPointer<cSpedizioni> oggetto = oggettoSpedizioni(f);
     ASSERT_TRUE(oggetto);
-    EXPECT_EQ(oggetto->PercorsoDatabase(), p.db.stringaConnessione());
+    EXPECT_EQ(oggetto->PercorsoDatabase(), TempiAttesa().applica(p.db.stringaConnessione()));
     EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
     EXPECT_EQ(oggetto->PercorsoLogoIntestazione(), p.programma.percorsoLogo());
     EXPECT_EQ(oggetto->NomeSessione(), QStringLiteral("MARIO"));

@@ -5,10 +5,10 @@
 #include "EventiReport.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
 #include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "rptLDV2.h"
 #include "stampa/rptLDV.h"
@@ -72,7 +72,7 @@ void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)
         throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Stampa su report"),
                      QStringLiteral("Tipo non corrispondente: il numero di copie \"%1\" non è un numero.").arg(testoCopie));
 
-    stampe::QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    stampe::QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     if (m_solo)
         query.soloNota(m_solo->filiale, m_solo->numero, m_solo->anno);
     Recordset note;
@@ -147,10 +147,8 @@ void StampaLdvDaRecord::ImpostaEtichetteReport(ReportABande &report) const
 
 void StampaLdvDaRecord::SvuotaTabellaLdv()
 {
-    ModuloPrincipale::EseguiComandoSQL(
-        m_contesto.PercorsoDatabase,
-        QStringLiteral("DELETE FROM %1")
-            .arg(ModuloPrincipale::IdentificatoreSql(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")))));
+    Connessione conn(m_contesto.PercorsoDatabase);
+    TabellaLavoro::ldv().svuota(conn);
 }
 
 } // namespace spedizioni

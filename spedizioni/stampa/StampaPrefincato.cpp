@@ -3,8 +3,8 @@
 #include "Errore.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
 #include "PreprintedFormPrinter.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 namespace spedizioni {
@@ -24,8 +24,7 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
     if (campi.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
                      QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
-    const Recordset note =
-        ModelloPrefincato::note(conn, ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")), solo);
+    const Recordset note = ModelloPrefincato::note(conn, TabellaLavoro::ldv().nome(), solo);
     if (note.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
                      QStringLiteral("Non ci sono Lettere di vettura da stampare"));

@@ -7,6 +7,7 @@
 #include "ModuloPrincipale.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 #include <QDir>
@@ -94,10 +95,8 @@ bool StampeLdv::StampaEtichette()
 
 void StampeLdv::SvuotaTabellaPostazione()
 {
-    ModuloPrincipale::EseguiComandoSQL(
-        m_contesto.PercorsoDatabase,
-        QStringLiteral("DELETE FROM %1")
-            .arg(ModuloPrincipale::IdentificatoreSql(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")))));
+    Connessione conn(m_contesto.PercorsoDatabase);
+    TabellaLavoro::ldv().svuota(conn);
 }
 
 bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)

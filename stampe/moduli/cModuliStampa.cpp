@@ -5,10 +5,10 @@
 #include "EventiReport.h"
 #include "IniSettings.h"
 #include "Intestazione.h"
-#include "ModuloPrincipale.h"
 #include "MotoreReport.h"
 #include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "rptLDV2.h"
 #include "ui/Messaggi.h"
@@ -126,7 +126,7 @@ QString cModuliStampa::stampanteDelDocumento() const
 void cModuliStampa::StampaLettereVettura()
 {
     const int copie = numeroCopie();
-    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     Recordset note;
     {
         Connessione conn(m_connessione);
@@ -164,7 +164,7 @@ void cModuliStampa::StampaLettereVettura()
 void cModuliStampa::StampaSegnacollo()
 {
     const QString origine = QStringLiteral("Stampa segnacollo");
-    const QString tabella = ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+    const QString tabella = TabellaLavoro::ldv().nome();
     QueryNoteDaStampare query(tabella);
     query.inOrdineDiChiave();
     Recordset note;
