@@ -46,6 +46,7 @@ enum Numero : long {
     DatoNonValido = 514,               // a value a rule refuses (note date order, repeated password)
     OperazioneNonEseguibile = 515,     // nothing to print, print settings missing, a script that failed
     NessunRecordCorrente = 3021,
+    OperazioneNonConsentita = 3219,    // a transaction nested wrongly, a lock or counter outside one
     ElementoNonTrovato = 3265,         // a field name not in the record
     OggettoChiuso = 3704,
     // The freight engine's own: the object-error base 0x80040000 plus 1000 and 1010.
