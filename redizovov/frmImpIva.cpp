@@ -1,9 +1,9 @@
 #include "frmImpIva.h"
 
 #include "CambioAliquotaIva.h"
-#include "Errore.h"
 #include "Programma.h"
 #include "db/Connessione.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 #include <QGridLayout>
@@ -25,6 +25,7 @@ frmImpIva::frmImpIva(Programma &programma, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmImpIva"));
     setWindowTitle(QStringLiteral("Imposta Aliquota IVA"));
+    ConfineErrori::di(this).impostaTitolo(Programma::titolo());
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     m_txtOldIva->setObjectName(QStringLiteral("txtOldIva"));
@@ -57,20 +58,11 @@ frmImpIva::frmImpIva(Programma &programma, QWidget *parent)
     pulsanti->addWidget(m_cmdAnnulla);
     griglia->addLayout(pulsanti, 2, 0, 1, 3);
 
-    connect(m_cmdAggiorna, &QPushButton::clicked, this, &frmImpIva::cmdAggiorna_Click);
-    connect(m_cmdAnnulla, &QPushButton::clicked, this, &QDialog::close);
+    ConfineErrori::di(this).collega(m_cmdAggiorna, &QPushButton::clicked, this, &frmImpIva::cmdAggiorna_Click);
+    ConfineErrori::di(this).collega(m_cmdAnnulla, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void frmImpIva::cmdAggiorna_Click()
-{
-    try {
-        aggiorna();
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), Programma::titolo(), Messaggi::Icona::Critica);
-    }
-}
-
-void frmImpIva::aggiorna()
 {
     const QString vecchia = m_txtOldIva->text();
     const QString nuova = m_txtNewIva->text();

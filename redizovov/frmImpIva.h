@@ -19,7 +19,6 @@ public:
 
 private:
     void cmdAggiorna_Click();
-    void aggiorna();
 
     Programma &m_programma;
     QLineEdit *m_txtOldIva;

@@ -4,6 +4,7 @@
 #include "CredentialStore.h"
 #include "Errore.h"
 #include "Programma.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 #include <QFormLayout>
@@ -38,6 +39,7 @@ frmInsPass::frmInsPass(Avvio &avvio, QWidget *parent)
     setObjectName(QStringLiteral("frmInsPass"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Inserimento Nuova Password Utente"));
+    ConfineErrori::di(this).impostaTitolo(Programma::titolo());
     m_cmdConferma->setObjectName(QStringLiteral("cmdConferma"));
 
     auto *intestazione = new QLabel(QStringLiteral("Inserisci Nuova Password di accesso"), this);
@@ -58,7 +60,7 @@ frmInsPass::frmInsPass(Avvio &avvio, QWidget *parent)
     l->addWidget(m_cmdConferma, 0, Qt::AlignRight);
     setFixedWidth(380);
 
-    connect(m_cmdConferma, &QPushButton::clicked, this, &frmInsPass::cmdConferma_Click);
+    ConfineErrori::di(this).collega(m_cmdConferma, &QPushButton::clicked, this, &frmInsPass::cmdConferma_Click);
 }
 
 void frmInsPass::cmdConferma_Click()

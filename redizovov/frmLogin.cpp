@@ -3,6 +3,7 @@
 #include "Avvio.h"
 #include "CredentialStore.h"
 #include "Programma.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 #include <QFormLayout>
@@ -25,6 +26,7 @@ frmLogin::frmLogin(Avvio &avvio, QWidget *parent)
     setObjectName(QStringLiteral("frmLogin"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Accesso"));
+    ConfineErrori::di(this).impostaTitolo(Programma::titolo());
     m_txtUserName->setObjectName(QStringLiteral("txtUserName"));
     m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
     m_txtPassword->setEchoMode(QLineEdit::Password);
@@ -45,8 +47,8 @@ frmLogin::frmLogin(Avvio &avvio, QWidget *parent)
     pulsanti->addStretch();
     pulsanti->addWidget(m_cmdOK);
     pulsanti->addWidget(m_cmdCancel);
-    connect(m_cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
+    ConfineErrori::di(this).collega(m_cmdOK, &QPushButton::clicked, this, &frmLogin::cmdOK_Click);
+    ConfineErrori::di(this).collega(m_cmdCancel, &QPushButton::clicked, this, &frmLogin::cmdCancel_Click);
 
     auto *l = new QVBoxLayout(this);
     l->addLayout(campi);

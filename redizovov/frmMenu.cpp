@@ -1,11 +1,10 @@
 #include "frmMenu.h"
 
-#include "Errore.h"
 #include "PanelControl.h"
 #include "Programma.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
-#include "ui/Messaggi.h"
+#include "ui/ConfineErrori.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -82,7 +81,7 @@ frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *p
             barra->setColori(palette().color(QPalette::Light), QColor(205, 205, 205));
             barra->setColoreTesto(palette().color(QPalette::Disabled, QPalette::WindowText));
         }
-        connect(b, &QToolButton::clicked, this, [this, indice = p.indice] { ChiamaDll(indice); });
+        ConfineErrori::di(this).collega(b, &QToolButton::clicked, [this, indice = p.indice] { ChiamaDll(indice); });
     }
     setMinimumSize(px(2000) + px(9255) + margine, px(2000) + descrizione.altezzaPannello + margine);
     disponi();
@@ -141,15 +140,7 @@ void frmMenu::AbilitaMenu()
 
 bool frmMenu::esegui(const std::function<void()> &membro)
 {
-    try {
-        membro();
-        return true;
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), Programma::titolo(), Messaggi::Icona::Critica);
-    } catch (const std::exception &e) {
-        Messaggi::mostra(this, QString::fromUtf8(e.what()), Programma::titolo(), Messaggi::Icona::Critica);
-    }
-    return false;
+    return ConfineErrori::di(this).esegui(membro);
 }
 
 void frmMenu::resizeEvent(QResizeEvent *evento)

@@ -2,6 +2,7 @@
 
 #include "Programma.h"
 #include "cSpedizioni.h"
+#include "ui/ConfineErrori.h"
 
 namespace redizovov {
 
@@ -41,7 +42,8 @@ void frmMenuSpedizioni::eseguiVoce(int Index)
 {
     if (!m_sped) {
         m_sped = std::make_unique<spedizioni::cSpedizioni>();
-        connect(m_sped.get(), &spedizioni::cSpedizioni::fine, this, &frmMenuSpedizioni::Sped_fine);
+        ConfineErrori::di(this).collega(m_sped.get(), &spedizioni::cSpedizioni::fine, this,
+                                        &frmMenuSpedizioni::Sped_fine);
     }
     const ContestoLibreria valori = programma().contestoLibreria();
     m_sped->setPercorsoDatabase(valori.PercorsoDatabase);

@@ -3,6 +3,7 @@
 #include "Avvio.h"
 #include "CredentialStore.h"
 #include "Programma.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,7 @@ frmSplash::frmSplash(Avvio &avvio, QWidget *parent)
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Programma::titolo());
+    ConfineErrori::di(this).impostaTitolo(Programma::titolo());
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(480, 300);
 
@@ -64,7 +66,7 @@ frmSplash::frmSplash(Avvio &avvio, QWidget *parent)
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(5000);
-    connect(m_timer, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    ConfineErrori::di(this).collega(m_timer, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     m_timer->start();
 }
 
@@ -89,9 +91,11 @@ void frmSplash::closeEvent(QCloseEvent *evento)
     m_timer->stop();
     // The next form is shown before this one goes, so that the program never
     // stands without a window.
-    CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
-    archivio.impostaNomeApplicazione(Programma::titolo());
-    ScegliAccesso(archivio.stato());
+    ConfineErrori::di(this).esegui([this] {
+        CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
+        archivio.impostaNomeApplicazione(Programma::titolo());
+        ScegliAccesso(archivio.stato());
+    });
 }
 
 void frmSplash::ScegliAccesso(int stato)

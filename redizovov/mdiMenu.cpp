@@ -1,6 +1,7 @@
 #include "mdiMenu.h"
 
 #include "ui/Brunvek.h"
+#include "ui/ConfineErrori.h"
 #include "ui/DefaultPrinterSwitch.h"
 #include "IndicatoriTastiera.h"
 #include "IniSettings.h"
@@ -66,6 +67,7 @@ mdiMenu::mdiMenu(Programma &programma, QWidget *parent) : QMainWindow(parent), m
     setObjectName(QStringLiteral("mdiMenu"));
     setProperty("Tag", QStringLiteral("0"));
     setWindowTitle(QStringLiteral("Rivireriv"));
+    ConfineErrori::di(this).impostaTitolo(Programma::titolo());
 
     costruisciMenu();
     costruisciBarra();
@@ -162,15 +164,15 @@ void mdiMenu::costruisciMenu()
             if (v.comando == BarraMenu::Comando::MenuForm)
                 a->setEnabled(voceEseguibile(v.form, v.indice));
             if (v.comando == BarraMenu::Comando::Impostazione)
-                connect(a, &QAction::triggered, this, [this, nome = v.nome] { EseguiVoceMenu(nome); });
+                ConfineErrori::di(this).collega(a, &QAction::triggered, [this, nome = v.nome] { EseguiVoceMenu(nome); });
             else
-                connect(a, &QAction::triggered, this, [this, v] { esegui(v.comando, v.form, v.indice); });
+                ConfineErrori::di(this).collega(a, &QAction::triggered, [this, v] { esegui(v.comando, v.form, v.indice); });
         }
     }
     const BarraMenu::Voce esci = BarraMenu::voceEsci();
     QAction *a = menuBar()->addAction(esci.testo);
     a->setObjectName(esci.nome);
-    connect(a, &QAction::triggered, this, &QWidget::close);
+    ConfineErrori::di(this).collega(a, &QAction::triggered, this, &QWidget::close);
 }
 
 void mdiMenu::costruisciBarra()
@@ -184,7 +186,7 @@ void mdiMenu::costruisciBarra()
         a->setObjectName(p.chiave);
         a->setData(p.chiave);
         a->setToolTip(p.suggerimento);
-        connect(a, &QAction::triggered, this, [this, a] { Toolbar_ButtonClick(a->data().toString()); });
+        ConfineErrori::di(this).collega(a, &QAction::triggered, [this, a] { Toolbar_ButtonClick(a->data().toString()); });
     }
 }
 
@@ -198,7 +200,7 @@ void mdiMenu::costruisciLaterale()
         for (const BarraMenu::VoceLaterale &v : g.voci)
             m_vMenu->aggiungiVoce(numero, v.testo, style()->standardIcon(v.icona));
     }
-    connect(m_vMenu, &VerticalMenu::MenuItemClick, this, &mdiMenu::vMenu_MenuItemClick);
+    ConfineErrori::di(this).collega(m_vMenu, &VerticalMenu::MenuItemClick, this, &mdiMenu::vMenu_MenuItemClick);
 }
 
 void mdiMenu::costruisciStato()
@@ -223,7 +225,7 @@ void mdiMenu::costruisciStato()
     }
     m_orologio = new QTimer(this);
     m_orologio->setInterval(1000);
-    connect(m_orologio, &QTimer::timeout, this, &mdiMenu::aggiornaStato);
+    ConfineErrori::di(this).collega(m_orologio, &QTimer::timeout, this, &mdiMenu::aggiornaStato);
     m_orologio->start();
     aggiornaStato();
 }
@@ -374,7 +376,8 @@ void mdiMenu::MostraImpIva()
 void mdiMenu::ScegliStampante()
 {
     Brunvek scelta(this);
-    connect(&scelta, &Brunvek::StampanteSelezionata, this, &mdiMenu::StampPredef_StampanteSelezionata);
+    ConfineErrori::di(this).collega(&scelta, &Brunvek::StampanteSelezionata, this,
+                                    &mdiMenu::StampPredef_StampanteSelezionata);
     Dialoghi::esegui(scelta);
 }
 

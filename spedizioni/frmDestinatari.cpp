@@ -4,6 +4,7 @@
 #include "ValoriDigitati.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -97,8 +98,9 @@ frmDestinatari::frmDestinatari(const ContestoLibreria &contesto, QWidget *parent
     l->addWidget(picStatBox);
     setFixedSize(459, 342);  // 6885 x 5130 twips
 
-    connect(cmdUpdate, &QPushButton::clicked, this, &frmDestinatari::Aggiorna);
-    connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    auto &confine = ConfineErrori::di(this).impostaTitolo(TitoloApplicazione);
+    confine.collega(cmdUpdate, &QPushButton::clicked, this, &frmDestinatari::Aggiorna);
+    confine.collega(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void frmDestinatari::InserisciValori(const QString &ragioneSociale, const QString &indirizzo, const QString &cap,

@@ -1,5 +1,6 @@
 #include "ui/Brunvek.h"
 
+#include "ui/ConfineErrori.h"
 #include "ui/DefaultPrinterSwitch.h"
 
 #include <QHBoxLayout>
@@ -33,9 +34,10 @@ Brunvek::Brunvek(QWidget *parent)
     m_lstStampanti->setCurrentRow(0);
 
     m_cmdOK->setDefault(true);
-    connect(m_cmdOK, &QPushButton::clicked, this, &Brunvek::conferma);
-    connect(m_cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_lstStampanti, &QListWidget::itemDoubleClicked, this, &Brunvek::conferma);
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(m_cmdOK, &QPushButton::clicked, this, &Brunvek::conferma);
+    confine.collega(m_cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    confine.collega(m_lstStampanti, &QListWidget::itemDoubleClicked, this, &Brunvek::conferma);
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addStretch();

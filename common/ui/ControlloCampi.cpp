@@ -1,5 +1,7 @@
 #include "ui/ControlloCampi.h"
 
+#include "ui/ConfineErrori.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -129,11 +131,9 @@ bool ControlloCampi::esegui(QWidget *campo)
     bool ok = false;
     {
         QScopedValueRollback<bool> rientro(m_inControllo, true);
-        try {
-            ok = voce.controllo();
-        } catch (const std::exception &e) {
-            qWarning("Controllo del campo %s interrotto: %s", qPrintable(campo->objectName()), e.what());
-        }
+        // A check that cannot run (the database gone, ...) is reported by the
+        // window's boundary and keeps the field, as a failed one.
+        ConfineErrori::di(campo).esegui([&] { ok = voce.controllo(); });
         if (!ok && guardia) {
             if (!guardia->hasFocus())
                 guardia->setFocus(Qt::OtherFocusReason);

@@ -1,5 +1,7 @@
 #include "ui/Libreria.h"
 
+#include "RegistroErrori.h"
+
 Libreria::Libreria(QString nome, QObject *parent)
     : QObject(parent)
     , m_nome(std::move(nome))
@@ -68,8 +70,10 @@ ClasseLibreria::~ClasseLibreria()
     if (m_alRilascio == AlRilascio::ChiudiFinestre) {
         try {
             m_libreria.chiudiTutte();
+        } catch (const std::exception &e) {
+            // Releasing the class ignores every error; the log keeps it.
+            RegistroErrori::scrivi(m_libreria.nome(), e);
         } catch (...) {
-            // Releasing the class ignores every error.
         }
     }
 }

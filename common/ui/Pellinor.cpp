@@ -1,9 +1,8 @@
 #include "ui/Pellinor.h"
 
-#include "Errore.h"
 #include "db/Connessione.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
-#include "ui/Messaggi.h"
 #include "ui/ModelloRecordset.h"
 #include "ui/TestoCampo.h"
 
@@ -62,14 +61,15 @@ Pellinor::Pellinor(QWidget *parent)
     tutto->addWidget(grdElenco, 1);
     tutto->addLayout(pulsanti);
 
-    connect(txtFiltro, &QLineEdit::textChanged, this, [this](const QString &t) {
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(txtFiltro, &QLineEdit::textChanged, [this](const QString &t) {
         m_filtro->setFilterFixedString(t);
         if (m_filtro->rowCount() > 0)
             grdElenco->selectRow(0);
     });
-    connect(cmdOK, &QPushButton::clicked, this, &Pellinor::scegli);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grdElenco, &QTableView::activated, this, &Pellinor::scegli);
+    confine.collega(cmdOK, &QPushButton::clicked, this, &Pellinor::scegli);
+    confine.collega(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+    confine.collega(grdElenco, &QTableView::activated, this, &Pellinor::scegli);
 }
 
 Pellinor::~Pellinor() = default;
@@ -100,8 +100,10 @@ void Pellinor::Mostra()
     try {
         Connessione conn(m_percorsoDatabase);
         m_modello->impostaRecordset(conn.interroga(m_sql, m_parametri));
-    } catch (const Errore &e) {
-        Messaggi::mostra(parentWidget(), e.testoMessaggio(), windowTitle());
+    } catch (...) {
+        // Reported over the window that asked for the lookup.
+        ConfineErrori::di(parentWidget() ? parentWidget() : this)
+            .segnalaCorrente(windowTitle(), Messaggi::Icona::Nessuna);
         return;
     }
     txtFiltro->clear();

@@ -1,6 +1,7 @@
 #include "ui/frmCalendario.h"
 
 #include "Sistema.h"
+#include "ui/ConfineErrori.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QCalendarWidget>
@@ -32,7 +33,7 @@ frmCalendario::frmCalendario(OpzioniCalendario opzioni, QWidget *parent)
         cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
         cmdAnnulla->setAutoDefault(false);
         pulsanti->addWidget(cmdAnnulla);
-        connect(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
+        ConfineErrori::di(this).collega(cmdAnnulla, &QPushButton::clicked, this, &QDialog::reject);
     }
     auto *tutto = new QVBoxLayout(this);
     tutto->addWidget(Calendario);
@@ -40,9 +41,10 @@ frmCalendario::frmCalendario(OpzioniCalendario opzioni, QWidget *parent)
     tutto->setSizeConstraint(QLayout::SetFixedSize);
 
     // A click on a day, or Enter on the selected one, is the choice.
-    connect(Calendario, &QCalendarWidget::clicked, this, &frmCalendario::scegli);
-    connect(Calendario, &QCalendarWidget::activated, this, &frmCalendario::scegli);
-    connect(cmdReset, &QPushButton::clicked, this, [this] { scegli(Sistema::oggi()); });
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(Calendario, &QCalendarWidget::clicked, this, &frmCalendario::scegli);
+    confine.collega(Calendario, &QCalendarWidget::activated, this, &frmCalendario::scegli);
+    confine.collega(cmdReset, &QPushButton::clicked, [this] { scegli(Sistema::oggi()); });
 }
 
 void frmCalendario::setDataAttuale(const QDate &data)

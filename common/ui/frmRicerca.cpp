@@ -1,6 +1,7 @@
 #include "ui/frmRicerca.h"
 
 #include "Errore.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -160,18 +161,19 @@ void frmRicerca::costruisci()
     setTabOrder(lstCerca, cmdRicerca);
     setTabOrder(cmdRicerca, cmdAnnulla);
 
-    connect(optCodice, &QRadioButton::clicked, this, [this] { sceltaCampo(SearchDataProvider::Codice, SearchDataProvider::Esatta, false); });
-    connect(optIva, &QRadioButton::clicked, this, [this] { sceltaCampo(SearchDataProvider::Iva, SearchDataProvider::Esatta, false); });
-    connect(optRagSoc, &QRadioButton::clicked, this, [this] { sceltaCampo(SearchDataProvider::RagioneSociale, SearchDataProvider::Iniziale, true); });
-    connect(optLocalita, &QRadioButton::clicked, this, [this] { sceltaCampo(SearchDataProvider::Localita, SearchDataProvider::Iniziale, true); });
-    connect(optProvincia, &QRadioButton::clicked, this, [this] { sceltaCampo(SearchDataProvider::Provincia, SearchDataProvider::Iniziale, true); });
-    connect(optIniziale, &QRadioButton::clicked, this, [this] { if (m_provider) m_provider->TipoRicerca = SearchDataProvider::Iniziale; });
-    connect(optInterna, &QRadioButton::clicked, this, [this] { if (m_provider) m_provider->TipoRicerca = SearchDataProvider::Interna; });
-    connect(cmdRicerca, &QPushButton::clicked, this, &frmRicerca::avviaRicerca);
-    connect(cmdAnnulla, &QPushButton::clicked, this, &frmRicerca::reject);
+    auto &confine = ConfineErrori::di(this).impostaTitolo(m_opzioni.titoloApplicazione);
+    confine.collega(optCodice, &QRadioButton::clicked, [this] { sceltaCampo(SearchDataProvider::Codice, SearchDataProvider::Esatta, false); });
+    confine.collega(optIva, &QRadioButton::clicked, [this] { sceltaCampo(SearchDataProvider::Iva, SearchDataProvider::Esatta, false); });
+    confine.collega(optRagSoc, &QRadioButton::clicked, [this] { sceltaCampo(SearchDataProvider::RagioneSociale, SearchDataProvider::Iniziale, true); });
+    confine.collega(optLocalita, &QRadioButton::clicked, [this] { sceltaCampo(SearchDataProvider::Localita, SearchDataProvider::Iniziale, true); });
+    confine.collega(optProvincia, &QRadioButton::clicked, [this] { sceltaCampo(SearchDataProvider::Provincia, SearchDataProvider::Iniziale, true); });
+    confine.collega(optIniziale, &QRadioButton::clicked, [this] { if (m_provider) m_provider->TipoRicerca = SearchDataProvider::Iniziale; });
+    confine.collega(optInterna, &QRadioButton::clicked, [this] { if (m_provider) m_provider->TipoRicerca = SearchDataProvider::Interna; });
+    confine.collega(cmdRicerca, &QPushButton::clicked, this, &frmRicerca::avviaRicerca);
+    confine.collega(cmdAnnulla, &QPushButton::clicked, this, &frmRicerca::reject);
     // A line is chosen by a click or by Enter (or a double click) on it.
-    connect(lstCerca, &QListWidget::itemClicked, this, &frmRicerca::scegli);
-    connect(lstCerca, &QListWidget::itemActivated, this, &frmRicerca::scegli);
+    confine.collega(lstCerca, &QListWidget::itemClicked, this, &frmRicerca::scegli);
+    confine.collega(lstCerca, &QListWidget::itemActivated, this, &frmRicerca::scegli);
 }
 
 // Every opening starts afresh, with the settings given before it.
@@ -321,11 +323,8 @@ void frmRicerca::avviaRicerca()
         m_provider->NomeTabella = m_tabella;
         m_provider->PercorsoDatabase = m_percorsoDatabase;
         m_provider->Esegui(*m_risultato);
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), m_opzioni.titoloApplicazione);
-        return;
-    } catch (const std::exception &e) {
-        Messaggi::mostra(this, QStringLiteral("0 - %1").arg(QString::fromUtf8(e.what())), m_opzioni.titoloApplicazione);
+    } catch (...) {
+        ConfineErrori::di(this).segnalaCorrente(m_opzioni.titoloApplicazione, Messaggi::Icona::Nessuna);
         return;
     }
 
@@ -377,8 +376,8 @@ void frmRicerca::riempiLista()
             voce->setData(Qt::UserRole, qint32(codice));
         }
         rs.primo();
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), m_opzioni.titoloApplicazione);
+    } catch (...) {
+        ConfineErrori::di(this).segnalaCorrente(m_opzioni.titoloApplicazione, Messaggi::Icona::Nessuna);
         return;
     }
     lstCerca->setEnabled(true);
@@ -392,7 +391,7 @@ bool frmRicerca::eventFilter(QObject *oggetto, QEvent *evento)
         && static_cast<QFocusEvent *>(evento)->reason() != Qt::MouseFocusReason) {
         const QList<QListWidgetItem *> scelte = lstCerca->selectedItems();
         if (!scelte.isEmpty())
-            scegli(scelte.first());
+            ConfineErrori::di(this).esegui([&] { scegli(scelte.first()); });
     }
     return QDialog::eventFilter(oggetto, evento);
 }

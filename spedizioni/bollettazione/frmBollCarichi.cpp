@@ -5,15 +5,14 @@
 #include "fogli/frmRicercaSpedizioni.h"
 #include "frmDestinatari.h"
 
-#include "Errore.h"
 #include "Sistema.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
+#include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
 #include "ui/Dialoghi.h"
 #include "ui/LimiteDigitazione.h"
-#include "ui/Messaggi.h"
 #include "ui/Libreria.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/frmCalendario.h"
@@ -89,6 +88,7 @@ frmBollCarichi::frmBollCarichi(Libreria &libreria, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmBollCarichi"));
     setWindowTitle(QStringLiteral("Bollettazione"));
+    ConfineErrori::di(this).impostaTitolo(TitoloApplicazione);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -230,7 +230,7 @@ void frmBollCarichi::creaControlli()
     m_pannelli[2]->setEnabled(false);
     aggiornaOrologio();
     auto *orologio = new QTimer(this);
-    connect(orologio, &QTimer::timeout, this, &frmBollCarichi::aggiornaOrologio);
+    ConfineErrori::di(this).collega(orologio, &QTimer::timeout, this, &frmBollCarichi::aggiornaOrologio);
     orologio->start(1000);
 }
 
@@ -383,19 +383,23 @@ void frmBollCarichi::impostaOrdineTab()
 
 void frmBollCarichi::collegaComandi()
 {
-    connect(cmdCercaCliente, &QPushButton::clicked, this, &frmBollCarichi::cmdCercaCliente_Click);
-    connect(cmdData, &QPushButton::clicked, this, &frmBollCarichi::cmdData_Click);
-    connect(cmdCercaDest, &QPushButton::clicked, this, &frmBollCarichi::cmdCercaDest_Click);
-    connect(cmdSalvaAnagraf, &QPushButton::clicked, this, &frmBollCarichi::cmdSalvaAnagraf_Click);
-    connect(cmdEsegui, &QPushButton::clicked, this, &frmBollCarichi::cmdEsegui_Click);
-    connect(cmdResetta, &QPushButton::clicked, this, &frmBollCarichi::cmdResetta_Click);
-    connect(cmdRicercaSped, &QPushButton::clicked, this, &frmBollCarichi::cmdRicercaSped_Click);
-    connect(cmdEsci, &QPushButton::clicked, this, &frmBollCarichi::close);
+    using Titolo = ConfineErrori::Titolo;
+    ConfineErrori &confine = ConfineErrori::di(this);
+    confine.collega(cmdCercaCliente, &QPushButton::clicked, this, &frmBollCarichi::cmdCercaCliente_Click);
+    confine.collega(cmdData, &QPushButton::clicked, this, &frmBollCarichi::cmdData_Click);
+    confine.collega(cmdCercaDest, &QPushButton::clicked, this, &frmBollCarichi::cmdCercaDest_Click);
+    confine.collega(cmdSalvaAnagraf, &QPushButton::clicked, this, &frmBollCarichi::cmdSalvaAnagraf_Click);
+    // Issuing a note reports its errors under the caption and the error's source.
+    confine.collega(cmdEsegui, &QPushButton::clicked, this, &frmBollCarichi::cmdEsegui_Click, Titolo::FinestraEOrigine);
+    confine.collega(cmdResetta, &QPushButton::clicked, this, &frmBollCarichi::cmdResetta_Click);
+    confine.collega(cmdRicercaSped, &QPushButton::clicked, this, &frmBollCarichi::cmdRicercaSped_Click,
+                    Titolo::FinestraEOrigine);
+    confine.collega(cmdEsci, &QPushButton::clicked, this, &frmBollCarichi::close);
 
-    connect(txtCodiceCli, &QLineEdit::textChanged, this, &frmBollCarichi::txtCodiceCli_Change);
-    connect(txtDestinatario, &QLineEdit::textChanged, this, &frmBollCarichi::txtDestinatario_Change);
-    connect(txtLineaCli, &QLineEdit::textChanged, this, &frmBollCarichi::txtLineaCli_Change);
-    connect(txtVettore, &QLineEdit::textChanged, this, &frmBollCarichi::txtVettore_Change);
+    confine.collega(txtCodiceCli, &QLineEdit::textChanged, this, &frmBollCarichi::txtCodiceCli_Change);
+    confine.collega(txtDestinatario, &QLineEdit::textChanged, this, &frmBollCarichi::txtDestinatario_Change);
+    confine.collega(txtLineaCli, &QLineEdit::textChanged, this, &frmBollCarichi::txtLineaCli_Change);
+    confine.collega(txtVettore, &QLineEdit::textChanged, this, &frmBollCarichi::txtVettore_Change);
 
     for (QWidget *w : {static_cast<QWidget *>(txtCodiceCli), static_cast<QWidget *>(txtLocalitaDest),
                        static_cast<QWidget *>(txtVettore), static_cast<QWidget *>(txtSer1),
@@ -490,20 +494,22 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
 
     if (tasto->key() == Qt::Key_F12 && tasto->modifiers() == Qt::NoModifier) {
         if (oggetto == txtVolume) {
-            CalcolaVolume();
+            ConfineErrori::di(this).esegui([this] { CalcolaVolume(); });
             return true;
         }
         const std::pair<QObject *, int> ricerche[] = {
             {txtLocalitaDest, 1}, {txtVettore, 2}, {txtSer1, 3}, {txtCodTar, 4}, {txtLineaReg, 5}};
         for (const auto &[campo, tipo] : ricerche)
             if (oggetto == campo) {
-                ModuloPrincipale::FinestraInPrimoPiano(this, false);
-                GestioneRicerche(tipo);
+                ConfineErrori::di(this).esegui([this, tipo] {
+                    ModuloPrincipale::FinestraInPrimoPiano(this, false);
+                    GestioneRicerche(tipo);
+                });
                 return true;
             }
     }
     if (tasto->key() == Qt::Key_F11 && (oggetto == cmbNaturaMerce || oggetto == cmbNaturaMerce->lineEdit())) {
-        aggiungiNaturaMerce();
+        ConfineErrori::di(this).esegui([this] { aggiungiNaturaMerce(); });
         return true;
     }
     if (invio && oggetto == txtCodiceCli && !cmdEsegui->isEnabled()) {
@@ -522,12 +528,6 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
     return false;
 }
 
-void frmBollCarichi::mostraErrore(const Errore &e)
-{
-    Messaggi::mostra(this, e.testoMessaggio(), windowTitle() + QStringLiteral(" (") + e.origine() + u')',
-                     Messaggi::Icona::Critica);
-}
-
 void frmBollCarichi::cmdResetta_Click()
 {
     m_stato.statoMaschera = StatoBollettazione::Stato::VariazioneLdv;
@@ -543,26 +543,22 @@ void frmBollCarichi::cmdRicercaSped_Click()
         impostaDataLavoro(Sistema::oggi());
     if (m_stato.statoMaschera != Stato::NuovaLdv && m_stato.statoMaschera != Stato::VariazioneLdv)
         return;
-    try {
-        m_tabellaLavoro->prepara();
-        frmRicercaSpedizioni ricerca(m_contesto, this);
-        ricerca.setNomeTabella(QStringLiteral("LETVE00F"));
-        ricerca.setCodiceCliente(m_codiceClienteCorrente);
-        ricerca.setDataLavoro(lblDataLav->text().trimmed());
-        // Only this branch's notes: the window addresses a note by branch, number and year.
-        ricerca.setFiliale(m_codiceFiliale);
-        ricerca.setRagioneSocialeCliente(barCliente->Caption());
-        Dialoghi::esegui(ricerca);
-        const QString numero = ricerca.NumLetVett();
-        if (numero.isEmpty())
-            return;
-        m_numeroLdvScelta = numero;
-        m_annoLdvScelta = QString::number(ricerca.AnnoLdv());
-        m_filialeLdvScelta = m_codiceFiliale;
-        m_stato.statoMaschera = CaricaLdvCliente(m_numeroLdvScelta) ? Stato::VariazioneLdv : Stato::NuovaLdv;
-    } catch (const Errore &e) {
-        mostraErrore(e);
-    }
+    m_tabellaLavoro->prepara();
+    frmRicercaSpedizioni ricerca(m_contesto, this);
+    ricerca.setNomeTabella(QStringLiteral("LETVE00F"));
+    ricerca.setCodiceCliente(m_codiceClienteCorrente);
+    ricerca.setDataLavoro(lblDataLav->text().trimmed());
+    // Only this branch's notes: the window addresses a note by branch, number and year.
+    ricerca.setFiliale(m_codiceFiliale);
+    ricerca.setRagioneSocialeCliente(barCliente->Caption());
+    Dialoghi::esegui(ricerca);
+    const QString numero = ricerca.NumLetVett();
+    if (numero.isEmpty())
+        return;
+    m_numeroLdvScelta = numero;
+    m_annoLdvScelta = QString::number(ricerca.AnnoLdv());
+    m_filialeLdvScelta = m_codiceFiliale;
+    m_stato.statoMaschera = CaricaLdvCliente(m_numeroLdvScelta) ? Stato::VariazioneLdv : Stato::NuovaLdv;
 }
 
 void frmBollCarichi::CaricaListaNatura()

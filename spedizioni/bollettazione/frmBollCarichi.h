@@ -9,7 +9,6 @@
 #include <memory>
 
 class AdvancedBar;
-class Errore;
 class CampoData;
 class ControlloCampi;
 class Pellinor;
@@ -95,7 +94,6 @@ private:
     void aggiungiNaturaMerce();
     void FormattaNumero(QLineEdit *campo);
     void ImpostaNumero(QLineEdit *campo, const QString &testo);
-    void mostraErrore(const Errore &e);
     void impostaDataLavoro(const QDate &data);
     QDate dataLavoro() const;
 

@@ -27,17 +27,14 @@ void frmBollCarichi::cmdEsegui_Click()
 {
     m_stato.azioneMaschera = Azione::Emetti;
     ModuloPrincipale::FinestraInPrimoPiano(this, false);
-    try {
-        if (m_stato.statoMaschera == Stato::VariazioneLdv) {
-            EmettiVariazioneLdv();
-        } else {
-            if (!ControllaCampiObbligatori())
-                return;
-            EmettiNuovaLdv();
-        }
-    } catch (const Errore &e) {
-        mostraErrore(e);
-        return;
+    // An error of any step ends the command here, without the screen update:
+    // the window's boundary reports it under the caption and its source.
+    if (m_stato.statoMaschera == Stato::VariazioneLdv) {
+        EmettiVariazioneLdv();
+    } else {
+        if (!ControllaCampiObbligatori())
+            return;
+        EmettiNuovaLdv();
     }
     AggiornaStatoMaschera();
 }

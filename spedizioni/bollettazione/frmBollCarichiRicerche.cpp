@@ -9,6 +9,7 @@
 #include "importo/cImportoFattura.h"
 #include "importo/frmVolume.h"
 #include "ui/AdvancedBar.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
@@ -76,11 +77,11 @@ void frmBollCarichi::GestioneRicerche(int tipo)
     }
     cerca->setSQL(interrogazione.sql, interrogazione.parametri);
     cerca->setCaption(titolo);
-    connect(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno), this,
-            [this, cerca](const QStringList &valori) {
-                if (cerca == m_cercaTabelle)
-                    CercaTabelle_ValoreDiRitorno(valori);
-            });
+    ConfineErrori::di(this).collega(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
+                                    [this, cerca](const QStringList &valori) {
+                                        if (cerca == m_cercaTabelle)
+                                            CercaTabelle_ValoreDiRitorno(valori);
+                                    });
     cerca->Mostra();
 }
 

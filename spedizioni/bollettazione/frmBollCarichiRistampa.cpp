@@ -8,8 +8,8 @@
 
 #include "Errore.h"
 #include "db/Connessione.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
-#include "ui/Messaggi.h"
 
 namespace spedizioni {
 
@@ -44,8 +44,8 @@ bool frmBollCarichi::LdvDaStampare(bool nascondiPrima)
         if (!frmLdvDaStampare::EseguiStampa() || StampaLdv())
             SvuotaTabellaPostazione();
         return true;
-    } catch (const Errore &e) {
-        Messaggi::mostra(this, e.testoMessaggio(), QStringLiteral("Spedizioni"), Messaggi::Icona::Critica);
+    } catch (...) {
+        ConfineErrori::di(this).segnalaCorrente();
         return true;
     }
 }

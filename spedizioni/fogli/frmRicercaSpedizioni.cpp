@@ -3,6 +3,7 @@
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "ui/CampoData.h"
+#include "ui/ConfineErrori.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QAbstractTableModel>
@@ -100,10 +101,11 @@ frmRicercaSpedizioni::frmRicercaSpedizioni(const ContestoLibreria &contesto, QWi
     l->addLayout(riga);
     resize(560, 380);
 
-    connect(cmdVisualizza, &QPushButton::clicked, this, &frmRicercaSpedizioni::Visualizza);
-    connect(cmdSeleziona, &QPushButton::clicked, this, &frmRicercaSpedizioni::Seleziona);
-    connect(cmdEsci, &QPushButton::clicked, this, &frmRicercaSpedizioni::Esci);
-    connect(Griglia, &QTableView::doubleClicked, this, &frmRicercaSpedizioni::Seleziona);
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(cmdVisualizza, &QPushButton::clicked, this, &frmRicercaSpedizioni::Visualizza);
+    confine.collega(cmdSeleziona, &QPushButton::clicked, this, &frmRicercaSpedizioni::Seleziona);
+    confine.collega(cmdEsci, &QPushButton::clicked, this, &frmRicercaSpedizioni::Esci);
+    confine.collega(Griglia, &QTableView::doubleClicked, this, &frmRicercaSpedizioni::Seleziona);
     VerificaRisultato();
 }
 

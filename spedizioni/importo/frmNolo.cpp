@@ -3,6 +3,7 @@
 #include "importo/cImportoFattura.h"
 
 #include "Errore.h"
+#include "ui/ConfineErrori.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ frmNolo::frmNolo(const ContestoLibreria &contesto, QWidget *parent) : QDialog(pa
     cmdEsci = new QPushButton(QStringLiteral("Chiudi"), this);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
     cmdEsci->setDefault(true);
-    connect(cmdEsci, &QPushButton::clicked, this, &QDialog::accept);
+    ConfineErrori::di(this).collega(cmdEsci, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *riga = new QHBoxLayout;
     riga->addWidget(new QLabel(QStringLiteral("Nolo :"), this));
@@ -63,7 +64,7 @@ void frmNolo::showEvent(QShowEvent *evento)
     QDialog::showEvent(evento);
     if (evento->spontaneous())
         return;
-    calcola();
+    ConfineErrori::di(this).esegui([this] { calcola(); });
     ModuloPrincipale::FinestraInPrimoPiano(this, true);
 }
 

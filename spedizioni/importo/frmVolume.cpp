@@ -1,5 +1,6 @@
 #include "importo/frmVolume.h"
 
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -54,9 +55,10 @@ frmVolume::frmVolume(const ContestoLibreria &contesto, QWidget *parent) : QDialo
     principale->addLayout(griglia);
     principale->addLayout(pulsanti);
 
-    connect(cmdCalcolo, &QPushButton::clicked, this, &frmVolume::cmdCalcolo_Click);
-    connect(cmdUtilizzo, &QPushButton::clicked, this, &frmVolume::cmdUtilizzo_Click);
-    connect(cmdUscita, &QPushButton::clicked, this, &QDialog::reject);
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(cmdCalcolo, &QPushButton::clicked, this, &frmVolume::cmdCalcolo_Click);
+    confine.collega(cmdUtilizzo, &QPushButton::clicked, this, &frmVolume::cmdUtilizzo_Click);
+    confine.collega(cmdUscita, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmVolume::showEvent(QShowEvent *evento)

@@ -1,5 +1,6 @@
 #include "ritiri/frmLdvDaStampare.h"
 
+#include "ui/ConfineErrori.h"
 #include "ui/ListeRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
@@ -60,8 +61,9 @@ frmLdvDaStampare::frmLdvDaStampare(QWidget *parent) : QDialog(parent)
     l->addLayout(pulsanti);
     resize(720, 300);
 
-    connect(cmdStampa, &QPushButton::clicked, this, [this] { scegli(true); });
-    connect(cmdElimina, &QPushButton::clicked, this, [this] { scegli(false); });
+    auto &confine = ConfineErrori::di(this);
+    confine.collega(cmdStampa, &QPushButton::clicked, [this] { scegli(true); });
+    confine.collega(cmdElimina, &QPushButton::clicked, [this] { scegli(false); });
 }
 
 void frmLdvDaStampare::setElencoSpedizioni(const Recordset &elenco)

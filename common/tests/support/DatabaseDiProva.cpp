@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QtGlobal>
+#include <arpa/inet.h>
 #include <atomic>
+#include <netinet/in.h>
 #include <stdexcept>
+#include <sys/socket.h>
 #include <unistd.h>
 
 StringaConnessione serverDiProva()
@@ -20,6 +23,27 @@ StringaConnessione serverDiProva()
     s.utente = qEnvironmentVariable("KOLVEX_DB_USER", QStringLiteral("kolvex"));
     s.password = qEnvironmentVariable("KOLVEX_DB_PASSWORD");
     return s;
+}
+
+StringaConnessione serverSpento()
+{
+    // A port the system has just handed out and taken back.
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in indirizzo{};
+    indirizzo.sin_family = AF_INET;
+    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t lunghezza = sizeof indirizzo;
+    if (s < 0 || ::bind(s, reinterpret_cast<sockaddr *>(&indirizzo), sizeof indirizzo) != 0
+        || ::getsockname(s, reinterpret_cast<sockaddr *>(&indirizzo), &lunghezza) != 0) {
+        if (s >= 0)
+            ::close(s);
+        throw std::runtime_error("no free port for a server that is not there");
+    }
+    ::close(s);
+    StringaConnessione spento = serverDiProva();
+    spento.server = QStringLiteral("127.0.0.1");
+    spento.porta = ntohs(indirizzo.sin_port);
+    return spento;
 }
 
 QString DatabaseDiProva::percorsoSorgenti(const QString &relativo)

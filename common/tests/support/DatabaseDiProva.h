@@ -9,6 +9,9 @@
 // The test server named by KOLVEX_DB_HOST, KOLVEX_DB_PORT, KOLVEX_DB_USER and
 // KOLVEX_DB_PASSWORD (set by ./test).
 StringaConnessione serverDiProva();
+// The same server's address with a port where nothing listens: every
+// connection through it is refused, as when the server has gone.
+StringaConnessione serverSpento();
 
 // A company database created for one suite from sql/kolvex.sql (and the demo
 // seed when asked), under a unique name, dropped when the object goes.

@@ -1,0 +1,110 @@
+#include "ui/ConfineErrori.h"
+
+#include "Errore.h"
+#include "RegistroErrori.h"
+#include "db/ErroreDatabase.h"
+#include "ui/Messaggi.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+// The server cannot be reached: refused, unknown host, connection lost.
+bool serverIrraggiungibile(const ErroreDatabase &e)
+{
+    return e.connessionePersa() || e.numero() == 2002 || e.numero() == 2003 || e.numero() == 2005;
+}
+
+class EccezioneSconosciuta : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "eccezione di tipo sconosciuto"; }
+};
+
+} // namespace
+
+ConfineErrori::ConfineErrori(QWidget *finestra)
+    : QObject(finestra)
+    , m_finestra(finestra)
+    , m_titolo(QCoreApplication::applicationName())
+{
+    setObjectName(QStringLiteral("ConfineErrori"));
+}
+
+ConfineErrori &ConfineErrori::di(QWidget *w)
+{
+    QWidget *finestra = w->window();
+    if (auto *c = finestra->findChild<ConfineErrori *>(QString(), Qt::FindDirectChildrenOnly))
+        return *c;
+    auto *confine = new ConfineErrori(finestra);
+    // A dialog opened by a library's window speaks with the library's title.
+    if (QWidget *padre = finestra->parentWidget())
+        confine->m_titolo = di(padre).m_titolo;
+    return *confine;
+}
+
+ConfineErrori &ConfineErrori::impostaTitolo(const QString &titoloApplicazione)
+{
+    m_titolo = titoloApplicazione;
+    return *this;
+}
+
+bool ConfineErrori::esegui(const std::function<void()> &azione, Titolo titolo)
+{
+    try {
+        azione();
+        return true;
+    } catch (...) {
+        segnalaCorrente(titolo);
+    }
+    return false;
+}
+
+QString ConfineErrori::testoMessaggio(const std::exception &e)
+{
+    if (const auto *db = dynamic_cast<const ErroreDatabase *>(&e); db && serverIrraggiungibile(*db))
+        return QStringLiteral("%1 - Il server del database non risponde: il collegamento si è interrotto o non si "
+                              "può aprire. I dati sullo schermo restano; riprovare quando il server è di nuovo "
+                              "raggiungibile.")
+            .arg(db->numero());
+    if (const auto *err = dynamic_cast<const Errore *>(&e))
+        return err->testoMessaggio();
+    return QStringLiteral("0 - Errore imprevisto: ") + QString::fromUtf8(e.what());
+}
+
+void ConfineErrori::segnalaCorrente(Titolo titolo)
+{
+    if (titolo == Titolo::Applicazione) {
+        segnalaCorrente(m_titolo, Messaggi::Icona::Critica);
+        return;
+    }
+    // The window's caption with the error's source.
+    QString intestazione = m_finestra->windowTitle();
+    try {
+        throw;
+    } catch (const Errore &e) {
+        if (!e.origine().isEmpty())
+            intestazione += QStringLiteral(" (") + e.origine() + u')';
+    } catch (...) {
+    }
+    segnalaCorrente(intestazione, Messaggi::Icona::Critica);
+}
+
+void ConfineErrori::segnalaCorrente(const QString &titolo, Messaggi::Icona icona)
+{
+    auto segnala = [&](const std::exception &e) {
+        const QString nome = m_finestra->objectName().isEmpty()
+                                 ? QString::fromLatin1(m_finestra->metaObject()->className())
+                                 : m_finestra->objectName();
+        RegistroErrori::scrivi(QStringLiteral("%1 \"%2\"").arg(nome, m_finestra->windowTitle()), e);
+        Messaggi::mostra(m_finestra, testoMessaggio(e), titolo, icona);
+    };
+    try {
+        throw;
+    } catch (const std::exception &e) {
+        segnala(e);
+    } catch (...) {
+        segnala(EccezioneSconosciuta());
+    }
+}
