@@ -3,6 +3,7 @@
 #include "bollettazione/MessaggiCampo.h"
 
 #include "ContestoLibreria.h"
+#include "FiscalCodeChecker.h"
 #include "Sistema.h"
 #include "ValoriDigitati.h"
 #include "db/Valore.h"
@@ -236,6 +237,13 @@ Controllo ModelloBollettazione::controlla(CampoBollettazione campo, const QStrin
         break;
     }
     return {};
+}
+
+std::optional<Avviso> ModelloBollettazione::controllaPartitaIva(const QString &testo)
+{
+    if (testo.isEmpty() || FiscalCodeChecker::verificaPartitaIva(testo))
+        return std::nullopt;
+    return Avviso::fisso(QStringLiteral("Iva errata utilizzare il valore anche se errato?"), Avviso::Icona::Domanda);
 }
 
 std::optional<CampoBollettazione> ModelloBollettazione::primoObbligatorioMancante(const NuovaLdv &nota)

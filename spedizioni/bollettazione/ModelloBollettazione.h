@@ -36,7 +36,7 @@ enum class CampoBollettazione {
 // index, MessaggiCampo) or a fixed text, with its icon. The title is the
 // application's, or the window's caption when `titoloFinestra`.
 struct Avviso {
-    enum class Icona { Nessuna, Critica, Esclamazione, Informazione };
+    enum class Icona { Nessuna, Critica, Domanda, Esclamazione, Informazione };
     int indice = 0;
     QString testo;
     Icona icona = Icona::Nessuna;
@@ -157,6 +157,9 @@ public:
     // The checks of the fields without lookups; the destination locality and the
     // client line have their own below.
     Controllo controlla(CampoBollettazione campo, const QString &testo) const;
+    // A VAT number, sender's or consignee's: an invalid one asks whether to keep
+    // it (Yes lets the focus go); an empty one passes untested.
+    static std::optional<Avviso> controllaPartitaIva(const QString &testo);
     // Before a new note is issued: the first mandatory field that fails, in the
     // order the clerk meets them; none when the note may be issued.
     static std::optional<CampoBollettazione> primoObbligatorioMancante(const NuovaLdv &nota);

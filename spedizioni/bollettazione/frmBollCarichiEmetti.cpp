@@ -25,11 +25,11 @@ using StatoBollettazione::Stato;
 
 void frmBollCarichi::cmdEsegui_Click()
 {
-    m_stato.azioneMaschera = Azione::Emetti;
+    m_modello.stato().azioneMaschera = Azione::Emetti;
     ModuloPrincipale::FinestraInPrimoPiano(this, false);
     // An error of any step ends the command here, without the screen update:
     // the window's boundary reports it under the caption and its source.
-    if (m_stato.statoMaschera == Stato::VariazioneLdv) {
+    if (m_modello.stato().statoMaschera == Stato::VariazioneLdv) {
         EmettiVariazioneLdv();
     } else {
         if (!ControllaCampiObbligatori())
@@ -59,7 +59,7 @@ void frmBollCarichi::EmettiNuovaLdv()
         m_colliCaricati = txtColli->text();
         m_pallettCaricati = txtPallett->text();
         cmbPorto->setEnabled(false);
-        m_stato.statoMaschera = Stato::VariazioneLdv;
+        m_modello.stato().statoMaschera = Stato::VariazioneLdv;
         throw;
     }
     show();
@@ -74,9 +74,9 @@ void frmBollCarichi::EmettiVariazioneLdv()
 NuovaLdv frmBollCarichi::ValoriSchermo() const
 {
     NuovaLdv n;
-    n.codiceFiliale = m_codiceFiliale;
-    n.codiceCliente = m_codiceClienteCorrente;
-    n.dataLavoro = dataLavoro();
+    n.codiceFiliale = m_modello.codiceFiliale();
+    n.codiceCliente = m_modello.codiceClienteCorrente();
+    n.dataLavoro = m_modello.dataLavoro();
     n.utente = m_contesto.NomeSessione;
     n.porto = cmbPorto->currentIndex() >= 0 ? cmbPorto->currentData().toInt() : 0;
     n.destinatario = txtDestinatario->text();
@@ -134,7 +134,7 @@ bool frmBollCarichi::StampaPerModo(bool ristampa)
     std::function<bool()> nota;
     if (ristampa)
         nota = [this] { return RistampaLdv(); };
-    return stampe.StampaPerModo(m_modoStampa, chkPrintEtich->isChecked(), nota);
+    return stampe.StampaPerModo(m_modello.modoStampa(), chkPrintEtich->isChecked(), nota);
 }
 
 bool frmBollCarichi::StampaLdv()

@@ -287,6 +287,18 @@ TEST(BollModello, PulsantiDestinatario)
     }
 }
 
+// A VAT number is tested only when typed; a wrong one asks whether to keep it.
+TEST(BollModello, PartitaIva)
+{
+    const Avviso domanda = Avviso::fisso(QStringLiteral("Iva errata utilizzare il valore anche se errato?"), I::Domanda);
+    const std::pair<const char *, bool> casi[] = {
+        {"", false}, {"12345670157", false}, {"12345670158", true}, {"1234567015", true}, {"00000000000", true},
+    };
+    for (const auto &[testo, chiede] : casi)
+        EXPECT_EQ(ModelloBollettazione::controllaPartitaIva(s(testo)), chiede ? std::optional(domanda) : std::nullopt)
+            << testo;
+}
+
 // The region line: exactly three characters once trimmed, and a number.
 TEST(BollModello, CodiceRegione)
 {
