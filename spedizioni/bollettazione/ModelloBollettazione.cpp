@@ -95,6 +95,8 @@ void ModelloBollettazione::resetta()
     m_stato.saltaControlli = true;
     m_clienteConfermato = false;
     dataLavoroOggi();
+    m_ldv.colli.clear();
+    m_ldv.pallett.clear();
 }
 
 void ModelloBollettazione::leggiCodiceFiliale()
@@ -192,6 +194,30 @@ bool ModelloBollettazione::destinatarioModificabile() const
 bool ModelloBollettazione::ricercaSpedizioniAmmessa() const
 {
     return m_stato.statoMaschera == Stato::NuovaLdv || m_stato.statoMaschera == Stato::VariazioneLdv;
+}
+
+// --- the saved note in hand ------------------------------------------------------------
+
+void ModelloBollettazione::ldvScelta(const QString &numero, int anno)
+{
+    m_ldv.filiale = m_codiceFiliale;
+    m_ldv.numero = numero;
+    m_ldv.anno = QString::number(anno);
+}
+
+void ModelloBollettazione::ldvCaricata(bool caricata, const QString &colli, const QString &pallett)
+{
+    m_stato.statoMaschera = caricata ? Stato::VariazioneLdv : Stato::NuovaLdv;
+    if (!caricata)
+        return;
+    m_ldv.colli = colli;
+    m_ldv.pallett = pallett;
+}
+
+void ModelloBollettazione::ldvEmessaNonStampata(const EsitoLdv &esito, const QString &colli, const QString &pallett)
+{
+    m_ldv = {esito.filiale, QString::number(esito.numero), QString::number(esito.anno), colli, pallett};
+    m_stato.statoMaschera = Stato::VariazioneLdv;
 }
 
 // --- field checks ------------------------------------------------------------------

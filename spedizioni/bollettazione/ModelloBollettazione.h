@@ -153,6 +153,27 @@ public:
     bool destinatarioModificabile() const;
     bool ricercaSpedizioniAmmessa() const;
 
+    // --- the saved note in hand (state "saved note"): its key, and the packages
+    // and pallets it was loaded with; the clearing forgets the quantities.
+    struct LdvInMano {
+        QString filiale;
+        QString numero;
+        QString anno;
+        QString colli;
+        QString pallett;
+    };
+    const LdvInMano &ldvInMano() const { return m_ldv; }
+    // A note chosen in the note search: this branch's, by number and year.
+    void ldvScelta(const QString &numero, int anno);
+    // The chosen note loaded onto the screen with its quantities, or not
+    // readable: then the screen's contents can only be saved as a new note.
+    void ldvCaricata(bool caricata, const QString &colli = {}, const QString &pallett = {});
+    // A new note stored but not printed: from now on the screen holds it as a
+    // saved note, so that issuing again prints it and never stores it twice.
+    void ldvEmessaNonStampata(const EsitoLdv &esito, const QString &colli, const QString &pallett);
+    // "&Emetti documento" saves the changes of the note in hand instead of a new one.
+    bool variazione() const { return m_stato.statoMaschera == StatoBollettazione::Stato::VariazioneLdv; }
+
     // --- field checks
     // The checks of the fields without lookups; the destination locality and the
     // client line have their own below.
@@ -222,6 +243,7 @@ private:
     bool m_destinatarioDaAnagrafica = false;
     bool m_tariffaZonaAssente = false;
     bool m_lineaInesistente = false;
+    LdvInMano m_ldv;
 };
 
 } // namespace spedizioni

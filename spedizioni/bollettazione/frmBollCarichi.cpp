@@ -525,7 +525,6 @@ void frmBollCarichi::cmdResetta_Click()
 
 void frmBollCarichi::cmdRicercaSped_Click()
 {
-    using StatoBollettazione::Stato;
     m_modello.stato().azioneMaschera = StatoBollettazione::Azione::Resetta;
     m_modello.dataLavoroOggi();
     mostraDataLavoro();
@@ -543,10 +542,9 @@ void frmBollCarichi::cmdRicercaSped_Click()
     const QString numero = ricerca.NumLetVett();
     if (numero.isEmpty())
         return;
-    m_numeroLdvScelta = numero;
-    m_annoLdvScelta = QString::number(ricerca.AnnoLdv());
-    m_filialeLdvScelta = m_modello.codiceFiliale();
-    m_modello.stato().statoMaschera = CaricaLdvCliente(m_numeroLdvScelta) ? Stato::VariazioneLdv : Stato::NuovaLdv;
+    m_modello.ldvScelta(numero, ricerca.AnnoLdv());
+    const bool caricata = CaricaLdvCliente(numero);
+    m_modello.ldvCaricata(caricata, txtColli->text(), txtPallett->text());
 }
 
 void frmBollCarichi::CaricaListaNatura()

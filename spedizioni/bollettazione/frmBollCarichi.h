@@ -56,9 +56,9 @@ public:
     int ModoStampa() const { return m_modello.modoStampa(); }
     QString CodiceFiliale() const { return m_modello.codiceFiliale(); }
     // The saved note on the screen (state VariazioneLdv): branch, number, year.
-    QString FilialeLdvScelta() const { return m_filialeLdvScelta; }
-    QString NumeroLdvScelta() const { return m_numeroLdvScelta; }
-    QString AnnoLdvScelta() const { return m_annoLdvScelta; }
+    QString FilialeLdvScelta() const { return m_modello.ldvInMano().filiale; }
+    QString NumeroLdvScelta() const { return m_modello.ldvInMano().numero; }
+    QString AnnoLdvScelta() const { return m_modello.ldvInMano().anno; }
     QString NomeTabellaLavoro() const;
     // Text of a panel of the status bar, 1 to 6.
     QString TestoPannello(int pannello) const;
@@ -172,12 +172,6 @@ private:
     // Lookups.
     int m_tipoRicerca = 0;
     QPointer<Pellinor> m_cercaTabelle;
-    // The saved note in hand.
-    QString m_filialeLdvScelta;
-    QString m_numeroLdvScelta;
-    QString m_annoLdvScelta;
-    QString m_colliCaricati;
-    QString m_pallettCaricati;
     bool m_chiusa = false;
 
     // Frame "Anagrafica Cliente :"

@@ -50,11 +50,9 @@ void frmBollCarichi::CaricaCampiLdv(const Recordset &r)
     txtDataRifMitt->impostaTesto(testo(r, "LERIFD"));
     cmbPorto->setCurrentIndex(ModelloBollettazione::indicePorto(r[QStringLiteral("LEPORT")], cmbPorto->count()));
     txtColli->setText(testo(r, "LECOLL"));
-    m_colliCaricati = txtColli->text();
     txtPesoKg->setText(testo(r, "LEPESO"));
     ImpostaNumero(txtVolume, testo(r, "LEVOLU"));
     txtPallett->setText(testo(r, "LEPALL"));
-    m_pallettCaricati = txtPallett->text();
     ImpostaNumero(txtCapiApp, testo(r, "LECAAP"));
     txtCapiDist->setText(testo(r, "LECADI"));
     txtContrassegno->setText(testo(r, "LECNSS"));

@@ -21,7 +21,6 @@
 namespace spedizioni {
 
 using StatoBollettazione::Azione;
-using StatoBollettazione::Stato;
 
 void frmBollCarichi::cmdEsegui_Click()
 {
@@ -29,7 +28,7 @@ void frmBollCarichi::cmdEsegui_Click()
     ModuloPrincipale::FinestraInPrimoPiano(this, false);
     // An error of any step ends the command here, without the screen update:
     // the window's boundary reports it under the caption and its source.
-    if (m_modello.stato().statoMaschera == Stato::VariazioneLdv) {
+    if (m_modello.variazione()) {
         EmettiVariazioneLdv();
     } else {
         if (!ControllaCampiObbligatori())
@@ -53,13 +52,8 @@ void frmBollCarichi::EmettiNuovaLdv()
     } catch (const Errore &) {
         // The note is stored: from now on the screen holds it as a saved note, so
         // that pressing the button again prints it and never stores it twice.
-        m_filialeLdvScelta = esito.filiale;
-        m_numeroLdvScelta = QString::number(esito.numero);
-        m_annoLdvScelta = QString::number(esito.anno);
-        m_colliCaricati = txtColli->text();
-        m_pallettCaricati = txtPallett->text();
+        m_modello.ldvEmessaNonStampata(esito, txtColli->text(), txtPallett->text());
         cmbPorto->setEnabled(false);
-        m_modello.stato().statoMaschera = Stato::VariazioneLdv;
         throw;
     }
     show();
@@ -119,9 +113,10 @@ NuovaLdv frmBollCarichi::ValoriSchermo() const
 void frmBollCarichi::SalvaVariazioneLdv()
 {
     VariazioneLdv variazione(m_contesto);
-    const ChiaveLdv chiave{m_filialeLdvScelta, m_numeroLdvScelta.toLongLong(), m_annoLdvScelta.toInt()};
+    const auto &ldv = m_modello.ldvInMano();
+    const ChiaveLdv chiave{ldv.filiale, ldv.numero.toLongLong(), ldv.anno.toInt()};
     const EsitoVariazione esito = variazione.SalvaVariazioneLdv(
-        chiave, ValoriSchermo(), barSegnacolloDa->Caption(), barSegnacolloAl->Caption(), m_pallettCaricati);
+        chiave, ValoriSchermo(), barSegnacolloDa->Caption(), barSegnacolloAl->Caption(), ldv.pallett);
     if (esito.segnacolliRinnovati) {
         barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
         barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));

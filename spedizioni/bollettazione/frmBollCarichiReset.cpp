@@ -51,8 +51,6 @@ void frmBollCarichi::ResettaSchermo()
         cmbPorto->setCurrentIndex(0);
     cmbNaturaMerce->setEditText(ModelloBollettazione::NaturaPredefinita);
     m_pannelli[0]->clear();
-    m_colliCaricati.clear();
-    m_pallettCaricati.clear();
 }
 
 } // namespace spedizioni

@@ -20,8 +20,6 @@
 
 namespace spedizioni {
 
-using StatoBollettazione::Stato;
-
 namespace {
 
 enum TipoRicerca { Regione = 4, Tariffa = 5, Localita = 7, SpesaAggiuntiva = 8 };
@@ -155,8 +153,8 @@ void frmBollCarichi::CaricaPorto()
 
 bool frmBollCarichi::CaricaLdvCliente(const QString &numero)
 {
-    const Recordset nota = m_modello.letture().ldvCliente(m_modello.codiceFiliale(), numero, m_annoLdvScelta,
-                                                          m_modello.codiceClienteCorrente());
+    const Recordset nota = m_modello.letture().ldvCliente(m_modello.codiceFiliale(), numero,
+                                                          m_modello.ldvInMano().anno, m_modello.codiceClienteCorrente());
     if (nota.vuoto())
         return false;
     // The freight terms of a saved note cannot be changed.

@@ -16,13 +16,14 @@ namespace spedizioni {
 bool frmBollCarichi::RistampaLdv()
 {
     Connessione conn(m_contesto.PercorsoDatabase);
-    const Parametri chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed(), m_annoLdvScelta.trimmed()};
+    const auto &ldv = m_modello.ldvInMano();
+    const Parametri chiave{ldv.filiale, ldv.numero.trimmed(), ldv.anno.trimmed()};
     if (conn.interroga(QStringLiteral("SELECT 1 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?"), chiave)
             .vuoto())
         throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));
     m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
-    m_tabellaLavoro->sostituisciLdv(conn, m_filialeLdvScelta, m_numeroLdvScelta, m_annoLdvScelta);
+    m_tabellaLavoro->sostituisciLdv(conn, ldv.filiale, ldv.numero, ldv.anno);
     const bool stampata = StampaLdv();
     show();
     return stampata;

@@ -505,6 +505,47 @@ TEST(BollModello, TestoDegliAvvisi)
               QStringLiteral("Inserire una data valida."));
 }
 
+// The note in hand: a chosen note of this branch becomes a saved note when it loads, else the screen stays a
+// new note; a note stored but not printed is held as a saved note; a clearing forgets its quantities.
+TEST(BollModello, LdvInMano)
+{
+    Ditta ditta;
+    ModelloBollettazione m(ditta.contesto);
+    m.leggiCodiceFiliale();
+    m.stato().statoMaschera = Stato::NuovaLdv;
+
+    m.ldvScelta(QStringLiteral("57"), 2026);
+    m.ldvCaricata(false, QStringLiteral("9"), QStringLiteral("9"));
+    EXPECT_EQ(m.stato().statoMaschera, Stato::NuovaLdv);
+    EXPECT_FALSE(m.variazione());
+    EXPECT_EQ(m.ldvInMano().filiale, QStringLiteral("01"));
+    EXPECT_EQ(m.ldvInMano().numero, QStringLiteral("57"));
+    EXPECT_EQ(m.ldvInMano().anno, QStringLiteral("2026"));
+    EXPECT_TRUE(m.ldvInMano().pallett.isEmpty());
+
+    m.ldvCaricata(true, QStringLiteral("3"), QStringLiteral("1"));
+    EXPECT_TRUE(m.variazione());
+    EXPECT_EQ(m.ldvInMano().colli, QStringLiteral("3"));
+    EXPECT_EQ(m.ldvInMano().pallett, QStringLiteral("1"));
+
+    m.resetta();
+    EXPECT_TRUE(m.ldvInMano().colli.isEmpty());
+    EXPECT_TRUE(m.ldvInMano().pallett.isEmpty());
+    EXPECT_EQ(m.ldvInMano().numero, QStringLiteral("57"));
+
+    m.stato().statoMaschera = Stato::NuovaLdv;
+    EsitoLdv esito;
+    esito.filiale = QStringLiteral("02");
+    esito.numero = 812;
+    esito.anno = 2027;
+    m.ldvEmessaNonStampata(esito, QStringLiteral("10"), QStringLiteral("2"));
+    EXPECT_TRUE(m.variazione());
+    EXPECT_EQ(m.ldvInMano().filiale, QStringLiteral("02"));
+    EXPECT_EQ(m.ldvInMano().numero, QStringLiteral("812"));
+    EXPECT_EQ(m.ldvInMano().anno, QStringLiteral("2027"));
+    EXPECT_EQ(m.ldvInMano().pallett, QStringLiteral("2"));
+}
+
 // The freight terms of a saved note: LEPORT picks its item of the list; a code outside it picks none.
 TEST(BollModello, PortoDellaNotaCaricata)
 {
