@@ -6,6 +6,7 @@
 #include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
+#include "ArchivioLdv.h"
 #include "Errore.h"
 #include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
@@ -15,15 +16,16 @@ namespace spedizioni {
 
 bool frmBollCarichi::RistampaLdv()
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
     const auto &ldv = m_modello.ldvInMano();
-    const Parametri chiave{ldv.filiale, ldv.numero.trimmed(), ldv.anno.trimmed()};
-    if (conn.interroga(QStringLiteral("SELECT 1 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?"), chiave)
-            .vuoto())
+    const ChiaveLdv chiave{ldv.filiale, ldv.numero.trimmed().toLongLong(), ldv.anno.trimmed().toInt()};
+    Connessione conn(m_contesto.PercorsoDatabase);
+    if (!ArchivioLdv().contiene(conn, chiave))
         throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));
     m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
-    m_tabellaLavoro->sostituisciLdv(conn, ldv.filiale, ldv.numero, ldv.anno);
+    Transazione t(conn);
+    m_tabellaLavoro->sostituisciLdv(conn, chiave);
+    t.conferma();
     const bool stampata = StampaLdv();
     show();
     return stampata;
