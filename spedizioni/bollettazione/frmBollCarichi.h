@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
-#include "bollettazione/ModelloBollettazione.h"
+#include "ldv/ModelloBollettazione.h"
 #include "ldv/NuovaLdv.h"
 #include "ui/Messaggi.h"
 

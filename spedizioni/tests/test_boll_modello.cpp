@@ -1,6 +1,6 @@
 #include "aiuto_boll.h"
-#include "bollettazione/MessaggiCampo.h"
-#include "bollettazione/ModelloBollettazione.h"
+#include "ldv/MessaggiCampo.h"
+#include "ldv/ModelloBollettazione.h"
 
 #include "db/Valore.h"
 

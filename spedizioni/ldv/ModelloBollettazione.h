@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bollettazione/StatoMaschera.h"
+#include "ldv/StatoMaschera.h"
 #include "ldv/LettureBollettazione.h"
 #include "ldv/NuovaLdv.h"
 

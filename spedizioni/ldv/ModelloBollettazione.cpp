@@ -1,6 +1,6 @@
-#include "bollettazione/ModelloBollettazione.h"
+#include "ldv/ModelloBollettazione.h"
 
-#include "bollettazione/MessaggiCampo.h"
+#include "ldv/MessaggiCampo.h"
 
 #include "ContestoLibreria.h"
 #include "FiscalCodeChecker.h"
