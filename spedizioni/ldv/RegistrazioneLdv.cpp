@@ -20,7 +20,7 @@ namespace {
 const QString SqlRegistra = QStringLiteral("CALL RegistraLdv(?, ?, ?, ?, ?, ?, ?)");
 
 // The procedure's own refusals (SQLSTATE 45000) by their error number.
-constexpr long RifiutoDataLdv = 514;
+constexpr long RifiutoDataLdv = NumeroErrore::DatoNonValido;
 constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
 
 // The note's values as the procedure reads them: a JSON array of texts the
