@@ -4,14 +4,15 @@
 // the same database layer. Prints the time per note of both, their ratio and
 // the statements the server received per note.
 //
-// The processes are this program started again with --lavoratore: each opens
-// its connection and stores one note to warm up, then waits for the start, so
-// that only the notes themselves are timed.
+// The processes are this program started again as workers (ProcessiLavoratori):
+// each opens its connection and stores one note to warm up, then waits for the
+// start, so that only the notes themselves are timed.
 
 #include "aiuto_note_demo.h"
 
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
+#include "ProcessiLavoratori.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "ldv/NuovaLdv.h"
@@ -19,9 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -36,7 +35,6 @@ namespace {
 constexpr int NoteTotali = 10000;
 constexpr int Processi[] = {1, 16};
 const QDate Giorno(2025, 3, 10);
-const QString OpzioneLavoratore = QStringLiteral("--lavoratore");
 
 // One process's notes: the setup (connection, prepared statements, one note)
 // happens before the start; the returned function stores one more note.
@@ -82,24 +80,19 @@ const std::map<QString, Nota (*)(const ContestoLibreria &, int &)> Tipi = {
     {QStringLiteral("TransazioneMinima"), transazioneMinima},
 };
 
-// The worker: reads the connection string and the settings file from standard
-// input (never from the command line), warms up, says "pronto", waits for
-// "via", stores its notes and says how many transactions it repeated.
-int lavoratore(const QString &tipo, int note)
+// The worker: warms up, says "pronto", waits for "via", stores its notes and
+// says how many transactions it repeated.
+int lavoratore(Lavoratore &l, const QString &tipo)
 {
-    QTextStream in(stdin), out(stdout);
-    ContestoLibreria contesto;
-    contesto.PercorsoDatabase = in.readLine();
-    contesto.PercorsoFileIni = in.readLine();
     int ripetizioni = 0;
-    const Nota nota = Tipi.at(tipo)(contesto, ripetizioni);
+    const Nota nota = Tipi.at(tipo)(l.contesto, ripetizioni);
     nota();
-    out << "pronto" << Qt::endl;
-    if (in.readLine() != u"via")
+    if (!l.pronto())
         return 1;
+    const int note = l.argomenti.value(0).toInt();
     for (int i = 0; i < note; ++i)
         nota();
-    out << "fatto " << ripetizioni << Qt::endl;
+    l.scrivi(QStringLiteral("fatto %1").arg(ripetizioni));
     return 0;
 }
 
@@ -123,39 +116,19 @@ qint64 istruzioniRicevute(const Banco &b)
 void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
 {
     for (auto _ : state) {
-        std::vector<std::unique_ptr<QProcess>> lavoratori;
-        for (int i = 0; i < banco->processi; ++i) {
-            auto p = std::make_unique<QProcess>();
-            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {OpzioneLavoratore, tipo, QString::number(NoteTotali / banco->processi)});
-            if (!p->waitForStarted())
-                throw std::runtime_error("un processo lavoratore non parte");
-            p->write((banco->contesto.PercorsoDatabase + u'\n' + banco->contesto.PercorsoFileIni + u'\n').toUtf8());
-            p->waitForBytesWritten();
-            lavoratori.push_back(std::move(p));
-        }
-        auto riga = [](QProcess &p) {
-            while (!p.canReadLine())
-                if (!p.waitForReadyRead(120000))
-                    throw std::runtime_error("un processo lavoratore non risponde");
-            return QString::fromUtf8(p.readLine()).trimmed();
-        };
-        for (auto &p : lavoratori)
-            if (riga(*p) != u"pronto")
-                throw std::runtime_error("un processo lavoratore non è partito");
+        ProcessiLavoratori lavoratori;
+        for (int i = 0; i < banco->processi; ++i)
+            lavoratori.avvia(tipo, banco->contesto, {QString::number(NoteTotali / banco->processi)});
+        lavoratori.pronti();
         // What reading the count itself sends, to be taken off.
         const qint64 letturaPrima = istruzioniRicevute(*banco);
         const qint64 istruzioniPrima = istruzioniRicevute(*banco);
         const qint64 lettura = istruzioniPrima - letturaPrima;
         QElapsedTimer tempo;
         tempo.start();
-        for (auto &p : lavoratori) {
-            p->write("via\n");
-            p->waitForBytesWritten();
-        }
-        for (auto &p : lavoratori) {
-            const QString fatto = riga(*p);
+        lavoratori.via();
+        for (int i = 0; i < lavoratori.quanti(); ++i) {
+            const QString fatto = lavoratori.riga(i);
             if (!fatto.startsWith(u"fatto "))
                 throw std::runtime_error("un processo lavoratore non ha finito");
             ripetizioni += fatto.mid(6).toInt();
@@ -163,8 +136,7 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
         state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
         state.counters["istruzioni_per_nota"] =
             double(istruzioniRicevute(*banco) - istruzioniPrima - lettura) / NoteTotali;
-        for (auto &p : lavoratori)
-            p->waitForFinished();
+        lavoratori.basta(120000);
     }
 }
 
@@ -205,9 +177,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     Sistema::impostaNomeComputer(QStringLiteral("BANCO"));
     Sistema::impostaOggi(Giorno);
-    const QStringList argomenti = app.arguments();
-    if (argomenti.size() == 4 && argomenti[1] == OpzioneLavoratore)
-        return lavoratore(argomenti[2], argomenti[3].toInt());
+    for (const auto &[tipo, _] : Tipi)
+        ProcessiLavoratori::registra(tipo, [tipo](Lavoratore &l) { return lavoratore(l, tipo); });
+    if (const std::optional<int> codice = ProcessiLavoratori::eseguiSeLavoratore(app.arguments()))
+        return *codice;
 
     benchmark::Initialize(&argc, argv);
     QTemporaryDir cartella;

@@ -5,6 +5,7 @@
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/Recordset.h"
+#include "ldv/ConnessioneLdv.h"
 #include "ldv/RegoleLdv.h"
 
 namespace spedizioni {
@@ -25,6 +26,18 @@ const char *const ColonneGiacenza[] = {"LERFGI", "LEANGI"};
 } // namespace
 
 ModuloLDV::ModuloLDV(const ContestoLibreria &contesto) : m_contesto(contesto) {}
+
+ModuloLDV::~ModuloLDV() = default;
+
+// Opened at the first note, again when the library has moved to another
+// company or settings file.
+ConnessioneLdv &ModuloLDV::connessione()
+{
+    if (!m_conn || m_conn->contesto().PercorsoDatabase != m_contesto.PercorsoDatabase ||
+        m_conn->contesto().PercorsoFileIni != m_contesto.PercorsoFileIni)
+        m_conn = std::make_unique<ConnessioneLdv>(m_contesto);
+    return *m_conn;
+}
 
 ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
 {
@@ -49,10 +62,9 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     if (Riconsegna)
         riga.aggiungi(QStringLiteral("LERICO"), QStringLiteral("R"));
 
-    Connessione conn(m_contesto.PercorsoDatabase);
-    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
-    lavoro.prepara(conn);  // DDL before the transaction
-    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, lavoro, riga).chiave;
+    ConnessioneLdv &conn = connessione();
+    const ChiaveLdv nota = conn.registra(oggi, [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; }).chiave;
+    const QString lavoro = TabellaLavoro::ldv().nome();
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
@@ -60,10 +72,10 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                          QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                         "numero %1 è registrata e resta fra quelle da stampare.")
                              .arg(nota.numero));
-        m_stampa(lavoro.nome(), nota);
+        m_stampa(lavoro, nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    ArchivioLdv(lavoro.nome()).elimina(conn, nota);
+    conn.esegui([&](Connessione &c) { ArchivioLdv(lavoro).elimina(c, nota); });
     return nota;
 }
 

@@ -5,10 +5,13 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Recordset;
 
 namespace spedizioni {
+
+class ConnessioneLdv;
 
 // Stores a consignment note handed over by another library as a ready record
 // (a redelivery or a return from held goods): a copy of the record's note under
@@ -22,6 +25,7 @@ public:
     using StampaLdv = std::function<void(const QString &tabellaLavoro, const ChiaveLdv &nota)>;
 
     explicit ModuloLDV(const ContestoLibreria &contesto);
+    ~ModuloLDV();
 
     bool EmissioneStampaLDV = false;  // print the note once stored
     QString NoteLDV;                  // replaces the record's note text when not empty
@@ -34,11 +38,18 @@ public:
     // transaction; then it is printed when asked and its work-table row removed.
     // Rows other windows left in the work table are not touched. A failed print
     // leaves the stored note in the work table, waiting to be printed.
+    // The connection is kept for the next call and handled as the entry window's
+    // (ConnessioneLdv): a lost one is opened again and the note never stored
+    // twice; a save whose outcome stayed unknown is cleared up by the next call,
+    // which then gives the note stored, whatever `RecNew` holds.
     ChiaveLdv InserisciLdvDaRecord(const Recordset &RecNew);
 
 private:
+    ConnessioneLdv &connessione();
+
     const ContestoLibreria &m_contesto;
     StampaLdv m_stampa;
+    std::unique_ptr<ConnessioneLdv> m_conn;
 };
 
 } // namespace spedizioni

@@ -2,15 +2,10 @@
 
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
-#include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
-#include "ldv/RegistrazioneLdv.h"
+#include "ldv/ConnessioneLdv.h"
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
-
-#include <QElapsedTimer>
-#include <chrono>
-#include <thread>
 
 namespace spedizioni {
 
@@ -70,9 +65,8 @@ EsitoLdv esitoDi(const NumeriPresi &presi)
 } // namespace
 
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
-    : m_contesto(contesto)
+    : m_conn(std::make_unique<ConnessioneLdv>(contesto))
 {
-    connessione();
 }
 
 SalvataggioLdv::~SalvataggioLdv() = default;
@@ -84,24 +78,7 @@ QString SalvataggioLdv::tabellaLavoro() const
 
 int SalvataggioLdv::ripetizioni() const
 {
-    return m_ripetizioniPrecedenti + (m_registrazione ? m_registrazione->ripetizioni() : 0);
-}
-
-void SalvataggioLdv::chiudiConnessione()
-{
-    if (m_registrazione)
-        m_ripetizioniPrecedenti += m_registrazione->ripetizioni();
-    m_registrazione.reset();
-    m_conn.reset();
-}
-
-Connessione &SalvataggioLdv::connessione()
-{
-    if (!m_conn) {
-        m_conn = std::make_unique<Connessione>(m_contesto.PercorsoDatabase);
-        m_registrazione = std::make_unique<RegistrazioneLdv>(*m_conn);
-    }
-    return *m_conn;
+    return m_conn->ripetizioni();
 }
 
 EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
@@ -117,61 +94,16 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
     const RigaLdv riga = rigaDellaNota(nota);
 
-    // One token for every try of this save; a save whose outcome is unknown keeps
-    // its own until it is found or known not stored.
-    const QString gettone = m_gettoneIncerto.isEmpty() ? RegistrazioneLdv::nuovoGettone() : m_gettoneIncerto;
-    QElapsedTimer durata;
-    durata.start();
-    for (int tentativo = 1;; ++tentativo) {
-        try {
-            Connessione &conn = connessione();
-            if (!m_gettoneIncerto.isEmpty()) {
-                const std::optional<NumeriPresi> salvata = RegistrazioneLdv::cerca(conn, gettone);
-                m_gettoneIncerto.clear();
-                if (salvata)
-                    return esitoDi(*salvata);
-            }
-            return registra(conn, nota, riga, segnacolli, gettone);
-        } catch (const ErroreDatabase &e) {
-            // The work table may have been dropped meanwhile: probe it again next time.
-            m_tabellaPronta.clear();
-            if (!e.serverNonRisponde())
-                throw;
-            // The lost reply may have been the commit's: the token tells, once connected again.
-            chiudiConnessione();
-            m_gettoneIncerto = gettone;
-            // Told as a server that does not answer; the token waits for the next press.
-            if (tentativo >= TentativiConnessione || durata.hasExpired(DurataMassimaTentativi))
-                throw;
-            // A server starting again needs a moment; the first try again is at once.
-            std::this_thread::sleep_for(std::chrono::milliseconds(tentativo == 1 ? 0 : 100 << tentativo));
-        } catch (...) {
-            m_tabellaPronta.clear();
-            throw;
-        }
-    }
-}
-
-EsitoLdv SalvataggioLdv::registra(Connessione &conn, const NuovaLdv &nota, RigaLdv riga, qint64 segnacolli,
-                                  const QString &gettone)
-{
-    using namespace RegoleLdv;
-    std::optional<ImportiPortoAssegnato> assegnato;
-    if (nota.porto == PortoAssegnato)
-        assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
-                                          AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
-    aggiungiPortoAssegnato(riga, nota, assegnato);
-
-    // The work table is made ready outside the transaction (DDL would commit it).
-    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
-    const QString tabella = lavoro.nome();
-    if (m_tabellaPronta != tabella) {
-        lavoro.prepara(conn);
-        m_tabellaPronta = tabella;
-    }
-
-    return esitoDi(m_registrazione->registra(nota.dataLavoro, lavoro, riga, {segnacolli, assegnato.has_value()},
-                                             gettone));
+    return esitoDi(m_conn->registra(nota.dataLavoro, [&](Connessione &conn) {
+        // The client's VAT rate is read on the try's own connection.
+        std::optional<ImportiPortoAssegnato> assegnato;
+        if (nota.porto == PortoAssegnato)
+            assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
+                                              AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
+        ConnessioneLdv::Nota n{riga, {segnacolli, assegnato.has_value()}};
+        aggiungiPortoAssegnato(n.riga, nota, assegnato);
+        return n;
+    }));
 }
 
 } // namespace spedizioni

@@ -74,21 +74,41 @@ void ServerPrivato::riavvia()
     avvia({QString::number(m_porta)});
 }
 
+void ServerPrivato::uccidiERiavvia()
+{
+    const pid_t pid = processo();
+    ::kill(pid, SIGKILL);
+    // Gone, or a zombie nobody reaps: either way its port and files are free.
+    for (int i = 0; stato(pid) != 0 && stato(pid) != 'Z'; ++i) {
+        if (i == 10000)
+            throw std::runtime_error("il server ucciso non finisce");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    QFile::remove(filePid());
+    avvia({QString::number(m_porta)});
+}
+
 void ServerPrivato::ferma()
 {
     const pid_t pid = processo();
     ::kill(pid, SIGSTOP);
-    QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
     for (int i = 0; i < 1000; ++i) {
-        stato.open(QIODevice::ReadOnly);
-        const QByteArray riga = stato.readAll();
-        stato.close();
-        const qsizetype dopoNome = riga.lastIndexOf(')');
-        if (dopoNome >= 0 && riga.mid(dopoNome + 2, 1) == "T")
+        if (stato(pid) == 'T')
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     throw std::runtime_error("il server non si è fermato");
+}
+
+// The state letter of /proc/PID/stat, 0 when there is no such process.
+char ServerPrivato::stato(pid_t pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray riga = f.readAll();
+    const qsizetype dopoNome = riga.lastIndexOf(')');
+    return dopoNome >= 0 && riga.size() > dopoNome + 2 ? riga[dopoNome + 2] : 0;
 }
 
 void ServerPrivato::riprendi()
@@ -100,6 +120,11 @@ void ServerPrivato::riprendi()
 QString ServerPrivato::cartella() const
 {
     return m_cartella.filePath(QStringLiteral("db"));
+}
+
+QString ServerPrivato::filePid() const
+{
+    return cartella() + QStringLiteral("/mariadbd.pid");
 }
 
 void ServerPrivato::avvia(const QStringList &porta)
@@ -124,6 +149,6 @@ void ServerPrivato::dbServer(const QStringList &argomenti, const QByteArray &ing
 
 pid_t ServerPrivato::processo() const
 {
-    QFile pid(cartella() + QStringLiteral("/mariadbd.pid"));
+    QFile pid(filePid());
     return pid.open(QIODevice::ReadOnly) ? pid_t(pid.readAll().trimmed().toLong()) : 0;
 }

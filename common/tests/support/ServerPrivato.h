@@ -31,6 +31,9 @@ public:
     // Stops the server (SIGTERM, waiting for it to end) and starts it again on
     // the same port: every open connection is lost.
     void riavvia();
+    // Kills the server (SIGKILL: no shutdown, as in a crash) and starts it again
+    // on the same port, where it recovers what was committed.
+    void uccidiERiavvia();
     // Freezes the server (SIGSTOP); returns once it is stopped, since a reply
     // already on its way could otherwise still arrive.
     void ferma();
@@ -38,9 +41,11 @@ public:
 
 private:
     QString cartella() const;
+    QString filePid() const;
     void avvia(const QStringList &porta = {});
     void dbServer(const QStringList &argomenti, const QByteArray &ingresso = {});
     pid_t processo() const;
+    static char stato(pid_t pid);
 
     QTemporaryDir m_cartella{QStringLiteral("/tmp/kvs.XXXXXX")};
     QString m_password;

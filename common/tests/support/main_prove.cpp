@@ -1,3 +1,4 @@
+#include "ProcessiLavoratori.h"
 #include "RegistroErrori.h"
 
 #include <QApplication>
@@ -6,12 +7,15 @@
 #include <gtest/gtest.h>
 
 // Test programs run their windows offscreen, in the Italian locale the suite
-// uses, with the error log in a folder of their own.
+// uses, with the error log in a folder of their own. Started as a worker
+// process of a test (ProcessiLavoratori), a program does that work instead.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QApplication app(argc, argv);
+    if (const std::optional<int> codice = ProcessiLavoratori::eseguiSeLavoratore(app.arguments()))
+        return *codice;
     QTemporaryDir cartellaRegistro;
     RegistroErrori::impostaCartella(cartellaRegistro.path());
     ::testing::InitGoogleTest(&argc, argv);
