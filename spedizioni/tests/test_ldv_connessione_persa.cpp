@@ -7,6 +7,7 @@
 #include "ProxyTcp.h"
 #include "ServerPrivato.h"
 #include "db/ErroreDatabase.h"
+#include "ldv/ModuloLDV.h"
 #include "ldv/SalvataggioLdv.h"
 
 namespace spedizioni {
@@ -54,6 +55,35 @@ TEST_F(SalvataggioTagliato, UnaNotaSolaDopoIlTaglio)
         EXPECT_EQ(righeLavoro().conteggio(), numero);
         EXPECT_EQ(contatori().ultimoNumLdv, numero);
         EXPECT_EQ(contatori().ultimoNumSegnacollo, numero * 10);
+    }
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggildv")).intero(), numero);
+}
+
+// A note handed over by another library, its connection cut right after the
+// server received the start of the transaction, the call that writes the note,
+// the COMMIT (the note stored, its reply lost) or the removal of its work-table
+// row: each time one note, stored once under the number returned, its row gone
+// from the work table, the counter moved once.
+TEST_F(SalvataggioTagliato, NotaDaRecordUnaSolaDopoIlTaglio)
+{
+    notaEsistente(1, 2024, QDate(2024, 6, 1));
+    Recordset copiata = nota(1, 2024);
+    copiata.primo();
+    const char *const tagli[] = {"START TRANSACTION", "CALL RegistraLdv", "COMMIT", "DELETE"};
+    qint64 numero = 0;
+    for (const char *istruzione : tagli) {
+        SCOPED_TRACE(istruzione);
+        ++numero;
+        proxy->tagliaDopo(istruzione);
+        // A module of its own: its statements are prepared anew, where the proxy sees them.
+        ModuloLDV modulo(contesto);
+        const ChiaveLdv k = modulo.InserisciLdvDaRecord(copiata);
+        EXPECT_EQ(proxy->tagli(), int(numero));
+        EXPECT_EQ(k, (ChiaveLdv{QStringLiteral("01"), numero, 2025}));
+        EXPECT_EQ(quanteNote(), numero + 1);
+        EXPECT_EQ(nota(numero, 2025).conteggio(), 1);
+        EXPECT_EQ(righeLavoro().conteggio(), 0);
+        EXPECT_EQ(contatori().ultimoNumLdv, numero);
     }
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggildv")).intero(), numero);
 }

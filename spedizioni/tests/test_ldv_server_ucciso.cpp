@@ -1,0 +1,225 @@
+// Many workstations saving notes while the server is killed and started again,
+// some of them through a proxy that cuts their connection after COMMIT: every
+// number reported is stored once, with the note it was reported for, and no
+// note is stored twice.
+
+#include "aiuto_note_demo.h"
+
+#include "DatabaseDiProva.h"
+#include "ProcessiLavoratori.h"
+#include "ProxyTcp.h"
+#include "ServerPrivato.h"
+#include "Sistema.h"
+#include "TabellaLavoro.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+#include "ldv/SalvataggioLdv.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace spedizioni {
+
+namespace {
+
+const QDate Oggi(2025, 3, 10);
+const QString SalvaNote = QStringLiteral("salvaNote");
+
+QString postazione(int i)
+{
+    return QStringLiteral("LAV%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// A workstation of its own (its number the first argument) saving notes until
+// told to stop, each with a sender's reference of its own, every third freight
+// collect. For each note stored it writes "nota NUMERO RIFERIMENTO PRIMO ULTIMO
+// FATTURA"; a note the server did not answer for is pressed again, as a clerk
+// would; any other refusal is written as "errore …" and ends the work.
+int salvaNote(Lavoratore &l)
+{
+    const QString nome = postazione(l.argomenti.value(0).toInt());
+    Sistema::impostaNomeComputer(nome);
+    Sistema::impostaOggi(Oggi);
+    SalvataggioLdv salvataggio(l.contesto);
+    if (!l.pronto())
+        return 1;
+    for (int i = 0; !l.basta(); ++i) {
+        NuovaLdv n = note_demo::notaFranco(Oggi, QStringLiteral("MROSSI"));
+        n.rifMitt = QStringLiteral("%1-%2").arg(nome).arg(i);
+        n.colli = QString::number(1 + i % 5);
+        n.porto = i % 3 == 0 ? 2 : 1;
+        for (bool salvata = false; !salvata;) {
+            try {
+                const EsitoLdv e = salvataggio.AssegnaCampiDatabase(n);
+                l.scrivi(QStringLiteral("nota %1 %2 %3 %4 %5")
+                             .arg(e.numero)
+                             .arg(n.rifMitt)
+                             .arg(e.primoSegnacollo)
+                             .arg(e.ultimoSegnacollo)
+                             .arg(e.numeroFatturaImmediata));
+                salvata = true;
+            } catch (const ErroreDatabase &e) {
+                if (!e.serverNonRisponde()) {
+                    l.scrivi(QStringLiteral("errore %1: %2").arg(n.rifMitt, e.diagnostica()));
+                    return 0;
+                }
+            } catch (const Errore &e) {
+                l.scrivi(QStringLiteral("errore %1: %2 %3").arg(n.rifMitt).arg(e.numero()).arg(e.descrizione()));
+                return 0;
+            }
+        }
+    }
+    return 0;
+}
+
+const bool registrato = ProcessiLavoratori::registra(SalvaNote, salvaNote);
+
+struct Riportata {
+    QString riferimento;
+    qint64 primo = 0, ultimo = 0, fattura = 0;
+};
+
+// 16 processes save notes; 4 of them reach the server through a proxy that, again
+// and again, cuts the connection right after forwarding a COMMIT (now and then
+// after the call that writes the note). Ten times the server is killed (SIGKILL)
+// and started again while they save. Then: the notes are numbered 1..N without a
+// gap, each number was reported once, for the note stored under it (its sender's
+// reference and labels), no note is stored twice, each note has one token, each
+// workstation's work table holds its own notes, and the counters equal what is
+// stored.
+TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
+{
+    ASSERT_TRUE(registrato);
+    constexpr int Processi = 16;
+    constexpr int AttraversoProxy = 4;
+    constexpr int Uccisioni = 10;
+    constexpr int Fette = 5;  // of 200 ms of saving before each kill
+    const char *const Tagli[] = {"COMMIT", "COMMIT", "CALL RegistraLdv", "COMMIT", "COMMIT"};
+    QElapsedTimer tempo;
+    tempo.start();
+
+    ServerPrivato server;
+    DatabaseDiProva db(server.server(), true);
+    QTemporaryDir cartella;
+    ContestoLibreria diretto;
+    diretto.PercorsoDatabase = db.stringaConnessione();
+    diretto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
+    note_demo::scriviModelloTabellaLavoro(diretto.PercorsoFileIni);
+    ProxyTcp proxy(server.porta());
+    ContestoLibreria tagliato = diretto;
+    StringaConnessione s = StringaConnessione::analizza(diretto.PercorsoDatabase);
+    s.porta = proxy.porta();
+    tagliato.PercorsoDatabase = s.componi();
+
+    ProcessiLavoratori lavoratori;
+    for (int i = 0; i < Processi; ++i)
+        lavoratori.avvia(SalvaNote, i < AttraversoProxy ? tagliato : diretto, {QString::number(i)});
+    lavoratori.pronti();
+    lavoratori.via();
+
+    // Each kill comes after notes were stored since the one before.
+    auto contaNote = [&] {
+        Connessione conn(diretto.PercorsoDatabase);
+        return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero();
+    };
+    qint64 notePrima = 0;
+    for (int u = 0; u < Uccisioni; ++u) {
+        for (int f = 0; f < Fette; ++f) {
+            proxy.tagliaDopo(Tagli[f]);
+            lavoratori.raccogli(200);
+        }
+        const qint64 note = contaNote();
+        EXPECT_GT(note, notePrima) << "nessuna nota prima dell'uccisione " << u + 1;
+        notePrima = note;
+        server.uccidiERiavvia();
+    }
+    proxy.tagliaDopo({});
+    lavoratori.raccogli(1000);
+    const std::vector<QStringList> righe = lavoratori.basta(60000);
+    EXPECT_GT(proxy.tagli(), 0);
+
+    // What the workers reported, by number.
+    std::map<qint64, Riportata> riportate;
+    std::map<int, std::set<QString>> perPostazione;
+    int attese = 0;
+    for (int i = 0; i < Processi; ++i)
+        for (const QString &riga : righe[size_t(i)]) {
+            const QStringList p = riga.split(u' ');
+            if (p[0] == u"errore") {
+                ADD_FAILURE() << postazione(i).toStdString() << ": " << riga.toStdString();
+                continue;
+            }
+            ASSERT_EQ(p.size(), 6) << riga.toStdString();
+            const qint64 numero = p[1].toLongLong();
+            EXPECT_TRUE(riportate.emplace(numero, Riportata{p[2], p[3].toLongLong(), p[4].toLongLong(),
+                                                            p[5].toLongLong()})
+                            .second)
+                << "numero " << numero << " riportato due volte";
+            perPostazione[i].insert(p[2]);
+            ++attese;
+        }
+    ASSERT_GT(attese, 0);
+
+    Connessione conn(diretto.PercorsoDatabase);
+    const Recordset note = conn.interroga(QStringLiteral(
+        "SELECT LENRLV, LERIFE, LESEGD, LESEGA, LENRFT FROM letve00f WHERE LEANLV = 2025 ORDER BY LENRLV"));
+    EXPECT_EQ(note.conteggio(), attese);
+    std::set<QString> riferimenti;
+    qint64 ultimoSegnacollo = 0, fatture = 0;
+    for (int i = 0; i < note.conteggio(); ++i) {
+        const qint64 numero = note.valore(i, QStringLiteral("LENRLV")).intero();
+        const QString riferimento = note.valore(i, QStringLiteral("LERIFE")).testo();
+        EXPECT_EQ(numero, i + 1) << "numeri con un buco";
+        EXPECT_TRUE(riferimenti.insert(riferimento).second) << "nota " << riferimento.toStdString() << " due volte";
+        const auto r = riportate.find(numero);
+        if (r == riportate.end()) {
+            ADD_FAILURE() << "nota " << numero << " (" << riferimento.toStdString() << ") mai riportata";
+            continue;
+        }
+        EXPECT_EQ(r->second.riferimento, riferimento) << "numero " << numero;
+        EXPECT_EQ(r->second.primo, note.valore(i, QStringLiteral("LESEGD")).intero()) << "numero " << numero;
+        EXPECT_EQ(r->second.ultimo, note.valore(i, QStringLiteral("LESEGA")).intero()) << "numero " << numero;
+        EXPECT_EQ(r->second.fattura, note.valore(i, QStringLiteral("LENRFT")).intero()) << "numero " << numero;
+        // Labels follow each other from note to note; invoices are numbered 1..F.
+        EXPECT_EQ(r->second.primo, ultimoSegnacollo + 1) << "numero " << numero;
+        ultimoSegnacollo = r->second.ultimo;
+        if (r->second.fattura != 0) {
+            EXPECT_EQ(r->second.fattura, fatture + 1) << "numero " << numero;
+            fatture = r->second.fattura;
+        }
+    }
+
+    const Recordset c = conn.interroga(
+        QStringLiteral("SELECT UltimoNumLDV, UltimoNumSegnacollo, UltimoNumFatPA FROM ekolvexfzn_tabge00f"));
+    EXPECT_EQ(c.campo(0).intero(), note.conteggio());
+    EXPECT_EQ(c.campo(1).intero(), ultimoSegnacollo);
+    EXPECT_EQ(c.campo(2).intero(), fatture);
+    const Recordset gettoni = conn.interroga(QStringLiteral(
+        "SELECT COUNT(*), COUNT(DISTINCT LENRLV), MIN(LENRLV), MAX(LENRLV) FROM salvataggildv WHERE LEANLV = 2025"));
+    EXPECT_EQ(gettoni.campo(0).intero(), note.conteggio());
+    EXPECT_EQ(gettoni.campo(1).intero(), note.conteggio());
+    EXPECT_EQ(gettoni.campo(2).intero(), 1);
+    EXPECT_EQ(gettoni.campo(3).intero(), note.conteggio());
+
+    for (int i = 0; i < Processi; ++i) {
+        Sistema::impostaNomeComputer(postazione(i));
+        const Recordset lavoro =
+            conn.interroga(QStringLiteral("SELECT LERIFE FROM %1").arg(TabellaLavoro::ldv().identificatore()));
+        std::set<QString> proprie;
+        for (int r = 0; r < lavoro.conteggio(); ++r)
+            EXPECT_TRUE(proprie.insert(lavoro.valore(r, QStringLiteral("LERIFE")).testo()).second)
+                << postazione(i).toStdString();
+        EXPECT_EQ(proprie, perPostazione[i]) << postazione(i).toStdString();
+    }
+    Sistema::impostaNomeComputer(std::nullopt);
+
+    std::printf("%d note da %d processi, %d tagli dopo COMMIT o CALL, %d uccisioni del server, %.1f s\n", attese,
+                Processi, proxy.tagli(), Uccisioni, double(tempo.elapsed()) / 1000);
+}
+
+} // namespace
+
+} // namespace spedizioni
