@@ -1,4 +1,4 @@
-// Many workstations saving notes while the server is killed and started again,
+// Many workstations storing notes while the server is killed and started again,
 // some of them through a proxy that cuts their connection after COMMIT: every
 // number reported is stored once, with the note it was reported for, and no
 // note is stored twice.
@@ -13,12 +13,15 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
+#include "ldv/ModuloLDV.h"
 #include "ldv/SalvataggioLdv.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace spedizioni {
@@ -33,41 +36,63 @@ QString postazione(int i)
     return QStringLiteral("LAV%1").arg(i, 2, 10, QLatin1Char('0'));
 }
 
-// A workstation of its own (its number the first argument) saving notes until
-// told to stop, each with a sender's reference of its own, every third freight
-// collect. For each note stored it writes "nota NUMERO RIFERIMENTO PRIMO ULTIMO
-// FATTURA"; a note the server did not answer for is pressed again, as a clerk
-// would; any other refusal is written as "errore …" and ends the work.
+// A workstation of its own (its number the first argument) storing notes until
+// told to stop, each marked by a note text of its own: typed on the entry window
+// (every third freight collect), or, with "record" as second argument, copies of
+// last year's note 1 handed over as another library does. For each note stored
+// it writes "nota NUMERO TESTO PRIMO ULTIMO FATTURA"; a note the server did not
+// answer for ("attesa") is pressed again, as a clerk would; any other refusal is
+// written as "errore …" and ends the work.
 int salvaNote(Lavoratore &l)
 {
     const QString nome = postazione(l.argomenti.value(0).toInt());
     Sistema::impostaNomeComputer(nome);
     Sistema::impostaOggi(Oggi);
-    SalvataggioLdv salvataggio(l.contesto);
+    std::function<EsitoLdv(const QString &, int)> salva;
+    if (l.argomenti.value(1) == u"record") {
+        Connessione conn(l.contesto.PercorsoDatabase);
+        auto copiata = std::make_shared<Recordset>(
+            conn.interroga(QStringLiteral("SELECT * FROM letve00f WHERE LEANLV = 2024 AND LENRLV = 1")));
+        copiata->primo();
+        auto modulo = std::make_shared<ModuloLDV>(l.contesto);
+        salva = [copiata, modulo](const QString &testo, int) {
+            modulo->NoteLDV = testo;
+            EsitoLdv e;
+            e.numero = modulo->InserisciLdvDaRecord(*copiata).numero;
+            return e;
+        };
+    } else {
+        auto salvataggio = std::make_shared<SalvataggioLdv>(l.contesto);
+        salva = [salvataggio](const QString &testo, int i) {
+            NuovaLdv n = note_demo::notaFranco(Oggi, QStringLiteral("MROSSI"));
+            n.note = testo;
+            n.colli = QString::number(1 + i % 5);
+            n.porto = i % 3 == 0 ? 2 : 1;
+            return salvataggio->AssegnaCampiDatabase(n);
+        };
+    }
     if (!l.pronto())
         return 1;
     for (int i = 0; !l.basta(); ++i) {
-        NuovaLdv n = note_demo::notaFranco(Oggi, QStringLiteral("MROSSI"));
-        n.rifMitt = QStringLiteral("%1-%2").arg(nome).arg(i);
-        n.colli = QString::number(1 + i % 5);
-        n.porto = i % 3 == 0 ? 2 : 1;
+        const QString testo = QStringLiteral("%1-%2").arg(nome).arg(i);
         for (bool salvata = false; !salvata;) {
             try {
-                const EsitoLdv e = salvataggio.AssegnaCampiDatabase(n);
+                const EsitoLdv e = salva(testo, i);
                 l.scrivi(QStringLiteral("nota %1 %2 %3 %4 %5")
                              .arg(e.numero)
-                             .arg(n.rifMitt)
+                             .arg(testo)
                              .arg(e.primoSegnacollo)
                              .arg(e.ultimoSegnacollo)
                              .arg(e.numeroFatturaImmediata));
                 salvata = true;
             } catch (const ErroreDatabase &e) {
                 if (!e.serverNonRisponde()) {
-                    l.scrivi(QStringLiteral("errore %1: %2").arg(n.rifMitt, e.diagnostica()));
+                    l.scrivi(QStringLiteral("errore %1: %2").arg(testo, e.diagnostica()));
                     return 0;
                 }
+                l.scrivi(QStringLiteral("attesa"));
             } catch (const Errore &e) {
-                l.scrivi(QStringLiteral("errore %1: %2 %3").arg(n.rifMitt).arg(e.numero()).arg(e.descrizione()));
+                l.scrivi(QStringLiteral("errore %1: %2 %3").arg(testo).arg(e.numero()).arg(e.descrizione()));
                 return 0;
             }
         }
@@ -78,18 +103,20 @@ int salvaNote(Lavoratore &l)
 const bool registrato = ProcessiLavoratori::registra(SalvaNote, salvaNote);
 
 struct Riportata {
-    QString riferimento;
+    QString testo;
     qint64 primo = 0, ultimo = 0, fattura = 0;
 };
 
-// 16 processes save notes; 4 of them reach the server through a proxy that, again
-// and again, cuts the connection right after forwarding a COMMIT (now and then
-// after the call that writes the note). Ten times the server is killed (SIGKILL)
-// and started again while they save. Then: the notes are numbered 1..N without a
-// gap, each number was reported once, for the note stored under it (its sender's
-// reference and labels), no note is stored twice, each note has one token, each
-// workstation's work table holds its own notes, and the counters equal what is
-// stored.
+// 16 processes store notes, two of them copies handed over by another library;
+// 4 reach the server through a proxy that, again and again, cuts the connection
+// right after forwarding a COMMIT (now and then after the call that writes the
+// note). Ten times the server is killed (SIGKILL) and started again while they
+// save; once it stays down past the saves' tries, so that they report a server
+// that does not answer and are pressed again. Then: the notes are numbered 1..N
+// without a gap, each number was reported once, for the note stored under it
+// (its text, labels and invoice), no note is stored twice, each note has one
+// token, each workstation's work table holds its own entry-window notes, and the
+// counters equal what is stored.
 TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
 {
     ASSERT_TRUE(registrato);
@@ -97,12 +124,16 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     constexpr int AttraversoProxy = 4;
     constexpr int Uccisioni = 10;
     constexpr int Fette = 5;  // of 200 ms of saving before each kill
+    constexpr int UccisioneLunga = 5;
+    const std::set<int> DaRecord = {3, 15};
     const char *const Tagli[] = {"COMMIT", "COMMIT", "CALL RegistraLdv", "COMMIT", "COMMIT"};
     QElapsedTimer tempo;
     tempo.start();
 
     ServerPrivato server;
     DatabaseDiProva db(server.server(), true);
+    db.connetti()->esegui(QStringLiteral(
+        "INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV) VALUES ('01', 1, 2024, 1, '2024-06-01')"));
     QTemporaryDir cartella;
     ContestoLibreria diretto;
     diretto.PercorsoDatabase = db.stringaConnessione();
@@ -116,7 +147,8 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
 
     ProcessiLavoratori lavoratori;
     for (int i = 0; i < Processi; ++i)
-        lavoratori.avvia(SalvaNote, i < AttraversoProxy ? tagliato : diretto, {QString::number(i)});
+        lavoratori.avvia(SalvaNote, i < AttraversoProxy ? tagliato : diretto,
+                         {QString::number(i), DaRecord.contains(i) ? QStringLiteral("record") : QString()});
     lavoratori.pronti();
     lavoratori.via();
 
@@ -134,7 +166,7 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
         const qint64 note = contaNote();
         EXPECT_GT(note, notePrima) << "nessuna nota prima dell'uccisione " << u + 1;
         notePrima = note;
-        server.uccidiERiavvia();
+        server.uccidiERiavvia(u == UccisioneLunga ? std::chrono::milliseconds(4000) : std::chrono::milliseconds(0));
     }
     proxy.tagliaDopo({});
     lavoratori.raccogli(1000);
@@ -144,10 +176,14 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     // What the workers reported, by number.
     std::map<qint64, Riportata> riportate;
     std::map<int, std::set<QString>> perPostazione;
-    int attese = 0;
+    int attese = 0, senzaRisposta = 0;
     for (int i = 0; i < Processi; ++i)
         for (const QString &riga : righe[size_t(i)]) {
             const QStringList p = riga.split(u' ');
+            if (p[0] == u"attesa") {
+                ++senzaRisposta;
+                continue;
+            }
             if (p[0] == u"errore") {
                 ADD_FAILURE() << postazione(i).toStdString() << ": " << riga.toStdString();
                 continue;
@@ -162,30 +198,33 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
             ++attese;
         }
     ASSERT_GT(attese, 0);
+    EXPECT_GT(senzaRisposta, 0);
 
     Connessione conn(diretto.PercorsoDatabase);
     const Recordset note = conn.interroga(QStringLiteral(
-        "SELECT LENRLV, LERIFE, LESEGD, LESEGA, LENRFT FROM letve00f WHERE LEANLV = 2025 ORDER BY LENRLV"));
+        "SELECT LENRLV, LENOTE, LESEGD, LESEGA, LENRFT FROM letve00f WHERE LEANLV = 2025 ORDER BY LENRLV"));
     EXPECT_EQ(note.conteggio(), attese);
-    std::set<QString> riferimenti;
+    std::set<QString> testi;
     qint64 ultimoSegnacollo = 0, fatture = 0;
     for (int i = 0; i < note.conteggio(); ++i) {
         const qint64 numero = note.valore(i, QStringLiteral("LENRLV")).intero();
-        const QString riferimento = note.valore(i, QStringLiteral("LERIFE")).testo();
+        const QString testo = note.valore(i, QStringLiteral("LENOTE")).testo();
         EXPECT_EQ(numero, i + 1) << "numeri con un buco";
-        EXPECT_TRUE(riferimenti.insert(riferimento).second) << "nota " << riferimento.toStdString() << " due volte";
+        EXPECT_TRUE(testi.insert(testo).second) << "nota " << testo.toStdString() << " due volte";
         const auto r = riportate.find(numero);
         if (r == riportate.end()) {
-            ADD_FAILURE() << "nota " << numero << " (" << riferimento.toStdString() << ") mai riportata";
+            ADD_FAILURE() << "nota " << numero << " (" << testo.toStdString() << ") mai riportata";
             continue;
         }
-        EXPECT_EQ(r->second.riferimento, riferimento) << "numero " << numero;
+        EXPECT_EQ(r->second.testo, testo) << "numero " << numero;
         EXPECT_EQ(r->second.primo, note.valore(i, QStringLiteral("LESEGD")).intero()) << "numero " << numero;
         EXPECT_EQ(r->second.ultimo, note.valore(i, QStringLiteral("LESEGA")).intero()) << "numero " << numero;
         EXPECT_EQ(r->second.fattura, note.valore(i, QStringLiteral("LENRFT")).intero()) << "numero " << numero;
         // Labels follow each other from note to note; invoices are numbered 1..F.
-        EXPECT_EQ(r->second.primo, ultimoSegnacollo + 1) << "numero " << numero;
-        ultimoSegnacollo = r->second.ultimo;
+        if (r->second.ultimo != 0) {
+            EXPECT_EQ(r->second.primo, ultimoSegnacollo + 1) << "numero " << numero;
+            ultimoSegnacollo = r->second.ultimo;
+        }
         if (r->second.fattura != 0) {
             EXPECT_EQ(r->second.fattura, fatture + 1) << "numero " << numero;
             fatture = r->second.fattura;
@@ -207,17 +246,20 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     for (int i = 0; i < Processi; ++i) {
         Sistema::impostaNomeComputer(postazione(i));
         const Recordset lavoro =
-            conn.interroga(QStringLiteral("SELECT LERIFE FROM %1").arg(TabellaLavoro::ldv().identificatore()));
+            conn.interroga(QStringLiteral("SELECT LENOTE FROM %1").arg(TabellaLavoro::ldv().identificatore()));
         std::set<QString> proprie;
         for (int r = 0; r < lavoro.conteggio(); ++r)
-            EXPECT_TRUE(proprie.insert(lavoro.valore(r, QStringLiteral("LERIFE")).testo()).second)
+            EXPECT_TRUE(proprie.insert(lavoro.valore(r, QStringLiteral("LENOTE")).testo()).second)
                 << postazione(i).toStdString();
-        EXPECT_EQ(proprie, perPostazione[i]) << postazione(i).toStdString();
+        // The copies' rows are removed once stored.
+        EXPECT_EQ(proprie, DaRecord.contains(i) ? std::set<QString>{} : perPostazione[i])
+            << postazione(i).toStdString();
     }
     Sistema::impostaNomeComputer(std::nullopt);
 
-    std::printf("%d note da %d processi, %d tagli dopo COMMIT o CALL, %d uccisioni del server, %.1f s\n", attese,
-                Processi, proxy.tagli(), Uccisioni, double(tempo.elapsed()) / 1000);
+    std::printf("%d note da %d processi, %d tagli dopo COMMIT o CALL, %d uccisioni del server, %d salvataggi "
+                "senza risposta ripetuti, %.1f s\n",
+                attese, Processi, proxy.tagli(), Uccisioni, senzaRisposta, double(tempo.elapsed()) / 1000);
 }
 
 } // namespace

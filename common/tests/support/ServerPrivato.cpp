@@ -74,7 +74,7 @@ void ServerPrivato::riavvia()
     avvia({QString::number(m_porta)});
 }
 
-void ServerPrivato::uccidiERiavvia()
+void ServerPrivato::uccidiERiavvia(std::chrono::milliseconds fermo)
 {
     const pid_t pid = processo();
     ::kill(pid, SIGKILL);
@@ -85,6 +85,7 @@ void ServerPrivato::uccidiERiavvia()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     QFile::remove(filePid());
+    std::this_thread::sleep_for(fermo);
     avvia({QString::number(m_porta)});
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
 #include <sys/types.h>
 
 // A MariaDB server of one test's own, started by scripts/db-server in a private
@@ -31,9 +32,9 @@ public:
     // Stops the server (SIGTERM, waiting for it to end) and starts it again on
     // the same port: every open connection is lost.
     void riavvia();
-    // Kills the server (SIGKILL: no shutdown, as in a crash) and starts it again
-    // on the same port, where it recovers what was committed.
-    void uccidiERiavvia();
+    // Kills the server (SIGKILL: no shutdown, as in a crash) and, after `fermo`,
+    // starts it again on the same port, where it recovers what was committed.
+    void uccidiERiavvia(std::chrono::milliseconds fermo = {});
     // Freezes the server (SIGSTOP); returns once it is stopped, since a reply
     // already on its way could otherwise still arrive.
     void ferma();
