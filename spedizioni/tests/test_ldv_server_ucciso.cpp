@@ -152,18 +152,20 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     lavoratori.pronti();
     lavoratori.via();
 
-    // Each kill comes after notes were stored since the one before.
+    // Each kill comes after a second of saving, and after notes were stored
+    // since the one before (the saves wait a little before each new try).
     auto contaNote = [&] {
         Connessione conn(diretto.PercorsoDatabase);
         return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero();
     };
     qint64 notePrima = 0;
     for (int u = 0; u < Uccisioni; ++u) {
-        for (int f = 0; f < Fette; ++f) {
-            proxy.tagliaDopo(Tagli[f]);
+        qint64 note = 0;
+        for (int f = 0; f < Fette || (note == notePrima && f < Fette * 5); ++f) {
+            proxy.tagliaDopo(Tagli[f % Fette]);
             lavoratori.raccogli(200);
+            note = contaNote();
         }
-        const qint64 note = contaNote();
         EXPECT_GT(note, notePrima) << "nessuna nota prima dell'uccisione " << u + 1;
         notePrima = note;
         server.uccidiERiavvia(u == UccisioneLunga ? std::chrono::milliseconds(4000) : std::chrono::milliseconds(0));

@@ -152,6 +152,7 @@ std::vector<QStringList> ProcessiLavoratori::basta(int attesa)
     for (Processo &p : m_processi)
         if (p.processo->state() == QProcess::Running) {
             p.processo->write("basta\n");
+            p.processo->waitForBytesWritten(1000);
             p.processo->closeWriteChannel();
         }
     const QDeadlineTimer scadenza(attesa);

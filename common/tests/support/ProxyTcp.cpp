@@ -47,7 +47,9 @@ struct ProxyTcp::Coppia {
 
 ProxyTcp::ProxyTcp(int portaServer, std::chrono::seconds durata) : m_portaServer(portaServer)
 {
-    m_ascolto = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Every socket closes on exec: a copy held by a process the test starts (a
+    // server restarted, a worker) would keep a cut connection open.
+    m_ascolto = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a = loopback(0);
     socklen_t lunghezza = sizeof a;
     if (m_ascolto < 0 || ::bind(m_ascolto, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
@@ -142,8 +144,8 @@ void ProxyTcp::ciclo(std::chrono::steady_clock::time_point fine)
         std::erase_if(coppie, [](const Coppia &c) { return c.cliente < 0; });
         if (attese[0].revents & POLLIN) {
             Coppia c;
-            c.cliente = ::accept(m_ascolto, nullptr, nullptr);
-            c.server = ::socket(AF_INET, SOCK_STREAM, 0);
+            c.cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
+            c.server = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
             const sockaddr_in a = loopback(m_portaServer);
             if (c.cliente >= 0 && c.server >= 0 && !m_rifiuta &&
                 ::connect(c.server, reinterpret_cast<const sockaddr *>(&a), sizeof a) == 0)
