@@ -10,23 +10,6 @@
 
 namespace ModuloPrincipale {
 
-void EseguiComandoSQL(const QString &stringaConnessione, const QString &sql, const Parametri &parametri)
-{
-    Connessione conn(stringaConnessione);
-    conn.esegui(sql, parametri);
-}
-
-bool TabMomentaneaInesistente(const QString &stringaConnessione, const QString &tabella)
-{
-    try {
-        Connessione conn(stringaConnessione);
-        conn.interroga(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(IdentificatoreSql(tabella)));
-        return false;
-    } catch (const Errore &) {
-        return true;
-    }
-}
-
 QString NomeComputer()
 {
     return Sistema::nomeComputer();
@@ -68,23 +51,6 @@ QString IdentificatoreSql(const QString &nome)
         throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Nome tabella"),
                      QStringLiteral("Il nome \"%1\" non è un nome di tabella valido.").arg(nome));
     return u'`' + nome + u'`';
-}
-
-void CreaTabellaMomentanea(const ContestoLibreria &contesto, const QString &nuovaTabella, const QString &modello)
-{
-    const QString schema = IniSettings::leggi(contesto.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
-                                              QStringLiteral("STRCREATABELLA"));
-    QString sql = SostituisciSegnaposto(schema, IdentificatoreSql(nuovaTabella));
-    sql = SostituisciSegnaposto(sql, IdentificatoreSql(modello));
-    EseguiComandoSQL(contesto.PercorsoDatabase, sql);
-}
-
-QString PreparaTabellaPostazione(const ContestoLibreria &contesto, const QString &suffisso, const QString &modello)
-{
-    const QString nome = NomeTabellaPostazione(suffisso);
-    if (TabMomentaneaInesistente(contesto.PercorsoDatabase, nome))
-        CreaTabellaMomentanea(contesto, nome, modello);
-    return nome;
 }
 
 qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString &codice, const QString &tariffa)

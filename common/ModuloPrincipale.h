@@ -11,13 +11,7 @@
 // Shared database procedures and small services every library carries.
 namespace ModuloPrincipale {
 
-// --- statements ---------------------------------------------------------------
-// Runs one statement on a connection of its own.
-void EseguiComandoSQL(const QString &stringaConnessione, const QString &sql, const Parametri &parametri = {});
-// True when a query on the table fails for any reason: the table is missing.
-bool TabMomentaneaInesistente(const QString &stringaConnessione, const QString &tabella);
-
-// --- workstation names and work tables -----------------------------------------
+// --- workstation names (the work tables themselves: TabellaLavoro) --------------
 QString NomeComputer();
 // Removes - _ . \ / " , ' ; drops one leading digit; keeps 9 characters; upper case.
 QString PulisciNomeComputer(const QString &nome);
@@ -28,11 +22,6 @@ QString SostituisciSegnaposto(const QString &modello, const QString &valore);
 // A table or database name checked (letters, digits, _ and $, at most 64) and
 // quoted with backticks; anything else raises error 5.
 QString IdentificatoreSql(const QString &nome);
-// Creates an empty work table like the model, from the settings-file template
-// [FRMBOLLCARICHIINT] STRCREATABELLA; both names are checked identifiers.
-void CreaTabellaMomentanea(const ContestoLibreria &contesto, const QString &nuovaTabella, const QString &modello);
-// Probes and, when missing, creates the workstation's work table; returns its name.
-QString PreparaTabellaPostazione(const ContestoLibreria &contesto, const QString &suffisso, const QString &modello);
 
 // --- lookups -----------------------------------------------------------------
 // FAIVA of the invoicing terms of kind ("C" clients), party and tariff code.

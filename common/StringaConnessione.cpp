@@ -21,10 +21,9 @@ QString StringaConnessione::componi() const
         .arg(opzione);
 }
 
-StringaConnessione StringaConnessione::analizza(const QString &stringa)
+QList<StringaConnessione::Voce> StringaConnessione::voci(const QString &stringa)
 {
-    StringaConnessione s;
-    s.driver.clear();
+    QList<Voce> v;
     qsizetype i = 0;
     while (i < stringa.size()) {
         const qsizetype uguale = stringa.indexOf(u'=', i);
@@ -54,7 +53,19 @@ StringaConnessione StringaConnessione::analizza(const QString &stringa)
             valore = stringa.mid(j, (pv < 0 ? stringa.size() : pv) - j).trimmed();
             j = pv < 0 ? stringa.size() : pv;
         }
+        v.append({chiave, valore, stringa.mid(i, j - i).trimmed()});
         i = j + 1;
+    }
+    return v;
+}
+
+StringaConnessione StringaConnessione::analizza(const QString &stringa)
+{
+    StringaConnessione s;
+    s.driver.clear();
+    for (const Voce &v : voci(stringa)) {
+        const QString &chiave = v.chiave;
+        const QString &valore = v.valore;
         if (chiave == u"DRIVER")
             s.driver = valore;
         else if (chiave == u"SERVER")

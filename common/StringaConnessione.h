@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The parts of a connection string DRIVER={MariaDB Unicode};SERVER=…;PORT=…;
@@ -15,4 +16,12 @@ struct StringaConnessione {
 
     QString componi() const;
     static StringaConnessione analizza(const QString &stringa);
+    // One key=value pair: the key in upper case, the value without its braces,
+    // and the pair as it is written.
+    struct Voce {
+        QString chiave;
+        QString valore;
+        QString testo;
+    };
+    static QList<Voce> voci(const QString &stringa);
 };

@@ -5,6 +5,8 @@
 #include "frmSplash.h"
 #include "mdiMenu.h"
 
+#include "ui/Disposizione.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -14,11 +16,8 @@ namespace {
 // The program's windows open in the middle of the screen.
 void alCentro(QWidget *finestra)
 {
-    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
-        QRect r = finestra->frameGeometry();
-        r.moveCenter(schermo->availableGeometry().center());
-        finestra->move(r.topLeft());
-    }
+    if (const QScreen *schermo = QGuiApplication::primaryScreen())
+        Disposizione::CentraIn(finestra, schermo->availableGeometry());
 }
 } // namespace
 

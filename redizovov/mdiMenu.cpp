@@ -9,6 +9,7 @@
 #include "Programma.h"
 #include "ui/VerticalMenu.h"
 #include "db/Connessione.h"
+#include "db/TempiAttesa.h"
 #include "frmImpIva.h"
 #include "frmMenu.h"
 #include "ui/Dialoghi.h"
@@ -122,8 +123,9 @@ void mdiMenu::Form_Load()
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const QSize dimensione = dimensioneProgetto(schermo ? schermo->size() : QSize(1024, 768));
     resize(dimensione.expandedTo(minimumSizeHint()));
-    m_programma.StringaConnessione =
-        IniSettings::leggi(m_programma.percorsoFileIni(), QStringLiteral("DataBase"), QStringLiteral("Stringa"));
+    const QString ini = m_programma.percorsoFileIni();
+    m_programma.StringaConnessione = TempiAttesa::daImpostazioni(ini).applica(
+        IniSettings::leggi(ini, QStringLiteral("DataBase"), QStringLiteral("Stringa")));
     MostraMenuForm(QStringLiteral("frmMenuAnagrafica"));
 }
 

@@ -1,6 +1,7 @@
 #include "db/Connessione.h"
 
 #include "db/ErroreDatabase.h"
+#include "db/TempiAttesa.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -45,7 +46,13 @@ SQLHENV ambiente()
     }
     if (testo.isEmpty())
         testo = QStringLiteral("Errore del database senza diagnostica");
-    throw ErroreDatabase(numero, sqlState, testo, istruzione, operazione);
+    ErroreDatabase errore(numero, sqlState, testo, istruzione, operazione);
+    if (errore.serverNonRisponde())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: il server non risponde. Controllare che il server "
+                                            "del database sia in funzione e raggiungibile, poi riprovare."),
+                             istruzione, operazione, testo);
+    throw errore;
 }
 
 void verifica(SQLRETURN rc, SQLSMALLINT tipo, SQLHANDLE h, const QString &istruzione, const QString &operazione)
@@ -191,15 +198,16 @@ struct Handle {
 
 Connessione::Connessione(const QString &stringaConnessione, int secondiAttesa)
 {
+    TempiAttesa tempi = TempiAttesa::daStringa(stringaConnessione);
+    if (secondiAttesa > 0)
+        tempi.connessione = secondiAttesa;
     SQLHENV env = ambiente();
     SQLHDBC dbc = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)))
         lanciaDiagnostica(SQL_HANDLE_ENV, env, {}, QStringLiteral("Connessione al database"));
-    if (secondiAttesa > 0) {
-        SQLSetConnectAttr(dbc, SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(secondiAttesa)), 0);
-        SQLSetConnectAttr(dbc, SQL_ATTR_CONNECTION_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(secondiAttesa)), 0);
-    }
-    const QString stringa = conCharset(stringaConnessione);
+    // The driver takes the waits from the connection string only (it ignores the
+    // login timeout attribute).
+    const QString stringa = tempi.applica(conCharset(stringaConnessione));
     SQLRETURN rc = SQLDriverConnectW(dbc, nullptr, const_cast<SQLWCHAR *>(w(stringa)), SQL_NTS, nullptr, 0, nullptr,
                                      SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
@@ -212,8 +220,11 @@ Connessione::Connessione(const QString &stringaConnessione, int secondiAttesa)
     }
     m_dbc = dbc;
     try {
+        // A lock wait ends with the server's own error well before the client
+        // stops waiting for the reply.
         esegui(QStringLiteral("SET SESSION sql_mode='STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,"
-                              "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION'"));
+                              "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', innodb_lock_wait_timeout = ?"),
+               {qint64(std::max(1, tempi.lettura / 2))});
     } catch (...) {
         SQLDisconnect(dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);
@@ -297,40 +308,47 @@ struct Istruzione::Buffer {
     SQLLEN indicatore = 0;
 };
 
-void Istruzione::alloca()
+void Istruzione::apri()
 {
     SQLHSTMT st = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_conn.m_dbc, &st)))
         lanciaDiagnostica(SQL_HANDLE_DBC, m_conn.m_dbc, m_sql, QStringLiteral("Preparazione istruzione"));
     m_stmt = st;
+    if (!m_preparata)
+        return;
+    if (!SQL_SUCCEEDED(SQLPrepareW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS))) {
+        try {
+            lanciaDiagnostica(SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Preparazione istruzione"));
+        } catch (...) {
+            scarta();
+            throw;
+        }
+    }
+}
+
+// After any error the driver's state of the statement is not to be trusted (a
+// statement repeated after a lock wait timeout waited for ever for a reply): it
+// is freed, and the next run prepares it again.
+void Istruzione::scarta()
+{
+    if (m_stmt)
+        SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
+    m_stmt = nullptr;
 }
 
 Istruzione::Istruzione(Connessione &conn, const QString &sql, UnaVolta) : m_conn(conn), m_sql(sql)
 {
-    alloca();
+    apri();
 }
 
-Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_sql(sql)
+Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_sql(sql), m_preparata(true)
 {
-    alloca();
-    SQLHSTMT st = m_stmt;
-    SQLRETURN rc = SQLPrepareW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS);
-    if (!SQL_SUCCEEDED(rc)) {
-        try {
-            lanciaDiagnostica(SQL_HANDLE_STMT, st, sql, QStringLiteral("Preparazione istruzione"));
-        } catch (...) {
-            SQLFreeHandle(SQL_HANDLE_STMT, st);
-            m_stmt = nullptr;
-            throw;
-        }
-    }
-    m_preparata = true;
+    apri();
 }
 
 Istruzione::~Istruzione()
 {
-    if (m_stmt)
-        SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
+    scarta();
 }
 
 void Istruzione::lega(const Parametri &parametri, std::vector<Buffer> &buffer)
@@ -385,6 +403,8 @@ void Istruzione::lega(const Parametri &parametri, std::vector<Buffer> &buffer)
 
 void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
 {
+    if (!m_stmt)
+        apri();
     SQLHSTMT st = m_stmt;
     SQLFreeStmt(st, SQL_CLOSE);
     SQLFreeStmt(st, SQL_RESET_PARAMS);
@@ -396,23 +416,33 @@ void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
 
 qint64 Istruzione::esegui(const Parametri &parametri)
 {
-    std::vector<Buffer> buffer;
-    avvia(parametri, buffer);
-    SQLLEN righe = 0;
-    SQLRowCount(m_stmt, &righe);
-    while (SQL_SUCCEEDED(SQLMoreResults(m_stmt))) {
+    try {
+        std::vector<Buffer> buffer;
+        avvia(parametri, buffer);
+        SQLLEN righe = 0;
+        SQLRowCount(m_stmt, &righe);
+        while (SQL_SUCCEEDED(SQLMoreResults(m_stmt))) {
+        }
+        SQLFreeStmt(m_stmt, SQL_CLOSE);
+        return righe < 0 ? 0 : qint64(righe);
+    } catch (...) {
+        scarta();
+        throw;
     }
-    SQLFreeStmt(m_stmt, SQL_CLOSE);
-    return righe < 0 ? 0 : qint64(righe);
 }
 
 Recordset Istruzione::interroga(const Parametri &parametri)
 {
-    std::vector<Buffer> buffer;
-    avvia(parametri, buffer);
-    Recordset r = leggiRisultato(m_stmt, m_sql);
-    SQLFreeStmt(m_stmt, SQL_CLOSE);
-    return r;
+    try {
+        std::vector<Buffer> buffer;
+        avvia(parametri, buffer);
+        Recordset r = leggiRisultato(m_stmt, m_sql);
+        SQLFreeStmt(m_stmt, SQL_CLOSE);
+        return r;
+    } catch (...) {
+        scarta();
+        throw;
+    }
 }
 
 // --- Transazione ---------------------------------------------------------------

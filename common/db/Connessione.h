@@ -11,9 +11,13 @@ class Istruzione;
 // One ODBC connection opened from a connection string of the form
 // DRIVER={MariaDB Unicode};SERVER=…;PORT=…;DATABASE=…;UID=…;PWD=…;OPTION=3.
 // Every session runs in strict SQL mode. Values are always bound, never spliced.
+// Connecting, each reply and each send wait at most the string's own times
+// (TempiAttesa), else the defaults; a server that does not answer in time gives
+// an error saying so.
 class Connessione
 {
 public:
+    // `secondiAttesa`, when given, replaces the time allowed to connect.
     explicit Connessione(const QString &stringaConnessione, int secondiAttesa = 0);
     ~Connessione();
     Connessione(const Connessione &) = delete;
@@ -43,7 +47,8 @@ private:
     bool m_inTransazione = false;
 };
 
-// A prepared statement executed many times with new values.
+// A prepared statement executed many times with new values. After an error it
+// is prepared again at its next run.
 class Istruzione
 {
 public:
@@ -63,7 +68,8 @@ private:
     void lega(const Parametri &parametri, std::vector<Buffer> &buffer);
     void avvia(const Parametri &parametri, std::vector<Buffer> &buffer);
 
-    void alloca();
+    void apri();
+    void scarta();
 
     Connessione &m_conn;
     QString m_sql;

@@ -7,7 +7,9 @@
 class ErroreDatabase : public Errore
 {
 public:
-    ErroreDatabase(long nativo, QString sqlState, QString messaggio, QString istruzione, QString operazione);
+    // `testoDriver`: the driver's own text, when the message given is ours.
+    ErroreDatabase(long nativo, QString sqlState, QString messaggio, QString istruzione, QString operazione,
+                   QString testoDriver = {});
 
     long nativo() const { return numero(); }
     const QString &sqlState() const { return m_sqlState; }
@@ -21,6 +23,11 @@ public:
     {
         return numero() == 2006 || numero() == 2013 || numero() == 2055 || m_sqlState.startsWith(u"08");
     }
+    // No answer: the connection is lost, cannot be made, or a wait ran out.
+    bool serverNonRisponde() const
+    {
+        return connessionePersa() || numero() == 2002 || numero() == 2003 || m_sqlState.startsWith(u"HYT");
+    }
 
     // Full diagnostic for the log: operation, statement, number, SQLSTATE.
     QString diagnostica() const;
@@ -28,4 +35,5 @@ public:
 private:
     QString m_sqlState;
     QString m_istruzione;
+    QString m_testoDriver;
 };

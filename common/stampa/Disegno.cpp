@@ -6,10 +6,17 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
+
+#include <limits>
+#include <optional>
 
 namespace Pagine {
 
 namespace {
+
+// Rounding of the measures, in device units.
+constexpr double Tolleranza = 0.01;
 
 QFont font(const Carattere &c)
 {
@@ -34,6 +41,32 @@ Qt::Alignment allineamento(Allineamento a)
     return Qt::AlignLeft;
 }
 
+// Lines of `testo` wrapped at `larghezza` (at word boundaries, inside a word
+// only when it is wider than a line); nothing when a line is still wider.
+std::optional<QStringList> righeACapo(const QString &testo, const QFont &f, const QPaintDevice *d, double larghezza)
+{
+    QTextLayout layout(QString(testo).replace(u'\n', QChar::LineSeparator), f, d);
+    QTextOption opzioni;
+    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(opzioni);
+    const QFontMetricsF m(f, d);
+    QStringList righe;
+    bool entra = true;
+    layout.beginLayout();
+    for (QTextLine riga = layout.createLine(); riga.isValid(); riga = layout.createLine()) {
+        riga.setLineWidth(larghezza);
+        QString parte = layout.text().mid(riga.textStart(), riga.textLength());
+        while (!parte.isEmpty() && parte.back().isSpace())
+            parte.chop(1);
+        righe << parte;
+        entra = entra && m.horizontalAdvance(parte) <= larghezza + Tolleranza;
+    }
+    layout.endLayout();
+    if (!entra)
+        return std::nullopt;
+    return righe;
+}
+
 QRectF inUnita(const QRectF &r, double k)
 {
     return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
@@ -55,13 +88,18 @@ struct Pittore {
         if (t.testo.isEmpty())
             return;
         const QRectF area = inUnita(t.area, k);
+        const Disposizione d = disponi(t, p.device(), k);
+        const QFontMetricsF m(d.carattere, p.device());
         p.save();
-        p.setFont(font(t.carattere));
+        p.setFont(d.carattere);
         p.setPen(Qt::black);
         p.setClipRect(area);
-        const int flags = int(allineamento(t.allineamento)) | Qt::AlignTop
-                          | (t.aCapo ? int(Qt::TextWordWrap) : int(Qt::TextSingleLine));
-        p.drawText(area, flags, t.testo);
+        const int flags = int(allineamento(t.allineamento)) | Qt::AlignTop | Qt::TextSingleLine;
+        double y = area.top();
+        for (const QString &riga : d.righe) {
+            p.drawText(QRectF(area.left(), y, area.width(), m.height()), flags, riga);
+            y += m.lineSpacing();
+        }
         p.restore();
     }
 
@@ -116,6 +154,36 @@ struct Pittore {
 };
 
 } // namespace
+
+Disposizione disponi(const Testo &t, const QPaintDevice *dispositivo, double unitaPerMm)
+{
+    QFont f = font(t.carattere);
+    if (t.testo.isEmpty())
+        return {f, {}};
+    const double larghezza = t.area.width() * unitaPerMm;
+    const double altezza = t.area.height() * unitaPerMm;
+    const bool unaRiga = !t.aCapo && !t.testo.contains(u'\n');
+    if (unaRiga && QFontMetricsF(f, dispositivo).horizontalAdvance(t.testo) <= larghezza + Tolleranza)
+        return {f, {t.testo}};
+
+    const qsizetype massimoRighe = t.aCapo ? std::numeric_limits<qsizetype>::max() : 2;
+    const double minimo = qMin(f.pointSizeF(), CorpoMinimo);
+    for (double punti = f.pointSizeF();; punti = qMax(punti - 0.25, minimo)) {
+        f.setPointSizeF(punti);
+        const QFontMetricsF m(f, dispositivo);
+        if (unaRiga && m.horizontalAdvance(t.testo) <= larghezza + Tolleranza)
+            return {f, {t.testo}};
+        const std::optional<QStringList> righe = righeACapo(t.testo, f, dispositivo, larghezza);
+        if (righe && righe->size() <= massimoRighe
+            && m.lineSpacing() * double(righe->size() - 1) + m.height() <= altezza + Tolleranza)
+            return {f, *righe};
+        if (punti <= minimo) {
+            if (unaRiga)
+                return {f, {t.testo}};
+            return {f, righe.value_or(QStringList{t.testo})};
+        }
+    }
+}
 
 void disegna(QPainter &p, const Pagina &pagina, double unitaPerMm)
 {

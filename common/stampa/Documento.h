@@ -32,7 +32,7 @@ struct Testo {
     QString testo;
     Carattere carattere;
     Allineamento allineamento = Allineamento::Sinistra;
-    bool aCapo = false;  // wraps inside its area; otherwise one line, cut at the area
+    bool aCapo = false;  // wraps inside its area; otherwise one line, or two when it must (see disponi)
 };
 
 struct Linea {

@@ -6,11 +6,40 @@
 #include "ui/Messaggi.h"
 
 #include <memory>
+#include <utility>
 
 namespace EventiReport {
 
+namespace {
+
+SerieDiStampe *serieAttiva = nullptr;
+
+} // namespace
+
+SerieDiStampe::SerieDiStampe() : m_precedente(std::exchange(serieAttiva, this))
+{
+}
+
+SerieDiStampe::~SerieDiStampe()
+{
+    serieAttiva = m_precedente;
+}
+
+bool SerieDiStampe::daMostrare(const Errore &errore)
+{
+    if (!serieAttiva)
+        return true;
+    const QString chiave = QString::number(errore.numero()) + u' ' + errore.descrizione();
+    if (serieAttiva->m_mostrati.contains(chiave))
+        return false;
+    serieAttiva->m_mostrati << chiave;
+    return true;
+}
+
 void mostraErrore(const Errore &errore, const QString &titolo)
 {
+    if (!SerieDiStampe::daMostrare(errore))
+        return;
     Messaggi::mostra(nullptr, QStringLiteral("Error #%1\n%2").arg(errore.numero()).arg(errore.descrizione()), titolo,
                      Messaggi::Icona::Critica);
 }

@@ -3,6 +3,7 @@
 #include "Documento.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class Errore;
@@ -11,6 +12,26 @@ class Errore;
 // shows "Error #", the number, a line break and the description (critical
 // icon); a long job asks every 20 seconds whether to cancel.
 namespace EventiReport {
+
+// The prints of one command (a note, then its labels) form a series: while
+// one lives, a failure already shown is not shown again, so a missing
+// printer gives one message, not one per document.
+class SerieDiStampe
+{
+public:
+    SerieDiStampe();
+    ~SerieDiStampe();
+    SerieDiStampe(const SerieDiStampe &) = delete;
+    SerieDiStampe &operator=(const SerieDiStampe &) = delete;
+
+    // False when the same failure (number and description) was already shown
+    // in the series; otherwise remembers it. Always true outside a series.
+    static bool daMostrare(const Errore &errore);
+
+private:
+    SerieDiStampe *m_precedente;
+    QStringList m_mostrati;
+};
 
 void mostraErrore(const Errore &errore, const QString &titolo);
 

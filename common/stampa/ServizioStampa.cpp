@@ -73,19 +73,18 @@ QString trovaStampante(const QString &nome)
     return {};
 }
 
+Errore stampanteMancante(const QString &nome)
+{
+    if (ePredefinita(nome))
+        return Errore(ErroreStampante, Origine, QStringLiteral("Non è installata una stampante predefinita."));
+    return Errore(ErroreStampante, Origine, QStringLiteral("La stampante \"%1\" non è installata.").arg(nome.trimmed()));
+}
+
 QString risolvi(const QString &nome)
 {
-    if (ePredefinita(nome)) {
-        const QString predefinita = stampantePredefinita();
-        if (predefinita.isEmpty())
-            throw Errore(ErroreStampante, Origine,
-                         QStringLiteral("Non è installata una stampante predefinita."));
-        return predefinita;
-    }
-    const QString trovata = trovaStampante(nome);
+    const QString trovata = ePredefinita(nome) ? stampantePredefinita() : trovaStampante(nome);
     if (trovata.isEmpty())
-        throw Errore(ErroreStampante, Origine,
-                     QStringLiteral("La stampante \"%1\" non è installata.").arg(nome.trimmed()));
+        throw stampanteMancante(nome);
     return trovata;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class Errore;
 class QWidget;
 
 // The one way out of the suite to paper: a document goes to a named CUPS
@@ -29,6 +30,9 @@ QString trovaStampante(const QString &nome);
 // "(Predefinita)", else the installed printer of that name. Error 482 when
 // there is none.
 QString risolvi(const QString &nome);
+// Error 482 of a job for `nome` when no such printer is installed (for an
+// empty name or "(Predefinita)": when there is no default printer).
+Errore stampanteMancante(const QString &nome);
 
 // Prints `copie` copies on the printer named (see risolvi). Errors: 482.
 void stampa(const Pagine::Documento &documento, const QString &stampante, int copie = 1);

@@ -164,6 +164,51 @@ TEST_F(Db, IstruzionePreparata)
     EXPECT_THROW(r["manca"], Errore);
 }
 
+// A prepared statement that failed on a lock wait timeout, twice, runs again within
+// its caller's next transaction as soon as the row is free: it is prepared anew,
+// the driver's state of the failed one is not reused (a statement without
+// parameters then waited for ever for a reply).
+TEST_F(Db, IstruzioneDopoUnErrore)
+{
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, intero) VALUES (1, 5)"));
+    auto attende = db->connetti();
+    attende->esegui(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    const qint64 idAttende = attende->scalare(QStringLiteral("SELECT CONNECTION_ID()")).intero();
+    Istruzione leggi(*attende, QStringLiteral("SELECT intero FROM prova ORDER BY id LIMIT 1 FOR UPDATE"));
+
+    std::atomic<bool> finito{false};
+    std::thread sorveglia([&] {
+        // Frees a driver that waits for ever, so that the test ends.
+        for (int i = 0; i < 100 && !finito; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!finito)
+            db->connetti()->esegui(QStringLiteral("KILL CONNECTION %1").arg(idAttende));
+    });
+    auto tentativo = [&] {
+        Transazione t(*attende);
+        const Recordset r = leggi.interroga();
+        t.conferma();
+        return r.campo(0).intero();
+    };
+    {
+        Transazione blocco(*conn);
+        conn->interroga(QStringLiteral("SELECT intero FROM prova WHERE id = 1 FOR UPDATE"));
+        for (int volta = 1; volta <= 2; ++volta) {
+            try {
+                tentativo();
+                ADD_FAILURE() << "nessuna attesa alla volta " << volta;
+            } catch (const ErroreDatabase &e) {
+                EXPECT_TRUE(e.attesaBloccoScaduta()) << e.diagnostica().toStdString();
+            }
+        }
+    }
+    qint64 letto = -1;
+    EXPECT_NO_THROW(letto = tentativo());
+    finito = true;
+    sorveglia.join();
+    EXPECT_EQ(letto, 5);
+}
+
 TEST(Connessione, ServerInesistenteEErrore)
 {
     StringaConnessione s = serverDiProva();

@@ -121,61 +121,8 @@ protected:
     static void SetUpTestSuite() { db = new DatabaseDiProva(); }
     static void TearDownTestSuite() { delete db; }
     static DatabaseDiProva *db;
-
-    ContestoLibreria contesto(const QTemporaryDir &dir, const QString &modello) const
-    {
-        ContestoLibreria c;
-        c.PercorsoDatabase = db->stringaConnessione();
-        c.PercorsoFileIni = dir.filePath(QStringLiteral("imp"));
-        if (!modello.isNull())
-            IniSettings::scrivi(c.PercorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
-                                QStringLiteral("STRCREATABELLA"), modello);
-        return c;
-    }
 };
 DatabaseDiProva *ModuloPrincipaleDb::db = nullptr;
-
-// A work table is created empty from the model (a view works too) on first use.
-TEST_F(ModuloPrincipaleDb, TabellaDiPostazione)
-{
-    QTemporaryDir dir;
-    const ContestoLibreria c =
-        contesto(dir, QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
-    Sistema::impostaNomeComputer(QStringLiteral("3pc-prova"));
-    const QString nome = NomeTabellaPostazione(QStringLiteral("LDV"));
-    EXPECT_EQ(nome, QStringLiteral("PCPROVALDV"));
-    EXPECT_TRUE(TabMomentaneaInesistente(c.PercorsoDatabase, nome));
-    EXPECT_EQ(PreparaTabellaPostazione(c, QStringLiteral("LDV"), QStringLiteral("LETVE00F")), nome);
-    EXPECT_FALSE(TabMomentaneaInesistente(c.PercorsoDatabase, nome));
-    // Created once; a second preparation leaves it alone.
-    EXPECT_EQ(PreparaTabellaPostazione(c, QStringLiteral("LDV"), QStringLiteral("LETVE00F")), nome);
-
-    auto conn = db->connetti();
-    const Recordset colonneNota = conn->interroga(QStringLiteral("SELECT * FROM letve00f WHERE 1=0"));
-    const Recordset colonneLavoro = conn->interroga(QStringLiteral("SELECT * FROM PCPROVALDV"));
-    EXPECT_EQ(colonneLavoro.nomiCampi(), colonneNota.nomiCampi());
-    EXPECT_TRUE(colonneLavoro.vuoto());
-
-    conn->esegui(QStringLiteral("CREATE VIEW vprova AS SELECT lefili, lenrlv FROM letve00f"));
-    CreaTabellaMomentanea(c, QStringLiteral("PCPROVAVISTA"), QStringLiteral("vprova"));
-    EXPECT_EQ(conn->interroga(QStringLiteral("SELECT * FROM PCPROVAVISTA")).numeroCampi(), 2);
-    Sistema::impostaNomeComputer(std::nullopt);
-}
-
-// No template, or names that are not identifiers: nothing runs.
-TEST_F(ModuloPrincipaleDb, TabellaDiPostazioneRifiutata)
-{
-    QTemporaryDir dir;
-    ContestoLibreria senzaModello = contesto(dir, QString());
-    EXPECT_THROW(CreaTabellaMomentanea(senzaModello, QStringLiteral("PCXLDV"), QStringLiteral("LETVE00F")), Errore);
-    EXPECT_TRUE(TabMomentaneaInesistente(senzaModello.PercorsoDatabase, QStringLiteral("PCXLDV")));
-
-    QTemporaryDir dir2;
-    ContestoLibreria c = contesto(dir2, QStringLiteral("CREATE TABLE ? AS SELECT * FROM ? WHERE 1=0"));
-    EXPECT_THROW(CreaTabellaMomentanea(c, QStringLiteral("x`; DROP TABLE letve00f; --"), QStringLiteral("LETVE00F")),
-                 Errore);
-    EXPECT_FALSE(TabMomentaneaInesistente(c.PercorsoDatabase, QStringLiteral("letve00f")));
-}
 
 TEST_F(ModuloPrincipaleDb, AliquotaEKm)
 {

@@ -1,5 +1,6 @@
 #include "ui/AdvancedBar.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -21,6 +22,7 @@ void AdvancedBar::setCaption(const QString &caption)
         return;
     m_caption = caption;
     setAccessibleName(caption);
+    aggiornaSuggerimento();
     update();
 }
 
@@ -51,5 +53,29 @@ void AdvancedBar::paintEvent(QPaintEvent *)
     sfondo.setColorAt(1, m_fine);
     p.fillRect(rect(), sfondo);
     p.setPen(m_testo);
-    p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    const QRect area = areaTesto();
+    p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(m_caption, Qt::ElideRight, area.width()));
+}
+
+void AdvancedBar::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    aggiornaSuggerimento();
+}
+
+void AdvancedBar::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        aggiornaSuggerimento();
+}
+
+QRect AdvancedBar::areaTesto() const
+{
+    return rect().adjusted(4, 0, -4, 0);
+}
+
+void AdvancedBar::aggiornaSuggerimento()
+{
+    setToolTip(fontMetrics().horizontalAdvance(m_caption) > areaTesto().width() ? m_caption : QString());
 }

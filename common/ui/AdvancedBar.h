@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Caption bar: one line of text over a horizontal colour gradient, shown beside
-// code fields. Only its caption is set and read by the windows.
+// code fields. Only its caption is set and read by the windows. A caption
+// longer than the bar ends in "…" and shows whole as the bar's tooltip.
 class AdvancedBar : public QWidget
 {
     Q_OBJECT
@@ -22,8 +23,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
+    QRect areaTesto() const;
+    void aggiornaSuggerimento();
+
     QString m_caption;
     QColor m_inizio;
     QColor m_fine;

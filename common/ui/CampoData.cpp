@@ -1,6 +1,9 @@
 #include "ui/CampoData.h"
 
+#include "ui/Disposizione.h"
+
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
 namespace {
@@ -24,6 +27,8 @@ void CampoData::impostaTesto(const QString &t)
     const bool vuota = t.isEmpty() || t == Vuoto;
     mostraMaschera(!vuota || hasFocus());
     setText(vuota ? QString() : t);
+    if (vuota)
+        setCursorPosition(0);
 }
 
 bool CampoData::vuoto() const
@@ -79,4 +84,29 @@ void CampoData::focusOutEvent(QFocusEvent *e)
     QLineEdit::focusOutEvent(e);
     if (vuoto() && e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
         mostraMaschera(false);
+}
+
+void CampoData::mousePressEvent(QMouseEvent *e)
+{
+    const bool tuttoSelezionato = hasSelectedText() && selectionStart() == 0
+                                  && selectedText().size() == displayText().size();
+    const bool daCapo = e->button() == Qt::LeftButton && (vuoto() || tuttoSelezionato);
+    QLineEdit::mousePressEvent(e);
+    if (daCapo && !inputMask().isEmpty())
+        setCursorPosition(0);
+}
+
+QSize CampoData::sizeHint() const
+{
+    // A whole date or the empty mask, whichever is wider.
+    const QFontMetrics fm(font());
+    const QString campione = fm.horizontalAdvance(Vuoto) > fm.horizontalAdvance(QStringLiteral("00/00/0000"))
+                                 ? QString(Vuoto)
+                                 : QStringLiteral("00/00/0000");
+    return {Disposizione::LarghezzaPerTesto(*this, campione), QLineEdit::sizeHint().height()};
+}
+
+QSize CampoData::minimumSizeHint() const
+{
+    return {sizeHint().width(), QLineEdit::minimumSizeHint().height()};
 }

@@ -7,6 +7,9 @@
 // "_" for the missing digits; without the focus an empty box shows nothing.
 // testo() reads like the legacy masked box: "__/__/____" when empty,
 // "12/__/____" when partly typed, "12/03/2024" when full.
+// A click into an empty or wholly selected box starts typing at the first
+// digit; a click into a partly typed date keeps the place clicked. The box is
+// never narrower than a whole date.
 class CampoData : public QLineEdit
 {
     Q_OBJECT
@@ -27,9 +30,13 @@ public:
     static bool DataValida(const QString &testo);
     static QDate leggiData(const QString &testo);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void mostraMaschera(bool mostra);

@@ -2,6 +2,7 @@
 
 #include "ui/ConfineErrori.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -163,10 +164,14 @@ bool ControlloCampi::eventFilter(QObject *oggetto, QEvent *evento)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (m_scartaPressione && dellaFinestra(qobject_cast<QWidget *>(oggetto))) {
-            m_scartaPressione = false;
-            m_scartaRilascio = true;
-            return true;
+        if (dellaFinestra(qobject_cast<QWidget *>(oggetto))) {
+            if (m_scartaPressione) {
+                m_scartaPressione = false;
+                m_scartaRilascio = true;
+                return true;
+            }
+            // A new click: the release of the dropped one went to a message box.
+            m_scartaRilascio = false;
         }
         break;
     case QEvent::MouseButtonRelease:
@@ -174,6 +179,10 @@ bool ControlloCampi::eventFilter(QObject *oggetto, QEvent *evento)
             m_scartaRilascio = false;
             return true;
         }
+        break;
+    case QEvent::WindowBlocked:
+        if (oggetto == m_finestra)
+            m_bloccataDurante = true;
         break;
     case QEvent::Shortcut:
         return allaScorciatoia(oggetto);
@@ -224,17 +233,35 @@ bool ControlloCampi::allIngressoFuoco(QWidget *verso, Qt::FocusReason motivo)
         m_ingoiaEntrata = nullptr;
     }
 
+    m_bloccataDurante = false;
     if (esegui(campo)) {
         if (m_pendente == campo)
             m_pendente = nullptr;
-        if (destinazione && campo && campo->hasFocus())
+        // After a message box the window may not be active again yet: the move
+        // is then recorded and happens when it is.
+        if (destinazione && campo && (campo->hasFocus() || (m_finestra && campo == m_finestra->focusWidget())))
             destinazione->setFocus(motivo);
+        if (motivo == Qt::MouseFocusReason && m_bloccataDurante && destinazione) {
+            // A message box of the check took the release of the click: the
+            // click is completed here, once, and its own press is dropped.
+            scartaPressione();
+            if (auto *pulsante = qobject_cast<QAbstractButton *>(destinazione.data()))
+                QTimer::singleShot(0, pulsante, [pulsante] {
+                    if (pulsante->isEnabled() && pulsante->isVisible())
+                        pulsante->click();
+                });
+        }
     } else if (motivo == Qt::MouseFocusReason) {
         // The press that gave the focus arrives after this; it must not click.
-        m_scartaPressione = true;
-        QTimer::singleShot(0, this, [this] { m_scartaPressione = false; });
+        scartaPressione();
     }
     return true;
+}
+
+void ControlloCampi::scartaPressione()
+{
+    m_scartaPressione = true;
+    QTimer::singleShot(0, this, [this] { m_scartaPressione = false; });
 }
 
 // Mnemonics, button shortcuts and QShortcut act without moving the focus:

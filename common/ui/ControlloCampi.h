@@ -18,6 +18,10 @@ class QWidget;
 // the action that would have moved the focus does not happen: a clicked button
 // does not click, a shortcut or a default button does not act.
 //
+// A check that passes lets the move happen, even after a message: when its
+// message box took the release of the click that left the field, the clicked
+// button is clicked once the box is gone.
+//
 // Controls given to senzaControllo() (and everything inside them) do not cause
 // validation: the field stays pending and is checked when the focus next
 // reaches a control that does. A check may show a message box; it never
@@ -70,6 +74,7 @@ private:
     bool allIngressoFuoco(QWidget *w, Qt::FocusReason motivo);
     bool allaScorciatoia(QObject *oggetto);
     bool alTastoDialogo(QWidget *w, QEvent *evento);
+    void scartaPressione();
 
     QPointer<QWidget> m_finestra;
     QHash<QWidget *, Voce> m_campi;
@@ -86,4 +91,6 @@ private:
     // Mouse press (and its release) that follows a click-focus vetoed by a check.
     bool m_scartaPressione = false;
     bool m_scartaRilascio = false;
+    // A modal window (a message box of a check) blocked this one while a check ran.
+    bool m_bloccataDurante = false;
 };

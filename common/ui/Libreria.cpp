@@ -1,6 +1,9 @@
 #include "ui/Libreria.h"
 
 #include "RegistroErrori.h"
+#include "ui/Disposizione.h"
+
+#include <QApplication>
 
 Libreria::Libreria(QString nome, QObject *parent)
     : QObject(parent)
@@ -27,6 +30,9 @@ void Libreria::registra(const char *classe, QWidget *finestra)
 
 void Libreria::mostra(QWidget *finestra)
 {
+    // A window shown for the first time opens over the one it was opened from.
+    if (!finestra->isVisible() && !finestra->testAttribute(Qt::WA_Moved))
+        Disposizione::CentraSopra(finestra, QApplication::activeWindow());
     if (finestra->isMinimized())
         finestra->showNormal();
     else

@@ -21,10 +21,9 @@
 
 namespace {
 
-// Window size and place of the old dialog, in twips.
+// Window size of the old dialog, in twips (it opens centred over its owner).
 constexpr int Larghezza = 7365 / 15;
 constexpr int Altezza = 4845 / 15;
-constexpr int Posizione = 675 / 15;
 
 // Blanks only, as VB's Trim.
 QString senzaSpazi(const QString &t)
@@ -218,7 +217,6 @@ void frmRicerca::carica()
         m_provider->CampoRicerca = SearchDataProvider::RagioneSociale;
         m_provider->TipoRicerca = SearchDataProvider::Iniziale;
     }
-    move(Posizione, Posizione);
     txtCerca->setFocus();
 }
 

@@ -4,6 +4,7 @@
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
 #include "cSpedizioni.h"
+#include "db/TempiAttesa.h"
 #include "frmMenuSpedizioni.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
@@ -120,7 +121,7 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
     attendi();
     QPointer<cSpedizioni> oggetto = f->Sped();
     ASSERT_TRUE(oggetto);
-    EXPECT_EQ(oggetto->PercorsoDatabase(), p.db.stringaConnessione());
+    EXPECT_EQ(oggetto->PercorsoDatabase(), TempiAttesa().applica(p.db.stringaConnessione()));
     EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
     EXPECT_EQ(oggetto->PercorsoLogoIntestazione(), p.programma.percorsoLogo());
     EXPECT_EQ(oggetto->NomeSessione(), QStringLiteral("MARIO"));

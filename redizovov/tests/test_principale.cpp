@@ -7,6 +7,7 @@
 #include "ProvaFinestre.h"
 #include "ui/VerticalMenu.h"
 #include "aiuto_programma.h"
+#include "db/TempiAttesa.h"
 #include "frmImpIva.h"
 #include "frmMenu.h"
 #include "mdiMenu.h"
@@ -52,11 +53,12 @@ protected:
     mdiMenu *m = nullptr;
 };
 
-// The window reads the connection string on loading and shows the master-data menu form.
+// The window reads the connection string on loading, with the waits of the settings
+// file (here their defaults), and shows the master-data menu form.
 TEST_F(Principale, Caricamento)
 {
     EXPECT_EQ(m->windowTitle(), QStringLiteral("Rivireriv"));
-    EXPECT_EQ(p.programma.StringaConnessione, p.db.stringaConnessione());
+    EXPECT_EQ(p.programma.StringaConnessione, TempiAttesa().applica(p.db.stringaConnessione()));
     EXPECT_EQ(formMostrato(), QStringLiteral("frmMenuAnagrafica"));
     EXPECT_EQ(m->TagMenu(), QStringLiteral("1"));
     EXPECT_EQ(m->property("Tag").toString(), QStringLiteral("0"));

@@ -6,12 +6,14 @@
 #include "frmDestinatari.h"
 
 #include "Sistema.h"
+#include "ldv/LarghezzeLdv.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
 #include "ui/Dialoghi.h"
+#include "ui/Disposizione.h"
 #include "ui/LimiteDigitazione.h"
 #include "ui/Libreria.h"
 #include "ui/ModuloPrincipaleFinestre.h"
@@ -32,6 +34,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace spedizioni {
 
@@ -196,6 +200,20 @@ void frmBollCarichi::creaControlli()
     barServ1 = barra(f, "barServ1");
     txtValServ1 = casella(f, "txtValServ1");
     txtValMerce = casella(f, "txtValMerce");
+    // The text boxes without a limit of their own take at most what their
+    // column of the note holds (the number boxes are checked as numbers).
+    const std::pair<QLineEdit *, QLatin1StringView> colonne[] = {
+        {txtDestinatario, QLatin1StringView("LEDEST")}, {txtIndDestinatario, QLatin1StringView("LEINDD")},
+        {txtCapDestinatario, QLatin1StringView("LECAPD")}, {txtLocalitaDest, QLatin1StringView("LELOCD")},
+        {txtProvDest, QLatin1StringView("LEPROD")},     {txtLineaReg, QLatin1StringView("LEREGI")},
+        {txtLineaCli, QLatin1StringView("LELIN1")},     {txtRifMitt, QLatin1StringView("LERIFE")},
+        {txtMittente, QLatin1StringView("LEDESO")},     {txtIndMitt, QLatin1StringView("LEINDO")},
+        {txtLocMitt, QLatin1StringView("LELOCO")},
+    };
+    for (const auto &[campo, colonna] : colonne)
+        LimitaDigitazione(campo, LarghezzeLdv::larghezza(colonna));
+    LimitaDigitazione(cmbNaturaMerce, LarghezzeLdv::larghezza(QStringLiteral("LENATU")));
+    LimitaDigitazione(txtNote, LarghezzeLdv::larghezza(QStringLiteral("LENOTE")));
 
     // Commands.
     cmdEsegui = pulsante(this, "cmdEsegui", QStringLiteral("&Emetti documento"));
@@ -210,16 +228,22 @@ void frmBollCarichi::creaControlli()
     StatusBar->setSizeGripEnabled(false);
     const int larghezze[6] = {0, pixel(2028), pixel(1587), pixel(706), pixel(1764), pixel(1058)};
     const char *testi[6] = {"", "BLOC MAIUSC", "BLOC NUM", "INS", "", ""};
+    // The widest text each panel shows (date and time: their digits).
+    const char *campioni[6] = {"", "BLOC MAIUSC", "BLOC NUM", "INS", "00/00/0000", "00:00"};
     for (int i = 0; i < 6; ++i) {
         m_pannelli[i] = new QLabel(QString::fromLatin1(testi[i]), StatusBar);
         m_pannelli[i]->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
         m_pannelli[i]->setFrameShape(QFrame::Panel);
         m_pannelli[i]->setFrameShadow(QFrame::Sunken);
         if (i == 0) {
-            // The first panel takes what the others leave.
+            // The first panel takes what the others leave, whatever its text.
+            m_pannelli[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             StatusBar->addWidget(m_pannelli[i], 1);
         } else {
-            m_pannelli[i]->setFixedWidth(larghezze[i]);
+            // As wide as its text needs, never wider than the legacy panel, so
+            // that the first panel's text fits.
+            const int testo = m_pannelli[i]->fontMetrics().horizontalAdvance(QString::fromLatin1(campioni[i]));
+            m_pannelli[i]->setFixedWidth(std::min(larghezze[i], testo + 2 * m_pannelli[i]->frameWidth() + 12));
             m_pannelli[i]->setAlignment(Qt::AlignCenter);
             StatusBar->addPermanentWidget(m_pannelli[i]);
         }
@@ -281,8 +305,10 @@ void frmBollCarichi::disponiControlli()
     campoConBarra(r++, 4, QStringLiteral("Linea regione :"), txtLineaReg, barLineaReg);
     campoConBarra(r, 0, QStringLiteral("Linea cliente :"), txtLineaCli, barLineaCli);
     campoConBarra(r++, 4, QStringLiteral("Linea vettore :"), txtLineaVett, BarLineaVett);
-    g3->addWidget(etichetta(QStringLiteral("Riferimento mittente :"), txtRifMitt, f), r, 0);
-    g3->addWidget(txtRifMitt, r, 1, 1, 3);
+    // The two longest captions take the code column too, so that the caption
+    // column stays narrow and the caption bars get the room.
+    g3->addWidget(etichetta(QStringLiteral("Riferimento mittente :"), txtRifMitt, f), r, 0, 1, 2);
+    g3->addWidget(txtRifMitt, r, 2, 1, 2);
     g3->addWidget(etichetta(QStringLiteral("Data Rif.mittente :"), txtDataRifMitt, f), r, 4);
     g3->addWidget(txtDataRifMitt, r, 5);
     g3->addWidget(etichetta(QStringLiteral("Porto :"), cmbPorto, f), r, 6);
@@ -293,7 +319,10 @@ void frmBollCarichi::disponiControlli()
     for (QLabel *l : {lblNatura, lblSegnaDa, lblSegnaAl})
         l->setToolTip(SuggerimentoF11);
     g3->addWidget(lblNatura, r, 0);
-    g3->addWidget(cmbNaturaMerce, r, 1, 1, 3);
+    auto *natura = new QHBoxLayout;
+    natura->addWidget(cmbNaturaMerce, 1);
+    natura->addWidget(chkPrintEtich);
+    g3->addLayout(natura, r, 1, 1, 3);
     g3->addWidget(lblSegnaDa, r, 4);
     g3->addWidget(barSegnacolloDa, r, 5);
     g3->addWidget(lblSegnaAl, r, 6, Qt::AlignRight);
@@ -328,20 +357,34 @@ void frmBollCarichi::disponiControlli()
     g3->addWidget(txtCosto, r, 1);
     g3->addWidget(etichetta(QStringLiteral("Note :"), txtNote, f), r, 2);
     g3->addWidget(txtNote, r++, 3, 1, 5);
-    g3->addWidget(etichetta(QStringLiteral("Servizio Aggiuntivo :"), txtSer1, f), r, 0);
-    g3->addWidget(txtSer1, r, 1);
-    g3->addWidget(barServ1, r, 2);
-    g3->addWidget(txtValServ1, r, 3);
-    g3->addWidget(etichetta(QStringLiteral("Valore Merce :"), txtValMerce, f), r, 4);
-    g3->addWidget(txtValMerce, r++, 5);
+    g3->addWidget(etichetta(QStringLiteral("Servizio Aggiuntivo :"), txtSer1, f), r, 0, 1, 2);
+    auto *servizio = new QHBoxLayout;
+    servizio->addWidget(txtSer1);
+    servizio->addWidget(barServ1, 1);
+    servizio->addWidget(txtValServ1);
+    g3->addLayout(servizio, r, 2, 1, 4);
+    g3->addWidget(etichetta(QStringLiteral("Valore Merce :"), txtValMerce, f), r, 6);
+    g3->addWidget(txtValMerce, r++, 7);
+    // The height left is shared by the rows of fields, not by the reminder's.
     auto *promemoria = new QLabel(SuggerimentoF12, f);
-    g3->addWidget(chkPrintEtich, r, 0, 1, 2);
+    promemoria->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     g3->addWidget(promemoria, r, 6, 1, 2, Qt::AlignRight);
     txtNote->setMaximumHeight(pixel(600));
-    // Codes and the freight amount shown whole; dates too.
-    g3->setColumnMinimumWidth(1, pixel(870));
-    txtDataRifMitt->setMinimumWidth(pixel(1080));
-    txtDataCons->setMinimumWidth(pixel(1080));
+    // The code and amount columns are as wide as their widest content (an
+    // amount of ten characters; a date); the caption bars and the longer boxes
+    // take the space left.
+    const int colonnaCodici = Disposizione::LarghezzaPerTesto(*txtCapiApp, QStringLiteral("999.999,99"));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtVettore, txtLineaCli, txtColli, txtCapiApp, txtCodTar,
+                                                        txtCapMitt, txtCosto})
+        w->setFixedWidth(colonnaCodici);
+    txtSer1->setFixedWidth(Disposizione::LarghezzaPerTesto(*txtSer1, QStringLiteral("WWW")));
+    txtValServ1->setFixedWidth(colonnaCodici);
+    const int colonnaDate = txtDataCons->sizeHint().width();
+    for (QWidget *w : std::initializer_list<QWidget *>{txtLineaReg, txtLineaVett, txtDataRifMitt, barSegnacolloDa,
+                                                        txtVolume, txtPaia, txtDataCons, txtProvMitt})
+        w->setFixedWidth(colonnaDate);
+    g3->setColumnStretch(3, 1);
+    g3->setColumnStretch(7, 1);
 
     auto *comandi = new QHBoxLayout;
     for (QPushButton *p : {cmdEsegui, cmdResetta, cmdRicercaSped, cmdEsci})

@@ -27,9 +27,9 @@ const QStringList &colonneScritte()
 
 } // namespace
 
-QString Nome()
+TabellaLavoro Tabella()
 {
-    return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("Fat"));
+    return TabellaLavoro(QStringLiteral("Fat"));
 }
 
 void Crea(Connessione &conn, const QString &nome)
@@ -77,22 +77,6 @@ void Crea(Connessione &conn, const QString &nome)
                     .arg(ModuloPrincipale::IdentificatoreSql(nome)));
 }
 
-bool Esiste(Connessione &conn, const QString &nome)
-{
-    return !conn.scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
-                                        "WHERE table_schema = DATABASE() AND table_name = ?"),
-                         {nome})
-                .intero()
-                == 0;
-}
-
-void Prepara(Connessione &conn, const QString &nome)
-{
-    if (!Esiste(conn, nome))
-        Crea(conn, nome);
-    Svuota(conn, nome);
-}
-
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
 {
     Recordset r = conn.interroga(QStringLiteral("SELECT SUM(CostoSped), SUM(DirittoFisso), SUM(ImpServ), "
@@ -105,11 +89,6 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
     s.provvigioni = r.campo(3).decimale();
     s.altriCosti = r.campo(4).decimale();
     return s;
-}
-
-void Svuota(Connessione &conn, const QString &nome)
-{
-    conn.esegui(QStringLiteral("DELETE FROM %1").arg(ModuloPrincipale::IdentificatoreSql(nome)));
 }
 
 // --- Scrittore -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Decimale.h"
+#include "TabellaLavoro.h"
 #include "importo/ValoriImporto.h"
 #include "db/Connessione.h"
 
@@ -15,20 +16,16 @@ namespace spedizioni {
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
 
-QString Nome();
+// The table of this workstation (suffix "Fat"): named, emptied and dropped through
+// the work-table gateway; created by Crea, from its own definition.
+TabellaLavoro Tabella();
 
-bool Esiste(Connessione &conn, const QString &nome);
 // Creates the table with its 36 columns when it is missing. DDL: never call it
 // inside a transaction.
 void Crea(Connessione &conn, const QString &nome);
 
-// Creates the table when missing, otherwise deletes its rows: the table is not
-// dropped, so that a run of this workstation working on it is not broken.
-void Prepara(Connessione &conn, const QString &nome);
-
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
 ValoriImporto Leggi(Connessione &conn, const QString &nome);
-void Svuota(Connessione &conn, const QString &nome);
 
 // One row written by a pricing run; money already rounded as the column keeps it.
 struct Riga {

@@ -166,12 +166,12 @@ std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint
 
 ValoriImporto cImportoFattura::OttieniValore()
 {
-    if (m_tabella.isEmpty())
+    if (!m_tabella)
         throw Errore(ErroreInterno, Origine,
                      QStringLiteral("Nessun importo da leggere: il calcolo non è stato eseguito o non è riuscito."));
     return suSessione([&](Sessione &s) {
-        const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella);
-        TabellaFattura::Svuota(s.conn, m_tabella);
+        const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella->nome());
+        m_tabella->svuota(s.conn);
         return v;
     });
 }
@@ -216,13 +216,14 @@ SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
 
 void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *spedizioni)
 {
-    m_tabella.clear();
+    m_tabella.reset();
     m_modo = modo;
-    const QString nome = TabellaFattura::Nome();
+    const TabellaLavoro tabella = TabellaFattura::Tabella();
+    const QString &nome = tabella.nome();
     Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
         // Created outside the run's transaction; an existing table is emptied by
         // the run, never dropped: an invoice run of this workstation may be using it.
-        if (!TabellaFattura::Esiste(aperta.conn, nome))
+        if (!tabella.esiste(aperta.conn))
             TabellaFattura::Crea(aperta.conn, nome);
         if (!aperta.scrittore || aperta.scrittore->nome() != nome)
             aperta.scrittore = std::make_unique<TabellaFattura::Scrittore>(aperta.conn, nome);
@@ -237,14 +238,14 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
         }
         s.spese.dimentica();
         Transazione transazione(s.conn);
-        TabellaFattura::Svuota(s.conn, nome);
+        tabella.svuota(s.conn);
         const qint64 sorgenti = modo == strSql ? CreaFattura(s) : CreaFatturaDati(s, *spedizioni);
         if (sorgenti == 0)
             throw Errore(ErroreNessunMovimento, Origine,
                          QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
         s.scrittore->scarica();
         transazione.conferma();
-        m_tabella = nome;
+        m_tabella = tabella;
     } catch (const Errore &e) {
         s.scrittore->scarta();
         if (e.numero() == ErroreNessunMovimento)

@@ -4,6 +4,7 @@
 
 #include "ContestoLibreria.h"
 #include "Decimale.h"
+#include "TabellaLavoro.h"
 #include "db/Valore.h"
 
 #include <QObject>
@@ -143,7 +144,7 @@ private:
     QString m_codiceCliente, m_peso, m_volume, m_linea, m_codTariffa, m_impSpediz, m_colli, m_codSpeseVarie;
     QString m_nrLdv, m_annoLdv;
     int m_modo = 0;
-    QString m_tabella;  // work table of the last completed run
+    std::optional<TabellaLavoro> m_tabella;  // work table of the last completed run
     std::unique_ptr<Sessione> m_sessione;
 };
 

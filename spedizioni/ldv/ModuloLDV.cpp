@@ -1,6 +1,6 @@
 #include "ldv/ModuloLDV.h"
 
-#include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/Recordset.h"
@@ -48,11 +48,11 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     if (Riconsegna)
         riga.aggiungi(QStringLiteral("LERICO"), QStringLiteral("R"));
 
-    // DDL before the transaction.
-    const QString tabella = PreparaTabellaLavoroLdv(m_contesto);
     Connessione conn(m_contesto.PercorsoDatabase);
+    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
+    lavoro.prepara(conn);  // DDL before the transaction
     const ChiaveLdv nota = RegistrazioneLdv(conn).registra(
-        oggi, tabella, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+        oggi, lavoro, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
@@ -60,12 +60,11 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                          QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                         "numero %1 è registrata e resta fra quelle da stampare.")
                              .arg(nota.numero));
-        m_stampa(tabella, nota);
+        m_stampa(lavoro.nome(), nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    conn.esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
-                    .arg(ModuloPrincipale::IdentificatoreSql(tabella)),
-                {nota.filiale, nota.numero, nota.anno});
+    lavoro.svuota(conn, QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"),
+                  {nota.filiale, nota.numero, nota.anno});
     return nota;
 }
 

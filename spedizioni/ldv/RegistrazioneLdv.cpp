@@ -2,6 +2,7 @@
 
 #include "ErroriCampo.h"
 #include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
@@ -44,17 +45,6 @@ ChiaveLdv chiaveDi(const RigaLdv &riga)
 
 } // namespace
 
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto)
-{
-    try {
-        return ModuloPrincipale::PreparaTabellaPostazione(contesto, QStringLiteral("LDV"), QStringLiteral("LETVE00F"));
-    } catch (const ErroreDatabase &e) {
-        if (e.numero() != 1050)  // created meanwhile by someone else
-            throw;
-        return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
-    }
-}
-
 RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
 {
     // Every read of the date rule then sees the notes committed before it, in
@@ -73,10 +63,10 @@ Istruzione &RegistrazioneLdv::istruzione(const QString &sql)
 }
 
 const std::pair<QString, QString> &RegistrazioneLdv::inserimenti(const QStringList &colonne,
-                                                                 const QString &tabellaLavoro)
+                                                                 const TabellaLavoro &tabellaLavoro)
 {
     QStringList chiave = colonne;
-    chiave.prepend(tabellaLavoro);
+    chiave.prepend(tabellaLavoro.nome());
     auto i = m_inserimenti.find(chiave);
     if (i != m_inserimenti.end())
         return *i;
@@ -88,12 +78,11 @@ const std::pair<QString, QString> &RegistrazioneLdv::inserimenti(const QStringLi
     // The work-table row is copied from the note itself, so the two are identical.
     return *m_inserimenti.insert(
         chiave, {QStringLiteral("INSERT INTO letve00f (%1) VALUES (%2)").arg(elenco, segnaposti),
-                 QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND "
-                                "LEANLV = ?")
-                     .arg(ModuloPrincipale::IdentificatoreSql(tabellaLavoro), elenco)});
+                 tabellaLavoro.istruzioneCopia(QStringLiteral("letve00f"), colonne,
+                                               QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"))});
 }
 
-ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                                      const Compositore &componi)
 {
     for (int tentativo = 1;; ++tentativo) {
@@ -110,7 +99,7 @@ ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const QString &tabel
     }
 }
 
-ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
+ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, RigaLdv riga,
                                       const Compositore &componi)
 {
     Transazione transazione(m_conn);

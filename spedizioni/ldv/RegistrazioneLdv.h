@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ContestoLibreria.h"
 #include "ldv/RigaLdv.h"
 
 #include <QDate>
@@ -11,6 +10,7 @@
 
 class Connessione;
 class Istruzione;
+class TabellaLavoro;
 
 namespace spedizioni {
 
@@ -29,10 +29,6 @@ struct ChiaveLdv {
     int anno = 0;
     friend bool operator==(const ChiaveLdv &, const ChiaveLdv &) = default;
 };
-
-// The workstation's `LDV` work table, created from `LETVE00F` when missing (never
-// inside a transaction). Another window creating it at the same moment is no error.
-QString PreparaTabellaLavoroLdv(const ContestoLibreria &contesto);
 
 // Stores a numbered note in one transaction on one connection: reads the settings
 // row under lock, applies the date rule, writes the note into `letve00f`, the
@@ -55,20 +51,21 @@ public:
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
     RegistrazioneLdv &operator=(const RegistrazioneLdv &) = delete;
 
-    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist (it is
-    // created beforehand: DDL would end the transaction).
-    ChiaveLdv registra(const QDate &dataNota, const QString &tabellaLavoro, const RigaLdv &riga,
+    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist with
+    // the note's columns (TabellaLavoro::prepara beforehand: DDL would end the
+    // transaction).
+    ChiaveLdv registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                        const Compositore &componi);
 
     // Transactions repeated after a lock wait timeout or deadlock, since creation.
     int ripetizioni() const { return m_ripetizioni; }
 
 private:
-    ChiaveLdv tentativo(const QDate &dataNota, const QString &tabellaLavoro, RigaLdv riga,
+    ChiaveLdv tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, RigaLdv riga,
                         const Compositore &componi);
     Istruzione &istruzione(const QString &sql);
     // The two INSERT statements of a column list and work table, built once.
-    const std::pair<QString, QString> &inserimenti(const QStringList &colonne, const QString &tabellaLavoro);
+    const std::pair<QString, QString> &inserimenti(const QStringList &colonne, const TabellaLavoro &tabellaLavoro);
 
     Connessione &m_conn;
     QHash<QString, std::shared_ptr<Istruzione>> m_istruzioni;

@@ -1,6 +1,6 @@
 #include "ldv/SalvataggioLdv.h"
 
-#include "ModuloPrincipale.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
@@ -63,7 +63,7 @@ SalvataggioLdv::~SalvataggioLdv() = default;
 
 QString SalvataggioLdv::tabellaLavoro() const
 {
-    return ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+    return TabellaLavoro::ldv().nome();
 }
 
 int SalvataggioLdv::ripetizioni() const
@@ -117,15 +117,18 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
                                           AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
     aggiungiPortoAssegnato(riga, nota, assegnato);
 
-    // The work table is created outside the transaction (DDL would commit it).
-    const QString tabella = tabellaLavoro();
-    if (m_tabellaPronta != tabella)
-        m_tabellaPronta = PreparaTabellaLavoroLdv(m_contesto);
+    // The work table is made ready outside the transaction (DDL would commit it).
+    const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
+    const QString tabella = lavoro.nome();
+    if (m_tabellaPronta != tabella) {
+        lavoro.prepara(conn);
+        m_tabellaPronta = tabella;
+    }
 
     EsitoLdv esito;
     try {
         const ChiaveLdv chiave = m_registrazione->registra(
-            nota.dataLavoro, tabella, riga,
+            nota.dataLavoro, lavoro, riga,
             [&](const ContatoriLdv &letti, ContatoriLdv &daScrivere, RigaLdv &r) {
                 const Segnacolli s = NumeriSegnacollo(letti.ultimoNumSegnacollo, segnacolli);
                 r.imposta(QStringLiteral("LESEGD"), s.primo);

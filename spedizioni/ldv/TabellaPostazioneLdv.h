@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 #include <QString>
@@ -16,9 +17,10 @@ public:
     // Keeps the context: the connection string is read at each use.
     explicit TabellaPostazioneLdv(const ContestoLibreria &contesto);
 
-    const QString &nome() const { return m_nome; }
+    const QString &nome() const { return m_tabella.nome(); }
 
-    // Creates the table from the model when it is missing (never inside a transaction).
+    // Creates the table from the model when it is missing, or adds the model's new
+    // columns to it (never inside a transaction).
     void prepara() const;
     bool esiste() const;
 
@@ -41,7 +43,7 @@ public:
 
 private:
     const ContestoLibreria &m_contesto;
-    QString m_nome;
+    TabellaLavoro m_tabella;
 };
 
 } // namespace spedizioni

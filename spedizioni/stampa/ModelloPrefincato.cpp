@@ -10,19 +10,20 @@ namespace ModelloPrefincato {
 
 Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &trasportatore, Trasportatore chiave)
 {
-    const QString confronto = chiave == Trasportatore::PerIdentificativo
-                                  ? QStringLiteral("CAST(trasportatori.IdTrasportatore AS CHAR) = ?")
-                                  : QStringLiteral("trasportatori.Nominativo = ?");
-    return conn.interroga(
-        QStringLiteral("SELECT settaggiostampe.NomeCampo AS Campo, settaggiostampe.Altezza, settaggiostampe.Larghezza, "
-                       "settaggiostampe.DistDaBordoSin, settaggiostampe.DistMargSup, "
-                       "campidbassociatireport.NomeCampo AS CampoDB "
-                       "FROM settaggiostampe "
-                       "INNER JOIN campidbassociatireport ON settaggiostampe.IdCampo = campidbassociatireport.IdCampo "
-                       "INNER JOIN trasportatori ON settaggiostampe.IdTrasportatore = trasportatori.IdTrasportatore "
-                       "WHERE settaggiostampe.TipoDocumento = ? AND %1")
-            .arg(confronto),
-        {tipoDocumento, trasportatore});
+    const QString sql = QStringLiteral(
+        "SELECT settaggiostampe.NomeCampo AS Campo, settaggiostampe.Altezza, settaggiostampe.Larghezza, "
+        "settaggiostampe.DistDaBordoSin, settaggiostampe.DistMargSup, "
+        "campidbassociatireport.NomeCampo AS CampoDB "
+        "FROM settaggiostampe "
+        "INNER JOIN campidbassociatireport ON settaggiostampe.IdCampo = campidbassociatireport.IdCampo "
+        "INNER JOIN trasportatori ON settaggiostampe.IdTrasportatore = trasportatori.IdTrasportatore "
+        "WHERE settaggiostampe.TipoDocumento = ? AND %1");
+    const Recordset perIdentificativo =
+        conn.interroga(sql.arg(QStringLiteral("CAST(trasportatori.IdTrasportatore AS CHAR) = ?")),
+                       {tipoDocumento, trasportatore});
+    if (!perIdentificativo.vuoto() || chiave == Trasportatore::PerIdentificativo)
+        return perIdentificativo;
+    return conn.interroga(sql.arg(QStringLiteral("trasportatori.Nominativo = ?")), {tipoDocumento, trasportatore});
 }
 
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)

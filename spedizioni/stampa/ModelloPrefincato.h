@@ -15,12 +15,14 @@ struct ChiaveLdv;
 namespace ModelloPrefincato {
 
 // How [ModuloPrefincato] TRASPORTATORE names the carrier: by its
-// trasportatori.IdTrasportatore (the entry window) or by its Nominativo (notes
-// stored from a record).
-enum class Trasportatore { PerIdentificativo, PerNominativo };
+// trasportatori.IdTrasportatore (the entry window), or by that or else by its
+// Nominativo (notes stored from a record).
+enum class Trasportatore { PerIdentificativo, PerIdentificativoONominativo };
 
 // Campo, Altezza, Larghezza, DistDaBordoSin, DistMargSup and CampoDB of the
-// layout of that document type and carrier (both compared as text).
+// layout of that document type and carrier (both compared as text). A carrier
+// found by its identifier comes first: its name is tried only when no layout
+// is found by identifier.
 Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &trasportatore, Trasportatore chiave);
 
 // The distinct notes of the work table with the freight terms' `descrizione`;

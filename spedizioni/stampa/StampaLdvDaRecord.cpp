@@ -5,12 +5,12 @@
 #include "EventiReport.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
+#include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
-#include "ldv/QueryNoteDaStampare.h"
-#include "ldv/rptLDV2.h"
+#include "rptLDV2.h"
 #include "stampa/rptLDV.h"
 
 #include <QFileInfo>
@@ -57,7 +57,7 @@ void StampaLdvDaRecord::StampaLdvPrefincato(const QString &stampante, const QStr
                                             int stileCarattere, bool anteprima, double altezzaModulo,
                                             double larghezzaModulo, int direzione)
 {
-    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerNominativo,
+    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerIdentificativoONominativo,
                              {stampante, carattere, dimensioneCarattere, stileCarattere, anteprima, altezzaModulo,
                               larghezzaModulo, direzione},
                              m_solo ? &*m_solo : nullptr);
@@ -72,7 +72,7 @@ void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)
         throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Stampa su report"),
                      QStringLiteral("Tipo non corrispondente: il numero di copie \"%1\" non è un numero.").arg(testoCopie));
 
-    QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    stampe::QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     if (m_solo)
         query.soloNota(m_solo->filiale, m_solo->numero, m_solo->anno);
     Recordset note;
@@ -84,13 +84,14 @@ void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)
         throw Errore(515, QStringLiteral("Stampa su report"), QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
 
     std::unique_ptr<rptLDV> ldv;
-    std::unique_ptr<rptLDV2> ldv2;
+    std::unique_ptr<stampe::rptLDV2> ldv2;
     ReportABande *report = nullptr;
     if (daUsare == QStringLiteral("rptldv")) {
         ldv = std::make_unique<rptLDV>();
         report = &ldv->report();
     } else if (daUsare == QStringLiteral("rptldv2")) {
-        ldv2 = std::make_unique<rptLDV2>(m_contesto.PercorsoDatabase, rptLDV2::Variante::Spedizioni);
+        ldv2 = std::make_unique<stampe::rptLDV2>(m_contesto.PercorsoDatabase,
+                                                 stampe::rptLDV2::Variante::Spedizioni);
         report = &ldv2->report();
     } else {
         throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Stampa su report"),
@@ -145,10 +146,8 @@ void StampaLdvDaRecord::ImpostaEtichetteReport(ReportABande &report) const
 
 void StampaLdvDaRecord::SvuotaTabellaLdv()
 {
-    ModuloPrincipale::EseguiComandoSQL(
-        m_contesto.PercorsoDatabase,
-        QStringLiteral("DELETE FROM %1")
-            .arg(ModuloPrincipale::IdentificatoreSql(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")))));
+    Connessione conn(m_contesto.PercorsoDatabase);
+    TabellaLavoro::ldv().svuota(conn);
 }
 
 } // namespace spedizioni

@@ -27,7 +27,8 @@ public:
 
     void StampaLdv();
     // The pre-printed layout is the one of [ModuloPrefincato] TIPODOCUMENTO and
-    // of the carrier whose Nominativo is [ModuloPrefincato] TRASPORTATORE.
+    // of the carrier that [ModuloPrefincato] TRASPORTATORE names by its
+    // IdTrasportatore, or else by its Nominativo.
     void StampaLdvPrefincato(const QString &stampante, const QString &carattere, int dimensioneCarattere,
                              int stileCarattere, bool anteprima, double altezzaModulo, double larghezzaModulo,
                              int direzione);

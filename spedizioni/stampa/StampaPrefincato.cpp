@@ -3,8 +3,8 @@
 #include "Errore.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
 #include "PreprintedFormPrinter.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 namespace spedizioni {
@@ -23,8 +23,7 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
     const Recordset campi = ModelloPrefincato::campi(conn, tipo, trasportatore, chiave);
     if (campi.vuoto())
         throw Errore(515, origine, QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
-    const Recordset note =
-        ModelloPrefincato::note(conn, ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")), solo);
+    const Recordset note = ModelloPrefincato::note(conn, TabellaLavoro::ldv().nome(), solo);
     if (note.vuoto())
         throw Errore(515, origine, QStringLiteral("Non ci sono Lettere di vettura da stampare"));
 

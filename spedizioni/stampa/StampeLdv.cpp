@@ -1,11 +1,13 @@
 #include "StampeLdv.h"
 
 #include "Errore.h"
+#include "EventiReport.h"
 #include "ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "ModuloPrincipale.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 #include <QDir>
@@ -31,6 +33,8 @@ QString StampeLdv::modelloEtichette() const
 
 bool StampeLdv::StampaPerModo(int modoStampa, bool stampaSegnacolli, const std::function<bool()> &stampaNota)
 {
+    // The note and its labels failing on the same missing printer say so once.
+    const EventiReport::SerieDiStampe serie;
     auto nota = [&] { return stampaNota ? stampaNota() : StampaLdv(); };
     bool riuscita = true;
     switch (modoStampa) {
@@ -99,10 +103,8 @@ bool StampeLdv::StampaEtichette()
 
 void StampeLdv::SvuotaTabellaPostazione()
 {
-    ModuloPrincipale::EseguiComandoSQL(
-        m_contesto.PercorsoDatabase,
-        QStringLiteral("DELETE FROM %1")
-            .arg(ModuloPrincipale::IdentificatoreSql(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")))));
+    Connessione conn(m_contesto.PercorsoDatabase);
+    TabellaLavoro::ldv().svuota(conn);
 }
 
 bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)

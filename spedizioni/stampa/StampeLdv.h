@@ -27,7 +27,8 @@ public:
     // only when `stampaSegnacolli`), with `stampaNota` in place of StampaLdv
     // when given (the reprint of a changed note). When everything asked for
     // went out, the work table is emptied and true returned; otherwise its
-    // rows stay, to be offered as notes waiting to be printed.
+    // rows stay, to be offered as notes waiting to be printed. The prints
+    // form one series: the same failure is shown once.
     bool StampaPerModo(int modoStampa, bool stampaSegnacolli, const std::function<bool()> &stampaNota = {});
 
     // Every note of the work table by the route of the settings row; true
@@ -39,7 +40,8 @@ public:
     void StampaLdvPrefincato(const QString &stampante, const QString &carattere, int dimensioneCarattere,
                              int stileCarattere, bool anteprima, double altezzaModulo, double larghezzaModulo,
                              int direzione);
-    // The parcel labels of the first note of the work table; true when printed.
+    // The parcel labels of every note of the work table, each with its own
+    // label numbers; true when printed.
     bool StampaEtichette();
     void SvuotaTabellaPostazione();
 

@@ -62,6 +62,53 @@ TEST(BollControlli, CampiObbligatoriTengonoIlFuoco)
     }
 }
 
+// Each field rule, failing, left with a mouse click on another box: the focus stays
+// only where the rule says so, and the text is selected only where it says so.
+TEST(BollControlli, RegoleDelFuoco)
+{
+    const QString iva = QStringLiteral("Iva errata utilizzare il valore anche se errato?");
+    struct {
+        const char *campo, *testo;
+        QStringList messaggi;  // settings-file keys or fixed texts, in order
+        bool tiene, seleziona;
+    } casi[] = {
+        {"txtPivaMitt", "12345670158", {iva}, true, true},
+        {"txtPivaDest", "12345670158", {iva}, true, true},
+        {"txtDestinatario", "", {"DESTINATARIO"}, true, false},
+        {"txtRifMitt", "", {"RIFMITT"}, true, false},
+        {"txtDataRifMitt", "31022026", {"DATARIFMITT"}, true, true},
+        {"txtDataCons", "31022026", {"Inserire una data valida."}, true, true},
+        {"txtPesoKg", "12kg", {"PESO"}, true, true},
+        {"txtColli", "tre", {"PESO"}, true, true},
+        {"txtCodTar", "ZZ", {"CODLINEA2"}, true, true},
+        // Checked as typed (second character) and again when left.
+        {"txtLineaCli", "XX", {"CODLINEA1", "CODLINEA1"}, true, true},
+        {"txtLineaReg", "12",
+         {"Inserire in \"Linea regione\" un valore numerico di tre caratteri o premere F12 e attivare la ricerca"},
+         true, false},
+        {"txtVettore", "R1", {"VETTORE"}, true, false},
+        {"txtLocalitaDest", "atlantide", {QString::fromUtf8("Località inesistente inserirla nella tabella località")},
+         false, false},
+        {"txtMittente", "rossi", {}, false, false},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.campo);
+        NotaAperta b;
+        // A key's text from the settings file, or the fixed text itself; the VAT question answered No.
+        for (const QString &m : c.messaggi) {
+            const QString daFile = messaggio(b, m.toUtf8().constData());
+            b.messaggi.attendi(daFile.isEmpty() ? m : daFile, m == iva ? Risposta::No : Risposta::OK);
+        }
+        b.scrivi(c.campo, QString::fromUtf8(c.testo));
+        ProvaUi::cliccaDallaFinestra(b.c<QWidget>("txtValMerce"));
+        ProvaUi::attendi();
+        EXPECT_EQ(b.messaggi.conteggio(), c.messaggi.size());
+        EXPECT_EQ(b.fuocoIn(c.campo), c.tiene);
+        EXPECT_EQ(b.fuocoIn("txtValMerce"), !c.tiene);
+        EXPECT_EQ(b.e(c.campo)->hasSelectedText() && b.selezionato(c.campo), c.seleziona);
+    }
+}
+
 // Numbers typed wrong keep the focus with the text selected; the decimal comma is a number.
 TEST(BollControlli, NumeriErratiSelezionati)
 {

@@ -4,11 +4,17 @@
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace spedizioni {
 
@@ -98,6 +104,24 @@ TEST(BollFinestra, OrdineDiTabulazione)
     }
 }
 
+// "Stampa segnacolli" sits in row 4 right beside the goods nature, before the parcel-label bars.
+TEST(BollFinestra, StampaSegnacolliAccantoAllaNatura)
+{
+    Bollettazione b;
+    QWidget *riquadro = b.c<QWidget>("fraBollettazione");
+    const auto posto = [&](const char *nome) {
+        QWidget *w = b.c<QWidget>(nome);
+        return QRect(w->mapTo(riquadro, QPoint()), w->size());
+    };
+    const QRect natura = posto("cmbNaturaMerce"), stampa = posto("chkPrintEtich"), da = posto("barSegnacolloDa");
+    EXPECT_NEAR(stampa.center().y(), natura.center().y(), 2);
+    EXPECT_NEAR(da.center().y(), natura.center().y(), 2);
+    EXPECT_GT(stampa.left(), natura.right());
+    EXPECT_LT(stampa.right(), da.left());
+    // Nothing else between the goods nature and the check box.
+    EXPECT_LT(stampa.left() - natura.right(), 12);
+}
+
 // A typed client code is confirmed when the box is left: name, print mode, note frames open.
 TEST(BollFinestra, ClienteConfermatoPerCodice)
 {
@@ -136,6 +160,205 @@ TEST(BollFinestra, CodiceClienteErrato)
         EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente) << c.codice;
         EXPECT_FALSE(b.e("txtCodiceCli")->isReadOnly());
     }
+}
+
+// "&Cerca" clicked with the mouse beside an empty or wrong client code: the code's
+// message in a real box (whose event loop takes the click's release), then the
+// focus moves on and the click acts: with an empty box the client search opens;
+// after a typed code the first click is absorbed and the next one opens it.
+TEST(BollFinestra, CercaClienteColMouseDopoIlMessaggio)
+{
+    struct {
+        const char *codice, *messaggio;
+        int clicPrimaDellaRicerca;
+    } casi[] = {
+        {"", "Codice cliente assente o errato", 1},
+        {"12A", "Codice cliente assente o errato", 2},
+        {"999", "Codice Cliente Inesistente", 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.codice);
+        Bollettazione b;
+        // Real message boxes, closed with their button as soon as they show.
+        Messaggi::Servizio *scriptati = Messaggi::installa(nullptr);
+        QStringList scatole;
+        QTimer chiudi;
+        QObject::connect(&chiudi, &QTimer::timeout, [&scatole] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                scatole << box->text();
+                box->buttons().first()->click();
+            }
+        });
+        chiudi.start(10);
+        b.scrivi("txtCodiceCli", QString::fromUtf8(c.codice));
+        auto *cerca = b.c<QPushButton>("cmdCercaCliente");
+        for (int i = 1; i <= c.clicPrimaDellaRicerca; ++i) {
+            if (i == c.clicPrimaDellaRicerca)
+                b.dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &d) { d.reject(); });
+            b.attiva();
+            ProvaUi::cliccaDallaFinestra(cerca);
+            ProvaUi::attendi(50);
+            EXPECT_EQ(b.dialoghi.mostrati().size(), i == c.clicPrimaDellaRicerca ? 1 : 0) << "clic " << i;
+        }
+        EXPECT_EQ(scatole, QStringList{QString::fromUtf8(c.messaggio)});
+        EXPECT_EQ(b.finestra->focusWidget(), cerca);
+        EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
+        Messaggi::installa(scriptati);
+    }
+}
+
+// At the window's size every caption, name bar, button, date box and status panel
+// shows its whole text, with the longest texts of a note to Sesto San Giovanni.
+TEST(BollFinestra, TestiInteri)
+{
+    Bollettazione b(0, [](Bollettazione &p) { p.ditta.lineaConTariffa(QStringLiteral("MIP"), 1); });
+    b.confermaCliente();
+    b.scrivi("txtDestinatario", QStringLiteral("Supermercati Esposito"));
+    b.scrivi("txtLocalitaDest", QStringLiteral("SESTO SAN GIOVANNI"));
+    b.scrivi("txtDataRifMitt", QStringLiteral("24122026"));
+    b.scrivi("txtDataCons", QStringLiteral("24122026"));
+    b.esci("txtNote");
+    b.cercaConF12("txtSer1", QStringLiteral("ASS"));
+    EXPECT_EQ(b.barra("barCliente"), QStringLiteral("BIANCHI LOGISTICA SPA"));
+    EXPECT_EQ(b.barra("barVettore"), QStringLiteral("TRASPORTI ROSSI SRL"));
+    EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("PROVINCIA DI MILANO"));
+    EXPECT_EQ(b.barra("BarLineaVett"), QStringLiteral("PROVINCIA DI MILANO"));
+    EXPECT_EQ(b.barra("barServ1"), QStringLiteral("ASSICURAZIONE MERCE"));
+    EXPECT_EQ(b.finestra->TestoPannello(1), QStringLiteral("Modo stampa: Stampa Lettera di Vettura + Etichetta"));
+
+    const QString nome = QStringLiteral("%1 \"%2\"");
+    for (QWidget *w : b.finestra->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(b.finestra))
+            continue;
+        const auto *etichetta = qobject_cast<QLabel *>(w);
+        const auto *pulsante = qobject_cast<QAbstractButton *>(w);
+        const QString chi = nome.arg(w->objectName(), etichetta ? etichetta->text()
+                                                      : pulsante ? pulsante->text()
+                                                                 : w->property("Caption").toString());
+        // Nothing is squeezed below what it needs...
+        EXPECT_GE(w->width(), w->minimumSizeHint().width()) << chi.toStdString();
+        // ...and texts get all they ask for.
+        if (etichetta || pulsante || qobject_cast<AdvancedBar *>(w) || qobject_cast<CampoData *>(w)) {
+            EXPECT_GE(w->width(), w->sizeHint().width()) << chi.toStdString();
+        }
+    }
+    // The print-mode panel takes every mode's text.
+    const QLabel *pannello = b.c<QLabel>("Pannello1");
+    for (int modo = 0; modo <= 3; ++modo) {
+        const QString testo = frmBollCarichi::TestoModoStampa(modo);
+        EXPECT_GE(pannello->contentsRect().width(), pannello->fontMetrics().horizontalAdvance(testo)) << modo;
+    }
+}
+
+// Typing and pasting stop at the box's limit: its own where it has one, else its
+// column's width as the server holds it; a text set from code is shown whole.
+TEST(BollFinestra, LimitiDiDigitazione)
+{
+    Bollettazione b;
+    b.confermaCliente();
+    struct {
+        const char *campo, *colonna;
+        int limite;  // the box's own, where it has one
+    } casi[] = {
+        {"txtDestinatario", "LEDEST", 0}, {"txtIndDestinatario", "LEINDD", 0}, {"txtCapDestinatario", "LECAPD", 0},
+        {"txtLocalitaDest", "LELOCD", 0}, {"txtProvDest", "LEPROD", 0},        {"txtLineaReg", "LEREGI", 0},
+        {"txtLineaCli", "LELIN1", 0},     {"txtRifMitt", "LERIFE", 0},         {"cmbNaturaMerce", "LENATU", 0},
+        {"txtMittente", "LEDESO", 0},     {"txtIndMitt", "LEINDO", 0},         {"txtLocMitt", "LELOCO", 0},
+        {"txtNote", "LENOTE", 0},         {"txtPivaDest", nullptr, 11},        {"txtPivaMitt", nullptr, 11},
+        {"txtCodTar", nullptr, 2},        {"txtCapMitt", nullptr, 5},          {"txtProvMitt", nullptr, 2},
+        {"txtVolume", nullptr, 8},        {"txtCapiApp", nullptr, 10},         {"txtPaia", nullptr, 8},
+        {"txtCosto", nullptr, 9},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.campo);
+        const int limite =
+            c.colonna ? int(b.ditta.conn
+                                ->scalare(QStringLiteral("SELECT CHARACTER_MAXIMUM_LENGTH FROM information_schema.COLUMNS "
+                                                         "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'letve00f' "
+                                                         "AND COLUMN_NAME = ?"),
+                                          {QString::fromLatin1(c.colonna)})
+                                .intero())
+                      : c.limite;
+        ASSERT_GT(limite, 0);
+        QWidget *w = b.c<QWidget>(c.campo);
+        auto *casella = qobject_cast<QLineEdit *>(w);
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            casella = combo->lineEdit();
+        auto *note = qobject_cast<QPlainTextEdit *>(w);
+        const auto testo = [&] { return casella ? casella->text() : note->toPlainText(); };
+        const auto imposta = [&](const QString &t) { casella ? casella->setText(t) : note->setPlainText(t); };
+        // The client line is checked as it changes: its message for every length from 2 on
+        // while typed (the keys over the limit change nothing), after the paste and from code.
+        const bool linea = QByteArray(c.campo) == "txtLineaCli";
+        if (linea) {
+            for (int i = 0; i < limite + 1; ++i)
+                b.messaggi.rispondi();
+        }
+
+        imposta(QString());
+        QTest::keyClicks(w, QString(limite + 5, u'7'));
+        EXPECT_EQ(testo(), QString(limite, u'7'));
+
+        imposta(QString());
+        QApplication::clipboard()->setText(QString(limite + 40, u'8'));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(testo(), QString(limite, u'8'));
+
+        const QString daCodice(limite + 40, u'9');
+        imposta(daCodice);
+        EXPECT_EQ(testo(), daCodice);
+        if (linea) {
+            EXPECT_EQ(b.messaggi.inAttesa(), 0);
+        }
+    }
+}
+
+// Search dialogs and forms open centred over the entry window, wherever it stands.
+TEST(BollFinestra, DialoghiCentratiSullaFinestra)
+{
+    Bollettazione b;
+    b.finestra->move(20, 30);
+    const auto centrato = [&b](const QWidget &d) {
+        const QPoint scarto = d.frameGeometry().center() - b.finestra->frameGeometry().center();
+        EXPECT_LE(scarto.manhattanLength(), 4) << d.objectName().toStdString() << " " << scarto.x() << "," << scarto.y();
+    };
+    const auto chiudiCentrato = [&centrato](QDialog &d) {
+        centrato(d);
+        d.reject();
+    };
+    b.messaggi.attendi(QStringLiteral("Codice cliente assente o errato"));
+    b.dialoghi.gestisci(QStringLiteral("frmRicerca"), chiudiCentrato);
+    ProvaUi::clicca(b.c<QPushButton>("cmdCercaCliente"));
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), chiudiCentrato);
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+
+    b.confermaCliente();
+    b.scrivi("txtDestinatario", QStringLiteral("ROSSI SRL"));
+    b.scrivi("txtLocalitaDest", QStringLiteral("ROMA"));
+    b.esci("txtNote");
+    b.cercaConF12("txtLineaReg", -1, [&centrato](Pellinor &p, QStringList) { centrato(p); });
+    b.dialoghi.gestisci(QStringLiteral("frmVolume"), chiudiCentrato);
+    b.attiva();
+    ProvaUi::fuoco(b.e("txtVolume"));
+    ProvaUi::premi(Qt::Key_F12);
+    b.dialoghi.gestisci(QStringLiteral("frmRicercaSpedizioni"), [&centrato](QDialog &d) {
+        centrato(d);
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdEsci")));
+    });
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdRicercaSped"));
+
+    // The consignee form, modeless.
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdSalvaAnagraf"));
+    QWidget *modulo = nullptr;
+    for (QWidget *f : libreriaSpedizioni().finestreAperte())
+        if (f->objectName() == QStringLiteral("frmDestinatari"))
+            modulo = f;
+    ASSERT_NE(modulo, nullptr);
+    centrato(*modulo);
+    modulo->close();
 }
 
 // Enter in the client box while no note is open moves to "&Cerca", which confirms the typed code.

@@ -213,4 +213,30 @@ TEST(BollLetture, TabellaPostazione)
     EXPECT_EQ(ditta.conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCUFFICIOLDV")).intero(), 0);
 }
 
+// A column added to the notes after the workstation's table was made: the note
+// chosen for a reprint still reaches the table, with the new column, and the notes
+// already waiting there stay.
+TEST(BollLetture, TabellaPostazioneDopoNuovaColonna)
+{
+    Ditta ditta;
+    TabellaPostazioneLdv tabella(ditta.contesto);
+    tabella.prepara();
+    ditta.ldvSalvata(QStringLiteral("01"), 1, 2026, 1, QDate(2026, 1, 5));
+    ASSERT_EQ(tabella.copiaLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("2026")), 1);
+
+    ditta.conn->esegui(QStringLiteral("ALTER TABLE letve00f ADD COLUMN LENUOV VARCHAR(20) NULL DEFAULT NULL"));
+    ditta.ldvSalvata(QStringLiteral("01"), 2, 2026, 1, QDate(2026, 1, 6));
+    ditta.conn->esegui(QStringLiteral("UPDATE letve00f SET LENUOV = 'nuova' WHERE LENRLV = 2"));
+
+    // As the reprint does: prepare the table, then put the chosen note in it.
+    tabella.prepara();
+    EXPECT_EQ(tabella.sostituisciLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("2"), QStringLiteral("2026")),
+              1);
+    const Recordset r = ditta.conn->interroga(
+        QStringLiteral("SELECT LENRLV, LENUOV FROM %1 ORDER BY LENRLV").arg(tabella.nome()));
+    ASSERT_EQ(r.conteggio(), 2);
+    EXPECT_TRUE(r.valore(0, QStringLiteral("LENUOV")).nullo());
+    EXPECT_EQ(r.valore(1, QStringLiteral("LENUOV")).testo(), QStringLiteral("nuova"));
+}
+
 } // namespace spedizioni

@@ -3,10 +3,12 @@
 #include "ritiri/frmLdvDaStampare.h"
 
 #include "ProvaFinestre.h"
+#include "ui/CampoData.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -116,6 +118,20 @@ TEST(BollRicercaSpedizioni, NessunaNota)
     ProvaUi::clicca(controllo<QPushButton>(f.get(), QStringLiteral("cmdEsci")));
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(f->NumLetVett().isEmpty());
+}
+
+// "Data Inizio" clicked in its middle with the mouse takes the typed date from its first digit.
+TEST(BollRicercaSpedizioni, DataInizioCliccataEDigitata)
+{
+    NoteDelGiorno note;
+    auto f = note.apri(QStringLiteral("15/12/2026"));
+    auto *inizio = controllo<CampoData>(f.get(), QStringLiteral("txtDataInizio"));
+    ProvaUi::cliccaDallaFinestra(inizio);
+    ASSERT_TRUE(inizio->hasFocus());
+    QTest::keyClicks(inizio, QStringLiteral("01122026"));
+    EXPECT_EQ(inizio->testo(), QStringLiteral("01/12/2026"));
+    ProvaUi::clicca(controllo<QPushButton>(f.get(), QStringLiteral("cmdVisualizza")));
+    EXPECT_EQ(numeri(*f), QStringList({"5", "9", "10", "100"}));
 }
 
 // Seleziona hands back number and year of the current row; reading the number empties it.

@@ -166,8 +166,11 @@ TEST(BollVariazione, ValoreErratoNonScriveNulla)
 TEST(BollVariazione, UnaSolaTransazione)
 {
     NotaSalvata nota;
-    // The work table's consignee column too narrow for the new name: its update fails last.
-    nota.ditta.conn->esegui(QStringLiteral("ALTER TABLE %1 MODIFY LEDEST VARCHAR(5)").arg(nota.tabella));
+    // The work table refuses every change (a column too narrow would be widened to
+    // the model's before the change): its update, the last step, fails.
+    nota.ditta.conn->esegui(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON %1 FOR EACH ROW "
+                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'guasto'")
+                                .arg(nota.tabella));
     NuovaLdv s = nota.schermo;
     s.pallett = QStringLiteral("5");
     s.destinatario = QStringLiteral("NOME PIU' LUNGO");

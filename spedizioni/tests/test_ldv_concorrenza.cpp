@@ -1,10 +1,12 @@
 #include "test_ldv_aiuto.h"
 
 #include "Errore.h"
+#include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ldv/ModuloLDV.h"
 
 #include <atomic>
+#include <future>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -181,6 +183,58 @@ TEST_F(ConcorrenzaLdv, RegolaDellaDataSottoConcorrenza)
         }
     }
     EXPECT_EQ(contatori().ultimoNumLdv, registrate.load());
+}
+
+// Another workstation holds the settings row past the server's lock wait limit:
+// the save's attempts end in lock wait timeouts and the save, repeated on the
+// same statements, stores the note as soon as the row is free, in a bounded time.
+TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
+{
+    using namespace std::chrono;
+    constexpr auto Tenuto = milliseconds(2500);  // past two waits of one second
+    constexpr auto Limite = seconds(20);
+
+    Connessione registra(contesto.PercorsoDatabase);
+    registra.esegui(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    const qint64 idRegistra = registra.scalare(QStringLiteral("SELECT CONNECTION_ID()")).intero();
+    RegistrazioneLdv registrazione(registra);
+    const ::TabellaLavoro lavoro = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
+    lavoro.prepara(registra);
+
+    std::promise<void> preso;
+    std::thread blocco([&] {
+        Connessione altra(contesto.PercorsoDatabase);
+        Transazione t(altra);
+        altra.interroga(QStringLiteral("SELECT UltimoNumLDV FROM ekolvexfzn_tabge00f FOR UPDATE"));
+        preso.set_value();
+        std::this_thread::sleep_for(Tenuto);
+    });
+    preso.get_future().wait();
+
+    RigaLdv riga;
+    riga.aggiungi(QStringLiteral("LEFILI"), QStringLiteral("01"));
+    riga.aggiungi(QStringLiteral("LENRLV"), 0);
+    riga.aggiungi(QStringLiteral("LEANLV"), Oggi.year());
+    riga.aggiungi(QStringLiteral("LECODI"), 1);
+    riga.aggiungi(QStringLiteral("LEDTLV"), Oggi);
+    const auto inizio = steady_clock::now();
+    auto salvataggio = std::async(std::launch::async, [&] {
+        return registrazione.registra(Oggi, lavoro, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+    });
+    if (salvataggio.wait_for(Limite) == std::future_status::timeout) {
+        // Free the waiting driver so that the test ends.
+        conn->esegui(QStringLiteral("KILL CONNECTION %1").arg(idRegistra));
+        salvataggio.wait();
+        blocco.join();
+        FAIL() << "il salvataggio attende ancora dopo " << Limite.count() << " secondi";
+    }
+    blocco.join();
+    const ChiaveLdv chiave = salvataggio.get();
+    EXPECT_LT(steady_clock::now() - inizio, Limite);
+    EXPECT_GE(registrazione.ripetizioni(), 1);
+    EXPECT_EQ(chiave.numero, 1);
+    EXPECT_EQ(nota(1, Oggi.year()).conteggio(), 1);
+    EXPECT_EQ(contatori().ultimoNumLdv, 1);
 }
 
 } // namespace

@@ -169,23 +169,47 @@ TEST(StampaDaRecord, SoloLaNotaMemorizzata)
     EXPECT_EQ(a.righe(), 0);
 }
 
-// The pre-printed carrier is named here by its Nominativo; its identifier finds no layout.
-TEST(StampaDaRecord, PrefincatoPerNominativo)
+// The pre-printed carrier is found by its identifier, as the delivered settings file names it, or else by its
+// Nominativo; an identifier wins over a name that reads the same.
+TEST(StampaDaRecord, PrefincatoPerIdentificativoONominativo)
 {
     NoteDiProva a;
     a.nota(1);
     a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
     a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("(Predefinita)")));
-    CatturaStampe cattura;
-    auto perId = errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); });
-    ASSERT_TRUE(perId);
-    EXPECT_EQ(perId->descrizione(), QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
-    a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), QStringLiteral("TRASPORTI ROSSI"));
-    StampaLdvDaRecord(a.contesto).StampaLdv();
-    ASSERT_EQ(cattura.lavori().size(), 1u);
-    EXPECT_EQ(cattura.lavori()[0].dati.stampanteRichiesta, ServizioStampa::stampantePredefinita());
-    const Pagine::Testo *numero = cattura.lavori()[0].documento.pagine[0].testiDi(QStringLiteral("NUMERO"))[0];
-    EXPECT_EQ(numero->area, QRectF(160, 15, 30, 5));
+    // A carrier called "1" with a layout of its own, and a carrier with no layout.
+    a.conn->esegui(
+        QStringLiteral("INSERT INTO trasportatori (IdTrasportatore, Nominativo) VALUES (2, '1'), (3, 'SENZA')"));
+    a.conn->esegui(QStringLiteral("INSERT INTO settaggiostampe (TipoDocumento, IdTrasportatore, IdCampo, NomeCampo, "
+                                  "Altezza, Larghezza, DistDaBordoSin, DistMargSup) "
+                                  "VALUES ('LDV', 2, 1, 'NUMERO', 50, 300, 100, 100)"));
+    const struct {
+        const char *trasportatore;
+        QRectF numero;  // where the layout found puts the number; empty: no layout
+    } casi[] = {
+        {"1", QRectF(160, 15, 30, 5)},  // the delivered settings file
+        {"TRASPORTI ROSSI", QRectF(160, 15, 30, 5)},
+        {"2", QRectF(10, 10, 30, 5)},
+        {"SENZA", QRectF()},
+        {"3", QRectF()},
+        {"", QRectF()},
+    };
+    for (const auto &caso : casi) {
+        a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), QString::fromUtf8(caso.trasportatore));
+        CatturaStampe cattura;
+        const auto e = errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); });
+        if (caso.numero.isNull()) {
+            ASSERT_TRUE(e) << caso.trasportatore;
+            EXPECT_EQ(e->descrizione(), QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
+            EXPECT_TRUE(cattura.lavori().empty());
+            continue;
+        }
+        ASSERT_FALSE(e) << caso.trasportatore << ": " << e->descrizione().toStdString();
+        ASSERT_EQ(cattura.lavori().size(), 1u) << caso.trasportatore;
+        EXPECT_EQ(cattura.lavori()[0].dati.stampanteRichiesta, ServizioStampa::stampantePredefinita());
+        const Pagine::Testo *numero = cattura.lavori()[0].documento.pagine[0].testiDi(QStringLiteral("NUMERO"))[0];
+        EXPECT_EQ(numero->area, caso.numero) << caso.trasportatore;
+    }
 }
 
 // The logo comes from the heading picture when it exists; a file that is no picture fails the print.

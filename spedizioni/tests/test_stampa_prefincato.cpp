@@ -72,6 +72,26 @@ TEST(StampaPrefincato, CampiAllePosizioniMemorizzate)
     EXPECT_TRUE(l.testo().contains(QStringLiteral("SUPERMERCATI ESPOSITO SRL")));
 }
 
+// A name longer than its field on the form, yet within its column, prints whole inside the field.
+TEST(StampaPrefincato, NomiInteriNelCampo)
+{
+    Prefincato a;
+    const QString mittente = QStringLiteral("AUTOTRASPORTI NICCOLÒ D'AMICO & FIGLI S.R.L. - DEPOSITO DI SAN GIULIANO");
+    a.nota(1, {{"LEDESO", Valore(mittente)},
+               {"LELOCD", Valore(QStringLiteral("SAN GIOVANNI IN PERSICETO (BOLOGNA)"))}});
+    a.impostazioni(QStringLiteral("DimensioneCarattereLDV"), Valore(12));
+    CatturaStampe cattura;
+    StampeLdv(a.contesto).StampaLdv();
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const CatturaStampe::Lavoro &l = cattura.lavori()[0];
+    for (const char *nome : {"MITTENTE", "LOCALITA"}) {
+        const Pagine::Testo *t = campo(l.documento.pagine[0], nome);
+        ASSERT_NE(t, nullptr) << nome;
+        EXPECT_TRUE(l.interoNelRiquadro(t->testo, t->area)) << nome << "\n" << l.testo().toStdString();
+    }
+    EXPECT_EQ(campo(l.documento.pagine[0], "MITTENTE")->testo, mittente);
+}
+
 // One form per note; a note whose freight terms are missing is left out.
 TEST(StampaPrefincato, UnModuloPerNota)
 {

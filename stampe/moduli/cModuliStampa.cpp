@@ -5,12 +5,12 @@
 #include "EventiReport.h"
 #include "IniSettings.h"
 #include "Intestazione.h"
-#include "ModuloPrincipale.h"
 #include "MotoreReport.h"
+#include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"
+#include "TabellaLavoro.h"
 #include "db/Connessione.h"
-#include "ldv/QueryNoteDaStampare.h"
-#include "ldv/rptLDV2.h"
+#include "rptLDV2.h"
 #include "ui/Messaggi.h"
 
 namespace stampe {
@@ -83,8 +83,9 @@ void cModuliStampa::Stampa(const QString &, bool)
             break;
         }
     } catch (const Errore &e) {
-        Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
-                         Messaggi::Icona::Critica);
+        if (EventiReport::SerieDiStampe::daMostrare(e))
+            Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
+                             Messaggi::Icona::Critica);
     } catch (const std::exception &e) {
         Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }
@@ -126,7 +127,7 @@ QString cModuliStampa::stampanteDelDocumento() const
 void cModuliStampa::StampaLettereVettura()
 {
     const int copie = numeroCopie();
-    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     Recordset note;
     {
         Connessione conn(m_connessione);
@@ -162,37 +163,54 @@ void cModuliStampa::StampaLettereVettura()
 
 void cModuliStampa::StampaSegnacollo()
 {
-    const QueryNoteDaStampare query(ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV")));
+    const QString origine = QStringLiteral("Stampa segnacollo");
+    const QString tabella = TabellaLavoro::ldv().nome();
+    QueryNoteDaStampare query(tabella);
+    query.inOrdineDiChiave();
     Recordset note;
     {
         Connessione conn(m_connessione);
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
-        throw Errore(515, QStringLiteral("Stampa segnacollo"), QStringLiteral("Non ci sono segnacolli da Stampare"));
+        throw Errore(515, origine, QStringLiteral("Non ci sono segnacolli da Stampare"));
 
     MotoreReport motore;
     motore.caricaModello(parametro(0));
     motore.impostaTitolo(QStringLiteral("Segnacollo"));
     motore.impostaConnessione(QStringLiteral("KOLVO"), m_connessione);
-    motore.impostaSqlDataset(QStringLiteral("SOVRACCOLLO"), query.sql, query.valori);
     motore.impostaStampante(m_stampante);
     motore.impostaAnteprima(false);
 
-    note.primo();
-    const Valore pallet = note.campo(QStringLiteral("LEPALL"));
-    const bool inPallet = !pallet.nullo() && pallet.decimale() > Decimale(0);
-    motore.impostaParametro(QStringLiteral("DESCRIZIONECOLLO"),
-                            inPallet ? QStringLiteral("Pallet n.") : QStringLiteral("Collo n."));
-    const Valore dal = note.campo(QStringLiteral("LESEGD"));
-    const Valore al = note.campo(QStringLiteral("LESEGA"));
-    if (dal.nullo() || al.nullo())
-        throw Errore(94, QStringLiteral("Stampa segnacollo"), QStringLiteral("Uso non valido di Null: mancano i numeri dei segnacolli."));
-    int conteggio = 0;
-    for (qint64 n = dal.intero(); n <= al.intero(); ++n) {
-        motore.impostaParametro(QStringLiteral("NSEGNACOLLO"), QString::number(n));
-        motore.impostaParametro(QStringLiteral("NCOLLO"), QString::number(++conteggio));
-        motore.esegui();
+    // Every note waiting in the work table gets its own labels, one note after
+    // the other: a note whose labels failed earlier is still there.
+    QString chiavePrecedente;
+    for (note.primo(); !note.eof(); note.successivo()) {
+        const QString filiale = note.campo(QStringLiteral("LEFILI")).testo();
+        const qint64 numero = note.campo(QStringLiteral("LENRLV")).intero();
+        const int anno = int(note.campo(QStringLiteral("LEANLV")).intero());
+        const QString chiave = QStringLiteral("%1/%2/%3").arg(filiale).arg(numero).arg(anno);
+        if (chiave == chiavePrecedente)
+            continue;
+        chiavePrecedente = chiave;
+
+        QueryNoteDaStampare soloNota(tabella);
+        soloNota.soloNota(filiale, numero, anno);
+        motore.impostaSqlDataset(QStringLiteral("SOVRACCOLLO"), soloNota.sql, soloNota.valori);
+        const Valore pallet = note.campo(QStringLiteral("LEPALL"));
+        const bool inPallet = !pallet.nullo() && pallet.decimale() > Decimale(0);
+        motore.impostaParametro(QStringLiteral("DESCRIZIONECOLLO"),
+                                inPallet ? QStringLiteral("Pallet n.") : QStringLiteral("Collo n."));
+        const Valore dal = note.campo(QStringLiteral("LESEGD"));
+        const Valore al = note.campo(QStringLiteral("LESEGA"));
+        if (dal.nullo() || al.nullo())
+            throw Errore(94, origine, QStringLiteral("Uso non valido di Null: mancano i numeri dei segnacolli."));
+        int conteggio = 0;
+        for (qint64 n = dal.intero(); n <= al.intero(); ++n) {
+            motore.impostaParametro(QStringLiteral("NSEGNACOLLO"), QString::number(n));
+            motore.impostaParametro(QStringLiteral("NCOLLO"), QString::number(++conteggio));
+            motore.esegui();
+        }
     }
 }
 

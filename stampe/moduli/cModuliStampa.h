@@ -12,7 +12,8 @@ namespace stampe {
 // The caller sets the properties, calls Stampa once and releases the object.
 // Stampa prints (or shows) the document chosen by QualeStampa before it
 // returns and reports every failure in its own message box, titled
-// "Moduli stampa"; it never passes an error to the caller.
+// "Moduli stampa" (a failure a report of the same series of prints has
+// shown already is not shown again); it never passes an error to the caller.
 //
 // A job goes to the printer named by Stampante when one of that name is
 // installed, else to the system default; the system default is never changed.
@@ -73,7 +74,8 @@ public:
     // that need one; `blnIntestazione` is handed to the travel sheet only.
     Q_INVOKABLE void Stampa(const QString &strIdDocumento = QString(), bool blnIntestazione = false);
 
-    // The travel sheet and the parcel labels; called directly they raise their errors.
+    // The travel sheet and the parcel labels (every note of the work table in
+    // key order, each its own label numbers); called directly they raise their errors.
     void StampaCaricoIntero(const QString &strIdDoc, bool blnRistampa = false);
     void StampaSegnacollo();
 

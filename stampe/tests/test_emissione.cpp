@@ -93,6 +93,92 @@ TEST(EmissioneStampe, PrefincatoEtichette)
     EXPECT_EQ(a.righe(), 0);
 }
 
+// Print mode 0 with a label printer that fails for the first note: that note stays waiting, and the next issue
+// prints both notes and each note's own labels, in key order, then empties the work table. The numbers are chosen
+// so that key order differs from the order of issue.
+TEST(EmissioneStampe, EtichetteDiOgniNotaInAttesa)
+{
+    RegistraTarvix000();
+    NoteDiProva a;
+    a.impostazioni(QStringLiteral("StampanteSegnacolli"), Valore(QStringLiteral("Etichettatrice")));
+    a.nota(7, {{"LESEGD", Valore(71)}, {"LESEGA", Valore(72)}, {"LEPALL", Valore(0)},
+               {"LEDEST", Valore(QStringLiteral("SUPERMERCATI ESPOSITO SRL"))}});
+    {
+        CatturaStampe guasta;
+        guasta.togliStampante(QStringLiteral("Etichettatrice"));
+        MessaggiAttesi messaggi;
+        messaggi.attendi(QStringLiteral("482 La stampante \"Etichettatrice\" non è installata."));
+        EXPECT_FALSE(StampeLdv(a.contesto).StampaPerModo(0, true));
+        ASSERT_EQ(guasta.lavori().size(), 1u);
+        EXPECT_EQ(guasta.lavori()[0].documento.titolo, QStringLiteral("Lettera di Vettura"));
+    }
+    EXPECT_EQ(a.righe(), 1);
+
+    a.nota(5, {{"LESEGD", Valore(51)}, {"LESEGA", Valore(53)}, {"LEPALL", Valore(2)},
+               {"LEDEST", Valore(QStringLiteral("FARMACIA CENTRALE SNC"))}});
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    EXPECT_TRUE(StampeLdv(a.contesto).StampaPerModo(0, true));
+    ASSERT_EQ(cattura.lavori().size(), 6u);
+    const QString note = cattura.lavori()[0].testo();
+    EXPECT_TRUE(note.contains(QStringLiteral("SUPERMERCATI ESPOSITO SRL"))) << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("FARMACIA CENTRALE SNC"))) << note.toStdString();
+    struct Etichetta {
+        const char *nota, *destinatario, *altro, *collo;
+        int segnacollo;
+    };
+    const Etichetta attese[] = {
+        {"01 / 5", "FARMACIA CENTRALE SNC", "SUPERMERCATI", "Pallet n. 1", 51},
+        {"01 / 5", "FARMACIA CENTRALE SNC", "SUPERMERCATI", "Pallet n. 2", 52},
+        {"01 / 5", "FARMACIA CENTRALE SNC", "SUPERMERCATI", "Pallet n. 3", 53},
+        {"01 / 7", "SUPERMERCATI ESPOSITO SRL", "FARMACIA", "Collo n. 1", 71},
+        {"01 / 7", "SUPERMERCATI ESPOSITO SRL", "FARMACIA", "Collo n. 2", 72},
+    };
+    for (size_t i = 0; i < std::size(attese); ++i) {
+        const CatturaStampe::Lavoro &l = cattura.lavori()[i + 1];
+        EXPECT_EQ(l.documento.titolo, QStringLiteral("Segnacollo"));
+        EXPECT_EQ(l.dati.stampanteRichiesta, QStringLiteral("Etichettatrice"));
+        const QString testo = l.testo();
+        for (const char *atteso : {attese[i].nota, attese[i].destinatario, attese[i].collo})
+            EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << i << " " << atteso << "\n" << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QString::fromUtf8(attese[i].altro))) << i << "\n" << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("*%1*").arg(attese[i].segnacollo))) << i << "\n" << testo.toStdString();
+    }
+    EXPECT_EQ(a.righe(), 0);
+}
+
+// Without a default printer the note's report shows its failure and the labels, failing the same way, say nothing
+// more; a label printer missing for a reason of its own is reported too. The note stays waiting.
+TEST(EmissioneStampe, UnMessaggioPerGuasto)
+{
+    RegistraTarvix000();
+    const struct {
+        const char *stampanteSegnacolli;
+        QStringList messaggi;
+    } casi[] = {
+        {"", {QStringLiteral("Error #482\nNon è installata una stampante predefinita.")}},
+        {"Etichettatrice",
+         {QStringLiteral("Error #482\nNon è installata una stampante predefinita."),
+          QStringLiteral("482 La stampante \"Etichettatrice\" non è installata.")}},
+    };
+    for (const auto &caso : casi) {
+        NoteDiProva a;
+        a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(2)}});
+        a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("(PREDEFINITA)")));
+        a.impostazioni(QStringLiteral("StampanteSegnacolli"), Valore(QString::fromLatin1(caso.stampanteSegnacolli)));
+        CatturaStampe cattura;
+        cattura.togliStampante(QString());
+        cattura.togliStampante(QStringLiteral("Etichettatrice"));
+        MessaggiAttesi messaggi;
+        for (const QString &m : caso.messaggi)
+            messaggi.attendi(m);
+        EXPECT_FALSE(StampeLdv(a.contesto).StampaPerModo(0, true)) << caso.stampanteSegnacolli;
+        EXPECT_EQ(messaggi.testi(), caso.messaggi);
+        EXPECT_TRUE(cattura.lavori().empty());
+        EXPECT_EQ(a.righe(), 1);
+    }
+}
+
 // The folder cups-pdf writes this user's jobs to ("Out" of cups-pdf.conf, ${HOME} from the password database).
 QString cartellaCupsPdf()
 {

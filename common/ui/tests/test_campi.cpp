@@ -13,7 +13,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,69 @@ TEST(CampoData, MascheraSoloConIlFuoco)
     EXPECT_EQ(w.data->displayText(), QString());
 }
 
+// A click takes typing where the clerk expects it: into an empty or wholly selected
+// box at the first digit, into a partly typed date where the click landed. Real
+// mouse clicks in the middle of the box, through the platform window and straight
+// to the box, onto a box with and without the focus.
+TEST(CampoData, ClicPoiDigitazione)
+{
+    DueCampi w;
+    w.data->setMinimumWidth(200);  // wider than the mask, as in a stretched layout
+    apri(&w);
+    using Clic = void (*)(QWidget *);
+    for (Clic clic : {Clic(&cliccaDallaFinestra), Clic(&clicca)}) {
+        // Empty, the focus elsewhere or already in the box.
+        for (const bool conFuoco : {false, true}) {
+            w.data->impostaTesto(QString());
+            fuoco(conFuoco ? static_cast<QWidget *>(w.data) : w.altro);
+            clic(w.data);
+            ASSERT_TRUE(w.data->hasFocus());
+            QTest::keyClicks(w.data, QStringLiteral("24122026"));
+            EXPECT_EQ(w.data->testo(), QStringLiteral("24/12/2026")) << conFuoco;
+        }
+        // Wholly selected (as after a refused check): typing starts over from the first digit.
+        w.data->selectAll();
+        clic(w.data);
+        EXPECT_FALSE(w.data->hasSelectedText());
+        QTest::keyClicks(w.data, QStringLiteral("0103"));
+        EXPECT_EQ(w.data->testo(), QStringLiteral("01/03/2026"));
+    }
+    // Partly typed: the click keeps its place (here, after "12/").
+    w.data->impostaTesto(QString());
+    fuoco(w.data);
+    QTest::keyClicks(w.data, QStringLiteral("12"));
+    w.data->setCursorPosition(3);
+    const QPoint dopoIlMese = w.data->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    w.data->setCursorPosition(0);
+    cliccaDallaFinestra(w.data, dopoIlMese);
+    EXPECT_EQ(w.data->cursorPosition(), 3);
+    QTest::keyClicks(w.data, QStringLiteral("03"));
+    EXPECT_EQ(w.data->testo(), QStringLiteral("12/03/____"));
+}
+
+// A date box is never narrower than a whole date with the cursor after it, in its font.
+TEST(CampoData, LargoQuantoUnaData)
+{
+    for (const int punti : {8, 9, 12}) {
+        CampoData c;
+        QFont f = c.font();
+        f.setPointSize(punti);
+        c.setFont(f);
+        const QFontMetrics fm(f);
+        const int testo = std::max(fm.horizontalAdvance(QStringLiteral("24/12/2026")),
+                                   fm.horizontalAdvance(QStringLiteral("__/__/____")));
+        EXPECT_GT(c.minimumSizeHint().width(), testo + 4) << punti;
+        c.resize(c.minimumSizeHint());
+        c.impostaTesto(QStringLiteral("24/12/2026"));
+        apri(&c);
+        c.setCursorPosition(10);
+        // The whole date is in view: the first digit starts inside the box.
+        const int inizio = c.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() - fm.horizontalAdvance(c.displayText());
+        EXPECT_GE(inizio, 0) << punti;
+        c.close();
+    }
+}
+
 // Dates set from code show whole and read back.
 TEST(CampoData, DataDaCodice)
 {
@@ -112,13 +177,48 @@ TEST(LimiteDigitazione, SoloPerLaDigitazione)
     e.clear();
     e.insert(QStringLiteral("123456789"));  // as a paste does
     EXPECT_EQ(e.text(), QStringLiteral("123456789"));  // insert() from code is not typing
+    // A paste keeps what fits, wherever it goes.
     e.clear();
     QApplication::clipboard()->setText(QStringLiteral("123456789"));
     premi(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(e.text(), QString());
+    EXPECT_EQ(e.text(), QStringLiteral("12345"));
+    e.setText(QStringLiteral("ab"));
+    e.setCursorPosition(1);
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("a123b"));
+    EXPECT_EQ(e.cursorPosition(), 4);
+    e.clear();
     QApplication::clipboard()->setText(QStringLiteral("1234"));
     premi(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e.text(), QStringLiteral("1234"));
+    // Over a selection: the selected text makes room.
+    e.setSelection(1, 2);
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("1xyz4"));
+}
+
+// The same limit on a multi-line box: typing and pasting stop at it, text from code stays whole.
+TEST(LimiteDigitazione, TestoSuPiuRighe)
+{
+    QPlainTextEdit note;
+    LimitaDigitazione(&note, 6);
+    apri(&note);
+    fuoco(&note);
+    digita(QStringLiteral("abcdefgh"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("abcdef"));
+    premi(Qt::Key_Backspace);
+    premi(Qt::Key_Home);
+    QApplication::clipboard()->setText(QStringLiteral("12\n34"));
+    premi(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("1abcde"));
+    note.setPlainText(QStringLiteral("una nota lunga\nsu due righe"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("una nota lunga\nsu due righe"));
+    note.moveCursor(QTextCursor::End);
+    digita(QStringLiteral("x"));
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("una nota lunga\nsu due righe"));
+    premi(Qt::Key_Backspace);
+    EXPECT_EQ(note.toPlainText(), QStringLiteral("una nota lunga\nsu due righ"));
 }
 
 // The upper-case rule turns typed letters (accented too) to capitals, not text set from code.
@@ -158,6 +258,20 @@ TEST(AdvancedBar, Caption)
     const QImage img = b.grab().toImage();
     // A gradient: the two ends differ.
     EXPECT_NE(img.pixel(1, 1), img.pixel(img.width() - 2, 1));
+}
+
+// A caption longer than its bar shows whole as the bar's tooltip; one that fits has none.
+TEST(AdvancedBar, DidascaliaLungaNelSuggerimento)
+{
+    AdvancedBar b;
+    b.setCaption(QStringLiteral("TRASPORTI ROSSI SRL"));
+    b.resize(b.sizeHint());
+    apri(&b);
+    EXPECT_TRUE(b.toolTip().isEmpty());
+    b.resize(b.sizeHint().width() - 10, b.height());
+    EXPECT_EQ(b.toolTip(), QStringLiteral("TRASPORTI ROSSI SRL"));
+    b.setCaption(QStringLiteral("ROSSI"));
+    EXPECT_TRUE(b.toolTip().isEmpty());
 }
 
 // Keep-on-top changes the flag without moving the window, and shows a hidden one.

@@ -320,6 +320,61 @@ TEST_F(ControlloCampiTest, MessaggioVeroDuranteIlControllo)
     EXPECT_EQ(m->focusWidget(), m->txtA);
 }
 
+// Checks that show a real message box (its own event loop, which takes the
+// release of the click): one that lets the focus go (a warning) lets the click
+// act once, after the box; one that fails drops the click, and the next click
+// acts. Through the platform window (a real mouse) and straight to the button.
+TEST(ControlloCampiMessaggioVero, IlClicDopoLaScatola)
+{
+    QDialog d;
+    auto *l = new QVBoxLayout(&d);
+    auto *campo = new QLineEdit(&d);
+    auto *pulsante = new QPushButton(QStringLiteral("&Cerca"), &d);
+    l->addWidget(campo);
+    l->addWidget(pulsante);
+    int clic = 0, scatole = 0;
+    QObject::connect(pulsante, &QPushButton::clicked, &d, [&] { ++clic; });
+    ControlloCampi controlli(&d);
+    // "avviso": a message and the focus goes on; "no": a message and the focus stays.
+    controlli.aggiungi(campo, [&] {
+        if (campo->text() == u"OK")
+            return true;
+        Messaggi::mostra(&d, Avviso, QStringLiteral("Spedizioni"), Messaggi::Icona::Esclamazione);
+        return campo->text() == u"avviso";
+    });
+    std::function<void()> chiudi = [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ++scatole;
+            box->buttons().first()->click();
+        } else {
+            QTimer::singleShot(10, chiudi);
+        }
+    };
+    using Clic = void (*)(QWidget *);
+    for (Clic clicSu : {Clic(&cliccaDallaFinestra), Clic(&clicca)}) {
+        for (const bool passa : {true, false}) {
+            SCOPED_TRACE(passa ? "avviso" : "controllo fallito");
+            apri(&d);
+            fuoco(campo);
+            sostituisci(passa ? QStringLiteral("avviso") : QStringLiteral("no"));
+            const int prima = clic, scatolePrima = scatole;
+            QTimer::singleShot(0, chiudi);
+            clicSu(pulsante);
+            attendi(50);
+            EXPECT_EQ(scatole, scatolePrima + 1);
+            EXPECT_EQ(clic, prima + (passa ? 1 : 0));
+            EXPECT_EQ(d.focusWidget(), passa ? static_cast<QWidget *>(pulsante) : campo);
+            if (!passa) {
+                apri(&d);
+                campo->setText(QStringLiteral("OK"));
+                clicSu(pulsante);
+                attendi(50);
+                EXPECT_EQ(clic, prima + 1);
+            }
+        }
+    }
+}
+
 // Editable combo boxes and masked date boxes are checked like text boxes.
 TEST(ControlloCampiAltriCampi, CasellaCombinataEData)
 {

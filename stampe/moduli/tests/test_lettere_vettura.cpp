@@ -4,6 +4,7 @@
 #include "cModuliStampa.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace stampe {
@@ -269,6 +270,27 @@ TEST(LettereVettura, Logo)
     m->setPercorsoLogo(finto);
     m->Stampa();
     EXPECT_EQ(cattura.lavori().size(), 2u);
+}
+
+// Names that fit their columns print whole in their boxes, read back from the PDF; the first extra charge's code
+// and its description stay apart.
+TEST(LettereVettura, TestiInteri)
+{
+    NoteDiProva a;
+    a.nota(1, {{"LESIGL", Valore(QStringLiteral("Niccolò D'Amico"))},
+               {"LENATU", Valore(QStringLiteral("BEVANDE IN BOTTIGLIA"))},
+               {"LECDS1", Valore(QStringLiteral("CON"))}});
+    CatturaStampe cattura;
+    moduloLdv(a)->Stampa();
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const CatturaStampe::Lavoro &l = cattura.lavori()[0];
+    const QString testo = l.testo();
+    for (const char *campo : {"LESIGL", "LENATU", "LECDS1", "descrSpese1"}) {
+        const Pagine::Testo *t = l.documento.pagine[0].testiDi(QString::fromLatin1(campo)).back();
+        EXPECT_TRUE(l.interoNelRiquadro(t->testo, t->area)) << campo << "\n" << testo.toStdString();
+    }
+    EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\bCON\\s+CONSEGNA AL PIANO"))))
+        << testo.toStdString();
 }
 
 // A failure of the print job itself is shown by the report as "Error #" and the description.

@@ -61,8 +61,8 @@ TEST(Segnacolli, UnaEtichettaPerNumero)
     }
 }
 
-// Without pallets the labels read "Collo n."; only the first note of the work table gets labels.
-TEST(Segnacolli, ColliEPrimaNota)
+// Without pallets the labels read "Collo n."; no label printer named leaves the default.
+TEST(Segnacolli, Colli)
 {
     NoteDiProva a;
     a.nota(1, {{"LESEGD", Valore(5)}, {"LESEGA", Valore(6)}, {"LEPALL", Valore(0)}});
@@ -71,6 +71,30 @@ TEST(Segnacolli, ColliEPrimaNota)
     ASSERT_EQ(cattura.lavori().size(), 2u);
     EXPECT_TRUE(cattura.lavori()[1].testo().contains(QStringLiteral("Collo n. 2")));
     EXPECT_EQ(cattura.lavori()[0].dati.stampanteRichiesta, QString());
+}
+
+// Every note of the work table gets its own labels, in key order (branch, number, year), each with its own
+// numbers, count and "Pallet n."/"Collo n.".
+TEST(Segnacolli, OgniNotaLeSue)
+{
+    NoteDiProva a;
+    a.nota(9, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(1)}, {"LEPALL", Valore(1)}});
+    a.nota(3, {{"LESEGD", Valore(4)}, {"LESEGA", Valore(5)}, {"LEPALL", Valore(0)}});
+    a.nota(3, {{"LEANLV", Valore(2025)}, {"LESEGD", Valore(8)}, {"LESEGA", Valore(8)}});
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    moduloEtichette(a)->Stampa();
+    const struct {
+        const char *nota, *collo, *segnacollo;
+    } attese[] = {{"01 / 3", "Collo n. 1", "8"}, {"01 / 3", "Collo n. 1", "4"}, {"01 / 3", "Collo n. 2", "5"},
+                  {"01 / 9", "Pallet n. 1", "1"}};
+    ASSERT_EQ(cattura.lavori().size(), std::size(attese));
+    for (size_t i = 0; i < std::size(attese); ++i) {
+        const Pagine::Pagina &p = cattura.lavori()[i].documento.pagine.at(0);
+        EXPECT_EQ(p.testiDi(QStringLiteral("txtLdv"))[0]->testo, QString::fromLatin1(attese[i].nota)) << i;
+        EXPECT_EQ(p.testiDi(QStringLiteral("txtCollo"))[0]->testo, QString::fromLatin1(attese[i].collo)) << i;
+        EXPECT_EQ(p.testiDi(QStringLiteral("txtSegnacollo"))[0]->testo, QString::fromLatin1(attese[i].segnacollo)) << i;
+    }
 }
 
 // An empty work table gives error 515; LESEGD above LESEGA prints nothing and says nothing.

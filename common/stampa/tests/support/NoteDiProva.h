@@ -9,6 +9,7 @@
 #include "IniSettings.h"
 #include "ModuloPrincipale.h"
 #include "Sistema.h"
+#include "TabellaLavoro.h"
 
 #include <QDate>
 #include <QDir>
@@ -38,8 +39,10 @@ struct NoteDiProva {
         contesto.PercorsoLogoIntestazione = cartella.filePath(QStringLiteral("logo.bmp"));
         contesto.NomeSessione = QStringLiteral("MARIO");
         Sistema::impostaNomeComputer(postazione);
-        tabella = ModuloPrincipale::PreparaTabellaPostazione(contesto, QStringLiteral("LDV"), QStringLiteral("LETVE00F"));
         conn = db.connetti();
+        const TabellaLavoro lavoro = TabellaLavoro::ldv(imp);
+        lavoro.prepara(*conn);
+        tabella = lavoro.nome();
     }
     ~NoteDiProva() { Sistema::impostaNomeComputer(std::nullopt); }
 

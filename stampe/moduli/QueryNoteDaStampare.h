@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace stampe {
+
 // The notes of a workstation's note work table as the note documents and the
 // parcel labels print them: distinct rows with every column of the table,
 // TotaleIncasso (cash on delivery + freight collect), the freight terms
@@ -22,7 +24,11 @@ struct QueryNoteDaStampare {
 
     // Keeps only the note of that branch, number and year.
     void soloNota(const QString &filiale, qint64 numero, int anno);
+    // The notes in key order: branch, number, year. Comes after soloNota.
+    void inOrdineDiChiave();
 
 private:
     QString m_tabella;
 };
+
+} // namespace stampe

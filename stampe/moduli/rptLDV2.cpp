@@ -3,6 +3,8 @@
 #include "Formato.h"
 #include "db/Connessione.h"
 
+namespace stampe {
+
 namespace {
 
 using TS = ReportABande::TipoSezione;
@@ -145,7 +147,7 @@ const Valore_ Valori[] = {
     {94, 53, 19, "LEDTTA", "", true, false, ""},
     {94, 174, 18, "TotaleIncasso", "", true, true, "€ #,##0.00"},
     {104, 2, 5, "LECDS1", "", true, false, ""},
-    {104, 7, 38, "descrSpese1", "", false, false, ""},
+    {104, 8, 37, "descrSpese1", "", false, false, ""},
     {108, 2, 44, "LECDS2", "txtSpes2", false, false, ""},
 };
 
@@ -290,3 +292,5 @@ Pagine::Documento rptLDV2::genera(const Recordset &dati)
     m_connessione.reset();
     return documento;
 }
+
+} // namespace stampe

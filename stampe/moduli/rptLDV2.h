@@ -7,6 +7,8 @@
 
 class Connessione;
 
+namespace stampe {
+
 // The consignment-note report: one note per detail band (140.5 mm, two on an
 // A4 sheet), a ruled frame mirroring the paper note, the company logo and
 // heading lines in the band, and a Code 39 barcode of branch, number and year
@@ -47,3 +49,5 @@ private:
     QString m_numero;
     QString m_anno;
 };
+
+} // namespace stampe

@@ -2,6 +2,8 @@
 
 #include "ModuloPrincipale.h"
 
+namespace stampe {
+
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
     m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
@@ -34,3 +36,10 @@ void QueryNoteDaStampare::soloNota(const QString &filiale, qint64 numero, int an
     sql += QStringLiteral(" AND %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(m_tabella);
     valori.insert(valori.end(), {Valore(filiale), Valore(numero), Valore(anno)});
 }
+
+void QueryNoteDaStampare::inOrdineDiChiave()
+{
+    sql += QStringLiteral(" ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV").arg(m_tabella);
+}
+
+} // namespace stampe

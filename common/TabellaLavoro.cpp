@@ -1,0 +1,206 @@
+#include "TabellaLavoro.h"
+
+#include "Errore.h"
+#include "IniSettings.h"
+#include "ModuloPrincipale.h"
+#include "db/ErroreDatabase.h"
+
+using ModuloPrincipale::IdentificatoreSql;
+
+namespace {
+
+constexpr long TabellaGiaEsistente = 1050;
+constexpr long ColonnaGiaEsistente = 1060;
+
+struct Colonna {
+    QString nome;
+    QString tipo;
+    bool nullabile = true;
+    Valore predefinito;  // as the server gives it: 'text', a number, NULL; none when null
+    Valore insieme;      // character set and collation of a text column
+    Valore collazione;
+
+    // The column as ALTER TABLE … ADD/MODIFY COLUMN wants it.
+    QString definizione(bool comeNullabile) const
+    {
+        QString d = IdentificatoreSql(nome) + u' ' + tipo;
+        if (!insieme.nullo())
+            d += QStringLiteral(" CHARACTER SET %1 COLLATE %2").arg(insieme.testo(), collazione.testo());
+        d += comeNullabile ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL");
+        if (!predefinito.nullo())
+            d += QStringLiteral(" DEFAULT ") + predefinito.testo();
+        return d;
+    }
+};
+
+// The columns of the model and of the work table, each in its order.
+struct ColonneDelleTabelle {
+    QList<Colonna> modello;
+    QList<Colonna> lavoro;
+    bool lavoroEsiste = false;
+
+    // Names compare without regard to case, as the server does.
+    static const Colonna *cerca(const QList<Colonna> &colonne, const QString &nome)
+    {
+        for (const Colonna &c : colonne)
+            if (c.nome.compare(nome, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    }
+};
+
+ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello, const QString &lavoro)
+{
+    const Recordset r = conn.interroga(
+        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, CHARACTER_SET_NAME, "
+                       "COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                       "TABLE_NAME IN (?, ?) ORDER BY ORDINAL_POSITION"),
+        {modello, lavoro});
+    ColonneDelleTabelle c;
+    for (const auto &riga : r.righe()) {
+        const Colonna colonna{riga[1].testo(), riga[2].testo(), riga[3].testo() == u"YES", riga[4], riga[5], riga[6]};
+        if (riga[0].testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
+            c.lavoroEsiste = true;
+            c.lavoro.append(colonna);
+        } else {
+            c.modello.append(colonna);
+        }
+    }
+    return c;
+}
+
+// What brings the work table's columns to the model's: the columns it lacks, those
+// whose type the model changed (a longer text, more digits), and, among the columns
+// the model no longer has, those that would refuse a row copied without them.
+QStringList modifiche(const ColonneDelleTabelle &c)
+{
+    QStringList m;
+    for (const Colonna &delModello : c.modello) {
+        const Colonna *delLavoro = ColonneDelleTabelle::cerca(c.lavoro, delModello.nome);
+        if (!delLavoro)
+            m << QStringLiteral("ADD COLUMN ") + delModello.definizione(delModello.nullabile);
+        else if (delLavoro->tipo.compare(delModello.tipo, Qt::CaseInsensitive) != 0)
+            m << QStringLiteral("MODIFY COLUMN ") + delModello.definizione(delModello.nullabile);
+    }
+    for (const Colonna &delLavoro : c.lavoro)
+        if (!ColonneDelleTabelle::cerca(c.modello, delLavoro.nome) && !delLavoro.nullabile
+            && delLavoro.predefinito.nullo())
+            m << QStringLiteral("MODIFY COLUMN ") + delLavoro.definizione(true);
+    return m;
+}
+
+} // namespace
+
+TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni)
+    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)), m_modello(modello),
+      m_percorsoFileIni(percorsoFileIni)
+{
+}
+
+TabellaLavoro TabellaLavoro::ldv(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("LDV"), QStringLiteral("LETVE00F"), percorsoFileIni);
+}
+
+QString TabellaLavoro::identificatore() const
+{
+    return IdentificatoreSql(m_nome);
+}
+
+bool TabellaLavoro::esiste(Connessione &conn) const
+{
+    return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                       "AND TABLE_NAME = ?"),
+                        {m_nome})
+               .intero()
+           > 0;
+}
+
+void TabellaLavoro::fuoriTransazione(Connessione &conn, const QString &operazione) const
+{
+    if (conn.inTransazione())
+        throw Errore(NumeroErrore::ArgomentoNonValido, operazione,
+                     QStringLiteral("La tabella di lavoro %1 non può essere modificata durante una transazione.")
+                         .arg(m_nome));
+}
+
+void TabellaLavoro::crea(Connessione &conn) const
+{
+    const QString schema = IniSettings::leggi(m_percorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
+                                              QStringLiteral("STRCREATABELLA"));
+    QString sql = ModuloPrincipale::SostituisciSegnaposto(schema, identificatore());
+    sql = ModuloPrincipale::SostituisciSegnaposto(sql, IdentificatoreSql(m_modello));
+    try {
+        conn.esegui(sql);
+    } catch (const ErroreDatabase &e) {
+        if (e.numero() != TabellaGiaEsistente)
+            throw;
+    }
+}
+
+void TabellaLavoro::prepara(Connessione &conn) const
+{
+    const QString origine = QStringLiteral("Tabella di lavoro");
+    fuoriTransazione(conn, origine);
+    if (m_modello.isEmpty())
+        throw Errore(NumeroErrore::ArgomentoNonValido, origine,
+                     QStringLiteral("La tabella di lavoro %1 non ha un modello da cui crearla.").arg(m_nome));
+    for (int tentativo = 1;; ++tentativo) {
+        ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
+        if (!c.lavoroEsiste) {
+            crea(conn);
+            c = leggiColonne(conn, m_modello, m_nome);
+        }
+        const QStringList m = modifiche(c);
+        if (m.isEmpty())
+            return;
+        try {
+            conn.esegui(QStringLiteral("ALTER TABLE %1 %2").arg(identificatore(), m.join(QStringLiteral(", "))));
+            return;
+        } catch (const ErroreDatabase &e) {
+            // Another window of the workstation brought it up to date meanwhile.
+            if (e.numero() != ColonnaGiaEsistente || tentativo == 3)
+                throw;
+        }
+    }
+}
+
+qint64 TabellaLavoro::svuota(Connessione &conn, const QString &condizione, const Parametri &parametri) const
+{
+    if (condizione.isEmpty())
+        return conn.esegui(QStringLiteral("DELETE FROM %1").arg(identificatore()));
+    return conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(identificatore(), condizione), parametri);
+}
+
+void TabellaLavoro::elimina(Connessione &conn) const
+{
+    fuoriTransazione(conn, QStringLiteral("Tabella di lavoro"));
+    conn.esegui(QStringLiteral("DROP TABLE IF EXISTS %1").arg(identificatore()));
+}
+
+QStringList TabellaLavoro::colonne(Connessione &conn) const
+{
+    const ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
+    QStringList comuni;
+    for (const Colonna &colonna : c.modello)
+        if (ColonneDelleTabelle::cerca(c.lavoro, colonna.nome))
+            comuni << colonna.nome;
+    return comuni;
+}
+
+QString TabellaLavoro::istruzioneCopia(const QString &origine, const QStringList &colonne,
+                                      const QString &condizione) const
+{
+    QStringList nomi;
+    for (const QString &c : colonne)
+        nomi << IdentificatoreSql(c);
+    const QString elenco = nomi.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE %4")
+        .arg(identificatore(), elenco, IdentificatoreSql(origine), condizione);
+}
+
+qint64 TabellaLavoro::copia(Connessione &conn, const QString &origine, const QStringList &colonne,
+                            const QString &condizione, const Parametri &parametri) const
+{
+    return conn.esegui(istruzioneCopia(origine, colonne, condizione), parametri);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "db/Connessione.h"
+
+#include <QString>
+#include <QStringList>
+
+// A per-workstation work table: named after the workstation and a suffix, with
+// the columns of its model table (or view). The only way to reach one.
+//
+// Every statement runs on the caller's connection. Creating, updating and
+// dropping the table are DDL, which would end the caller's transaction: they are
+// refused inside one. Rows are always copied naming each column, so a column a
+// later version adds to the model never breaks a table made before it.
+class TabellaLavoro
+{
+public:
+    // `modello`: the table or view the work table mirrors; empty for a work table
+    // with a definition of its own (it is then only named, emptied and dropped).
+    // `percorsoFileIni`: the settings file holding the creation template
+    // [FRMBOLLCARICHIINT] STRCREATABELLA.
+    TabellaLavoro(const QString &suffisso, const QString &modello = {}, const QString &percorsoFileIni = {});
+    // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
+    // storing a note to printing it, shared by the shipments and printing libraries.
+    static TabellaLavoro ldv(const QString &percorsoFileIni = {});
+
+    const QString &nome() const { return m_nome; }
+    // The name checked and quoted, ready for a statement.
+    QString identificatore() const;
+
+    bool esiste(Connessione &conn) const;
+    // Creates the table from its model when it is missing (another window of the
+    // workstation creating it at the same moment is no error), otherwise brings
+    // its columns to the model's: adds those it lacks, gives those whose type the
+    // model changed the model's definition, and lets a column the model no longer
+    // has take NULL. Never drops the table, never removes a row.
+    void prepara(Connessione &conn) const;
+    // Deletes the rows that meet `condizione` (with its bound values), every row
+    // without one; returns the rows deleted.
+    qint64 svuota(Connessione &conn, const QString &condizione = {}, const Parametri &parametri = {}) const;
+    void elimina(Connessione &conn) const;
+
+    // The columns of the model that the table has, in the model's order.
+    QStringList colonne(Connessione &conn) const;
+    // Copies the rows of `origine` that meet `condizione` (with its bound values),
+    // naming each of `colonne` on both sides; returns the rows copied.
+    qint64 copia(Connessione &conn, const QString &origine, const QStringList &colonne, const QString &condizione,
+                 const Parametri &parametri) const;
+    // The statement of that copy, for a caller that prepares it once and runs it
+    // many times.
+    QString istruzioneCopia(const QString &origine, const QStringList &colonne, const QString &condizione) const;
+
+private:
+    void fuoriTransazione(Connessione &conn, const QString &operazione) const;
+    void crea(Connessione &conn) const;
+
+    QString m_nome;
+    QString m_modello;
+    QString m_percorsoFileIni;
+};
