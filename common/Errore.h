@@ -31,4 +31,5 @@ constexpr long ArgomentoNonValido = 5;
 constexpr long Overflow = 6;
 constexpr long DivisionePerZero = 11;
 constexpr long NessunRecordCorrente = 3021;
+constexpr long OperazioneNonConsentita = 3219;
 }

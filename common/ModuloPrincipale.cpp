@@ -1,5 +1,6 @@
 #include "ModuloPrincipale.h"
 
+#include "Contatori.h"
 #include "Errore.h"
 #include "FormatoNumero.h"
 #include "IniSettings.h"
@@ -65,9 +66,7 @@ qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString 
 QString UltimoFoglioViaggio(const QString &stringaConnessione)
 {
     Connessione conn(stringaConnessione);
-    Recordset r = conn.interroga(
-        QStringLiteral("SELECT UltimoNrFoglioViaggio, DataFoglioViaggio FROM ekolvexfzn_tabge00f"));
-    return r.campo(0).testo();
+    return QString::number(Contatori::leggi(conn, Contatori::Contatore::FoglioViaggio));
 }
 
 Decimale KmZona(Connessione &conn, const QString &codiceZona)

@@ -237,6 +237,7 @@ Connessione::~Connessione()
 {
     if (!m_dbc)
         return;
+    m_preparate.clear();
     if (m_inTransazione) {
         try {
             annulla();
@@ -268,6 +269,14 @@ Valore Connessione::scalare(const QString &sql, const Parametri &parametri)
     return r.riga(0).front();
 }
 
+Istruzione &Connessione::preparata(const QString &sql)
+{
+    auto &i = m_preparate[sql];
+    if (!i)
+        i = std::make_unique<Istruzione>(*this, sql);
+    return *i;
+}
+
 qint64 Connessione::ultimoIdInserito()
 {
     return scalare(QStringLiteral("SELECT LAST_INSERT_ID()")).intero();
@@ -276,12 +285,23 @@ qint64 Connessione::ultimoIdInserito()
 // Explicit statements rather than the autocommit attribute: one round trip each.
 void Connessione::iniziaTransazione()
 {
+    if (m_inTransazione)
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Inizio transazione"),
+                     QStringLiteral("Una transazione è già aperta su questa connessione: iniziarne un'altra "
+                                    "confermerebbe il lavoro in corso."));
     esegui(QStringLiteral("START TRANSACTION"));
     m_inTransazione = true;
+    m_soloAnnullamento = false;
 }
 
 void Connessione::conferma()
 {
+    if (m_soloAnnullamento) {
+        annulla();
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Conferma transazione"),
+                     QStringLiteral("Una parte del lavoro non è stata completata: nessuna modifica è stata "
+                                    "registrata."));
+    }
     esegui(QStringLiteral("COMMIT"));
     m_inTransazione = false;
 }
@@ -289,6 +309,7 @@ void Connessione::conferma()
 void Connessione::annulla()
 {
     m_inTransazione = false;
+    m_soloAnnullamento = false;
     esegui(QStringLiteral("ROLLBACK"));
 }
 
@@ -447,24 +468,41 @@ Recordset Istruzione::interroga(const Parametri &parametri)
 
 // --- Transazione ---------------------------------------------------------------
 
-Transazione::Transazione(Connessione &conn) : m_conn(conn)
+Transazione::Transazione(Connessione &conn) : m_conn(conn), m_esterna(!conn.inTransazione())
 {
-    m_conn.iniziaTransazione();
+    if (m_esterna)
+        m_conn.iniziaTransazione();
+}
+
+Transazione::Transazione(Connessione &conn, Partecipa) : m_conn(conn), m_esterna(false)
+{
+    if (!m_conn.inTransazione())
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Transazione"),
+                     QStringLiteral("L'operazione si esegue solo dentro una transazione già aperta."));
 }
 
 Transazione::~Transazione()
 {
-    if (!m_chiusa) {
-        try {
-            m_conn.annulla();
-        } catch (...) {
-            // The connection is unusable; its owner will see the next error.
-        }
+    if (m_chiusa)
+        return;
+    if (!m_esterna) {
+        // The outer guard decides; it can no longer commit.
+        if (m_conn.m_inTransazione)
+            m_conn.m_soloAnnullamento = true;
+        return;
+    }
+    if (!m_conn.m_inTransazione)
+        return;
+    try {
+        m_conn.annulla();
+    } catch (...) {
+        // The connection is unusable; its owner will see the next error.
     }
 }
 
 void Transazione::conferma()
 {
-    m_conn.conferma();
+    if (m_esterna)
+        m_conn.conferma();
     m_chiusa = true;
 }

@@ -4,6 +4,7 @@
 #include "db/Valore.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 
 class Istruzione;
@@ -31,8 +32,15 @@ public:
     Valore scalare(const QString &sql, const Parametri &parametri = {});
     // Last AUTO_INCREMENT value of this session.
     qint64 ultimoIdInserito();
+    // The statement prepared once and kept with the connection, for statements
+    // run again and again (the table gateways').
+    Istruzione &preparata(const QString &sql);
 
+    // Starts a transaction; one already open is an error (START TRANSACTION would
+    // silently commit it): join it with a Transazione guard instead.
     void iniziaTransazione();
+    // Commits; a transaction an inner guard left unconfirmed is rolled back instead
+    // and reported as an error.
     void conferma();
     void annulla();
     bool inTransazione() const { return m_inTransazione; }
@@ -43,8 +51,12 @@ public:
 
 private:
     friend class Istruzione;
+    friend class Transazione;
     void *m_dbc = nullptr;
     bool m_inTransazione = false;
+    // An inner guard went out of scope unconfirmed: the transaction cannot commit.
+    bool m_soloAnnullamento = false;
+    std::map<QString, std::unique_ptr<Istruzione>> m_preparate;
 };
 
 // A prepared statement executed many times with new values. After an error it
@@ -78,10 +90,18 @@ private:
 };
 
 // Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.
+// Guards nest: a guard made while a transaction is open joins it, and only the
+// outermost one starts and commits. An inner guard left unconfirmed (its work
+// failed) makes the whole transaction fail: the outer conferma() then rolls
+// everything back and throws.
 class Transazione
 {
 public:
     explicit Transazione(Connessione &conn);
+    // For an operation that others combine: it joins the caller's transaction and
+    // never starts one; none open is an error.
+    struct Partecipa {};
+    Transazione(Connessione &conn, Partecipa);
     ~Transazione();
     Transazione(const Transazione &) = delete;
     Transazione &operator=(const Transazione &) = delete;
@@ -89,5 +109,6 @@ public:
 
 private:
     Connessione &m_conn;
+    bool m_esterna;
     bool m_chiusa = false;
 };

@@ -17,7 +17,7 @@ protected:
         db = new DatabaseDiProva();
         db->connetti()->esegui(QStringLiteral(
             "CREATE TABLE prova (id INT PRIMARY KEY, corto VARCHAR(5), testo VARCHAR(200), importo DECIMAL(12,2),"
-            " giorno DATE, momento DATETIME, intero BIGINT) ENGINE=InnoDB"));
+            " giorno DATE, momento DATETIME, intero BIGINT, lungo TEXT, dati BLOB) ENGINE=InnoDB"));
     }
     static void TearDownTestSuite() { delete db; }
     void SetUp() override
@@ -66,6 +66,45 @@ TEST_F(Db, ValoriTipizzati)
     EXPECT_EQ(r["intero"].intero(), 9007199254740993LL);
     EXPECT_TRUE(r["testo"].nullo());
     EXPECT_TRUE(r["corto"].nullo());
+}
+
+// Long texts and binary data cross the read buffers whole: texts of every length
+// around the buffer's size, accented and four-byte characters split across a
+// buffer boundary, bytes of every value.
+TEST_F(Db, TestiLunghiEDatiBinari)
+{
+    QString cinquemila;
+    for (int i = 0; cinquemila.size() < 5000; ++i)
+        cinquemila += (i % 7 == 0)    ? QStringLiteral("è")
+                      : (i % 11 == 0) ? QStringLiteral("€")
+                                      : QString(QChar(u'a' + i % 26));
+    cinquemila.truncate(5000);
+    QString conEmoji = cinquemila.left(1022) + QStringLiteral("\U0001F69A") + cinquemila.left(2000);
+    QByteArray diecikb;
+    for (int i = 0; i < 10 * 1024; ++i)
+        diecikb.append(char((i * 37 + i / 256) & 0xFF));
+    const struct {
+        QString testo;
+        QByteArray dati;
+    } casi[] = {
+        {cinquemila, diecikb},
+        {conEmoji, diecikb.left(4096)},
+        {cinquemila.left(1023), diecikb.left(4097)},
+        {cinquemila.left(1024), QByteArray(1, '\0')},
+        {QString(), QByteArray()},
+    };
+    int id = 0;
+    for (const auto &c : casi) {
+        ++id;
+        conn->esegui(QStringLiteral("INSERT INTO prova (id, lungo, dati) VALUES (?, ?, ?)"),
+                     {id, c.testo.isNull() ? Valore() : Valore(c.testo), c.dati.isNull() ? Valore() : Valore(c.dati)});
+        const Recordset r = conn->interroga(QStringLiteral("SELECT lungo, dati FROM prova WHERE id = ?"), {id});
+        EXPECT_EQ(r[QStringLiteral("lungo")].testo(), c.testo) << "caso " << id;
+        EXPECT_EQ(r[QStringLiteral("lungo")].nullo(), c.testo.isNull()) << "caso " << id;
+        EXPECT_EQ(r[QStringLiteral("dati")].byte(), c.dati) << "caso " << id;
+        EXPECT_EQ(conn->scalare(QStringLiteral("SELECT CHAR_LENGTH(lungo) FROM prova WHERE id = ?"), {id}).intero(),
+                  c.testo.toUcs4().size()) << "caso " << id;
+    }
 }
 
 // A value the column refuses is an error, never a silent success.
@@ -124,6 +163,95 @@ TEST_F(Db, TransazioneAnnullataEConfermata)
     EXPECT_EQ(conn->esegui(QStringLiteral("UPDATE prova SET testo = NULL WHERE id = 3")), 1);
 }
 
+// Guards nest: only the outermost one commits, and an inner guard left
+// unconfirmed fails the whole transaction.
+TEST_F(Db, TransazioniAnnidate)
+{
+    auto contate = [&] { return db->connetti()->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(); };
+
+    // Outer never confirmed, inner confirmed: nothing is committed.
+    {
+        Transazione esterna(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+        {
+            Transazione interna(*conn);
+            conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (2)"));
+            interna.conferma();
+        }
+        EXPECT_TRUE(conn->inTransazione());
+        EXPECT_EQ(contate(), 0);
+    }
+    EXPECT_FALSE(conn->inTransazione());
+    EXPECT_EQ(contate(), 0);
+
+    // Inner not confirmed: the outer confirmation fails and undoes everything,
+    // the work done after the inner guard too.
+    {
+        Transazione esterna(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (3)"));
+        {
+            Transazione interna(*conn);
+            conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (4)"));
+        }
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (5)"));
+        EXPECT_THROW(esterna.conferma(), Errore);
+        EXPECT_FALSE(conn->inTransazione());
+    }
+    EXPECT_EQ(contate(), 0);
+
+    // Both confirmed: committed by the outer guard only.
+    {
+        Transazione esterna(*conn);
+        {
+            Transazione interna(*conn);
+            conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (6)"));
+            interna.conferma();
+        }
+        EXPECT_EQ(contate(), 0);
+        esterna.conferma();
+    }
+    EXPECT_EQ(contate(), 1);
+
+    // The failed transaction leaves nothing behind for the next one.
+    {
+        Transazione t(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (7)"));
+        t.conferma();
+    }
+    EXPECT_EQ(contate(), 2);
+}
+
+// A second START while a transaction is open is an error: the server would
+// silently commit the open one.
+TEST_F(Db, SecondoInizioEErrore)
+{
+    Transazione t(*conn);
+    conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+    try {
+        conn->iniziaTransazione();
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::OperazioneNonConsentita);
+    }
+    EXPECT_TRUE(conn->inTransazione());
+    EXPECT_EQ(db->connetti()->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+}
+
+// A guard that only joins never starts a transaction of its own, and fails the
+// caller's like any inner guard.
+TEST_F(Db, GuardiaCheSoloPartecipa)
+{
+    EXPECT_THROW(Transazione(*conn, Transazione::Partecipa{}), Errore);
+    EXPECT_FALSE(conn->inTransazione());
+    Transazione t(*conn);
+    {
+        Transazione interna(*conn, Transazione::Partecipa{});
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+    }
+    EXPECT_THROW(t.conferma(), Errore);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+}
+
 // SELECT … FOR UPDATE holds a second connection until the first commits.
 TEST_F(Db, BloccoFinoAllaConferma)
 {
@@ -162,6 +290,21 @@ TEST_F(Db, IstruzionePreparata)
     EXPECT_THROW(r["testo"], Errore);
     r.primo();
     EXPECT_THROW(r["manca"], Errore);
+}
+
+// A statement kept with the connection is prepared once per text and goes on
+// serving after one of its runs failed.
+TEST_F(Db, IstruzioneConservata)
+{
+    const QString sql = QStringLiteral("INSERT INTO prova (id, testo) VALUES (?, ?)");
+    Istruzione &ins = conn->preparata(sql);
+    EXPECT_EQ(&conn->preparata(sql), &ins);
+    EXPECT_NE(&conn->preparata(QStringLiteral("DELETE FROM prova WHERE id = ?")), &ins);
+    EXPECT_EQ(ins.esegui({1, QStringLiteral("uno")}), 1);
+    EXPECT_THROW(ins.esegui({1, QStringLiteral("doppione")}), ErroreDatabase);
+    EXPECT_EQ(conn->preparata(sql).esegui({2, QStringLiteral("due")}), 1);
+    EXPECT_EQ(conn->preparata(QStringLiteral("DELETE FROM prova WHERE id = ?")).esegui({1}), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT GROUP_CONCAT(testo) FROM prova")).testo(), QStringLiteral("due"));
 }
 
 // A prepared statement that failed on a lock wait timeout, twice, runs again within

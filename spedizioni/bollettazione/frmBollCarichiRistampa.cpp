@@ -6,6 +6,7 @@
 #include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
+#include "ArchivioLdv.h"
 #include "Errore.h"
 #include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
@@ -15,14 +16,16 @@ namespace spedizioni {
 
 bool frmBollCarichi::RistampaLdv()
 {
+    const ChiaveLdv chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed().toLongLong(),
+                           m_annoLdvScelta.trimmed().toInt()};
     Connessione conn(m_contesto.PercorsoDatabase);
-    const Parametri chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed(), m_annoLdvScelta.trimmed()};
-    if (conn.interroga(QStringLiteral("SELECT 1 FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?"), chiave)
-            .vuoto())
+    if (!ArchivioLdv().contiene(conn, chiave))
         throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));
     m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
-    m_tabellaLavoro->sostituisciLdv(conn, m_filialeLdvScelta, m_numeroLdvScelta, m_annoLdvScelta);
+    Transazione t(conn);
+    m_tabellaLavoro->sostituisciLdv(conn, chiave);
+    t.conferma();
     const bool stampata = StampaLdv();
     show();
     return stampata;

@@ -1,5 +1,6 @@
 #include "LettureBollettazione.h"
 
+#include "ArchivioLdv.h"
 #include "Errore.h"
 
 namespace spedizioni {
@@ -121,16 +122,28 @@ QList<LettureBollettazione::Porto> LettureBollettazione::porti() const
 Recordset LettureBollettazione::ldvCliente(const QString &filiale, const QString &numero, const QString &anno,
                                            const QString &cliente) const
 {
+    bool numeroValido = false, annoValido = false;
+    const ChiaveLdv chiave{filiale, numero.trimmed().toLongLong(&numeroValido), anno.trimmed().toInt(&annoValido)};
+    const auto codiceCliente = Decimale::daTesto(cliente.trimmed());
+    if (!numeroValido || !annoValido || !codiceCliente)
+        return {};
     Connessione conn(m_stringa);
-    return conn.interroga(
-        QStringLiteral("SELECT l.*, f.RagioneSociale AS vettore, s.Descrizione AS SpeseAggiuntive, "
-                       "t.FADEFA AS DescrizioneTariffa "
-                       "FROM letve00f l "
-                       "INNER JOIN tabfatturazione t ON t.FACMPE = l.LECMPE AND t.FALCOD = 'C' AND t.FACODI = ? "
-                       "LEFT JOIN speseaggiuntive s ON s.Codice = l.LECDS1 "
-                       "LEFT JOIN forni f ON f.Codice = l.LECDVE "
-                       "WHERE l.LECODI = ? AND l.LEFILI = ? AND l.LENRLV = ? AND l.LEANLV = ?"),
-        {cliente.trimmed(), cliente.trimmed(), filiale, numero.trimmed(), anno.trimmed()});
+    const Recordset nota = ArchivioLdv().leggi(conn, chiave);
+    if (nota.vuoto() || Decimale::daIntero(nota[QStringLiteral("LECODI")].intero()) != *codiceCliente)
+        return {};
+    const Recordset descrizioni = conn.interroga(
+        QStringLiteral("SELECT f.RagioneSociale AS vettore, s.Descrizione AS SpeseAggiuntive, "
+                       "t.FADEFA AS DescrizioneTariffa FROM tabfatturazione t "
+                       "LEFT JOIN speseaggiuntive s ON s.Codice = ? "
+                       "LEFT JOIN forni f ON f.Codice = ? "
+                       "WHERE t.FACMPE = ? AND t.FALCOD = 'C' AND t.FACODI = ?"),
+        {nota[QStringLiteral("LECDS1")], nota[QStringLiteral("LECDVE")], nota[QStringLiteral("LECMPE")],
+         cliente.trimmed()});
+    if (descrizioni.vuoto())
+        return {};
+    std::vector<Valore> riga = nota.riga(0);
+    riga.insert(riga.end(), descrizioni.riga(0).begin(), descrizioni.riga(0).end());
+    return Recordset(nota.nomiCampi() + descrizioni.nomiCampi(), {std::move(riga)});
 }
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaLocalita(const QString &testoDigitato)

@@ -1,5 +1,6 @@
 #include "ldv/ModuloLDV.h"
 
+#include "ArchivioLdv.h"
 #include "TabellaLavoro.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
@@ -51,8 +52,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     Connessione conn(m_contesto.PercorsoDatabase);
     const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
     lavoro.prepara(conn);  // DDL before the transaction
-    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(
-        oggi, lavoro, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, lavoro, riga).chiave;
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
@@ -63,8 +63,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         m_stampa(lavoro.nome(), nota);
     }
     // Only the row added here: other windows' notes keep waiting for their print.
-    lavoro.svuota(conn, QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"),
-                  {nota.filiale, nota.numero, nota.anno});
+    ArchivioLdv(lavoro.nome()).elimina(conn, nota);
     return nota;
 }
 

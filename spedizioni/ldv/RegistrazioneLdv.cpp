@@ -1,7 +1,7 @@
 #include "ldv/RegistrazioneLdv.h"
 
+#include "Contatori.h"
 #include "ErroriCampo.h"
-#include "ModuloPrincipale.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
@@ -14,13 +14,6 @@
 namespace spedizioni {
 
 namespace {
-
-const QString SqlLeggiContatori = QStringLiteral(
-    "SELECT idTabella, UltimoNumLDV, UltimoNumSegnacollo, UltimoNumFatPA FROM ekolvexfzn_tabge00f "
-    "ORDER BY idTabella LIMIT 1 FOR UPDATE");
-const QString SqlScriviContatori = QStringLiteral(
-    "UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ?, UltimoNumSegnacollo = ?, UltimoNumFatPA = ? "
-    "WHERE idTabella = ?");
 
 ChiaveLdv chiaveDi(const RigaLdv &riga)
 {
@@ -52,42 +45,15 @@ RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
     m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
 }
 
-RegistrazioneLdv::~RegistrazioneLdv() = default;
-
-Istruzione &RegistrazioneLdv::istruzione(const QString &sql)
+NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
+                                       const RigaLdv &riga, const NumeriLdv &richiesti)
 {
-    auto &i = m_istruzioni[sql];
-    if (!i)
-        i = std::make_shared<Istruzione>(m_conn, sql);
-    return *i;
-}
-
-const std::pair<QString, QString> &RegistrazioneLdv::inserimenti(const QStringList &colonne,
-                                                                 const TabellaLavoro &tabellaLavoro)
-{
-    QStringList chiave = colonne;
-    chiave.prepend(tabellaLavoro.nome());
-    auto i = m_inserimenti.find(chiave);
-    if (i != m_inserimenti.end())
-        return *i;
-    QStringList nomi;
-    for (const QString &c : colonne)
-        nomi << ModuloPrincipale::IdentificatoreSql(c);
-    const QString elenco = nomi.join(QStringLiteral(", "));
-    const QString segnaposti = QStringLiteral("?") + QStringLiteral(", ?").repeated(colonne.size() - 1);
-    // The work-table row is copied from the note itself, so the two are identical.
-    return *m_inserimenti.insert(
-        chiave, {QStringLiteral("INSERT INTO letve00f (%1) VALUES (%2)").arg(elenco, segnaposti),
-                 tabellaLavoro.istruzioneCopia(QStringLiteral("letve00f"), colonne,
-                                               QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?"))});
-}
-
-ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
-                                     const Compositore &componi)
-{
+    // Joining the caller's transaction: a failure is the caller's to handle.
+    if (m_conn.inTransazione())
+        return tentativo(dataNota, tabellaLavoro, riga, richiesti);
     for (int tentativo = 1;; ++tentativo) {
         try {
-            return this->tentativo(dataNota, tabellaLavoro, riga, componi);
+            return this->tentativo(dataNota, tabellaLavoro, riga, richiesti);
         } catch (const ErroreDatabase &e) {
             if (!(e.attesaBloccoScaduta() || e.stallo()) || tentativo >= TentativiMassimi)
                 throw;
@@ -99,52 +65,48 @@ ChiaveLdv RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro 
     }
 }
 
-ChiaveLdv RegistrazioneLdv::tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, RigaLdv riga,
-                                      const Compositore &componi)
+NumeriPresi RegistrazioneLdv::tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
+                                        RigaLdv riga, const NumeriLdv &richiesti)
 {
+    using C = Contatori::Contatore;
     Transazione transazione(m_conn);
 
-    const Recordset r = istruzione(SqlLeggiContatori).interroga();
-    if (r.vuoto())
-        throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
-                     QStringLiteral("Manca la riga della tabella generale (ekolvexfzn_tabge00f): impossibile "
-                                    "numerare la lettera di vettura."));
-    ContatoriLdv letti;
-    letti.idTabella = r.campo(0).intero();
-    letti.ultimoNumLdv = r.campo(1).intero();
-    letti.ultimoNumSegnacollo = r.campo(2).intero();
-    letti.ultimoNumFatPA = r.campo(3).intero();
+    std::vector<Contatori::Richiesta> richieste{{C::Ldv, 1}};
+    if (richiesti.segnacolli)
+        richieste.push_back({C::Segnacollo, *richiesti.segnacolli});
+    if (richiesti.fatturaImmediata)
+        richieste.push_back({C::FatturaImmediata, 1});
+    const std::vector<qint64> primi = Contatori::prendi(m_conn, richieste);
 
-    const qint64 numero = letti.ultimoNumLdv + 1;
-    const Valore precedente = istruzione(RegoleLdv::SqlDataLdvPrecedente)
-                                  .interroga({dataNota.year(), numero - 1})
-                                  .campo(0);
-    if (!RegoleLdv::DataSuccessivaAmmessa(precedente, dataNota))
+    NumeriPresi presi;
+    const qint64 numero = primi[0];
+    if (!RegoleLdv::DataLdvValida(m_conn, numero - 1, dataNota))
         throw RegoleLdv::ErroreDataLdvNonValida();
-
-    ContatoriLdv daScrivere = letti;
-    daScrivere.ultimoNumLdv = numero;
     riga.imposta(QStringLiteral("LENRLV"), numero);
-    componi(letti, daScrivere, riga);
-    const ChiaveLdv chiave = chiaveDi(riga);
+    size_t prossimo = 1;
+    if (richiesti.segnacolli) {
+        presi.segnacolli = RegoleLdv::NumeriSegnacollo(primi[prossimo++] - 1, *richiesti.segnacolli);
+        riga.imposta(QStringLiteral("LESEGD"), presi.segnacolli.primo);
+        riga.imposta(QStringLiteral("LESEGA"), presi.segnacolli.ultimo);
+    }
+    if (richiesti.fatturaImmediata) {
+        presi.fatturaImmediata = primi[prossimo];
+        riga.imposta(QStringLiteral("LENRFT"), presi.fatturaImmediata);
+    }
+    presi.chiave = chiaveDi(riga);
 
-    const auto &[sqlNota, sqlLavoro] = inserimenti(riga.colonne(), tabellaLavoro);
+    const ArchivioLdv archivio;
     try {
-        istruzione(sqlNota).esegui(riga.valori());
-        const qint64 aggiornate = istruzione(SqlScriviContatori)
-                                      .esegui({daScrivere.ultimoNumLdv, daScrivere.ultimoNumSegnacollo,
-                                               daScrivere.ultimoNumFatPA, letti.idTabella});
-        if (aggiornate != 1)
-            throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
-                         QStringLiteral("I contatori della tabella generale non sono stati aggiornati."));
-        istruzione(sqlLavoro).esegui({chiave.filiale, chiave.numero, chiave.anno});
+        archivio.inserisci(m_conn, riga.colonne(), riga.valori());
+        // The work-table row is copied from the note itself, so the two are identical.
+        archivio.copiaIn(m_conn, presi.chiave, tabellaLavoro, riga.colonne());
     } catch (const ErroreDatabase &e) {
         if (e.attesaBloccoScaduta() || e.stallo())
             throw;
-        segnala(e, chiave);
+        segnala(e, presi.chiave);
     }
     transazione.conferma();
-    return chiave;
+    return presi;
 }
 
 } // namespace spedizioni

@@ -1,5 +1,6 @@
 #include "ldv/RegoleLdv.h"
 
+#include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "ValoriDigitati.h"
@@ -23,7 +24,7 @@ bool DataSuccessivaAmmessa(const Valore &dataPrecedente, const QDate &data)
 
 bool DataLdvValida(Connessione &conn, qint64 numeroPrecedente, const QDate &data)
 {
-    return DataSuccessivaAmmessa(conn.scalare(SqlDataLdvPrecedente, {data.year(), numeroPrecedente}), data);
+    return DataSuccessivaAmmessa(ArchivioLdv().dataPiuRecente(conn, numeroPrecedente, data.year()), data);
 }
 
 qint64 QuantiSegnacolli(const QString &pallett, const QString &colli)

@@ -27,10 +27,6 @@ Errore ErroreDataLdvNonValida();
 // stored unless a note numbered `numeroPrecedente` of the same year (any branch)
 // bears a later date.
 bool DataLdvValida(Connessione &conn, qint64 numeroPrecedente, const QDate &data);
-// The statement behind it, for callers that keep it prepared: the latest date of
-// the notes with number ? and year ?.
-inline const QString SqlDataLdvPrecedente =
-    QStringLiteral("SELECT MAX(LEDTLV) FROM letve00f WHERE LEANLV = ? AND LENRLV = ?");
 bool DataSuccessivaAmmessa(const Valore &dataPrecedente, const QDate &data);
 
 // Parcel labels of a note: the pallets when they come to at least one, else the

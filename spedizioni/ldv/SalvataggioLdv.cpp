@@ -127,25 +127,14 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
 
     EsitoLdv esito;
     try {
-        const ChiaveLdv chiave = m_registrazione->registra(
-            nota.dataLavoro, lavoro, riga,
-            [&](const ContatoriLdv &letti, ContatoriLdv &daScrivere, RigaLdv &r) {
-                const Segnacolli s = NumeriSegnacollo(letti.ultimoNumSegnacollo, segnacolli);
-                r.imposta(QStringLiteral("LESEGD"), s.primo);
-                r.imposta(QStringLiteral("LESEGA"), s.ultimo);
-                daScrivere.ultimoNumSegnacollo = s.ultimo;
-                esito.primoSegnacollo = s.primo;
-                esito.ultimoSegnacollo = s.ultimo;
-                esito.numeroFatturaImmediata = 0;
-                if (assegnato) {
-                    daScrivere.ultimoNumFatPA = letti.ultimoNumFatPA + 1;
-                    r.imposta(QStringLiteral("LENRFT"), daScrivere.ultimoNumFatPA);
-                    esito.numeroFatturaImmediata = daScrivere.ultimoNumFatPA;
-                }
-            });
-        esito.filiale = chiave.filiale;
-        esito.numero = chiave.numero;
-        esito.anno = chiave.anno;
+        const NumeriPresi presi = m_registrazione->registra(nota.dataLavoro, lavoro, riga,
+                                                            {segnacolli, assegnato.has_value()});
+        esito.filiale = presi.chiave.filiale;
+        esito.numero = presi.chiave.numero;
+        esito.anno = presi.chiave.anno;
+        esito.primoSegnacollo = presi.segnacolli.primo;
+        esito.ultimoSegnacollo = presi.segnacolli.ultimo;
+        esito.numeroFatturaImmediata = presi.fatturaImmediata;
     } catch (const ErroreDatabase &e) {
         // Whether a lost connection committed is unknown: the clerk is told, and
         // the next note goes through a new connection.

@@ -1,12 +1,6 @@
 #include "TabellaPostazioneLdv.h"
 
-#include "Errore.h"
-
 namespace spedizioni {
-
-namespace {
-const QString ChiaveLdv = QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?");
-} // namespace
 
 TabellaPostazioneLdv::TabellaPostazioneLdv(const ContestoLibreria &contesto)
     : m_contesto(contesto), m_tabella(TabellaLavoro::ldv(contesto.PercorsoFileIni))
@@ -44,32 +38,11 @@ void TabellaPostazioneLdv::svuota() const
     m_tabella.svuota(conn);
 }
 
-bool TabellaPostazioneLdv::contieneLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                                       const QString &anno) const
+qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const ChiaveLdv &chiave) const
 {
-    try {
-        return !conn.interroga(QStringLiteral("SELECT 1 FROM %1 WHERE %2 LIMIT 1")
-                                   .arg(m_tabella.identificatore(), ChiaveLdv),
-                               {filiale, numero.trimmed(), anno.trimmed()})
-                    .vuoto();
-    } catch (const Errore &) {
-        return false;
-    }
-}
-
-qint64 TabellaPostazioneLdv::copiaLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                                      const QString &anno) const
-{
-    return m_tabella.copia(conn, QStringLiteral("letve00f"), m_tabella.colonne(conn), ChiaveLdv,
-                           {filiale, numero.trimmed(), anno.trimmed()});
-}
-
-qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                                            const QString &anno) const
-{
-    Transazione t(conn);
-    m_tabella.svuota(conn, ChiaveLdv, {filiale, numero.trimmed(), anno.trimmed()});
-    const qint64 copiate = copiaLdv(conn, filiale, numero, anno);
+    Transazione t(conn, Transazione::Partecipa{});
+    ArchivioLdv(m_tabella.nome()).elimina(conn, chiave);
+    const qint64 copiate = ArchivioLdv().copiaIn(conn, chiave, m_tabella);
     t.conferma();
     return copiate;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
@@ -18,6 +19,7 @@ public:
     explicit TabellaPostazioneLdv(const ContestoLibreria &contesto);
 
     const QString &nome() const { return m_tabella.nome(); }
+    const TabellaLavoro &tabella() const { return m_tabella; }
 
     // Creates the table from the model when it is missing, or adds the model's new
     // columns to it (never inside a transaction).
@@ -32,14 +34,10 @@ public:
     // Deletes every row (SvuotaTabellaPostazione).
     void svuota() const;
 
-    // Rows of the note with that key.
-    bool contieneLdv(Connessione &conn, const QString &filiale, const QString &numero, const QString &anno) const;
-    // Copies the stored note into the table; returns the rows copied (0 when the
-    // note is not in letve00f).
-    qint64 copiaLdv(Connessione &conn, const QString &filiale, const QString &numero, const QString &anno) const;
-    // Puts the stored note in the table once, replacing an older copy of it.
-    qint64 sostituisciLdv(Connessione &conn, const QString &filiale, const QString &numero,
-                          const QString &anno) const;
+    // Puts the stored note in the table once, replacing an older copy of it, inside
+    // the transaction open on `conn`; returns the rows copied (0 when the note is
+    // not stored).
+    qint64 sostituisciLdv(Connessione &conn, const ChiaveLdv &chiave) const;
 
 private:
     const ContestoLibreria &m_contesto;

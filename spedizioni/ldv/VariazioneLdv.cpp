@@ -2,9 +2,10 @@
 
 #include "ldv/TabellaPostazioneLdv.h"
 
+#include "ArchivioLdv.h"
+#include "Contatori.h"
 #include "Errore.h"
 #include "ErroriCampo.h"
-#include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/ColonneDigitate.h"
@@ -44,52 +45,43 @@ RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QSt
     return r;
 }
 
-void aggiorna(Connessione &conn, const QString &tabella, const RigaLdv &riga, const ChiaveLdv &chiave)
-{
-    QStringList assegnazioni;
-    for (const QString &c : riga.colonne())
-        assegnazioni << c + QStringLiteral(" = ?");
-    Parametri p = riga.valori();
-    p.insert(p.end(), {chiave.filiale, chiave.numero, chiave.anno});
-    conn.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ?")
-                    .arg(ModuloPrincipale::IdentificatoreSql(tabella), assegnazioni.join(QStringLiteral(", "))),
-                p);
-}
-
 } // namespace
 
 EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const NuovaLdv &schermo,
                                                   const QString &segnacolloDa, const QString &segnacolloAl,
                                                   const QString &pallettCaricati)
 {
-    // Every text is converted before anything is written, by the checks and in
-    // the order of a new note: the same text gives the same message.
-    const qint64 segnacolli = RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli);
-    RigaLdv riga = colonneVariate(schermo, segnacolloDa, segnacolloAl);
-
     // The work table is created outside the transaction: DDL would end it.
     TabellaPostazioneLdv lavoro(m_contesto);
     lavoro.prepara();
 
     Connessione conn(m_contesto.PercorsoDatabase);
     Transazione t(conn);
+    const EsitoVariazione esito =
+        Salva(conn, lavoro.tabella(), chiave, schermo, segnacolloDa, segnacolloAl, pallettCaricati);
+    t.conferma();
+    return esito;
+}
 
-    Recordset nota = conn.interroga(
-        QStringLiteral("SELECT LEPORT, LECODI FROM letve00f WHERE LEFILI = ? AND LENRLV = ? AND LEANLV = ? FOR UPDATE"),
-        {chiave.filiale, chiave.numero, chiave.anno});
+EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tabellaLavoro, const ChiaveLdv &chiave,
+                                     const NuovaLdv &schermo, const QString &segnacolloDa,
+                                     const QString &segnacolloAl, const QString &pallettCaricati)
+{
+    // Every text is converted before anything is written, by the checks and in
+    // the order of a new note: the same text gives the same message.
+    const qint64 segnacolli = RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli);
+    RigaLdv riga = colonneVariate(schermo, segnacolloDa, segnacolloAl);
+
+    Transazione t(conn, Transazione::Partecipa{});
+    const ArchivioLdv archivio;
+    const Recordset nota = archivio.blocca(conn, chiave, {QStringLiteral("LEPORT"), QStringLiteral("LECODI")});
     if (nota.vuoto())
         throw Errore(513, Origine, QStringLiteral("Lettera di vettura non trovata in database"));
 
     EsitoVariazione esito;
     if (schermo.pallett != pallettCaricati) {
-        Recordset imp = conn.interroga(
-            QStringLiteral("SELECT idTabella, UltimoNumSegnacollo FROM ekolvexfzn_tabge00f FOR UPDATE"));
-        if (imp.vuoto())
-            throw Errore(NumeroErrore::NessunRecordCorrente, Origine,
-                         QStringLiteral("La tabella generale non contiene la riga delle impostazioni."));
-        const auto s = RegoleLdv::NumeriSegnacollo(imp[QStringLiteral("UltimoNumSegnacollo")].intero(), segnacolli);
-        conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumSegnacollo = ? WHERE idTabella = ?"),
-                    {s.ultimo, imp[QStringLiteral("idTabella")]});
+        const auto s = RegoleLdv::NumeriSegnacollo(
+            Contatori::prendi(conn, Contatori::Contatore::Segnacollo, segnacolli) - 1, segnacolli);
         riga.imposta(QStringLiteral("LESEGD"), s.primo);
         riga.imposta(QStringLiteral("LESEGA"), s.ultimo);
         esito = {true, s.primo, s.ultimo};
@@ -105,12 +97,13 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
         riga.aggiungi(QStringLiteral("LEIMPA"), importi.totale);
     }
 
-    if (!lavoro.contieneLdv(conn, chiave.filiale, QString::number(chiave.numero), QString::number(chiave.anno)))
-        lavoro.copiaLdv(conn, chiave.filiale, QString::number(chiave.numero), QString::number(chiave.anno));
+    const ArchivioLdv lavoro(tabellaLavoro.nome());
+    if (!lavoro.contiene(conn, chiave))
+        archivio.copiaIn(conn, chiave, tabellaLavoro);
 
     try {
-        aggiorna(conn, QStringLiteral("letve00f"), riga, chiave);
-        aggiorna(conn, lavoro.nome(), riga, chiave);
+        archivio.aggiorna(conn, chiave, riga.colonne(), riga.valori());
+        lavoro.aggiorna(conn, chiave, riga.colonne(), riga.valori());
     } catch (const ErroreDatabase &e) {
         if (auto campo = ErroriCampo::traduci(e, OrigineAssegnaCampi, DidascaliaColonna))
             throw *campo;

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+class Connessione;
+class TabellaLavoro;
+
 namespace spedizioni {
 
 // What the change of a saved note shows on the screen afterwards.
@@ -26,10 +29,16 @@ public:
 
     // `schermo` holds the boxes' texts (its branch, number and date are not used:
     // the note is the one of `chiave`); the label captions and the pallets text as
-    // the load left it come apart.
+    // the load left it come apart. Opens its connection and transaction.
     EsitoVariazione SalvaVariazioneLdv(const ChiaveLdv &chiave, const NuovaLdv &schermo,
                                        const QString &segnacolloDa, const QString &segnacolloAl,
                                        const QString &pallettCaricati);
+
+    // The same change inside the transaction open on `conn`; `tabellaLavoro` is
+    // prepared.
+    static EsitoVariazione Salva(Connessione &conn, const TabellaLavoro &tabellaLavoro, const ChiaveLdv &chiave,
+                                 const NuovaLdv &schermo, const QString &segnacolloDa,
+                                 const QString &segnacolloAl, const QString &pallettCaricati);
 
     static inline const QString Origine = QStringLiteral("Salva Variazione LDV");
 

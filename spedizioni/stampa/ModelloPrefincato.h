@@ -6,10 +6,9 @@
 #include <optional>
 
 class Connessione;
+struct ChiaveLdv;
 
 namespace spedizioni {
-
-struct ChiaveLdv;
 
 // The rows of a pre-printed layout and the notes printed on it.
 namespace ModelloPrefincato {

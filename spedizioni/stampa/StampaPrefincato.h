@@ -5,9 +5,9 @@
 
 #include <QString>
 
-namespace spedizioni {
-
 struct ChiaveLdv;
+
+namespace spedizioni {
 
 // The notes of the workstation's LDV work table on the carrier's pre-printed
 // form, shared by the entry window and the print from a record.

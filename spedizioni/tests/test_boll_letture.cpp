@@ -191,11 +191,12 @@ TEST(BollLetture, TabellaPostazione)
 
     ditta.ldvSalvata(QStringLiteral("01"), 1, 2026, 1, QDate(2026, 1, 5));
     ditta.ldvSalvata(QStringLiteral("01"), 2, 2026, 77, QDate(2026, 1, 5));
-    EXPECT_EQ(tabella.copiaLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("2026")), 1);
-    EXPECT_EQ(tabella.copiaLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("2"), QStringLiteral("2026")), 1);
-    EXPECT_EQ(tabella.copiaLdv(*ditta.conn, QStringLiteral("02"), QStringLiteral("1"), QStringLiteral("2026")), 0);
-    EXPECT_TRUE(tabella.contieneLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("2"), QStringLiteral("2026")));
-    EXPECT_FALSE(tabella.contieneLdv(*ditta.conn, QStringLiteral("02"), QStringLiteral("2"), QStringLiteral("2026")));
+    const ArchivioLdv archivio, lavoro(tabella.nome());
+    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("01"), 1, 2026}, tabella.tabella()), 1);
+    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("01"), 2, 2026}, tabella.tabella()), 1);
+    EXPECT_EQ(archivio.copiaIn(*ditta.conn, {QStringLiteral("02"), 1, 2026}, tabella.tabella()), 0);
+    EXPECT_TRUE(lavoro.contiene(*ditta.conn, {QStringLiteral("01"), 2, 2026}));
+    EXPECT_FALSE(lavoro.contiene(*ditta.conn, {QStringLiteral("02"), 2, 2026}));
 
     Recordset elenco = tabella.elencoDaStampare();
     ASSERT_EQ(elenco.conteggio(), 1);  // client 77 is not in clien
@@ -204,9 +205,13 @@ TEST(BollLetture, TabellaPostazione)
     EXPECT_EQ(elenco.nomiCampi(), colonne);
     EXPECT_EQ(elenco[QStringLiteral("Cliente")].testo(), QStringLiteral("BIANCHI LOGISTICA SPA"));
 
-    // Replacing keeps one copy of the note.
-    tabella.sostituisciLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("2026"));
-    tabella.sostituisciLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("2026"));
+    // Replacing keeps one copy of the note; it joins the caller's transaction.
+    EXPECT_THROW(tabella.sostituisciLdv(*ditta.conn, {QStringLiteral("01"), 1, 2026}), Errore);
+    for (int volta = 0; volta < 2; ++volta) {
+        Transazione t(*ditta.conn);
+        EXPECT_EQ(tabella.sostituisciLdv(*ditta.conn, {QStringLiteral("01"), 1, 2026}), 1);
+        t.conferma();
+    }
     EXPECT_EQ(tabella.elencoDaStampare().conteggio(), 1);
 
     tabella.svuota();
@@ -222,7 +227,7 @@ TEST(BollLetture, TabellaPostazioneDopoNuovaColonna)
     TabellaPostazioneLdv tabella(ditta.contesto);
     tabella.prepara();
     ditta.ldvSalvata(QStringLiteral("01"), 1, 2026, 1, QDate(2026, 1, 5));
-    ASSERT_EQ(tabella.copiaLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("1"), QStringLiteral("2026")), 1);
+    ASSERT_EQ(ArchivioLdv().copiaIn(*ditta.conn, {QStringLiteral("01"), 1, 2026}, tabella.tabella()), 1);
 
     ditta.conn->esegui(QStringLiteral("ALTER TABLE letve00f ADD COLUMN LENUOV VARCHAR(20) NULL DEFAULT NULL"));
     ditta.ldvSalvata(QStringLiteral("01"), 2, 2026, 1, QDate(2026, 1, 6));
@@ -230,8 +235,9 @@ TEST(BollLetture, TabellaPostazioneDopoNuovaColonna)
 
     // As the reprint does: prepare the table, then put the chosen note in it.
     tabella.prepara();
-    EXPECT_EQ(tabella.sostituisciLdv(*ditta.conn, QStringLiteral("01"), QStringLiteral("2"), QStringLiteral("2026")),
-              1);
+    Transazione t(*ditta.conn);
+    EXPECT_EQ(tabella.sostituisciLdv(*ditta.conn, {QStringLiteral("01"), 2, 2026}), 1);
+    t.conferma();
     const Recordset r = ditta.conn->interroga(
         QStringLiteral("SELECT LENRLV, LENUOV FROM %1 ORDER BY LENRLV").arg(tabella.nome()));
     ASSERT_EQ(r.conteggio(), 2);

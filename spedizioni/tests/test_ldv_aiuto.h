@@ -18,6 +18,14 @@
 
 namespace spedizioni {
 
+// The counters a note takes, as the settings row holds them.
+struct ContatoriLdv {
+    qint64 idTabella = 0;
+    qint64 ultimoNumLdv = 0;
+    qint64 ultimoNumSegnacollo = 0;
+    qint64 ultimoNumFatPA = 0;
+};
+
 class ProvaLdv : public ::testing::Test
 {
 protected:

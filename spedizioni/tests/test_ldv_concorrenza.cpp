@@ -219,7 +219,7 @@ TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
     riga.aggiungi(QStringLiteral("LEDTLV"), Oggi);
     const auto inizio = steady_clock::now();
     auto salvataggio = std::async(std::launch::async, [&] {
-        return registrazione.registra(Oggi, lavoro, riga, [](const ContatoriLdv &, ContatoriLdv &, RigaLdv &) {});
+        return registrazione.registra(Oggi, lavoro, riga).chiave;
     });
     if (salvataggio.wait_for(Limite) == std::future_status::timeout) {
         // Free the waiting driver so that the test ends.

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "db/Recordset.h"
+#include "db/Valore.h"
+
+#include <QString>
+#include <QStringList>
+
+class Connessione;
+class TabellaLavoro;
+
+// Branch, number and year: the key of a note.
+struct ChiaveLdv {
+    QString filiale;
+    qint64 numero = 0;
+    int anno = 0;
+    friend bool operator==(const ChiaveLdv &, const ChiaveLdv &) = default;
+};
+
+// The consignment-note archive `letve00f`, or a table made from it (a
+// workstation's work table), reached by the note's full key. Every statement
+// names its columns, taken from the archive's one column list: a caller's column
+// that is not in it is refused, never spliced. The operations join the
+// transaction open on the connection they are given.
+class ArchivioLdv
+{
+public:
+    static inline const QString Archivio = QStringLiteral("letve00f");
+
+    // Every column of the archive, in the table's order.
+    static const QStringList &colonne();
+
+    explicit ArchivioLdv(const QString &tabella = Archivio);
+    const QString &tabella() const { return m_tabella; }
+
+    // Writes a new note: `valori` in the order of `colonne`.
+    void inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const;
+    // Changes the note's columns; returns the rows matched (0: no such note).
+    qint64 aggiorna(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
+                    const Parametri &valori) const;
+    // The note's columns (every one when none is named); no row when it is missing.
+    Recordset leggi(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne = {}) const;
+    // The same, locking the note until the transaction ends (an error outside one).
+    Recordset blocca(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne = {}) const;
+    bool contiene(Connessione &conn, const ChiaveLdv &chiave) const;
+    // Returns the rows deleted.
+    qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
+
+    // Copies the note into a work table made from the archive, naming each column
+    // on both sides: the ones given (a note just written: its own columns), else
+    // every column the work table shares with the archive as the server describes
+    // them. Returns the rows copied (0 when the note is not here).
+    qint64 copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
+                   const QStringList &colonne = {}) const;
+
+    // The latest date of the notes numbered `numero` in year `anno`, any branch;
+    // NULL when there is none.
+    Valore dataPiuRecente(Connessione &conn, qint64 numero, int anno) const;
+
+private:
+    Recordset seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
+                        const QString &coda) const;
+
+    QString m_nome;
+    QString m_tabella;  // quoted identifier
+};

@@ -1,0 +1,178 @@
+#include "Contatori.h"
+#include "DatabaseDiProva.h"
+#include "Errore.h"
+#include "db/Connessione.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using C = Contatori::Contatore;
+
+constexpr C Tutti[] = {C::Ldv,      C::FatturaImmediata, C::Segnacollo,    C::FoglioViaggio, C::MovimentoFoglio,
+                       C::Fattura,  C::Bordereau,        C::Giacenza,      C::DistintaVersamento,
+                       C::CodiceCliente, C::CodiceVettore, C::Archiviazione, C::Accredito,   C::Abbonamento};
+
+class ProvaContatori : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<DatabaseDiProva>();
+        conn = db->connetti();
+    }
+    qint64 sulServer(C c)
+    {
+        return db->connetti()
+            ->scalare(QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f").arg(Contatori::colonna(c)))
+            .intero();
+    }
+    std::unique_ptr<DatabaseDiProva> db;
+    std::unique_ptr<Connessione> conn;
+};
+
+// Every counter reaches its own column of the settings row: set, read and
+// taken, the others untouched.
+TEST_F(ProvaContatori, OgniContatoreLaSuaColonna)
+{
+    qint64 base = 100;
+    for (C c : Tutti)
+        Contatori::imposta(*conn, c, base += 100);
+    base = 100;
+    for (C c : Tutti) {
+        base += 100;
+        EXPECT_EQ(Contatori::leggi(*conn, c), base) << Contatori::colonna(c).toStdString();
+        Transazione t(*conn);
+        EXPECT_EQ(Contatori::prendi(*conn, c, 3), base + 1);
+        t.conferma();
+        EXPECT_EQ(sulServer(c), base + 3) << Contatori::colonna(c).toStdString();
+    }
+    base = 100;
+    for (C c : Tutti)
+        EXPECT_EQ(Contatori::leggi(*conn, c), (base += 100) + 3);
+}
+
+// Consecutive numbers: the first of each request comes back, the counter holds
+// the last; several counters at once under one lock; none asked takes nothing.
+TEST_F(ProvaContatori, NumeriConsecutivi)
+{
+    Contatori::imposta(*conn, C::Ldv, 41);
+    Contatori::imposta(*conn, C::Segnacollo, 1000);
+    Contatori::imposta(*conn, C::FatturaImmediata, 7);
+    struct Caso {
+        std::vector<Contatori::Richiesta> richieste;
+        std::vector<qint64> primi;
+        qint64 ldv, segnacollo, fattura;
+    } casi[] = {
+        {{{C::Ldv, 1}}, {42}, 42, 1000, 7},
+        {{{C::Segnacollo, 10}}, {1001}, 42, 1010, 7},
+        {{{C::Ldv, 1}, {C::Segnacollo, 3}, {C::FatturaImmediata, 1}}, {43, 1011, 8}, 43, 1013, 8},
+        {{{C::FatturaImmediata, 0}, {C::Ldv, 1}}, {9, 44}, 44, 1013, 8},
+        {{{C::Segnacollo, 0}}, {1014}, 44, 1013, 8},
+    };
+    for (const Caso &c : casi) {
+        Transazione t(*conn);
+        EXPECT_EQ(Contatori::prendi(*conn, c.richieste), c.primi);
+        t.conferma();
+        EXPECT_EQ(sulServer(C::Ldv), c.ldv);
+        EXPECT_EQ(sulServer(C::Segnacollo), c.segnacollo);
+        EXPECT_EQ(sulServer(C::FatturaImmediata), c.fattura);
+    }
+}
+
+// Numbers are taken only inside the caller's transaction and go back with it;
+// requests that make no sense and a missing settings row are errors.
+TEST_F(ProvaContatori, TransazioneEdErrori)
+{
+    Contatori::imposta(*conn, C::Bordereau, 5);
+    try {
+        Contatori::prendi(*conn, C::Bordereau);
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::OperazioneNonConsentita);
+    }
+    {
+        Transazione t(*conn);
+        EXPECT_EQ(Contatori::prendi(*conn, C::Bordereau, 2), 6);
+    }
+    EXPECT_EQ(sulServer(C::Bordereau), 5);
+
+    Transazione t(*conn);
+    const std::vector<std::vector<Contatori::Richiesta>> sbagliate = {
+        {{C::Bordereau, -1}},
+        {{C::Bordereau, 1}, {C::Bordereau, 2}},
+    };
+    for (const auto &r : sbagliate)
+        EXPECT_THROW(Contatori::prendi(*conn, r), Errore);
+    conn->esegui(QStringLiteral("DELETE FROM ekolvexfzn_tabge00f"));
+    for (auto prova : std::initializer_list<std::function<void()>>{
+             [&] { Contatori::prendi(*conn, C::Ldv); }, [&] { Contatori::leggi(*conn, C::Ldv); },
+             [&] { Contatori::imposta(*conn, C::Ldv, 1); }}) {
+        try {
+            prova();
+            ADD_FAILURE() << "nessun errore";
+        } catch (const Errore &e) {
+            EXPECT_EQ(e.numero(), NumeroErrore::NessunRecordCorrente);
+        }
+    }
+}
+
+// Workstations taking numbers at the same time, each on its own connection,
+// some giving theirs back: every committed range is its own, the ranges follow
+// each other without gaps, and the counters end at what was committed.
+TEST_F(ProvaContatori, DistintiSottoConcorrenza)
+{
+    constexpr int Fili = 8;
+    constexpr int Giri = 40;
+    std::mutex guardia;
+    std::vector<QString> errori;
+    struct Presa {
+        qint64 ldv, primoSegnacollo, quanti;
+    };
+    std::vector<Presa> prese;
+    std::atomic<qint64> segnacolli{0};
+
+    std::vector<std::thread> fili;
+    for (int f = 0; f < Fili; ++f)
+        fili.emplace_back([&, f] {
+            try {
+                auto c = db->connetti();
+                for (int g = 0; g < Giri; ++g) {
+                    const qint64 quanti = 1 + (f + g) % 5;
+                    Transazione t(*c);
+                    const auto primi = Contatori::prendi(*c, {{C::Ldv, 1}, {C::Segnacollo, quanti}});
+                    if (g % 4 == 3)
+                        continue;  // given back
+                    t.conferma();
+                    segnacolli += quanti;
+                    std::lock_guard l(guardia);
+                    prese.push_back({primi[0], primi[1], quanti});
+                }
+            } catch (const std::exception &e) {
+                std::lock_guard l(guardia);
+                errori.push_back(QString::fromUtf8(e.what()));
+            }
+        });
+    for (auto &f : fili)
+        f.join();
+    for (const QString &e : errori)
+        ADD_FAILURE() << e.toStdString();
+
+    const qint64 attese = Fili * Giri * 3 / 4;
+    ASSERT_EQ(qint64(prese.size()), attese);
+    std::sort(prese.begin(), prese.end(), [](const Presa &a, const Presa &b) { return a.ldv < b.ldv; });
+    qint64 ultimo = 0;
+    for (qint64 i = 0; i < attese; ++i) {
+        EXPECT_EQ(prese[size_t(i)].ldv, i + 1);
+        EXPECT_EQ(prese[size_t(i)].primoSegnacollo, ultimo + 1);
+        ultimo = prese[size_t(i)].primoSegnacollo + prese[size_t(i)].quanti - 1;
+    }
+    EXPECT_EQ(ultimo, segnacolli.load());
+    EXPECT_EQ(sulServer(C::Ldv), attese);
+    EXPECT_EQ(sulServer(C::Segnacollo), segnacolli.load());
+}
+
+} // namespace
