@@ -2,6 +2,8 @@
 
 #include "Errore.h"
 
+#include <QRegularExpression>
+
 namespace ValoriDigitati {
 
 namespace {
@@ -61,6 +63,14 @@ std::optional<QDate> data(const QString &campo, const QString &testo)
             return d;
     }
     nonValido(campo, testo, QStringLiteral("una data valida (gg/mm/aaaa)"));
+}
+
+QDate dataCompleta(const QString &testo)
+{
+    static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
+    if (!forma.match(testo).hasMatch())
+        return {};
+    return QDate::fromString(testo, QStringLiteral("dd/MM/yyyy"));
 }
 
 } // namespace ValoriDigitati

@@ -30,4 +30,8 @@ qint64 intero(const QString &campo, const QString &testo, bool vuotoZero);
 // A date typed as dd/mm/yyyy; empty or the untouched mask gives no date.
 std::optional<QDate> data(const QString &campo, const QString &testo);
 
+// A date written whole as dd/mm/yyyy, as a masked date box holds it; invalid
+// when partly typed or when the day does not exist.
+QDate dataCompleta(const QString &testo);
+
 } // namespace ValoriDigitati

@@ -1,10 +1,10 @@
 #include "ui/CampoData.h"
 
+#include "ValoriDigitati.h"
 #include "ui/Disposizione.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 namespace {
 const QString Maschera = QStringLiteral("00/00/0000;_");
@@ -48,10 +48,7 @@ void CampoData::impostaData(const QDate &d)
 
 QDate CampoData::leggiData(const QString &t)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\d{2}/\\d{2}/\\d{4}$"));
-    if (!forma.match(t).hasMatch())
-        return {};
-    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    return ValoriDigitati::dataCompleta(t);
 }
 
 bool CampoData::DataValida(const QString &t)

@@ -42,7 +42,6 @@ namespace spedizioni {
 namespace {
 
 const QString TitoloApplicazione = QStringLiteral("Spedizioni");
-const QString NaturaPredefinita = QStringLiteral("VEDI DDT");
 const QString SuggerimentoF12 = QStringLiteral("F12 - Ricerca");
 const QString SuggerimentoF11 =
     QStringLiteral("Premere F11 per inserire il valore nella lista della natura merce");
@@ -88,7 +87,8 @@ frmBollCarichi::frmBollCarichi(Libreria &libreria, QWidget *parent)
     : QDialog(parent),
       m_libreria(libreria),
       m_contesto(libreria.contesto()),
-      m_tabellaLavoro(std::make_unique<TabellaPostazioneLdv>(m_contesto))
+      m_tabellaLavoro(std::make_unique<TabellaPostazioneLdv>(m_contesto)),
+      m_modello(m_contesto)
 {
     setObjectName(QStringLiteral("frmBollCarichi"));
     setWindowTitle(QStringLiteral("Bollettazione"));
@@ -162,7 +162,7 @@ void frmBollCarichi::creaControlli()
     cmbNaturaMerce->setObjectName(QStringLiteral("cmbNaturaMerce"));
     cmbNaturaMerce->setEditable(true);
     cmbNaturaMerce->setInsertPolicy(QComboBox::NoInsert);
-    cmbNaturaMerce->setEditText(NaturaPredefinita);
+    cmbNaturaMerce->setEditText(ModelloBollettazione::NaturaPredefinita);
     cmbNaturaMerce->setToolTip(SuggerimentoF11);
     barSegnacolloDa = barra(f, "barSegnacolloDa");
     barSegnacolloAl = barra(f, "barSegnacolloAl");
@@ -458,24 +458,17 @@ void frmBollCarichi::collegaComandi()
 
 void frmBollCarichi::apertura()
 {
-    m_codiceClienteDigitato = false;
+    // The model starts as the opening wants it: no client, state "note issued"
+    // with the opening action, today as working date.
     CaricaListaNatura();
-    m_stato.statoMaschera = StatoBollettazione::Stato::LdvEmessa;
-    m_stato.azioneMaschera = StatoBollettazione::Azione::Apertura;
-    impostaDataLavoro(Sistema::oggi());
-    m_clienteConfermato = false;
-    LeggiCodiceFiliale();
+    mostraDataLavoro();
+    m_modello.leggiCodiceFiliale();
     AggiornaStatoMaschera();
     m_tabellaLavoro->prepara();
     CaricaPorto();
     if (cmbPorto->count() > 0)
         cmbPorto->setCurrentIndex(0);
     LdvDaStampare(false);
-}
-
-LettureBollettazione frmBollCarichi::letture() const
-{
-    return LettureBollettazione(m_contesto.PercorsoDatabase);
 }
 
 QString frmBollCarichi::NomeTabellaLavoro() const
@@ -495,14 +488,9 @@ void frmBollCarichi::aggiornaOrologio()
     m_pannelli[5]->setText(adesso.time().toString(QStringLiteral("HH:mm")));
 }
 
-void frmBollCarichi::impostaDataLavoro(const QDate &data)
+void frmBollCarichi::mostraDataLavoro()
 {
-    lblDataLav->setText(data.toString(QStringLiteral("dd/MM/yyyy")));
-}
-
-QDate frmBollCarichi::dataLavoro() const
-{
-    return QDate::fromString(lblDataLav->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    lblDataLav->setText(m_modello.testoDataLavoro());
 }
 
 void frmBollCarichi::closeEvent(QCloseEvent *e)
@@ -573,35 +561,33 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
 
 void frmBollCarichi::cmdResetta_Click()
 {
-    m_stato.statoMaschera = StatoBollettazione::Stato::VariazioneLdv;
-    m_stato.azioneMaschera = StatoBollettazione::Azione::Resetta;
+    m_modello.stato().statoMaschera = StatoBollettazione::Stato::VariazioneLdv;
+    m_modello.stato().azioneMaschera = StatoBollettazione::Azione::Resetta;
     AggiornaStatoMaschera();
 }
 
 void frmBollCarichi::cmdRicercaSped_Click()
 {
-    using StatoBollettazione::Stato;
-    m_stato.azioneMaschera = StatoBollettazione::Azione::Resetta;
-    if (dataLavoro() != Sistema::oggi())
-        impostaDataLavoro(Sistema::oggi());
-    if (m_stato.statoMaschera != Stato::NuovaLdv && m_stato.statoMaschera != Stato::VariazioneLdv)
+    m_modello.stato().azioneMaschera = StatoBollettazione::Azione::Resetta;
+    m_modello.dataLavoroOggi();
+    mostraDataLavoro();
+    if (!m_modello.ricercaSpedizioniAmmessa())
         return;
     m_tabellaLavoro->prepara();
     frmRicercaSpedizioni ricerca(m_contesto, this);
     ricerca.setNomeTabella(QStringLiteral("LETVE00F"));
-    ricerca.setCodiceCliente(m_codiceClienteCorrente);
-    ricerca.setDataLavoro(lblDataLav->text().trimmed());
+    ricerca.setCodiceCliente(m_modello.codiceClienteCorrente());
+    ricerca.setDataLavoro(m_modello.testoDataLavoro());
     // Only this branch's notes: the window addresses a note by branch, number and year.
-    ricerca.setFiliale(m_codiceFiliale);
+    ricerca.setFiliale(m_modello.codiceFiliale());
     ricerca.setRagioneSocialeCliente(barCliente->Caption());
     Dialoghi::esegui(ricerca);
     const QString numero = ricerca.NumLetVett();
     if (numero.isEmpty())
         return;
-    m_numeroLdvScelta = numero;
-    m_annoLdvScelta = QString::number(ricerca.AnnoLdv());
-    m_filialeLdvScelta = m_codiceFiliale;
-    m_stato.statoMaschera = CaricaLdvCliente(m_numeroLdvScelta) ? Stato::VariazioneLdv : Stato::NuovaLdv;
+    m_modello.ldvScelta(numero, ricerca.AnnoLdv());
+    const bool caricata = CaricaLdvCliente(numero);
+    m_modello.ldvCaricata(caricata, txtColli->text(), txtPallett->text());
 }
 
 void frmBollCarichi::CaricaListaNatura()
@@ -635,41 +621,35 @@ void frmBollCarichi::ImpostaNumero(QLineEdit *campo, const QString &testo)
 
 void frmBollCarichi::cmdCercaCliente_Click()
 {
-    if (m_codiceClienteDigitato) {
-        // The first click after typing a code is absorbed: the code's own check confirms it.
-        m_codiceClienteDigitato = false;
+    if (!m_modello.apriRicercaCliente())
         return;
-    }
-    m_stato.azioneMaschera = StatoBollettazione::Azione::ClienteScelto;
-    m_clienteConfermato = true;
     const auto scelto = ModuloPrincipale::CercaAnagrafica(m_contesto, 1, QStringLiteral("Clien"),
                                                           OpzioniRicerca::Spedizioni(), this);
     if (!scelto || scelto->eof() || scelto->bof()) {
-        m_clienteConfermato = false;
+        m_modello.ricercaClienteAnnullata();
         return;
     }
-    m_codiceClienteCorrente = scelto->campo(1).testo();
-    ConfermaCliente((*scelto)[QStringLiteral("Codice")].testo(), (*scelto)[QStringLiteral("RagioneSociale")].testo(),
-                    int((*scelto)[QStringLiteral("CLSTAM")].intero()));
+    m_modello.clienteScelto(scelto->campo(1).testo(), int((*scelto)[QStringLiteral("CLSTAM")].intero()));
+    ConfermaCliente((*scelto)[QStringLiteral("Codice")].testo(), (*scelto)[QStringLiteral("RagioneSociale")].testo());
     cmdData->setEnabled(false);
 }
 
 void frmBollCarichi::cmdCercaDest_Click()
 {
-    if (m_stato.statoMaschera != StatoBollettazione::Stato::NuovaLdv)
+    if (!m_modello.destinatarioModificabile())
         return;
     const auto scelto = ModuloPrincipale::CercaAnagrafica(m_contesto, 3, QStringLiteral("destinatari"),
                                                           OpzioniRicerca::Spedizioni(), this);
     if (!scelto || scelto->eof() || scelto->bof())
         return;
-    m_destinatarioDaAnagrafica = true;
+    m_modello.destinatarioDaAnagrafica();
     RiempiDatiDestinatario(*scelto);
     cmdSalvaAnagraf->setEnabled(false);
 }
 
 void frmBollCarichi::cmdSalvaAnagraf_Click()
 {
-    if (m_stato.statoMaschera != StatoBollettazione::Stato::NuovaLdv)
+    if (!m_modello.destinatarioModificabile())
         return;
     // The library's consignee form, shown modeless.
     const ContestoLibreria &contesto = m_contesto;
@@ -681,11 +661,10 @@ void frmBollCarichi::cmdSalvaAnagraf_Click()
 void frmBollCarichi::cmdData_Click()
 {
     frmCalendario calendario(OpzioniCalendario::Spedizioni(), this);
-    calendario.setDataAttuale(dataLavoro());
+    calendario.setDataAttuale(m_modello.dataLavoro());
     Dialoghi::esegui(calendario);
-    // No date chosen keeps the working date.
-    if (calendario.DataAttuale().isValid())
-        impostaDataLavoro(calendario.DataAttuale());
+    m_modello.impostaDataLavoro(calendario.DataAttuale());
+    mostraDataLavoro();
 }
 
 } // namespace spedizioni

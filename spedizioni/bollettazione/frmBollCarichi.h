@@ -1,8 +1,9 @@
 #pragma once
 
 #include "ContestoLibreria.h"
-#include "bollettazione/StatoMaschera.h"
+#include "ldv/ModelloBollettazione.h"
 #include "ldv/NuovaLdv.h"
+#include "ui/Messaggi.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -25,7 +26,6 @@ class Recordset;
 
 namespace spedizioni {
 
-class LettureBollettazione;
 class SalvataggioLdv;
 class TabellaPostazioneLdv;
 
@@ -50,21 +50,18 @@ public:
     void ResettaSchermo();
 
     // What the window is doing, for its caller and its tests.
-    StatoBollettazione::Stato StatoMaschera() const { return m_stato.statoMaschera; }
-    bool SaltaControlli() const { return m_stato.saltaControlli; }
-    QString CodiceClienteCorrente() const { return m_codiceClienteCorrente; }
-    int ModoStampa() const { return m_modoStampa; }
-    QString CodiceFiliale() const { return m_codiceFiliale; }
+    StatoBollettazione::Stato StatoMaschera() const { return m_modello.stato().statoMaschera; }
+    bool SaltaControlli() const { return m_modello.stato().saltaControlli; }
+    QString CodiceClienteCorrente() const { return m_modello.codiceClienteCorrente(); }
+    int ModoStampa() const { return m_modello.modoStampa(); }
+    QString CodiceFiliale() const { return m_modello.codiceFiliale(); }
     // The saved note on the screen (state VariazioneLdv): branch, number, year.
-    QString FilialeLdvScelta() const { return m_filialeLdvScelta; }
-    QString NumeroLdvScelta() const { return m_numeroLdvScelta; }
-    QString AnnoLdvScelta() const { return m_annoLdvScelta; }
+    QString FilialeLdvScelta() const { return m_modello.ldvInMano().filiale; }
+    QString NumeroLdvScelta() const { return m_modello.ldvInMano().numero; }
+    QString AnnoLdvScelta() const { return m_modello.ldvInMano().anno; }
     QString NomeTabellaLavoro() const;
     // Text of a panel of the status bar, 1 to 6.
     QString TestoPannello(int pannello) const;
-
-    // The status-bar text of a print mode; empty for an unknown mode.
-    static QString TestoModoStampa(int modo);
 
 signals:
     void Uscita();
@@ -76,8 +73,6 @@ protected:
 
 private:
     // --- controls and commands (frmBollCarichi.cpp)
-    // The reads, on the library's connection string as it is now.
-    LettureBollettazione letture() const;
     void creaControlli();
     void disponiControlli();
     void impostaOrdineTab();
@@ -94,8 +89,8 @@ private:
     void aggiungiNaturaMerce();
     void FormattaNumero(QLineEdit *campo);
     void ImpostaNumero(QLineEdit *campo, const QString &testo);
-    void impostaDataLavoro(const QDate &data);
-    QDate dataLavoro() const;
+    // The working date of the model, shown in its label.
+    void mostraDataLavoro();
 
     // --- screen states (frmBollCarichiStato.cpp)
     void AggiornaStatoMaschera();
@@ -111,22 +106,21 @@ private:
 
     // --- field checks (frmBollCarichiControlli.cpp)
     void registraControlli();
-    QString MessaggioCampo(int indice) const;
-    void messaggioCampo(int indice, int icona = 0, const QString &titolo = {});
+    Messaggi::Risposta mostra(const Avviso &avviso, Messaggi::Pulsanti pulsanti = Messaggi::Pulsanti::OK);
+    // Applies a check's decision to its field (and the field's caption bar);
+    // true when the focus may leave.
+    bool applica(QLineEdit *campo, const Controllo &controllo, AdvancedBar *barraCampo = nullptr);
+    bool applica(QLineEdit *campo, CampoBollettazione regola);
+    // Runs a field's own check, for the mandatory-field check.
+    bool controllaCampo(CampoBollettazione campo);
     bool txtCodiceCli_Validate();
     void txtCodiceCli_Change();
-    void ConfermaCliente(const QString &codice, const QString &ragioneSociale, int modoStampa);
-    bool txtDestinatario_Validate();
+    void ConfermaCliente(const QString &codice, const QString &ragioneSociale);
     void txtDestinatario_Change();
     bool txtLocalitaDest_Validate();
     bool txtPivaDest_Validate();
     bool txtPivaMitt_Validate();
     bool ControllaPartitaIva(QLineEdit *campo);
-    bool txtRifMitt_Validate();
-    bool txtDataRifMitt_Validate();
-    bool txtDataCons_Validate();
-    bool txtPesoKg_Validate();
-    bool txtColli_Validate();
     bool txtCodTar_Validate();
     bool txtLineaCli_Validate();
     void txtLineaCli_Change();
@@ -134,9 +128,7 @@ private:
     bool txtVettore_Validate();
     void txtVettore_Change();
     bool cmbNaturaMerce_Validate();
-    void RiempiDatiLocalita(const QString &provincia, const QString &regione, bool capoluogo, const QString &cap,
-                            const QString &descrizioneRegione);
-    bool TariffaZonaPresente(bool soloZona);
+    void RiempiDatiLocalita(const LettureBollettazione::Localita &localita);
     bool ControllaCampiObbligatori();
     void MostraModoStampa();
 
@@ -146,7 +138,6 @@ private:
     void PrezzaServizioAggiuntivo();
     void CalcolaVolume();
     void CaricaPorto();
-    void LeggiCodiceFiliale();
     bool CaricaLdvCliente(const QString &numero);
 
     // --- loading (frmBollCarichiCarica.cpp)
@@ -175,26 +166,12 @@ private:
     std::unique_ptr<SalvataggioLdv> m_salvataggio;
     ControlloCampi *m_controlli = nullptr;
 
-    // Screen state (StatoMaschera, AzioneMaschera, SaltaControlli).
-    StatoBollettazione::VariabiliStato m_stato;
-    // Client and checks.
-    QString m_codiceClienteCorrente;
-    int m_modoStampa = 0;
-    bool m_codiceClienteDigitato = false;
-    bool m_clienteConfermato = false;
-    bool m_destinatarioDaAnagrafica = false;
-    bool m_tariffaZonaAssente = false;
-    bool m_lineaInesistente = false;
+    // The screen state, the working date, the client and the results of the
+    // checks, with the rules that use them.
+    ModelloBollettazione m_modello;
     // Lookups.
-    QString m_codiceFiliale;
     int m_tipoRicerca = 0;
     QPointer<Pellinor> m_cercaTabelle;
-    // The saved note in hand.
-    QString m_filialeLdvScelta;
-    QString m_numeroLdvScelta;
-    QString m_annoLdvScelta;
-    QString m_colliCaricati;
-    QString m_pallettCaricati;
     bool m_chiusa = false;
 
     // Frame "Anagrafica Cliente :"

@@ -27,8 +27,10 @@ void frmBollCarichi::CaricaCampiLdv(const Recordset &r)
 {
     // Each box receives its column as the clerk would type it, so its change
     // reaction runs (the client line looks its zone up, a carrier "0" disappears).
-    if (const Valore &data = r[QStringLiteral("LEDTLV")]; !data.nullo())
-        impostaDataLavoro(data.data());
+    if (const Valore &data = r[QStringLiteral("LEDTLV")]; !data.nullo()) {
+        m_modello.impostaDataLavoro(data.data());
+        mostraDataLavoro();
+    }
     txtCarico->setText(testo(r, "LENRBR"));
     txtDataCarico->setText(testo(r, "LEDTBD"));
     txtDestinatario->setText(testo(r, "LEDEST"));
@@ -46,17 +48,11 @@ void frmBollCarichi::CaricaCampiLdv(const Recordset &r)
     barSegnacolloAl->setCaption(testo(r, "LESEGA"));
     txtRifMitt->setText(testo(r, "LERIFE"));
     txtDataRifMitt->impostaTesto(testo(r, "LERIFD"));
-    const Valore &porto = r[QStringLiteral("LEPORT")];
-    // A code outside the list leaves no item chosen.
-    cmbPorto->setCurrentIndex(porto.nullo() || porto.intero() < 1 || porto.intero() > cmbPorto->count()
-                                  ? -1
-                                  : int(porto.intero()) - 1);
+    cmbPorto->setCurrentIndex(ModelloBollettazione::indicePorto(r[QStringLiteral("LEPORT")], cmbPorto->count()));
     txtColli->setText(testo(r, "LECOLL"));
-    m_colliCaricati = txtColli->text();
     txtPesoKg->setText(testo(r, "LEPESO"));
     ImpostaNumero(txtVolume, testo(r, "LEVOLU"));
     txtPallett->setText(testo(r, "LEPALL"));
-    m_pallettCaricati = txtPallett->text();
     ImpostaNumero(txtCapiApp, testo(r, "LECAAP"));
     txtCapiDist->setText(testo(r, "LECADI"));
     txtContrassegno->setText(testo(r, "LECNSS"));

@@ -21,15 +21,14 @@
 namespace spedizioni {
 
 using StatoBollettazione::Azione;
-using StatoBollettazione::Stato;
 
 void frmBollCarichi::cmdEsegui_Click()
 {
-    m_stato.azioneMaschera = Azione::Emetti;
+    m_modello.stato().azioneMaschera = Azione::Emetti;
     ModuloPrincipale::FinestraInPrimoPiano(this, false);
     // An error of any step ends the command here, without the screen update:
     // the window's boundary reports it under the caption and its source.
-    if (m_stato.statoMaschera == Stato::VariazioneLdv) {
+    if (m_modello.variazione()) {
         EmettiVariazioneLdv();
     } else {
         if (!ControllaCampiObbligatori())
@@ -53,13 +52,8 @@ void frmBollCarichi::EmettiNuovaLdv()
     } catch (const Errore &) {
         // The note is stored: from now on the screen holds it as a saved note, so
         // that pressing the button again prints it and never stores it twice.
-        m_filialeLdvScelta = esito.filiale;
-        m_numeroLdvScelta = QString::number(esito.numero);
-        m_annoLdvScelta = QString::number(esito.anno);
-        m_colliCaricati = txtColli->text();
-        m_pallettCaricati = txtPallett->text();
+        m_modello.ldvEmessaNonStampata(esito, txtColli->text(), txtPallett->text());
         cmbPorto->setEnabled(false);
-        m_stato.statoMaschera = Stato::VariazioneLdv;
         throw;
     }
     show();
@@ -74,9 +68,9 @@ void frmBollCarichi::EmettiVariazioneLdv()
 NuovaLdv frmBollCarichi::ValoriSchermo() const
 {
     NuovaLdv n;
-    n.codiceFiliale = m_codiceFiliale;
-    n.codiceCliente = m_codiceClienteCorrente;
-    n.dataLavoro = dataLavoro();
+    n.codiceFiliale = m_modello.codiceFiliale();
+    n.codiceCliente = m_modello.codiceClienteCorrente();
+    n.dataLavoro = m_modello.dataLavoro();
     n.utente = m_contesto.NomeSessione;
     n.porto = cmbPorto->currentIndex() >= 0 ? cmbPorto->currentData().toInt() : 0;
     n.destinatario = txtDestinatario->text();
@@ -119,9 +113,10 @@ NuovaLdv frmBollCarichi::ValoriSchermo() const
 void frmBollCarichi::SalvaVariazioneLdv()
 {
     VariazioneLdv variazione(m_contesto);
-    const ChiaveLdv chiave{m_filialeLdvScelta, m_numeroLdvScelta.toLongLong(), m_annoLdvScelta.toInt()};
+    const auto &ldv = m_modello.ldvInMano();
+    const ChiaveLdv chiave{ldv.filiale, ldv.numero.toLongLong(), ldv.anno.toInt()};
     const EsitoVariazione esito = variazione.SalvaVariazioneLdv(
-        chiave, ValoriSchermo(), barSegnacolloDa->Caption(), barSegnacolloAl->Caption(), m_pallettCaricati);
+        chiave, ValoriSchermo(), barSegnacolloDa->Caption(), barSegnacolloAl->Caption(), ldv.pallett);
     if (esito.segnacolliRinnovati) {
         barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
         barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
@@ -134,7 +129,7 @@ bool frmBollCarichi::StampaPerModo(bool ristampa)
     std::function<bool()> nota;
     if (ristampa)
         nota = [this] { return RistampaLdv(); };
-    return stampe.StampaPerModo(m_modoStampa, chkPrintEtich->isChecked(), nota);
+    return stampe.StampaPerModo(m_modello.modoStampa(), chkPrintEtich->isChecked(), nota);
 }
 
 bool frmBollCarichi::StampaLdv()

@@ -2,7 +2,6 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "Sistema.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/ControlloCampi.h"
@@ -18,8 +17,7 @@ namespace spedizioni {
 
 void frmBollCarichi::ResettaSchermo()
 {
-    m_stato.saltaControlli = true;
-    m_clienteConfermato = false;
+    m_modello.resetta();
     // A field left pending is not checked against a cleared screen.
     m_controlli->dimentica();
 
@@ -41,20 +39,18 @@ void frmBollCarichi::ResettaSchermo()
     barSegnacolloDa->setCaption(QString());
     barSegnacolloAl->setCaption(QString());
     chkPrintEtich->setChecked(true);
-    barCodTar->setCaption(QStringLiteral("Tariffa Normale"));
+    barCodTar->setCaption(ModelloBollettazione::TariffaNormale);
     for (AdvancedBar *b : {barLineaCli, barLineaReg, BarLineaVett, barServ1, barVettore})
         b->setCaption(QString());
     cmdCercaCliente->setEnabled(true);
     cmdData->setEnabled(true);
-    impostaDataLavoro(Sistema::oggi());
+    mostraDataLavoro();
     cmdEsegui->setEnabled(true);
     cmbPorto->setEnabled(true);
     if (cmbPorto->count() > 0)
         cmbPorto->setCurrentIndex(0);
-    cmbNaturaMerce->setEditText(QStringLiteral("VEDI DDT"));
+    cmbNaturaMerce->setEditText(ModelloBollettazione::NaturaPredefinita);
     m_pannelli[0]->clear();
-    m_colliCaricati.clear();
-    m_pallettCaricati.clear();
 }
 
 } // namespace spedizioni

@@ -20,8 +20,6 @@
 
 namespace spedizioni {
 
-using StatoBollettazione::Stato;
-
 namespace {
 
 enum TipoRicerca { Regione = 4, Tariffa = 5, Localita = 7, SpesaAggiuntiva = 8 };
@@ -63,7 +61,7 @@ void frmBollCarichi::GestioneRicerche(int tipo)
         break;
     case 4:
         m_tipoRicerca = Tariffa;
-        interrogazione = LettureBollettazione::ricercaCodiciTariffa(m_codiceClienteCorrente);
+        interrogazione = LettureBollettazione::ricercaCodiciTariffa(m_modello.codiceClienteCorrente());
         titolo = QStringLiteral("Ricerca il codice di fatturazione");
         break;
     case 5:
@@ -120,20 +118,17 @@ void frmBollCarichi::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
 
 void frmBollCarichi::PrezzaServizioAggiuntivo()
 {
-    auto numeroONulla = [](const QLineEdit *campo) {
-        return numeroDigitato(campo->text()) ? campo->text() : QStringLiteral("0");
-    };
     // A failed pricing is not reported: the amount stays as it was.
     try {
         cImportoFattura importo(m_contesto);
         importo.setCodiceCliente(txtCodiceCli->text());
-        importo.setImpSpediz(numeroONulla(txtCosto));
+        importo.setImpSpediz(ModelloBollettazione::numeroOZero(txtCosto->text()));
         importo.setCodTariffa(txtCodTar->text());
         importo.setLinea(txtLineaCli->text());
-        importo.setPeso(numeroONulla(txtPesoKg));
-        importo.setVolume(numeroONulla(txtVolume));
+        importo.setPeso(ModelloBollettazione::numeroOZero(txtPesoKg->text()));
+        importo.setVolume(ModelloBollettazione::numeroOZero(txtVolume->text()));
         importo.setCodSpeseVarie(txtSer1->text());
-        importo.setColli(numeroONulla(txtColli));
+        importo.setColli(ModelloBollettazione::numeroOZero(txtColli->text()));
         importo.GeneraImporto(cImportoFattura::Dati);
         const ValoriImporto valori = importo.OttieniValore();
         txtValServ1->setText(valori.servizi.testo().replace(u'.', u','));
@@ -152,18 +147,14 @@ void frmBollCarichi::CalcolaVolume()
 void frmBollCarichi::CaricaPorto()
 {
     cmbPorto->clear();
-    for (const auto &p : letture().porti())
+    for (const auto &p : m_modello.letture().porti())
         cmbPorto->addItem(p.testo, p.id);
-}
-
-void frmBollCarichi::LeggiCodiceFiliale()
-{
-    m_codiceFiliale = letture().codiceFiliale();
 }
 
 bool frmBollCarichi::CaricaLdvCliente(const QString &numero)
 {
-    const Recordset nota = letture().ldvCliente(m_codiceFiliale, numero, m_annoLdvScelta, m_codiceClienteCorrente);
+    const Recordset nota = m_modello.letture().ldvCliente(m_modello.codiceFiliale(), numero,
+                                                          m_modello.ldvInMano().anno, m_modello.codiceClienteCorrente());
     if (nota.vuoto())
         return false;
     // The freight terms of a saved note cannot be changed.

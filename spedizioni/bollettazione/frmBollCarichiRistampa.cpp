@@ -16,8 +16,8 @@ namespace spedizioni {
 
 bool frmBollCarichi::RistampaLdv()
 {
-    const ChiaveLdv chiave{m_filialeLdvScelta, m_numeroLdvScelta.trimmed().toLongLong(),
-                           m_annoLdvScelta.trimmed().toInt()};
+    const auto &ldv = m_modello.ldvInMano();
+    const ChiaveLdv chiave{ldv.filiale, ldv.numero.trimmed().toLongLong(), ldv.anno.trimmed().toInt()};
     Connessione conn(m_contesto.PercorsoDatabase);
     if (!ArchivioLdv().contiene(conn, chiave))
         throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));

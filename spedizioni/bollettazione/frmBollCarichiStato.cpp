@@ -13,7 +13,7 @@ namespace spedizioni {
 
 void frmBollCarichi::AggiornaStatoMaschera()
 {
-    StatoBollettazione::AggiornaStatoMaschera(m_stato, *this);
+    StatoBollettazione::AggiornaStatoMaschera(m_modello.stato(), *this);
 }
 
 QString frmBollCarichi::testoCodiceCliente() const

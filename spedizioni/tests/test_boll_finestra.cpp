@@ -245,7 +245,7 @@ TEST(BollFinestra, TestiInteri)
     // The print-mode panel takes every mode's text.
     const QLabel *pannello = b.c<QLabel>("Pannello1");
     for (int modo = 0; modo <= 3; ++modo) {
-        const QString testo = frmBollCarichi::TestoModoStampa(modo);
+        const QString testo = ModelloBollettazione::testoModoStampa(modo);
         EXPECT_GE(pannello->contentsRect().width(), pannello->fontMetrics().horizontalAdvance(testo)) << modo;
     }
 }

@@ -1,6 +1,6 @@
 #include "aiuto_boll.h"
 #include "ldv/LettureBollettazione.h"
-#include "bollettazione/MessaggiCampo.h"
+#include "ldv/MessaggiCampo.h"
 #include "ldv/TabellaPostazioneLdv.h"
 
 #include "Errore.h"

@@ -1,4 +1,4 @@
-#include "bollettazione/StatoMaschera.h"
+#include "ldv/StatoMaschera.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
