@@ -56,7 +56,7 @@ std::vector<qint64> Contatori::prendi(Connessione &conn, const std::vector<Richi
                          QStringLiteral("Richiesta di numeri non valida per il contatore %1.").arg(c));
         aumenti << QStringLiteral("%1 = %1 + ?").arg(c);
         colonne << c;
-        quanti.push_back(r.quanti);
+        quanti.emplace_back(r.quanti);
     }
     if (richieste.empty())
         return {};

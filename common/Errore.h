@@ -24,12 +24,33 @@ private:
     QString m_descrizione;
 };
 
-// Numbers the platform raised in the legacy system and that callers test for.
+// Every legacy error number the suite raises or tests for: the numbers the
+// platform raised in the legacy system and the suite's own check numbers
+// (513 and up). Database errors carry the server's number instead.
 namespace NumeroErrore {
-constexpr long TipoNonCorrispondente = 13;
-constexpr long ArgomentoNonValido = 5;
-constexpr long Overflow = 6;
-constexpr long DivisionePerZero = 11;
-constexpr long NessunRecordCorrente = 3021;
-constexpr long OperazioneNonConsentita = 3219;
+enum Numero : long {
+    ArgomentoNonValido = 5,
+    Overflow = 6,
+    IndiceFuoriIntervallo = 9,
+    DivisionePerZero = 11,
+    TipoNonCorrispondente = 13,
+    InterruzioneUtente = 18,           // a print cancelled while it was laid out
+    FileNonTrovato = 53,
+    ErroreIngressoUscita = 57,
+    ErroreAccessoFile = 75,
+    UsoNonValidoDiNull = 94,
+    ComponenteNonDisponibile = 429,    // no class registered under an identifier
+    ImmagineNonValida = 481,
+    ErroreStampante = 482,
+    DatoMancante = 513,                // an empty required value, a record not found
+    DatoNonValido = 514,               // a value a rule refuses (note date order, repeated password)
+    OperazioneNonEseguibile = 515,     // nothing to print, print settings missing, a script that failed
+    NessunRecordCorrente = 3021,
+    OperazioneNonConsentita = 3219,    // a transaction nested wrongly, a lock or counter outside one
+    ElementoNonTrovato = 3265,         // a field name not in the record
+    OggettoChiuso = 3704,
+    // The freight engine's own: the object-error base 0x80040000 plus 1000 and 1010.
+    ImportoNessunMovimento = -2147220504,
+    ImportoErroreInterno = -2147220494,
+};
 }

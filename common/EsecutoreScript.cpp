@@ -19,7 +19,7 @@ QString clientMysql()
         if (!p.isEmpty())
             return p;
     }
-    throw Errore(53, Origine, QStringLiteral("Il programma client mysql non è installato."));
+    throw Errore(NumeroErrore::FileNonTrovato, Origine, QStringLiteral("Il programma client mysql non è installato."));
 }
 
 QString valoreOpzione(const QString &v)
@@ -35,13 +35,15 @@ void EsecutoreScript::eseguiTesto(const StringaConnessione &server, const QStrin
 {
     QTemporaryDir cartella;
     if (!cartella.isValid())
-        throw Errore(75, Origine, QStringLiteral("Impossibile creare una cartella temporanea."));
+        throw Errore(NumeroErrore::ErroreAccessoFile, Origine,
+                     QStringLiteral("Impossibile creare una cartella temporanea."));
     QFile::setPermissions(cartella.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString opzioni = cartella.filePath(QStringLiteral("client.cnf"));
     {
         QFile f(opzioni);
         if (!f.open(QIODevice::WriteOnly))
-            throw Errore(75, Origine, QStringLiteral("Impossibile scrivere il file delle opzioni del client."));
+            throw Errore(NumeroErrore::ErroreAccessoFile, Origine,
+                         QStringLiteral("Impossibile scrivere il file delle opzioni del client."));
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(QStringLiteral("[client]\nuser=%1\npassword=%2\nhost=%3\nport=%4\n")
                     .arg(valoreOpzione(server.utente), valoreOpzione(server.password),
@@ -55,16 +57,18 @@ void EsecutoreScript::eseguiTesto(const StringaConnessione &server, const QStrin
                     QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("--batch")});
     p.start();
     if (!p.waitForStarted(30000))
-        throw Errore(53, Origine, QStringLiteral("Impossibile avviare il client mysql."));
+        throw Errore(NumeroErrore::FileNonTrovato, Origine, QStringLiteral("Impossibile avviare il client mysql."));
     p.write(script.toUtf8());
     p.closeWriteChannel();
     if (!p.waitForFinished(600000)) {
         p.kill();
-        throw Errore(515, Origine, QStringLiteral("Il client mysql non ha terminato l'esecuzione dello script."));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                     QStringLiteral("Il client mysql non ha terminato l'esecuzione dello script."));
     }
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString messaggio = QString::fromUtf8(p.readAllStandardError()).trimmed();
-        throw Errore(515, Origine, QStringLiteral("Esecuzione dello script non riuscita: %1").arg(messaggio));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                     QStringLiteral("Esecuzione dello script non riuscita: %1").arg(messaggio));
     }
 }
 
@@ -72,7 +76,7 @@ QString EsecutoreScript::leggi(const QString &percorsoScript, const QString &nom
 {
     QFile f(percorsoScript);
     if (!f.open(QIODevice::ReadOnly))
-        throw Errore(53, Origine, QStringLiteral("File non trovato: %1").arg(percorsoScript));
+        throw Errore(NumeroErrore::FileNonTrovato, Origine, QStringLiteral("File non trovato: %1").arg(percorsoScript));
     QString script = QString::fromUtf8(f.readAll());
     if (script.contains(QLatin1String("#NOMEDATABASE"))) {
         // Checked as an identifier: the name becomes part of the script's SQL.

@@ -33,7 +33,8 @@ int versioneLetta(Connessione &conn, const QString &database)
 {
     if (!haTabella(conn, QStringLiteral("versioneschema"))) {
         if (!haTabella(conn, QStringLiteral("ekolvexfzn_tabge00f")))
-            throw Errore(515, Origine, QStringLiteral("%1 non è il database di una ditta.").arg(database));
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                         QStringLiteral("%1 non è il database di una ditta.").arg(database));
         return 1;
     }
     return int(conn.scalare(QStringLiteral("SELECT COALESCE(MAX(Versione), 1) FROM versioneschema")).intero());
@@ -49,21 +50,25 @@ QList<MigrazioniSchema::Migrazione> MigrazioniSchema::elenco(const QString &cart
     for (const QFileInfo &f : file) {
         const auto m = nomeFile.match(f.fileName());
         if (!m.hasMatch())
-            throw Errore(515, Origine, QStringLiteral("Nome di script di aggiornamento non valido: %1").arg(f.fileName()));
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                         QStringLiteral("Nome di script di aggiornamento non valido: %1").arg(f.fileName()));
         const int v = m.captured(1).toInt();
         if (!perVersione.emplace(v, Migrazione{v, m.captured(2), f.absoluteFilePath()}).second)
-            throw Errore(515, Origine, QStringLiteral("Due script di aggiornamento hanno il numero %1.").arg(v));
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                         QStringLiteral("Due script di aggiornamento hanno il numero %1.").arg(v));
     }
     QList<Migrazione> risultato;
     for (const auto &[v, migrazione] : perVersione) {
         if (v != risultato.size() + 1)
-            throw Errore(515, Origine, QStringLiteral("Manca lo script di aggiornamento numero %1 in %2.")
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                         QStringLiteral("Manca lo script di aggiornamento numero %1 in %2.")
                                            .arg(risultato.size() + 1)
                                            .arg(cartella));
         risultato.append(migrazione);
     }
     if (risultato.isEmpty())
-        throw Errore(53, Origine, QStringLiteral("Nessuno script di aggiornamento in %1.").arg(cartella));
+        throw Errore(NumeroErrore::FileNonTrovato, Origine,
+                     QStringLiteral("Nessuno script di aggiornamento in %1.").arg(cartella));
     return risultato;
 }
 
@@ -82,10 +87,12 @@ QList<int> MigrazioniSchema::aggiorna(const StringaConnessione &server, const QS
     // with this connection.
     const QString blocco = QStringLiteral("kolvex_schema_") + database.toLower();
     if (conn->scalare(QStringLiteral("SELECT GET_LOCK(?, 600)"), {blocco}).intero() != 1)
-        throw Errore(515, Origine, QStringLiteral("Il database %1 è in aggiornamento da un altro programma.").arg(database));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                     QStringLiteral("Il database %1 è in aggiornamento da un altro programma.").arg(database));
     const int raggiunta = versioneLetta(*conn, database);
     if (raggiunta > migrazioni.size())
-        throw Errore(515, Origine, QStringLiteral("Il database %1 è alla versione %2, più recente di questo programma (%3).")
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                     QStringLiteral("Il database %1 è alla versione %2, più recente di questo programma (%3).")
                                        .arg(database)
                                        .arg(raggiunta)
                                        .arg(migrazioni.size()));

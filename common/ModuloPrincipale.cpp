@@ -120,18 +120,18 @@ QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni)
     return QStringLiteral("Tarvix") + medio + QStringLiteral(".cModuliStampa");
 }
 
-std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileIni)
+std::unique_ptr<IModuliStampa> CreaModuliStampa(int tipo, const QString &percorsoFileIni)
 {
-    return RegistroClassi::crea(IdentificativoModuliStampa(tipo, percorsoFileIni));
+    return RegistroClassi::crea<IModuliStampa>(IdentificativoModuliStampa(tipo, percorsoFileIni));
 }
 
-std::unique_ptr<QObject> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine)
+std::unique_ptr<IModuliStampa> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine)
 {
-    std::unique_ptr<QObject> m = CreaModuliStampa(tipo, percorsoFileIni);
+    std::unique_ptr<IModuliStampa> m = CreaModuliStampa(tipo, percorsoFileIni);
     if (!m)
-        m = RegistroClassi::crea(QStringLiteral("Tarvix000.cModuliStampa"));
+        m = RegistroClassi::crea<IModuliStampa>(QStringLiteral("Tarvix000.cModuliStampa"));
     if (!m)
-        throw Errore(429, origine,
+        throw Errore(NumeroErrore::ComponenteNonDisponibile, origine,
                      QStringLiteral("Il componente di stampa \"%1\" non è disponibile.")
                          .arg(IdentificativoModuliStampa(tipo, percorsoFileIni)));
     return m;

@@ -2,9 +2,9 @@
 
 #include "ContestoLibreria.h"
 #include "Decimale.h"
+#include "IModuliStampa.h"
 #include "db/Connessione.h"
 
-#include <QObject>
 #include <QString>
 #include <memory>
 
@@ -42,10 +42,10 @@ QString ConvertiBooleano(const QString &valore, bool versoDatabase);
 // "Tarvix" + [DLLStampe] IdentificativoDll (kinds 1 and 2) + ".cModuliStampa";
 // null when no class answers to it.
 QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni);
-std::unique_ptr<QObject> CreaModuliStampa(int tipo, const QString &percorsoFileIni);
+std::unique_ptr<IModuliStampa> CreaModuliStampa(int tipo, const QString &percorsoFileIni);
 // The report object a library prints through: the class named as above, else
 // "Tarvix000.cModuliStampa"; error 429 from `origine` naming the first when
 // neither answers.
-std::unique_ptr<QObject> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine);
+std::unique_ptr<IModuliStampa> ModuliStampa(int tipo, const QString &percorsoFileIni, const QString &origine);
 
 } // namespace ModuloPrincipale

@@ -18,7 +18,7 @@ void RegistroClassi::registra(const QString &identificativo, Fabbrica fabbrica)
     fabbriche().insert(identificativo.toLower(), std::move(fabbrica));
 }
 
-std::unique_ptr<QObject> RegistroClassi::crea(const QString &identificativo)
+std::unique_ptr<InterfacciaLibreria> RegistroClassi::creaOggetto(const QString &identificativo)
 {
     Fabbrica f;
     {

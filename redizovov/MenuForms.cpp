@@ -1,39 +1,196 @@
 #include "MenuForms.h"
 
-#include "frmMenuAnagrafica.h"
-#include "frmMenuBordero.h"
-#include "frmMenuCarichi.h"
-#include "frmMenuFatturazione.h"
-#include "frmMenuGiacenza.h"
-#include "frmMenuIncassi.h"
-#include "frmMenuSpedizioni.h"
-#include "frmMenuStampeTariffe.h"
-#include "frmMenuTabelle.h"
+#include "ISpedizioni.h"
 
 namespace redizovov {
 
 namespace {
-template<class F> MenuForms::Voce voce()
+
+using Stato = frmMenu::Stato;
+using Membro = frmMenu::Membro;
+
+// A button's operation: `membro` of the form's library class, held as its interface I.
+template<class I> frmMenu::Azione chiama(void (I::*membro)())
 {
-    return {F::modello().nome, &F::modello, [](mdiMenu &principale) -> frmMenu * { return new F(principale); }};
+    return [membro](IClasseLibreria &oggetto) { (dynamic_cast<I &>(oggetto).*membro)(); };
 }
+
 } // namespace
 
-const QList<MenuForms::Voce> &MenuForms::elenco()
+const QList<frmMenu::Descrizione> &MenuForms::elenco()
 {
-    static const QList<Voce> forms{
-        voce<frmMenuAnagrafica>(),   voce<frmMenuTabelle>(), voce<frmMenuSpedizioni>(),
-        voce<frmMenuFatturazione>(), voce<frmMenuStampeTariffe>(), voce<frmMenuBordero>(),
-        voce<frmMenuGiacenza>(),     voce<frmMenuIncassi>(), voce<frmMenuCarichi>(),
+    static const QList<frmMenu::Descrizione> forms{
+        // "Gestione Anagrafici": master data: clients, suppliers, consignees, their lists and the vehicle register.
+        {
+            QStringLiteral("frmMenuAnagrafica"),
+            QStringLiteral("1"),
+            QStringLiteral("Gestione Anagrafici "),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Anagrafica Clienti"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Anagrafica Fornitori"), Stato::Visibile, Membro::Assente},
+                {2, QStringLiteral("Anagrafica Destinatari"), Stato::Visibile, Membro::Assente},
+                {3, QStringLiteral("Stampa Anagrafica Clienti"), Stato::Visibile, Membro::Assente},
+                {4, QStringLiteral("Stampa Anagrafica Fornitori"), Stato::Visibile, Membro::Assente},
+                {5, QStringLiteral("Stampa Anagrafica Destinatari"), Stato::Visibile, Membro::Assente},
+                {6, QStringLiteral("Anagrafica mezzi"), Stato::Visibile, Membro::Assente},
+            },
+            281,
+        },
+        // "Gestione Tabelle": tariff and code tables.
+        {
+            QStringLiteral("frmMenuTabelle"),
+            QStringLiteral("2"),
+            QStringLiteral("Gestione Tabelle "),
+            QStringLiteral("cmdTabelle"),
+            {
+                {0, QStringLiteral("Tabella Generale"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Tabella Fatturazione Clienti"), Stato::Visibile, Membro::Assente},
+                {2, QStringLiteral("Tabella Fatturazione Fornitori"), Stato::Visibile, Membro::Assente},
+                {3, QStringLiteral("Tabella Tariffe Clienti"), Stato::Visibile, Membro::Assente},
+                {4, QStringLiteral("Tabella Tariffe Fornitori"), Stato::Visibile, Membro::Assente},
+                {5, QStringLiteral("Tabella Valute"), Stato::Visibile, Membro::Assente},
+                {6, QStringLiteral("Tabella Filiali"), Stato::Visibile, Membro::Assente},
+                {7, QStringLiteral("Tabella Impostazione Documenti"), Stato::Visibile, Membro::Assente},
+                {8, QStringLiteral("Tabella Codici Tariffa"), Stato::Visibile, Membro::Assente},
+                {9, QStringLiteral("Tabella Codici Regione"), Stato::Visibile, Membro::Assente},
+                {10, QStringLiteral("Tabella Codici Pagamento"), Stato::Visibile, Membro::Assente},
+                {11, QStringLiteral("Tabella Codici Cap"), Stato::Visibile, Membro::Assente},
+                {12, QStringLiteral("Tabella Codici Zona"), Stato::Visibile, Membro::Assente},
+                {13, QStringLiteral("Tabella Località"), Stato::Visibile, Membro::Assente},
+                {14, QStringLiteral("Tabella Spese Aggiuntive"), Stato::Visibile, Membro::Assente},
+                {15, QStringLiteral("Tabella Spese Personalizzate"), Stato::Visibile, Membro::Assente},
+            },
+            377,
+        },
+        // "Gestione Spedizioni": consignment-note entry, note searches and pickups.
+        {
+            QStringLiteral("frmMenuSpedizioni"),
+            QStringLiteral("3"),
+            QStringLiteral("Gestione Spedizioni "),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QString(), Stato::Nascosto, Membro::Nessuno},
+                {.indice = 1,
+                 .testo = QStringLiteral("Bollettazione "),
+                 .azione = chiama(&ISpedizioni::MostraFrmBollettazione)},
+                {2, QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"), Stato::Visibile, Membro::Assente},
+                {3, QString(), Stato::Nascosto, Membro::Nessuno},
+                {4, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {5, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {6, QStringLiteral("Immissione Ritiri"), Stato::Visibile, Membro::Assente},
+                {7, QString(), Stato::Visibile, Membro::Nessuno},
+            },
+            281,
+            QStringLiteral("Spedizioni.cSpedizioni"),
+        },
+        // "Gestione Fatturazione": invoice runs.
+        {
+            QStringLiteral("frmMenuFatturazione"),
+            QStringLiteral("4"),
+            QStringLiteral("Gestione Fatturazione"),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Fatturazione Totale"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Fatturazione Riconsegne"), Stato::Visibile, Membro::Assente},
+                {2, QStringLiteral("Fatturazione Soste"), Stato::Visibile, Membro::Assente},
+                {3, QStringLiteral("Fatturazione Soste e Riconsegne"), Stato::Visibile, Membro::Assente},
+                {4, QStringLiteral("Fatturazione Carichi Completi"), Stato::Visibile, Membro::Assente},
+                {5, QString(), Stato::Disabilitato, Membro::Nessuno},
+            },
+            281,
+        },
+        // "Stampe Tariffe": tariff sheets of clients and suppliers.
+        {
+            QStringLiteral("frmMenuStampeTariffe"),
+            QStringLiteral("5"),
+            QStringLiteral("Stampe Tariffe"),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Stampa Tariffe Clienti"), Stato::Visibile, Membro::Assente},
+                {1, QString(), Stato::Disabilitato, Membro::Assente},
+                {2, QString(), Stato::Disabilitato, Membro::Assente},
+                {3, QStringLiteral("Stampa Tariffe Fornitori"), Stato::Visibile, Membro::Assente},
+                {4, QString(), Stato::Disabilitato, Membro::Assente},
+                {5, QString(), Stato::Disabilitato, Membro::Assente},
+            },
+            281,
+        },
+        // "Gestione Borderò": bordereaux.
+        {
+            QStringLiteral("frmMenuBordero"),
+            QStringLiteral("6"),
+            QStringLiteral("Gestione Borderò "),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Inserimento Borderò da Rif.Mitt. / o da LDV"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Modifica - Ristampa Borderò"), Stato::Visibile, Membro::Assente},
+                {2, QStringLiteral("Conferma Borderò"), Stato::Visibile, Membro::Assente},
+                {3, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {4, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {5, QString(), Stato::Disabilitato, Membro::Nessuno},
+            },
+            281,
+        },
+        // "Gestione Giacenze": held goods.
+        {
+            QStringLiteral("frmMenuGiacenza"),
+            QStringLiteral("7"),
+            QStringLiteral("Gestione Giacenze"),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Immissione giacenza"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Consultazione giacenza"), Stato::Visibile, Membro::Assente},
+                {2, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {3, QStringLiteral("Riconsegna a destinatario"), Stato::Visibile, Membro::Assente},
+                {4, QStringLiteral("Reso a mittente"), Stato::Visibile, Membro::Assente},
+                {5, QString(), Stato::Disabilitato, Membro::Nessuno},
+            },
+            281,
+        },
+        // "Gestione Incassi": cash-on-delivery collections and remittances.
+        {
+            QStringLiteral("frmMenuIncassi"),
+            QStringLiteral("8"),
+            QStringLiteral("Gestione Incassi"),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Incasso / Controllo"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Rimessa Contrassegni"), Stato::Visibile, Membro::Assente},
+                {2, QStringLiteral("Annulla Rimessa Contrassegni"), Stato::Visibile, Membro::Assente},
+                {3, QString(), Stato::Visibile, Membro::Nessuno},
+                {4, QString(), Stato::Visibile, Membro::Nessuno},
+                {5, QString(), Stato::Visibile, Membro::Nessuno},
+            },
+            281,
+        },
+        // "Gestione Carichi Completi": full loads and travel sheets.
+        {
+            QStringLiteral("frmMenuCarichi"),
+            QStringLiteral("9"),
+            QStringLiteral("Gestione Carichi Completi "),
+            QStringLiteral("cmdAnagrafici"),
+            {
+                {0, QStringLiteral("Bollettazione Foglio Viaggio"), Stato::Visibile, Membro::Assente},
+                {1, QStringLiteral("Posizione Automezzi"), Stato::Visibile, Membro::Assente},
+                {2, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {3, QStringLiteral(" Ricerca per Nr. e data F. Viaggio"), Stato::Visibile, Membro::Assente},
+                {4, QStringLiteral("Ricerca per altri parametri F. Viaggio"), Stato::Visibile, Membro::Assente},
+                {5, QString(), Stato::Disabilitato, Membro::Nessuno},
+                {6, QString(), Stato::Visibile, Membro::Nessuno},
+                {7, QString(), Stato::Visibile, Membro::Nessuno},
+            },
+            281,
+        },
     };
     return forms;
 }
 
-const MenuForms::Voce *MenuForms::cerca(const QString &nome)
+const frmMenu::Descrizione *MenuForms::cerca(const QString &nome)
 {
-    for (const Voce &v : elenco())
-        if (v.nome.compare(nome, Qt::CaseInsensitive) == 0)
-            return &v;
+    for (const frmMenu::Descrizione &d : elenco())
+        if (d.nome.compare(nome, Qt::CaseInsensitive) == 0)
+            return &d;
     return nullptr;
 }
 

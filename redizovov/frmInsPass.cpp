@@ -70,8 +70,12 @@ void frmInsPass::cmdConferma_Click()
     } catch (const Errore &e) {
         QString testo;
         switch (e.numero()) {
-        case 513: testo = QStringLiteral("Bisogna inserire un nominativo utente ed una password validi"); break;
-        case 514: testo = QStringLiteral("Controllare attentamente l'inserimento della password "); break;
+        case NumeroErrore::DatoMancante:
+            testo = QStringLiteral("Bisogna inserire un nominativo utente ed una password validi");
+            break;
+        case NumeroErrore::DatoNonValido:
+            testo = QStringLiteral("Controllare attentamente l'inserimento della password ");
+            break;
         default: testo = e.testoMessaggio(); break;
         }
         Messaggi::mostra(this, testo, Programma::titolo(), Messaggi::Icona::Esclamazione);
@@ -83,9 +87,9 @@ void frmInsPass::aggiungiUtente()
     CredentialStore archivio(m_avvio.programma().percorsoCredenziali());
     const QString utente = m_txtUtente->text();
     if (utente.isEmpty() || m_txtPass->text().isEmpty() || m_txtRipPass->text().isEmpty())
-        throw Errore(513, objectName(), QStringLiteral("Utente o password mancanti"));
+        throw Errore(NumeroErrore::DatoMancante, objectName(), QStringLiteral("Utente o password mancanti"));
     if (m_txtPass->text() != m_txtRipPass->text())
-        throw Errore(514, objectName(), QStringLiteral("Le due password sono diverse"));
+        throw Errore(NumeroErrore::DatoNonValido, objectName(), QStringLiteral("Le due password sono diverse"));
     archivio.impostaNomeApplicazione(Programma::titolo());
     if (!archivio.aggiungiUtente(utente, m_txtPass->text()))
         return;

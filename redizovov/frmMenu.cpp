@@ -1,14 +1,18 @@
 #include "frmMenu.h"
 
+#include "Errore.h"
+#include "RegistroClassi.h"
 #include "PanelControl.h"
 #include "Programma.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
 #include "ui/ConfineErrori.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace redizovov {
@@ -89,27 +93,68 @@ frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *p
 
 frmMenu::~frmMenu()
 {
-    // A form closed while its library window was open (its objects are released
-    // with it, and their windows closed) gives the navigation back.
+    // The library object goes with the form (closing its windows, whose end
+    // must not reach a form that is going); a form closed while its library
+    // window was open gives the navigation back.
+    if (m_oggetto) {
+        m_oggetto->suFine({});
+        m_oggetto.reset();
+    }
     if (m_navigazioneSpenta)
         m_principale.AbilitaMenu(nullptr);
 }
 
 void frmMenu::ChiamaDll(int Index)
 {
-    if (eseguibile(Index))
-        eseguiVoce(Index);
+    for (const Pulsante &p : m_descrizione.pulsanti)
+        if (p.indice == Index && p.azione) {
+            eseguiVoce(p);
+            return;
+        }
 }
 
 bool frmMenu::eseguibile(int indice) const
 {
     for (const Pulsante &p : m_descrizione.pulsanti)
         if (p.indice == indice)
-            return p.membro == Membro::Presente;
+            return bool(p.azione);
     return false;
 }
 
-void frmMenu::eseguiVoce(int) {}
+// Creates the library object on the first operation, gives it the run's
+// values each time and calls the member; a window opened switches the
+// navigation off until its end.
+void frmMenu::eseguiVoce(const Pulsante &voce)
+{
+    const bool aperta = esegui([&] {
+        if (!m_oggetto) {
+            m_oggetto = RegistroClassi::crea<IClasseLibreria>(m_descrizione.classe);
+            if (!m_oggetto)
+                throw Errore(NumeroErrore::ComponenteNonDisponibile, m_descrizione.nome,
+                             QStringLiteral("Il componente \"%1\" non è disponibile.").arg(m_descrizione.classe));
+            m_oggetto->suFine([this] { ConfineErrori::di(this).esegui([this] { oggettoFinito(); }); });
+        }
+        const ContestoLibreria valori = programma().contestoLibreria();
+        m_oggetto->setPercorsoDatabase(valori.PercorsoDatabase);
+        m_oggetto->setPercorsoFileIni(valori.PercorsoFileIni);
+        m_oggetto->setPercorsoLogoIntestazione(valori.PercorsoLogoIntestazione);
+        m_oggetto->setNomeSessione(valori.NomeSessione);
+        voce.azione(*m_oggetto);
+    });
+    if (aperta)
+        DisabilitaMenu();
+}
+
+// The library window has closed: the object goes once the call that brought
+// us here has returned, and the navigation comes back.
+void frmMenu::oggettoFinito()
+{
+    if (m_oggetto) {
+        m_oggetto->suFine({});
+        QTimer::singleShot(0, qApp, [oggetto = std::shared_ptr<IClasseLibreria>(std::move(m_oggetto))] {});
+    }
+    AbilitaMenu();
+}
 
 QAbstractButton *frmMenu::pulsante(int indice) const
 {

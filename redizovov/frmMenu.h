@@ -1,9 +1,12 @@
 #pragma once
 
+#include "IClasseLibreria.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class AdvancedBar;
 class QAbstractButton;
@@ -16,23 +19,28 @@ class Programma;
 class mdiMenu;
 
 // A menu form of the main window: square buttons, each with a caption bar
-// beside it, in two columns on a panel. A button runs ChiamaDll with its index,
-// which drives one library class. The main window finds the form by its tag.
+// beside it, in two columns on a panel. One class serves every menu form, each
+// described by its entry in MenuForms: a button runs ChiamaDll with its index,
+// which calls a member of the form's library class, created through the class
+// registry by its identifier and held as its interface until the window it
+// opened ends. The main window finds the form by its tag.
 class frmMenu : public QWidget
 {
     Q_OBJECT
 public:
     enum class Stato { Visibile, Nascosto, Disabilitato };
-    // Whether the button's operation exists: none (a spare button that does
-    // nothing), a library of this installation, or a library not installed
-    // yet (the button is shown disabled).
-    enum class Membro { Nessuno, Presente, Assente };
+    // A button without an operation: a spare one (it does nothing), or the
+    // operation of a library not installed yet (the button is shown disabled).
+    enum class Membro { Nessuno, Assente };
+    // The operation of a button: a member of the library class.
+    using Azione = std::function<void(IClasseLibreria &)>;
 
     struct Pulsante {
         int indice;
         QString testo;
         Stato stato = Stato::Visibile;
-        Membro membro = Membro::Nessuno;
+        Membro membro = Membro::Nessuno;  // when there is no azione
+        Azione azione = {};
     };
 
     struct Descrizione {
@@ -42,6 +50,7 @@ public:
         QString nomePulsanti;  // cmdAnagrafici or cmdTabelle
         QList<Pulsante> pulsanti;
         int altezzaPannello = 281;
+        QString classe = {};   // registry identifier of the library class the buttons drive
     };
 
     frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *parent = nullptr);
@@ -58,19 +67,21 @@ public:
     QAbstractButton *pulsante(int indice) const;
     AdvancedBar *barra(int indice) const;
 
-protected:
-    // The library work of an operation that exists (creation, values, member).
-    virtual void eseguiVoce(int Index);
+    // The library object held now (from the first operation run until the end
+    // of the window it opened), or null.
+    IClasseLibreria *oggettoLibreria() const { return m_oggetto.get(); }
 
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void eseguiVoce(const Pulsante &voce);
+    void oggettoFinito();
     Programma &programma() const;
     void DisabilitaMenu();
     void AbilitaMenu();
     // Runs a library member; an error it raises is shown and answers false.
     bool esegui(const std::function<void()> &membro);
-
-    void resizeEvent(QResizeEvent *evento) override;
-
-private:
     void disponi();
 
     mdiMenu &m_principale;
@@ -79,6 +90,7 @@ private:
     PanelControl *m_pannello;
     PanelControl *m_pannello1;
     bool m_navigazioneSpenta = false;
+    std::unique_ptr<IClasseLibreria> m_oggetto;
 };
 
 } // namespace redizovov

@@ -1,7 +1,7 @@
 #include "Avvio.h"
+#include "Librerie.h"
 #include "ui/DefaultPrinterSwitch.h"
 #include "Programma.h"
-#include "RegistraTarvix000.h"
 #include "Sistema.h"
 #include "ui/LocaleItaliano.h"
 
@@ -32,8 +32,7 @@ int main(int argc, char **argv)
     programma.apriIndirizzo = [](const QUrl &indirizzo) { return QDesktopServices::openUrl(indirizzo); };
     DefaultPrinterSwitch(programma.percorsoFileIni()).ripristina();
 
-    // The libraries create the report documents by their identifier.
-    stampe::RegistraTarvix000();
+    redizovov::RegistraLibrerie();
 
     redizovov::Avvio avvio(programma);
     avvio.mostraSplash();

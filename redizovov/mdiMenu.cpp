@@ -45,12 +45,12 @@ const QStringList menuCommutati{
 // True when the menu form's entry runs a library of this installation.
 bool voceEseguibile(const QString &form, int indice)
 {
-    const MenuForms::Voce *v = MenuForms::cerca(form);
-    if (!v)
+    const frmMenu::Descrizione *d = MenuForms::cerca(form);
+    if (!d)
         return false;
-    for (const frmMenu::Pulsante &p : v->modello().pulsanti)
+    for (const frmMenu::Pulsante &p : d->pulsanti)
         if (p.indice == indice)
-            return p.membro == frmMenu::Membro::Presente;
+            return bool(p.azione);
     return false;
 }
 
@@ -256,10 +256,10 @@ void mdiMenu::picPrincipal_Resize()
 void mdiMenu::MostraMenuForm(const QString &name)
 {
     ChiudiMenu();
-    const MenuForms::Voce *voce = MenuForms::cerca(name);
-    if (!voce)
+    const frmMenu::Descrizione *descrizione = MenuForms::cerca(name);
+    if (!descrizione)
         return;
-    frmMenu *form = voce->crea(*this);
+    auto *form = new frmMenu(*this, *descrizione);
     m_tagMenu = form->Tag();
     form->setParent(m_areaMenu);
     m_areaMenu->layout()->addWidget(form);

@@ -1,31 +1,12 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
-#include "ldv/ModuloLDV.h"
-#include "stampa/StampaLdvDaRecord.h"
 
 #include "Errore.h"
 
 namespace spedizioni {
 
 namespace {
-
-// The note-storing module behind AggiungiLDV: one for the library, so that its
-// three settings last from one call to the next, as the class's properties say.
-ModuloLDV &moduloLdv()
-{
-    static ModuloLDV modulo = [] {
-        ModuloLDV m(libreriaSpedizioni().contesto());
-        // Only the note just stored is printed; other waiting notes stay in the work table.
-        m.impostaStampa([](const QString &, const ChiaveLdv &nota) {
-            StampaLdvDaRecord stampa(libreriaSpedizioni().contesto());
-            stampa.soloNota(nota);
-            stampa.StampaLdv();
-        });
-        return m;
-    }();
-    return modulo;
-}
 
 // A window of a part of the library that this build does not carry yet.
 [[noreturn]] void nonDisponibile(const QString &finestra)
@@ -36,12 +17,6 @@ ModuloLDV &moduloLdv()
 }
 
 } // namespace
-
-Libreria &libreriaSpedizioni()
-{
-    static Libreria libreria(QStringLiteral("Spedizioni"));
-    return libreria;
-}
 
 cSpedizioni::cSpedizioni(QObject *parent) : ClasseLibreria(libreriaSpedizioni(), AlRilascio::ChiudiFinestre, parent)
 {
@@ -72,37 +47,37 @@ void cSpedizioni::MostraFrmRicVarBoll()
 
 bool cSpedizioni::EmissioneStampaLDV() const
 {
-    return moduloLdv().EmissioneStampaLDV;
+    return libreriaSpedizioni().moduloLdv().EmissioneStampaLDV;
 }
 
 void cSpedizioni::setEmissioneStampaLDV(bool stampa)
 {
-    moduloLdv().EmissioneStampaLDV = stampa;
+    libreriaSpedizioni().moduloLdv().EmissioneStampaLDV = stampa;
 }
 
 void cSpedizioni::AggiungiLDV(const Recordset &RecNew)
 {
-    moduloLdv().InserisciLdvDaRecord(RecNew);
+    libreriaSpedizioni().moduloLdv().InserisciLdvDaRecord(RecNew);
 }
 
 QString cSpedizioni::NoteLDV() const
 {
-    return moduloLdv().NoteLDV;
+    return libreriaSpedizioni().moduloLdv().NoteLDV;
 }
 
 void cSpedizioni::setNoteLDV(const QString &note)
 {
-    moduloLdv().NoteLDV = note;
+    libreriaSpedizioni().moduloLdv().NoteLDV = note;
 }
 
 bool cSpedizioni::Riconsegna() const
 {
-    return moduloLdv().Riconsegna;
+    return libreriaSpedizioni().moduloLdv().Riconsegna;
 }
 
 void cSpedizioni::setRiconsegna(bool riconsegna)
 {
-    moduloLdv().Riconsegna = riconsegna;
+    libreriaSpedizioni().moduloLdv().Riconsegna = riconsegna;
 }
 
 void cSpedizioni::MostraRitiri()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ISpedizioni.h"
+#include "LibreriaSpedizioni.h"
 #include "ui/Libreria.h"
 
 #include <QString>
@@ -8,12 +10,9 @@ class Recordset;
 
 namespace spedizioni {
 
-// The shipments library as its windows see it: the library-wide values and the
-// single instance of each window.
-Libreria &libreriaSpedizioni();
-
 // Public class of the shipments library, its only entry for the main program
-// and the other libraries. The four paths and the session name (from
+// and the other libraries, which hold it as ISpedizioni (registered as
+// "Spedizioni.cSpedizioni" by RegistraSpedizioni). The four paths and the session name (from
 // ClasseLibreria), and EmissioneStampaLDV, NoteLDV and Riconsegna, are
 // library-wide: every object of the class and every window see the last value
 // set. Each member that opens a window shows the library's single instance of
@@ -26,7 +25,7 @@ Libreria &libreriaSpedizioni();
 // MostraFrmRicVarBoll, EmissioneStampaLDV (read, write), AggiungiLDV, NoteLDV
 // (read, write), Riconsegna (read, write), MostraRitiri,
 // MostraRicercaFoglioViaggio, NomeSessione (read, write), VariazioneLDV.
-class cSpedizioni : public ClasseLibreria
+class cSpedizioni : public ClasseLibreria, public ISpedizioni
 {
     Q_OBJECT
     Q_PROPERTY(bool EmissioneStampaLDV READ EmissioneStampaLDV WRITE setEmissioneStampaLDV)
@@ -36,23 +35,23 @@ public:
     explicit cSpedizioni(QObject *parent = nullptr);
     ~cSpedizioni() override;
 
-    void MostraFrmBollettazioneInteri();
-    void MostraFrmBollettazione();
-    void RistampaFoglioViaggio();
-    void MostraFrmRicVarBoll();
-    bool EmissioneStampaLDV() const;
-    void setEmissioneStampaLDV(bool stampa);
+    void MostraFrmBollettazioneInteri() override;
+    void MostraFrmBollettazione() override;
+    void RistampaFoglioViaggio() override;
+    void MostraFrmRicVarBoll() override;
+    bool EmissioneStampaLDV() const override;
+    void setEmissioneStampaLDV(bool stampa) override;
     // Stores the note of the record's current row under the next number (and
     // prints it when EmissioneStampaLDV is set); errors reach the caller.
-    void AggiungiLDV(const Recordset &RecNew);
-    QString NoteLDV() const;
-    void setNoteLDV(const QString &note);
-    bool Riconsegna() const;
-    void setRiconsegna(bool riconsegna);
-    void MostraRitiri();
-    void MostraRicercaFoglioViaggio();
+    void AggiungiLDV(const Recordset &RecNew) override;
+    QString NoteLDV() const override;
+    void setNoteLDV(const QString &note) override;
+    bool Riconsegna() const override;
+    void setRiconsegna(bool riconsegna) override;
+    void MostraRitiri() override;
+    void MostraRicercaFoglioViaggio() override;
     void VariazioneLDV(const QString &strCodCli, const QString &strNldv, const QString &strDtLdv,
-                       const QString &strFiliale);
+                       const QString &strFiliale) override;
 
     static inline const QString Origine = QStringLiteral("cSpedizioni");
 };

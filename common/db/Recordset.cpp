@@ -21,7 +21,7 @@ int Recordset::indiceObbligatorio(const QString &nome) const
 {
     const int i = indiceCampo(nome);
     if (i < 0)
-        throw Errore(3265, QStringLiteral("Recordset"),
+        throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("Recordset"),
                      QStringLiteral("Elemento non trovato nell'insieme: campo \"%1\".").arg(nome));
     return i;
 }
@@ -45,7 +45,8 @@ const Valore &Recordset::campo(int indice) const
 {
     const auto &r = rigaCorrente();
     if (indice < 0 || size_t(indice) >= r.size())
-        throw Errore(3265, QStringLiteral("Recordset"), QStringLiteral("Elemento non trovato nell'insieme."));
+        throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("Recordset"),
+                     QStringLiteral("Elemento non trovato nell'insieme."));
     return r[size_t(indice)];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Documento.h"
+#include "Errore.h"
 #include "db/Recordset.h"
 
 #include <QMarginsF>
@@ -55,7 +56,7 @@ public:
     };
 
     // Error number of a layout cancelled from the duration question.
-    static constexpr long StampaAnnullata = 18;
+    static constexpr long StampaAnnullata = NumeroErrore::InterruzioneUtente;
 
     explicit ReportABande(QString titolo = {});
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Documento.h"
+#include "Errore.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace ServizioStampa {
 inline const QString Predefinita = QStringLiteral("(Predefinita)");
 
 // Error number of every failure to print (the platform's "printer error").
-constexpr long ErroreStampante = 482;
+constexpr long ErroreStampante = NumeroErrore::ErroreStampante;
 
 // True for an empty name and for "(Predefinita)" in any case.
 bool ePredefinita(const QString &nome);

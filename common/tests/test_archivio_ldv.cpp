@@ -32,23 +32,23 @@ protected:
             const QString tipo = tipi.valore(i, QStringLiteral("DATA_TYPE")).testo();
             if (tipo == u"varchar") {
                 const qint64 n = tipi.valore(i, QStringLiteral("CHARACTER_MAXIMUM_LENGTH")).intero();
-                p.push_back(lettere.repeated(int(n / lettere.size()) + 1).left(n));
+                p.emplace_back(lettere.repeated(int(n / lettere.size()) + 1).left(n));
             } else if (tipo == u"decimal") {
                 const qint64 cifre = tipi.valore(i, QStringLiteral("NUMERIC_PRECISION")).intero();
                 const qint64 decimali = tipi.valore(i, QStringLiteral("NUMERIC_SCALE")).intero();
                 // Whole digits up to what an exact decimal holds.
                 QString t = QString(std::min<qint64>(cifre - decimali, 12), QChar(u'1' + (i + variante) % 9)) + u'.' +
                             QString(decimali, QChar(u'9' - variante));
-                p.push_back(*Decimale::daTesto(variante ? u'-' + t : t));
+                p.emplace_back(*Decimale::daTesto(variante ? u'-' + t : t));
             } else if (tipo == u"date") {
-                p.push_back(QDate(2025, 1, 1).addDays(i * 3 + variante * 400));
+                p.emplace_back(QDate(2025, 1, 1).addDays(i * 3 + variante * 400));
             } else if (tipo == u"tinyint") {
-                p.push_back(variante ? -128 + i : 127 - i);
+                p.emplace_back(variante ? -128 + i : 127 - i);
             } else if (tipo == u"smallint") {
-                p.push_back(variante ? 2026 : 32767 - i);
+                p.emplace_back(variante ? 2026 : 32767 - i);
             } else {
                 EXPECT_EQ(tipo, QStringLiteral("int"));
-                p.push_back(variante ? -2147483647 + i : 2147483647 - i);
+                p.emplace_back(variante ? -2147483647 + i : 2147483647 - i);
             }
         }
         return p;

@@ -67,8 +67,9 @@ TEST_F(RegistroErroriTest, UnaRigaPerErroreLeggibileSoloDalProprietario)
     EXPECT_EQ(permessi(RegistroErrori::percorso()), SoloProprietario);
 
     QFile::setPermissions(RegistroErrori::percorso(), SoloProprietario | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    RegistroErrori::scrivi(QStringLiteral("frmAltra"), Errore(514, QStringLiteral("Assegna ai Campi del Database"),
-                                                              QStringLiteral("Data non valida")));
+    RegistroErrori::scrivi(QStringLiteral("frmAltra"),
+                           Errore(NumeroErrore::DatoNonValido, QStringLiteral("Assegna ai Campi del Database"),
+                                  QStringLiteral("Data non valida")));
     RegistroErrori::scrivi(QStringLiteral("frmAltra"), std::runtime_error("guasto"));
     EXPECT_EQ(permessi(RegistroErrori::percorso()), SoloProprietario);
 

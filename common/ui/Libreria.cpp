@@ -66,6 +66,11 @@ ClasseLibreria::ClasseLibreria(Libreria &libreria, AlRilascio alRilascio, QObjec
     , m_libreria(libreria)
     , m_alRilascio(alRilascio)
 {
+    connect(this, &ClasseLibreria::fine, this, [this] {
+        // A copy: the action may replace itself.
+        if (const std::function<void()> azione = m_suFine)
+            azione();
+    });
 }
 
 ClasseLibreria::~ClasseLibreria()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
+#include "IClasseLibreria.h"
 #include "ui/RecordsetDisconnesso.h"
 
 #include <QObject>
@@ -11,8 +12,15 @@
 
 // One library of the suite as its windows see it: the library-wide values
 // (connection string, settings file, logo, user) and the library's single
-// instance of each window. A library keeps one object of this class for the
-// process, e.g. `Libreria &libreriaSpedizioni()` returning a function-local static.
+// instance of each window.
+//
+// Ownership rule: each library has exactly one context object, this class or
+// a subclass of it holding the library's own lasting values (LibreriaSpedizioni),
+// owned by the library's accessor (`libreriaSpedizioni()`, a function-local
+// static created on first use and kept until the program ends). Classes and
+// windows of the library reach it through the accessor or a reference and
+// never copy it; an operation may copy the ContestoLibreria values it starts
+// with. No other static holds a library-wide value.
 class Libreria : public QObject
 {
     Q_OBJECT
@@ -69,13 +77,14 @@ private:
     std::vector<Voce> m_finestre;
 };
 
-// Base of a library's public classes (cSpedizioni, cAnagrafica, ...). The four
-// shared values read and write the library's context, so every object of the
-// class and every window of the library see the last value set. Windows opened
-// through mostraFinestra() are the library's single instances; their end
-// signal makes the class emit `fine`. When the object is released it closes the
-// library's windows if told so at construction.
-class ClasseLibreria : public QObject
+// Base of a library's public classes (cSpedizioni, cAnagrafica, ...), and the
+// implementation of their common interface. The four shared values read and
+// write the library's context, so every object of the class and every window
+// of the library see the last value set. Windows opened through
+// mostraFinestra() are the library's single instances; their end signal makes
+// the class emit `fine` (and run the action set by suFine). When the object is
+// released it closes the library's windows if told so at construction.
+class ClasseLibreria : public QObject, public virtual IClasseLibreria
 {
     Q_OBJECT
     Q_PROPERTY(QString PercorsoDatabase READ PercorsoDatabase WRITE setPercorsoDatabase)
@@ -92,14 +101,16 @@ public:
     Libreria &libreria() const { return m_libreria; }
     ContestoLibreria &contesto() const { return m_libreria.contesto(); }
 
-    QString PercorsoDatabase() const { return contesto().PercorsoDatabase; }
-    void setPercorsoDatabase(const QString &v) { contesto().PercorsoDatabase = v; }
-    QString PercorsoFileIni() const { return contesto().PercorsoFileIni; }
-    void setPercorsoFileIni(const QString &v) { contesto().PercorsoFileIni = v; }
-    QString PercorsoLogoIntestazione() const { return contesto().PercorsoLogoIntestazione; }
-    void setPercorsoLogoIntestazione(const QString &v) { contesto().PercorsoLogoIntestazione = v; }
-    QString NomeSessione() const { return contesto().NomeSessione; }
-    void setNomeSessione(const QString &v) { contesto().NomeSessione = v; }
+    QString PercorsoDatabase() const override { return contesto().PercorsoDatabase; }
+    void setPercorsoDatabase(const QString &v) override { contesto().PercorsoDatabase = v; }
+    QString PercorsoFileIni() const override { return contesto().PercorsoFileIni; }
+    void setPercorsoFileIni(const QString &v) override { contesto().PercorsoFileIni = v; }
+    QString PercorsoLogoIntestazione() const override { return contesto().PercorsoLogoIntestazione; }
+    void setPercorsoLogoIntestazione(const QString &v) override { contesto().PercorsoLogoIntestazione = v; }
+    QString NomeSessione() const override { return contesto().NomeSessione; }
+    void setNomeSessione(const QString &v) override { contesto().NomeSessione = v; }
+
+    void suFine(std::function<void()> azione) override { m_suFine = std::move(azione); }
 
 signals:
     void fine();
@@ -124,4 +135,5 @@ private:
     Libreria &m_libreria;
     AlRilascio m_alRilascio;
     QList<QObject *> m_collegate;
+    std::function<void()> m_suFine;
 };

@@ -42,7 +42,8 @@ void ModelloRecordset::calcolaColonne()
     for (const QString &campo : std::as_const(m_campiScelti)) {
         const int i = m_rs.indiceCampo(campo);
         if (i < 0 && m_rs.numeroCampi() > 0)
-            throw Errore(3265, QStringLiteral("ModelloRecordset"), QStringLiteral("Elemento non trovato nell'insieme."));
+            throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("ModelloRecordset"),
+                         QStringLiteral("Elemento non trovato nell'insieme."));
         m_colonne.push_back(i);
     }
 }

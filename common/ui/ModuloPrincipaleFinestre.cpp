@@ -26,13 +26,14 @@ QStringList leggiRighe(QFile &file)
 {
     const QByteArray dati = file.readAll();
     if (file.error() != QFile::NoError)
-        throw Errore(57, QStringLiteral("listbox.dat"), file.errorString());
+        throw Errore(NumeroErrore::ErroreIngressoUscita, QStringLiteral("listbox.dat"), file.errorString());
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString testo = utf8.decode(dati);
     if (utf8.hasError()) {
         QStringDecoder windows("windows-1252");
         if (!windows.isValid())
-            throw Errore(57, QStringLiteral("listbox.dat"), QStringLiteral("Codifica Windows-1252 non disponibile"));
+            throw Errore(NumeroErrore::ErroreIngressoUscita, QStringLiteral("listbox.dat"),
+                         QStringLiteral("Codifica Windows-1252 non disponibile"));
         testo = windows.decode(dati);
     }
     testo.remove(u'\r');
@@ -51,7 +52,7 @@ void CaricaListaCombo(QComboBox *box, const ContestoLibreria &contesto, const QS
         return;
     try {
         if (!file.open(QIODevice::ReadOnly))
-            throw Errore(75, QStringLiteral("listbox.dat"), file.errorString());
+            throw Errore(NumeroErrore::ErroreAccessoFile, QStringLiteral("listbox.dat"), file.errorString());
         const QStringList righe = leggiRighe(file);
         const QString testo = box->currentText();
         box->clear();
@@ -78,7 +79,7 @@ void SalvaVoceCombo(QComboBox *box, const ContestoLibreria &contesto, const QStr
         QFile esistente(contesto.percorsoListbox());
         if (esistente.exists()) {
             if (!esistente.open(QIODevice::ReadOnly))
-                throw Errore(75, QStringLiteral("listbox.dat"), esistente.errorString());
+                throw Errore(NumeroErrore::ErroreAccessoFile, QStringLiteral("listbox.dat"), esistente.errorString());
             righe = leggiRighe(esistente);
             esistente.close();
             if (righe.contains(voce))
@@ -90,10 +91,10 @@ void SalvaVoceCombo(QComboBox *box, const ContestoLibreria &contesto, const QStr
         // Written whole and swapped in, so that a failure leaves the old file intact.
         QSaveFile file(contesto.percorsoListbox());
         if (!file.open(QIODevice::WriteOnly))
-            throw Errore(75, QStringLiteral("listbox.dat"), file.errorString());
+            throw Errore(NumeroErrore::ErroreAccessoFile, QStringLiteral("listbox.dat"), file.errorString());
         file.write((righe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
         if (!file.commit())
-            throw Errore(75, QStringLiteral("listbox.dat"), file.errorString());
+            throw Errore(NumeroErrore::ErroreAccessoFile, QStringLiteral("listbox.dat"), file.errorString());
     } catch (const std::exception &) {
         Messaggi::mostra(box->window(),
                          QStringLiteral("Impossibile aggiungere il valore nella lista del controllo Natura merce"),
@@ -120,7 +121,7 @@ void riempi(AdattatoreLista lista, Recordset &rs, qint16 &righe, Decimale &peso,
         peso += rs.campo(QStringLiteral("Peso")).decimale();
     }
     if (righe + aggiunte > std::numeric_limits<qint16>::max())
-        throw Errore(6, QStringLiteral("RiempiListaDaRecordset"), QStringLiteral("Overflow"));
+        throw Errore(NumeroErrore::Overflow, QStringLiteral("RiempiListaDaRecordset"), QStringLiteral("Overflow"));
     righe = qint16(righe + aggiunte);
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 [[noreturn]] void campoInesistente(const QString &nome)
 {
-    throw Errore(3265, QStringLiteral("Recordset"), QStringLiteral("Elemento non trovato nell'insieme: %1").arg(nome));
+    throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("Recordset"),
+                 QStringLiteral("Elemento non trovato nell'insieme: %1").arg(nome));
 }
 
 } // namespace

@@ -27,7 +27,7 @@ void TableAccessProvider::ApriConnessione(std::unique_ptr<Connessione> &conn) co
 void TableAccessProvider::ApriRecordset(std::unique_ptr<Connessione> &conn, Recordset &rs) const
 {
     if (!conn)
-        throw Errore(3704, QStringLiteral("TableAccessProvider"),
+        throw Errore(NumeroErrore::OggettoChiuso, QStringLiteral("TableAccessProvider"),
                      QStringLiteral("Operazione non consentita se l'oggetto è chiuso."));
     rs = conn->interroga(istruzione(), m_parametri);
     rs.primo();

@@ -369,7 +369,7 @@ void frmRicerca::riempiLista()
                 riga = ragione;
             const qint64 codice = rs.campo(QStringLiteral("Codice")).intero();
             if (codice < std::numeric_limits<qint32>::min() || codice > std::numeric_limits<qint32>::max())
-                throw Errore(6, QStringLiteral("frmRicerca"), QStringLiteral("Overflow"));
+                throw Errore(NumeroErrore::Overflow, QStringLiteral("frmRicerca"), QStringLiteral("Overflow"));
             auto *voce = new QListWidgetItem(riga, lstCerca);
             voce->setData(Qt::UserRole, qint32(codice));
         }

@@ -2,6 +2,7 @@
 
 #include "CredentialStore.h"
 #include "IniSettings.h"
+#include "Librerie.h"
 #include "StringaConnessione.h"
 
 #include <QDir>
@@ -29,6 +30,8 @@ ProgrammaDiProva::ProgrammaDiProva(bool conDatiDemo) : db(conDatiDemo)
         return true;
     };
     scriviStringa(db.stringaConnessione());
+    // As at the program's start-up.
+    RegistraLibrerie();
 }
 
 void ProgrammaDiProva::aggiungiUtente(const QString &utente, const QString &password)

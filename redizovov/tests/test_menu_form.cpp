@@ -1,11 +1,13 @@
 #include "Avvio.h"
+#include "MenuForms.h"
 #include "MessaggiAttesi.h"
+#include "RegistroClassi.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
 #include "cSpedizioni.h"
 #include "db/TempiAttesa.h"
-#include "frmMenuSpedizioni.h"
+#include "frmMenu.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
 
@@ -35,11 +37,13 @@ protected:
         apri(m);
     }
 
-    frmMenuSpedizioni *spedizioni()
+    frmMenu *spedizioni()
     {
         m->MostraMenuForm(QStringLiteral("frmMenuSpedizioni"));
-        return static_cast<frmMenuSpedizioni *>(m->menuForm());
+        return m->menuForm();
     }
+    // The shipments library object the form holds now, or null.
+    static cSpedizioni *oggettoSpedizioni(const frmMenu *f) { return dynamic_cast<cSpedizioni *>(f->oggettoLibreria()); }
     static frmBollCarichi *bollettazione() { return libreriaSpedizioni().finestra<frmBollCarichi>(); }
     bool navigazioneAttiva() const
     {
@@ -63,7 +67,7 @@ protected:
 // operation whose window this installation does not have yet is greyed.
 TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
 {
-    frmMenuSpedizioni *f = spedizioni();
+    frmMenu *f = spedizioni();
     EXPECT_EQ(controllo(f, QStringLiteral("Label1"))->property("text").toString(), QStringLiteral("Gestione Spedizioni "));
     EXPECT_FALSE(f->pulsante(0)->isVisibleTo(f));
     EXPECT_FALSE(f->barra(0)->isVisibleTo(f));
@@ -102,11 +106,11 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 // A button without an operation changes nothing: no object, no window, the navigation stays.
 TEST_F(MenuForm, PulsanteSenzaOperazione)
 {
-    frmMenuSpedizioni *f = spedizioni();
+    frmMenu *f = spedizioni();
     clicca(f->pulsante(7));
     f->ChiamaDll(2);
     f->ChiamaDll(99);
-    EXPECT_FALSE(f->Sped());
+    EXPECT_FALSE(f->oggettoLibreria());
     EXPECT_FALSE(bollettazione());
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(f->isEnabled());
@@ -116,10 +120,10 @@ TEST_F(MenuForm, PulsanteSenzaOperazione)
 // releases the library object and switches the navigation on again.
 TEST_F(MenuForm, ProtocolloDellaLibreria)
 {
-    frmMenuSpedizioni *f = spedizioni();
+    frmMenu *f = spedizioni();
     clicca(f->pulsante(1));
     attendi();
-    QPointer<cSpedizioni> oggetto = f->Sped();
+    QPointer<cSpedizioni> oggetto = oggettoSpedizioni(f);
     ASSERT_TRUE(oggetto);
     EXPECT_EQ(oggetto->PercorsoDatabase(), TempiAttesa().applica(p.db.stringaConnessione()));
     EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
@@ -133,7 +137,7 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
 
     finestra->close();
     attendi();
-    EXPECT_FALSE(f->Sped());
+    EXPECT_FALSE(f->oggettoLibreria());
     EXPECT_FALSE(oggetto);
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(f->isEnabled());
@@ -141,8 +145,8 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
     // The next call creates a fresh object and sets its values again.
     f->ChiamaDll(1);
     attendi();
-    ASSERT_TRUE(f->Sped());
-    EXPECT_EQ(f->Sped()->NomeSessione(), QStringLiteral("MARIO"));
+    ASSERT_TRUE(oggettoSpedizioni(f));
+    EXPECT_EQ(oggettoSpedizioni(f)->NomeSessione(), QStringLiteral("MARIO"));
     EXPECT_TRUE(navigazioneSpenta());
     bollettazione()->close();
     attendi();
@@ -193,6 +197,39 @@ TEST_F(MenuForm, UscitaConFinestraAperta)
     EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuAnagrafica"));
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(m->isVisible());
+}
+
+// Every form whose buttons call a library names a class the program registers,
+// with the interface the form drives.
+TEST_F(MenuForm, ClassiDelleVociRegistrate)
+{
+    int conOperazioni = 0;
+    for (const frmMenu::Descrizione &d : MenuForms::elenco()) {
+        bool operazioni = false;
+        for (const frmMenu::Pulsante &p : d.pulsanti)
+            operazioni = operazioni || bool(p.azione);
+        if (!operazioni)
+            continue;
+        ++conOperazioni;
+        EXPECT_NE(RegistroClassi::crea<IClasseLibreria>(d.classe), nullptr) << d.nome.toStdString();
+    }
+    EXPECT_GE(conOperazioni, 1);
+}
+
+// A form whose library class is not installed says so (error 429 naming it)
+// under the program's title; no object, the navigation stays on.
+TEST_F(MenuForm, ClasseNonInstallata)
+{
+    frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuSpedizioni"));
+    d.classe = QStringLiteral("Spedizioni.cAssente");
+    auto *f = new frmMenu(*m, d, m);
+    messaggi.attendi(QStringLiteral("429 - Il componente \"Spedizioni.cAssente\" non è disponibile."));
+    f->ChiamaDll(1);
+    EXPECT_EQ(messaggi.ultimo().titolo, Programma::titolo());
+    EXPECT_FALSE(f->oggettoLibreria());
+    EXPECT_FALSE(bollettazione());
+    EXPECT_TRUE(navigazioneAttiva());
+    delete f;
 }
 
 } // namespace

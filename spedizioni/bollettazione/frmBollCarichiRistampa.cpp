@@ -20,7 +20,8 @@ bool frmBollCarichi::RistampaLdv()
     const ChiaveLdv chiave{ldv.filiale, ldv.numero.trimmed().toLongLong(), ldv.anno.trimmed().toInt()};
     Connessione conn(m_contesto.PercorsoDatabase);
     if (!ArchivioLdv().contiene(conn, chiave))
-        throw Errore(513, QStringLiteral("Ristampa LDV"), QStringLiteral("Lettera di vettura non trovata in database"));
+        throw Errore(NumeroErrore::DatoMancante, QStringLiteral("Ristampa LDV"),
+                     QStringLiteral("Lettera di vettura non trovata in database"));
     m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
     Transazione t(conn);

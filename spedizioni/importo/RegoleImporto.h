@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Decimale.h"
+#include "Errore.h"
 
 #include <QStringView>
 #include <array>
@@ -20,7 +21,7 @@ namespace RegoleImporto {
 constexpr qint64 FasciaAperta = 99999;
 constexpr int NumeroFasce = 10;
 // "Invalid use of Null", raised when a needed column is NULL.
-constexpr long ErroreValoreNullo = 94;
+constexpr long ErroreValoreNullo = NumeroErrore::UsoNonValidoDiNull;
 
 // The weight rounded up to the next multiple of the step; a weight up to one
 // step (0 and below included) is charged one full step; step 0 leaves it as is.

@@ -28,7 +28,7 @@ int obbligatoria(const Recordset &r, const char *nome)
 {
     const int i = r.indiceCampo(QLatin1String(nome));
     if (i < 0)
-        throw Errore(3265, QStringLiteral("cImportoFattura"),
+        throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("cImportoFattura"),
                      QStringLiteral("Impossibile trovare l'elemento %1 nell'insieme.").arg(QLatin1String(nome)));
     return i;
 }

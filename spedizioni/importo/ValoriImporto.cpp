@@ -13,7 +13,8 @@ Decimale ValoriImporto::operator[](int indice) const
     case 3: return provvigioni;
     case 4: return altriCosti;
     }
-    throw Errore(9, QStringLiteral("ValoriImporto"), QStringLiteral("Indice non compreso nell'intervallo."));
+    throw Errore(NumeroErrore::IndiceFuoriIntervallo, QStringLiteral("ValoriImporto"),
+                 QStringLiteral("Indice non compreso nell'intervallo."));
 }
 
 } // namespace spedizioni

@@ -205,7 +205,8 @@ SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
     s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume);
     const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli).intero();
     if (colli < -32768 || colli > 32767)
-        throw Errore(6, Origine, QStringLiteral("Overflow: il numero di colli %1 è fuori dell'intervallo ammesso.").arg(m_colli));
+        throw Errore(NumeroErrore::Overflow, Origine,
+                     QStringLiteral("Overflow: il numero di colli %1 è fuori dell'intervallo ammesso.").arg(m_colli));
     s.colli = colli;
     // Only the text "0" asks for the tariff; any other text is an imposed amount.
     if (m_impSpediz != u"0")

@@ -4,6 +4,7 @@
 
 #include "ContestoLibreria.h"
 #include "Decimale.h"
+#include "Errore.h"
 #include "TabellaLavoro.h"
 #include "db/Valore.h"
 
@@ -64,9 +65,8 @@ public:
     enum StringaODati { strSql = 1, Dati = 2 };
     Q_ENUM(StringaODati)
 
-    // 0x800403E8 and 0x800403F2: the object-error base plus 1000 and 1010.
-    static constexpr long ErroreNessunMovimento = -2147220504;
-    static constexpr long ErroreInterno = -2147220494;
+    static constexpr long ErroreNessunMovimento = NumeroErrore::ImportoNessunMovimento;
+    static constexpr long ErroreInterno = NumeroErrore::ImportoErroreInterno;
 
     explicit cImportoFattura(const ContestoLibreria &contesto, QObject *parent = nullptr);
     ~cImportoFattura() override;

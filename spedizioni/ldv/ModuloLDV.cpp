@@ -56,7 +56,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
 
     if (EmissioneStampaLDV) {
         if (!m_stampa)
-            throw Errore(515, QStringLiteral("Stampa su report"),
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
                          QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                         "numero %1 è registrata e resta fra quelle da stampare.")
                              .arg(nota.numero));

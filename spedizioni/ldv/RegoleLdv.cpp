@@ -11,7 +11,7 @@ namespace RegoleLdv {
 
 Errore ErroreDataLdvNonValida()
 {
-    return Errore(514, OrigineAssegnaCampi,
+    return Errore(NumeroErrore::DatoNonValido, OrigineAssegnaCampi,
                   QStringLiteral("Data lettera di vettura non valida o numero lettera di vettura non consecutivo. "
                                  "Controllare la data immessa o l'ultimo numero lettera di vettura nella tabella "
                                  "generale"));

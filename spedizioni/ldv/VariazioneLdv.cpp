@@ -76,7 +76,7 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
     const ArchivioLdv archivio;
     const Recordset nota = archivio.blocca(conn, chiave, {QStringLiteral("LEPORT"), QStringLiteral("LECODI")});
     if (nota.vuoto())
-        throw Errore(513, Origine, QStringLiteral("Lettera di vettura non trovata in database"));
+        throw Errore(NumeroErrore::DatoMancante, Origine, QStringLiteral("Lettera di vettura non trovata in database"));
 
     EsitoVariazione esito;
     if (schermo.pallett != pallettCaricati) {

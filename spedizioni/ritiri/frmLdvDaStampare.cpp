@@ -1,5 +1,7 @@
 #include "ritiri/frmLdvDaStampare.h"
 
+#include "LibreriaSpedizioni.h"
+
 #include "ui/ConfineErrori.h"
 #include "ui/ListeRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
@@ -13,11 +15,6 @@
 #include <QVBoxLayout>
 
 namespace spedizioni {
-
-namespace {
-// One choice for the whole library, kept between showings.
-bool sceltaStampa = false;
-} // namespace
 
 const QStringList &frmLdvDaStampare::Colonne()
 {
@@ -78,7 +75,7 @@ void frmLdvDaStampare::setElencoSpedizioni(const Recordset &elenco)
 
 bool frmLdvDaStampare::EseguiStampa()
 {
-    return sceltaStampa;
+    return libreriaSpedizioni().sceltaStampa;
 }
 
 bool frmLdvDaStampare::event(QEvent *e)
@@ -90,7 +87,7 @@ bool frmLdvDaStampare::event(QEvent *e)
 
 void frmLdvDaStampare::scegli(bool stampa)
 {
-    sceltaStampa = stampa;
+    libreriaSpedizioni().sceltaStampa = stampa;
     if (stampa)
         accept();
     else

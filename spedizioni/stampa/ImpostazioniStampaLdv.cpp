@@ -11,7 +11,7 @@ const Valore &obbligatorio(const Recordset &r, const char *colonna)
 {
     const Valore &v = r.campo(QString::fromLatin1(colonna));
     if (v.nullo())
-        throw Errore(94, QStringLiteral("Impostazioni di stampa"),
+        throw Errore(NumeroErrore::UsoNonValidoDiNull, QStringLiteral("Impostazioni di stampa"),
                      QStringLiteral("Uso non valido di Null: la colonna %1 delle impostazioni è vuota.")
                          .arg(QString::fromLatin1(colonna)));
     return v;

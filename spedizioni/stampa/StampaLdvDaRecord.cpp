@@ -81,7 +81,8 @@ void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
-        throw Errore(515, QStringLiteral("Stampa su report"), QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
+                     QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
 
     std::unique_ptr<rptLDV> ldv;
     std::unique_ptr<stampe::rptLDV2> ldv2;
@@ -105,7 +106,7 @@ void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)
     if (!percorsoLogo.isEmpty() && QFileInfo(percorsoLogo).isFile()) {
         logo = QImageReader(percorsoLogo).read();
         if (logo.isNull())
-            throw Errore(481, QStringLiteral("Stampa su report"),
+            throw Errore(NumeroErrore::ImmagineNonValida, QStringLiteral("Stampa su report"),
                          QStringLiteral("Immagine non valida: \"%1\".").arg(percorsoLogo));
     }
     report->sezione(QStringLiteral("Dettaglio")).controllo(QStringLiteral("Logo")).immagine = logo;

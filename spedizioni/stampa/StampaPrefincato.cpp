@@ -22,10 +22,12 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
     Connessione conn(contesto.PercorsoDatabase);
     const Recordset campi = ModelloPrefincato::campi(conn, tipo, trasportatore, chiave);
     if (campi.vuoto())
-        throw Errore(515, origine, QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
+                     QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
     const Recordset note = ModelloPrefincato::note(conn, TabellaLavoro::ldv().nome(), solo);
     if (note.vuoto())
-        throw Errore(515, origine, QStringLiteral("Non ci sono Lettere di vettura da stampare"));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
+                     QStringLiteral("Non ci sono Lettere di vettura da stampare"));
 
     PreprintedFormPrinter modulo;
     modulo.NomeStampante(formato.stampante);

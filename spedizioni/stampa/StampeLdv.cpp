@@ -11,16 +11,8 @@
 #include "db/Connessione.h"
 
 #include <QDir>
-#include <QVariant>
 
 namespace spedizioni {
-
-namespace {
-
-constexpr int CodiceLdv = 1;
-constexpr int CodiceSegnacolli = 10;
-
-} // namespace
 
 StampeLdv::StampeLdv(ContestoLibreria contesto) : m_contesto(std::move(contesto))
 {
@@ -78,7 +70,7 @@ bool StampeLdv::StampaLdv()
     for (int i = 1; i <= 4; ++i)
         intestazione << IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("Bord"),
                                            QStringLiteral("CaptionLbl%1").arg(i));
-    return stampaSuReport(CodiceLdv, intestazione, imp.anteprima, imp.stampante);
+    return stampaSuReport(IModuliStampa::LDV, intestazione, imp.anteprima, imp.stampante);
 }
 
 void StampeLdv::StampaLdvPrefincato(const QString &stampante, const QString &carattere, int dimensioneCarattere,
@@ -97,7 +89,7 @@ bool StampeLdv::StampaEtichette()
         Connessione conn(m_contesto.PercorsoDatabase);
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
-    return stampaSuReport(CodiceSegnacolli, {modelloEtichette(), QString(), QString(), QString()}, false,
+    return stampaSuReport(IModuliStampa::EtichettaTrasp, {modelloEtichette(), QString(), QString(), QString()}, false,
                           imp.stampanteSegnacolli);
 }
 
@@ -109,19 +101,18 @@ void StampeLdv::SvuotaTabellaPostazione()
 
 bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)
 {
-    std::unique_ptr<QObject> m = ModuloPrincipale::ModuliStampa(1, m_contesto.PercorsoFileIni, QStringLiteral("Stampa LDV"));
-    m->setProperty("ConnessioneDatabase", m_contesto.PercorsoDatabase);
-    m->setProperty("Parametri", parametri);
-    m->setProperty("PercorsoIni", m_contesto.PercorsoFileIni);
-    if (qualeStampa == CodiceLdv)
-        m->setProperty("PercorsoLogo", m_contesto.PercorsoLogoIntestazione);
-    m->setProperty("Anteprima", anteprima);
+    std::unique_ptr<IModuliStampa> m =
+        ModuloPrincipale::ModuliStampa(1, m_contesto.PercorsoFileIni, QStringLiteral("Stampa LDV"));
+    m->setConnessioneDatabase(m_contesto.PercorsoDatabase);
+    m->setParametri(parametri);
+    m->setPercorsoIni(m_contesto.PercorsoFileIni);
+    if (qualeStampa == IModuliStampa::LDV)
+        m->setPercorsoLogo(m_contesto.PercorsoLogoIntestazione);
+    m->setAnteprima(anteprima);
     if (!stampante.isEmpty())
-        m->setProperty("Stampante", stampante);
-    m->setProperty("QualeStampa", qualeStampa);
-    QMetaObject::invokeMethod(m.get(), "Stampa", Q_ARG(QString, QString()), Q_ARG(bool, true));
-    const QVariant esito = m->property("EsitoStampa");
-    return !esito.isValid() || esito.toBool();
+        m->setStampante(stampante);
+    m->setQualeStampa(qualeStampa);
+    return m->Stampa();
 }
 
 } // namespace spedizioni

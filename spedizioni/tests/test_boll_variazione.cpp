@@ -205,7 +205,7 @@ TEST(BollVariazione, NotaInesistente)
         nota.salva(nota.schermo);
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 513);
+        EXPECT_EQ(e.numero(), NumeroErrore::DatoMancante);
         EXPECT_EQ(e.descrizione(), QStringLiteral("Lettera di vettura non trovata in database"));
     }
 }

@@ -66,8 +66,9 @@ TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
                     t.conferma();
             }
             // Nothing is seen from outside before the caller's confirmation.
-            if (c.fine != Fine::Confermata)
+            if (c.fine != Fine::Confermata) {
                 EXPECT_EQ(quanteNote(), 0);
+            }
         }
         EXPECT_EQ(quanteNote(), c.note);
         EXPECT_EQ(righeLavoro().conteggio(), c.note);

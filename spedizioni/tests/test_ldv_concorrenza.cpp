@@ -156,7 +156,7 @@ TEST_F(ConcorrenzaLdv, RegolaDellaDataSottoConcorrenza)
                         s.AssegnaCampiDatabase(n);
                         ++registrate;
                     } catch (const Errore &e) {
-                        if (e.numero() != 514)
+                        if (e.numero() != NumeroErrore::DatoNonValido)
                             throw;
                         ++fuoriSequenza;
                     }

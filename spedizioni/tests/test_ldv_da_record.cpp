@@ -126,7 +126,7 @@ TEST_F(LdvDaRecord, RegolaDellaData)
         modulo.InserisciLdvDaRecord(copiata);
         FAIL() << "registrata";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 514);
+        EXPECT_EQ(e.numero(), NumeroErrore::DatoNonValido);
         EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
         EXPECT_EQ(e.descrizione(),
                   QStringLiteral("Data lettera di vettura non valida o numero lettera di vettura non consecutivo. "
@@ -209,13 +209,14 @@ TEST_F(LdvDaRecord, StampaFallita)
     ModuloLDV modulo(contesto);
     modulo.EmissioneStampaLDV = true;
     modulo.impostaStampa([](const QString &, const ChiaveLdv &) {
-        throw Errore(515, QStringLiteral("Stampa su report"), QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
+                     QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
     });
     try {
         modulo.InserisciLdvDaRecord(copiata);
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 515);
+        EXPECT_EQ(e.numero(), NumeroErrore::OperazioneNonEseguibile);
         EXPECT_EQ(e.origine(), QStringLiteral("Stampa su report"));
     }
     EXPECT_EQ(contatori().ultimoNumLdv, 1);
@@ -234,7 +235,7 @@ TEST_F(LdvDaRecord, StampaNonCollegata)
         modulo.InserisciLdvDaRecord(copiata);
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 515);
+        EXPECT_EQ(e.numero(), NumeroErrore::OperazioneNonEseguibile);
     }
     EXPECT_EQ(righeLavoro().conteggio(), 1);
 }
@@ -250,7 +251,7 @@ TEST_F(LdvDaRecord, ColonnaMancante)
         modulo.InserisciLdvDaRecord(parziale);
         FAIL() << "registrata";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 3265);
+        EXPECT_EQ(e.numero(), NumeroErrore::ElementoNonTrovato);
     }
     EXPECT_EQ(quanteNote(), note);
     EXPECT_EQ(contatori().ultimoNumLdv, 0);

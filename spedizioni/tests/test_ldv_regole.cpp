@@ -90,7 +90,7 @@ TEST(RegoleLdv, PortoAssegnato)
 TEST(RegoleLdv, ErroreDataLdv)
 {
     const Errore e = ErroreDataLdvNonValida();
-    EXPECT_EQ(e.numero(), 514);
+    EXPECT_EQ(e.numero(), NumeroErrore::DatoNonValido);
     EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
     EXPECT_EQ(e.descrizione(),
               QStringLiteral("Data lettera di vettura non valida o numero lettera di vettura non consecutivo. "

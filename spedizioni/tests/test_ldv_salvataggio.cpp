@@ -141,7 +141,7 @@ TEST_F(SalvataggioLdvDb, RegolaDellaData)
     NuovaLdv n = notaFranco();
     n.dataLavoro = QDate(2025, 3, 9);
     const Errore e = rifiutata(n);
-    EXPECT_EQ(e.numero(), 514);
+    EXPECT_EQ(e.numero(), NumeroErrore::DatoNonValido);
     EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
     EXPECT_EQ(e.descrizione(),
               QStringLiteral("Data lettera di vettura non valida o numero lettera di vettura non consecutivo. "
@@ -176,7 +176,7 @@ TEST_F(SalvataggioLdvDb, RegolaSuOgniFiliale)
     impostaContatori(7, 0, 0);
     notaEsistente(7, 2025, QDate(2025, 3, 1), QStringLiteral("01"));
     notaEsistente(7, 2025, QDate(2025, 3, 20), QStringLiteral("02"));
-    EXPECT_EQ(rifiutata(notaFranco()).numero(), 514);
+    EXPECT_EQ(rifiutata(notaFranco()).numero(), NumeroErrore::DatoNonValido);
 }
 
 // Labels from the pallets when at least one, else from the packages, halves to

@@ -1,7 +1,11 @@
 #include "test_ldv_aiuto.h"
 
 #include "CatturaStampe.h"
+#include "IModuliStampa.h"
+#include "ISpedizioni.h"
 #include "MessaggiAttesi.h"
+#include "RegistraSpedizioni.h"
+#include "RegistroClassi.h"
 #include "cSpedizioni.h"
 
 #include <QFile>
@@ -80,6 +84,27 @@ TEST_F(AggiungiLdv, SenzaStampa)
     EXPECT_EQ(nota(58, 2025).conteggio(), 1);
     EXPECT_TRUE(cattura.lavori().empty());
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 0);
+}
+
+// Another library reaches the class by its identifier, as ISpedizioni: the
+// values it sets are the library's, and the note is stored as from the class.
+TEST_F(AggiungiLdv, AttraversoLInterfaccia)
+{
+    impostaContatori(57, 900, 0);
+    const Recordset copiata = notaDaCopiare();
+    RegistraSpedizioni();
+    EXPECT_EQ(RegistroClassi::crea<IModuliStampa>(QStringLiteral("Spedizioni.cSpedizioni")), nullptr);
+    std::unique_ptr<ISpedizioni> s = RegistroClassi::crea<ISpedizioni>(QStringLiteral("Spedizioni.cSpedizioni"));
+    ASSERT_TRUE(s);
+    s->setPercorsoDatabase(contesto.PercorsoDatabase);
+    s->setPercorsoFileIni(contesto.PercorsoFileIni);
+    s->setEmissioneStampaLDV(false);
+    s->setNoteLDV(QStringLiteral("RESO"));
+    EXPECT_EQ(cSpedizioni().NoteLDV(), QStringLiteral("RESO"));
+    s->AggiungiLDV(copiata);
+    s->setNoteLDV(QString());
+    ASSERT_EQ(nota(58, 2025).conteggio(), 1);
+    EXPECT_EQ(nota(58, 2025).valore(0, QStringLiteral("LENOTE")).testo(), QStringLiteral("RESO"));
 }
 
 } // namespace

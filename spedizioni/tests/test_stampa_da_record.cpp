@@ -116,13 +116,13 @@ TEST(StampaDaRecord, Errori)
     CatturaStampe cattura;
     auto vuota = errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); });
     ASSERT_TRUE(vuota);
-    EXPECT_EQ(vuota->numero(), 515);
+    EXPECT_EQ(vuota->numero(), NumeroErrore::OperazioneNonEseguibile);
     EXPECT_EQ(vuota->origine(), QStringLiteral("Stampa su report"));
     EXPECT_EQ(vuota->descrizione(), QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
 
     // A client without invoicing terms for the note's tariff: left out, hence nothing to print.
     a.nota(1, {{"LECMPE", Valore(QStringLiteral("ZZ"))}});
-    EXPECT_EQ(errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); })->numero(), 515);
+    EXPECT_EQ(errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); })->numero(), NumeroErrore::OperazioneNonEseguibile);
 
     a.nota(2);
     a.ini(QStringLiteral("LetteraVettura"), QStringLiteral("ReportDaUsare"), QStringLiteral("rptAltro"));
@@ -234,7 +234,7 @@ TEST(StampaDaRecord, Logo)
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write("testo");
     f.close();
-    EXPECT_EQ(errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); })->numero(), 481);
+    EXPECT_EQ(errore([&] { StampaLdvDaRecord(a.contesto).StampaLdv(); })->numero(), NumeroErrore::ImmagineNonValida);
 }
 
 // A print job that fails (a printer that is not installed) reaches the caller too.

@@ -3,10 +3,10 @@
 #include "CatturaStampe.h"
 #include "Errore.h"
 #include "MessaggiAttesi.h"
+#include "IModuliStampa.h"
 #include "RegistroClassi.h"
 #include "stampa/StampeLdv.h"
 
-#include <QObject>
 #include <QVariant>
 #include <gtest/gtest.h>
 
@@ -15,18 +15,8 @@ namespace spedizioni {
 namespace {
 
 // Stands in for the report library: records what the entry window hands it.
-class ModuliStampaFinto : public QObject
+class ModuliStampaFinto : public IModuliStampa
 {
-    Q_OBJECT
-    Q_PROPERTY(int QualeStampa MEMBER qualeStampa)
-    Q_PROPERTY(QString ConnessioneDatabase MEMBER connessione)
-    Q_PROPERTY(bool Anteprima MEMBER anteprima)
-    Q_PROPERTY(QString PercorsoLogo MEMBER logo)
-    Q_PROPERTY(QString PercorsoIni MEMBER ini)
-    Q_PROPERTY(QString Stampante MEMBER stampante)
-    Q_PROPERTY(QVariant Parametri MEMBER parametri)
-    Q_PROPERTY(bool EsitoStampa MEMBER esito)
-
 public:
     struct Chiamata {
         int qualeStampa;
@@ -37,19 +27,39 @@ public:
     static inline std::vector<Chiamata> chiamate;
     static inline bool riesce = true;
 
-    int qualeStampa = 0;
-    QString connessione, logo = QStringLiteral("<non impostato>"), ini, stampante = QStringLiteral("<non impostata>");
-    bool anteprima = true;
-    QVariant parametri;
-    bool esito = false;
+    int QualeStampa() const override { return qualeStampa; }
+    void setQualeStampa(int codice) override { qualeStampa = codice; }
+    QString ConnessioneDatabase() const override { return connessione; }
+    void setConnessioneDatabase(const QString &v) override { connessione = v; }
+    bool Anteprima() const override { return anteprima; }
+    void setAnteprima(bool v) override { anteprima = v; }
+    QString PercorsoLogo() const override { return logo; }
+    void setPercorsoLogo(const QString &v) override { logo = v; }
+    QString PercorsoIni() const override { return ini; }
+    void setPercorsoIni(const QString &v) override { ini = v; }
+    QString Stampante() const override { return stampante; }
+    void setStampante(const QString &v) override { stampante = v; }
+    QVariant Parametri() const override { return parametri; }
+    void setParametri(const QVariant &v) override { parametri = v; }
+    bool EsitoStampa() const override { return esito; }
+    void StampaCaricoIntero(const QString &, bool) override { ADD_FAILURE() << "StampaCaricoIntero"; }
+    void StampaSegnacollo() override { ADD_FAILURE() << "StampaSegnacollo"; }
 
-    Q_INVOKABLE void Stampa(const QString &, bool)
+    bool Stampa(const QString &, bool) override
     {
         chiamate.push_back({qualeStampa, connessione, logo, ini, stampante, anteprima,
                             logo != QStringLiteral("<non impostato>"), stampante != QStringLiteral("<non impostata>"),
                             parametri.toStringList()});
         esito = riesce;
+        return esito;
     }
+
+private:
+    int qualeStampa = 0;
+    QString connessione, logo = QStringLiteral("<non impostato>"), ini, stampante = QStringLiteral("<non impostata>");
+    bool anteprima = true;
+    QVariant parametri;
+    bool esito = false;
 };
 
 void registraFinto()
@@ -189,7 +199,7 @@ TEST(StampaModi, LibreriaDelleStampeMancante)
         StampeLdv(a.contesto).StampaLdv();
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 429);
+        EXPECT_EQ(e.numero(), NumeroErrore::ComponenteNonDisponibile);
         EXPECT_EQ(e.descrizione(), QStringLiteral("Il componente di stampa \"Tarvix000.cModuliStampa\" non è disponibile."));
     }
     EXPECT_EQ(a.righe(), 1);
@@ -198,5 +208,3 @@ TEST(StampaModi, LibreriaDelleStampeMancante)
 } // namespace
 
 } // namespace spedizioni
-
-#include "test_stampa_modi.moc"

@@ -126,7 +126,7 @@ TEST(StampaPrefincato, Errori515)
     };
     auto vuota = errore([&] { StampeLdv(a.contesto).StampaLdv(); });
     ASSERT_TRUE(vuota);
-    EXPECT_EQ(vuota->numero(), 515);
+    EXPECT_EQ(vuota->numero(), NumeroErrore::OperazioneNonEseguibile);
     EXPECT_EQ(vuota->origine(), QStringLiteral("Stampa su Prefincato"));
     EXPECT_EQ(vuota->descrizione(), QStringLiteral("Non ci sono Lettere di vettura da stampare"));
 
@@ -140,7 +140,7 @@ TEST(StampaPrefincato, Errori515)
         a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), trasportatore);
         auto manca = errore([&] { StampeLdv(a.contesto).StampaLdv(); });
         ASSERT_TRUE(manca) << trasportatore.toStdString();
-        EXPECT_EQ(manca->numero(), 515);
+        EXPECT_EQ(manca->numero(), NumeroErrore::OperazioneNonEseguibile);
         EXPECT_EQ(manca->origine(), QStringLiteral("Stampa su Prefincato"));
         EXPECT_EQ(manca->descrizione(), QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
     }
@@ -211,7 +211,7 @@ TEST(StampaPrefincato, ColonneNulle)
         StampeLdv(a.contesto).StampaLdv();
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 94);
+        EXPECT_EQ(e.numero(), NumeroErrore::UsoNonValidoDiNull);
     }
     EXPECT_EQ(cattura.lavori().size(), 1u);
 }

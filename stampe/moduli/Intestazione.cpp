@@ -16,7 +16,7 @@ void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QSt
         QImageReader lettore(percorsoLogo);
         immagine = lettore.read();
         if (immagine.isNull())
-            throw Errore(481, QStringLiteral("Intestazione"),
+            throw Errore(NumeroErrore::ImmagineNonValida, QStringLiteral("Intestazione"),
                          QStringLiteral("Immagine non valida: \"%1\".").arg(percorsoLogo));
     }
     s.controllo(logo).immagine = immagine;

@@ -17,9 +17,6 @@ namespace stampe {
 
 namespace {
 
-// Number of a document whose print comes with a later part of the suite.
-constexpr long NonDisponibile = 5;
-
 QString nomeDocumento(int codice)
 {
     switch (codice) {
@@ -57,7 +54,7 @@ void cModuliStampa::setStampante(const QString &stampante)
     m_stampante = ServizioStampa::ePredefinita(stampante) ? QString() : stampante;
 }
 
-void cModuliStampa::Stampa(const QString &, bool)
+bool cModuliStampa::Stampa(const QString &, bool)
 {
     m_esito = false;
     try {
@@ -89,11 +86,12 @@ void cModuliStampa::Stampa(const QString &, bool)
     } catch (const std::exception &e) {
         Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }
+    return m_esito;
 }
 
 void cModuliStampa::StampaCaricoIntero(const QString &, bool)
 {
-    throw Errore(NonDisponibile, QStringLiteral("StampaCaricoIntero"), testoNonDisponibile(FoglioViaggio));
+    throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("StampaCaricoIntero"), testoNonDisponibile(FoglioViaggio));
 }
 
 QString cModuliStampa::parametro(int indice) const
@@ -104,7 +102,8 @@ QString cModuliStampa::parametro(int indice) const
                      QStringLiteral("Tipo non corrispondente: i parametri della stampa non sono un elenco."));
     const QVariantList elenco = m_parametri.toList();
     if (indice < 0 || indice >= elenco.size())
-        throw Errore(9, Titolo, QStringLiteral("Indice non incluso nell'intervallo: manca il parametro %1.").arg(indice));
+        throw Errore(NumeroErrore::IndiceFuoriIntervallo, Titolo,
+                     QStringLiteral("Indice non incluso nell'intervallo: manca il parametro %1.").arg(indice));
     return elenco[indice].toString();
 }
 
@@ -134,7 +133,8 @@ void cModuliStampa::StampaLettereVettura()
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
-        throw Errore(515, QStringLiteral("Stampa su report"), QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
+                     QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
     const Recordset copia = DuplicaRecord(note, copie);
 
     rptLDV2 report(m_connessione);
@@ -173,7 +173,7 @@ void cModuliStampa::StampaSegnacollo()
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
-        throw Errore(515, origine, QStringLiteral("Non ci sono segnacolli da Stampare"));
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, origine, QStringLiteral("Non ci sono segnacolli da Stampare"));
 
     MotoreReport motore;
     motore.caricaModello(parametro(0));
@@ -204,7 +204,8 @@ void cModuliStampa::StampaSegnacollo()
         const Valore dal = note.campo(QStringLiteral("LESEGD"));
         const Valore al = note.campo(QStringLiteral("LESEGA"));
         if (dal.nullo() || al.nullo())
-            throw Errore(94, origine, QStringLiteral("Uso non valido di Null: mancano i numeri dei segnacolli."));
+            throw Errore(NumeroErrore::UsoNonValidoDiNull, origine,
+                         QStringLiteral("Uso non valido di Null: mancano i numeri dei segnacolli."));
         int conteggio = 0;
         for (qint64 n = dal.intero(); n <= al.intero(); ++n) {
             motore.impostaParametro(QStringLiteral("NSEGNACOLLO"), QString::number(n));

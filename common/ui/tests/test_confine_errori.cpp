@@ -121,7 +121,10 @@ TEST_F(ConfineErroriTest, OgniErroreDiUnComandoDaUnMessaggioEUnaRigaDiRegistro)
     };
     const Caso casi[] = {
         {"errore della procedura",
-         [] { throw Errore(514, QStringLiteral("Assegna ai Campi del Database"), QStringLiteral("Data non valida")); },
+         [] {
+             throw Errore(NumeroErrore::DatoNonValido, QStringLiteral("Assegna ai Campi del Database"),
+                          QStringLiteral("Data non valida"));
+         },
          QStringLiteral("514 - Data non valida"), QStringLiteral("Bollettazione (Assegna ai Campi del Database)"),
          {QStringLiteral("Assegna ai Campi del Database: errore 514 Data non valida")}},
         {"errore del server",
@@ -260,7 +263,7 @@ TEST_F(ConfineErroriTest, ControlloDiCampoCheFallisceMostraIlSuoMessaggio)
 // window that never named its library, with the application's name.
 TEST_F(ConfineErroriTest, TitoloDellaLibreriaODellApplicazione)
 {
-    auto lancia = [] { throw Errore(5, {}, QStringLiteral("Argomento non valido")); };
+    auto lancia = [] { throw Errore(NumeroErrore::ArgomentoNonValido, {}, QStringLiteral("Argomento non valido")); };
     QDialog dialogo(f.get());
     QWidget sola;
     messaggi.rispondi().rispondi();

@@ -112,7 +112,7 @@ TEST(ListeRecordset, Errori)
         ListeRecordset::RiempiListaDaCampi(m.get(), rs, 0);
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 3265);
+        EXPECT_EQ(e.numero(), NumeroErrore::ElementoNonTrovato);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "ModuloPrincipale.h"
 #include "NoteDiProva.h"
 #include "RegistraTarvix000.h"
+#include "ISpedizioni.h"
+#include "IniSettings.h"
 #include "RegistroClassi.h"
 #include "cModuliStampa.h"
 
@@ -13,7 +15,8 @@ namespace stampe {
 
 namespace {
 
-// The class is created by its programmatic identifier, built from the settings file.
+// The class is created by its programmatic identifier, built from the settings
+// file, and handed over as its interface; no other interface answers to it.
 TEST(cModuliStampa, CreazionePerIdentificativo)
 {
     RegistraTarvix000();
@@ -21,13 +24,26 @@ TEST(cModuliStampa, CreazionePerIdentificativo)
     NoteDiProva ambiente;
     EXPECT_EQ(ModuloPrincipale::IdentificativoModuliStampa(1, ambiente.contesto.PercorsoFileIni),
               QStringLiteral("Tarvix000.cModuliStampa"));
-    std::unique_ptr<QObject> oggetto = ModuloPrincipale::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni);
+    std::unique_ptr<IModuliStampa> oggetto = ModuloPrincipale::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni);
     ASSERT_NE(oggetto, nullptr);
-    EXPECT_NE(qobject_cast<cModuliStampa *>(oggetto.get()), nullptr);
-    // Late binding, as the libraries that create it use it.
-    EXPECT_TRUE(oggetto->setProperty("QualeStampa", 2));
-    EXPECT_EQ(oggetto->property("QualeStampa").toInt(), 2);
-    EXPECT_TRUE(QMetaObject::invokeMethod(oggetto.get(), "Stampa", Q_ARG(QString, QString()), Q_ARG(bool, true)));
+    EXPECT_NE(dynamic_cast<cModuliStampa *>(oggetto.get()), nullptr);
+    oggetto->setQualeStampa(IModuliStampa::Bordero);
+    EXPECT_EQ(oggetto->QualeStampa(), 2);
+    EXPECT_FALSE(oggetto->Stampa(QString(), true));
+
+    EXPECT_NE(ModuloPrincipale::CreaModuliStampa(2, ambiente.contesto.PercorsoFileIni), nullptr);
+    EXPECT_EQ(ModuloPrincipale::CreaModuliStampa(5, ambiente.contesto.PercorsoFileIni), nullptr);
+    // A library named in the settings file and not installed: the standard one prints.
+    IniSettings::scrivi(ambiente.contesto.PercorsoFileIni, QStringLiteral("DLLStampe"),
+                        QStringLiteral("IdentificativoDll"), QStringLiteral("999"));
+    EXPECT_EQ(ModuloPrincipale::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni), nullptr);
+    EXPECT_NE(dynamic_cast<cModuliStampa *>(
+                  ModuloPrincipale::ModuliStampa(1, ambiente.contesto.PercorsoFileIni, QStringLiteral("Stampa LDV")).get()),
+              nullptr);
+
+    EXPECT_EQ(RegistroClassi::crea<ISpedizioni>(QStringLiteral("Tarvix000.cModuliStampa")), nullptr);
+    EXPECT_TRUE(RegistroClassi::registrata(QStringLiteral("TARVIX000.CMODULISTAMPA")));
+    EXPECT_EQ(RegistroClassi::crea<IModuliStampa>(QStringLiteral("Tarvix999.cModuliStampa")), nullptr);
 }
 
 // Properties start empty; "(Predefinita)" is kept as an empty printer name; Parametri is a copy.
@@ -62,7 +78,7 @@ TEST(cModuliStampa, CodiciSenzaDocumento)
         m.setConnessioneDatabase(ambiente.contesto.PercorsoDatabase);
         m.setPercorsoIni(ambiente.contesto.PercorsoFileIni);
         m.setQualeStampa(codice);
-        m.Stampa();
+        EXPECT_FALSE(m.Stampa()) << codice;
     }
     EXPECT_EQ(messaggi.conteggio(), 0);
     EXPECT_TRUE(cattura.lavori().empty());
@@ -86,7 +102,7 @@ TEST(cModuliStampa, DocumentiNonAncoraDisponibili)
         messaggi.attendi(QString::fromUtf8(testo));
         cModuliStampa m;
         m.setQualeStampa(codice);
-        m.Stampa(QStringLiteral("12"), true);
+        EXPECT_FALSE(m.Stampa(QStringLiteral("12"), true));
         EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
         EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Informazione);
         EXPECT_FALSE(m.EsitoStampa());

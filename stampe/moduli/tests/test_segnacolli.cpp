@@ -122,7 +122,7 @@ TEST(Segnacolli, NienteDaStampare)
         moduloEtichette(vuota)->StampaSegnacollo();
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 515);
+        EXPECT_EQ(e.numero(), NumeroErrore::OperazioneNonEseguibile);
         EXPECT_EQ(e.origine(), QStringLiteral("Stampa segnacollo"));
     }
 }

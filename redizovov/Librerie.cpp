@@ -1,0 +1,14 @@
+#include "Librerie.h"
+
+#include "RegistraSpedizioni.h"
+#include "RegistraTarvix000.h"
+
+namespace redizovov {
+
+void RegistraLibrerie()
+{
+    stampe::RegistraTarvix000();
+    spedizioni::RegistraSpedizioni();
+}
+
+} // namespace redizovov
