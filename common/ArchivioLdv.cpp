@@ -126,8 +126,7 @@ qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const Ta
     return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, CondizioneChiave)).esegui(parametriChiave(chiave));
 }
 
-Valore ArchivioLdv::dataPiuRecente(Connessione &conn, qint64 numero, int anno) const
+QString ArchivioLdv::istruzioneCopiaIn(const TabellaLavoro &destinazione, const QStringList &colonne) const
 {
-    const QString sql = QStringLiteral("SELECT MAX(LEDTLV) FROM %1 WHERE LEANLV = ? AND LENRLV = ?").arg(m_tabella);
-    return conn.preparata(sql).interroga({anno, numero}).campo(0);
+    return destinazione.istruzioneCopia(m_nome, verificate(colonne), CondizioneChiave);
 }

@@ -161,19 +161,4 @@ TEST_F(ProvaArchivio, ColonneVerificateEBlocco)
     }
 }
 
-// The latest date of a number in a year, any branch.
-TEST_F(ProvaArchivio, DataPiuRecente)
-{
-    const ArchivioLdv archivio;
-    const QStringList colonne = {QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEANLV"),
-                                 QStringLiteral("LEDTLV")};
-    archivio.inserisci(*conn, colonne, {QStringLiteral("01"), 5, 2025, QDate(2025, 3, 1)});
-    archivio.inserisci(*conn, colonne, {QStringLiteral("02"), 5, 2025, QDate(2025, 3, 4)});
-    archivio.inserisci(*conn, colonne, {QStringLiteral("01"), 5, 2024, QDate(2024, 12, 30)});
-    archivio.inserisci(*conn, colonne, {QStringLiteral("01"), 6, 2025, QDate(2025, 3, 9)});
-    EXPECT_EQ(archivio.dataPiuRecente(*conn, 5, 2025), Valore(QDate(2025, 3, 4)));
-    EXPECT_EQ(archivio.dataPiuRecente(*conn, 5, 2024), Valore(QDate(2024, 12, 30)));
-    EXPECT_TRUE(archivio.dataPiuRecente(*conn, 4, 2025).nullo());
-}
-
 } // namespace

@@ -24,12 +24,15 @@ struct NumeriPresi {
     qint64 fatturaImmediata = 0;
 };
 
-// Stores a numbered note on one connection: takes its number (and labels and
-// invoice number when asked) under the counters' lock, applies the date rule,
-// writes the note into `letve00f` and the same row into the workstation's work
-// table. Inside a transaction open on the connection it joins it; otherwise it
-// runs in one of its own, which a lock wait timeout or deadlock repeats a few
-// times before it is reported. A failure leaves neither row nor a changed counter.
+// Stores a numbered note on one connection through the server's procedure
+// RegistraLdv, in one round trip: the number (and labels and invoice number when
+// asked) taken under the counters' lock, the date rule, the note in `letve00f`,
+// the same row copied into the workstation's work table by the work table's own
+// statement, and the save's token. Inside a transaction open on the connection it
+// joins it; otherwise it runs in one of its own, which a lock wait timeout or
+// deadlock repeats a few times before it is reported. A failure leaves neither
+// row nor a changed counter. A lost connection is the caller's: it opened the
+// connection, it opens it again and asks `cerca` whether the token was stored.
 class RegistrazioneLdv
 {
 public:
@@ -40,18 +43,27 @@ public:
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
     RegistrazioneLdv &operator=(const RegistrazioneLdv &) = delete;
 
-    // `riga` must hold LEFILI, LENRLV and LEANLV; `tabellaLavoro` must exist with
-    // the note's columns (TabellaLavoro::prepara beforehand: DDL would end the
-    // transaction).
+    // A new token for one save: the same token for every try of that save.
+    static QString nuovoGettone();
+
+    // `riga` must hold LEFILI, LENRLV and LEANLV (and LESEGD, LESEGA, LENRFT when
+    // they are asked for); `tabellaLavoro` must exist with the note's columns
+    // (TabellaLavoro::prepara beforehand: DDL would end the transaction).
+    // `gettone` is written with the note.
     NumeriPresi registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
-                         const NumeriLdv &richiesti = {});
+                         const NumeriLdv &richiesti = {}, const QString &gettone = nuovoGettone());
+
+    // The note the save with `gettone` stored, once committed; none when it was
+    // not. A save still running on a connection the server has not yet closed
+    // holds the token's row: the read waits until it commits or rolls back.
+    static std::optional<NumeriPresi> cerca(Connessione &conn, const QString &gettone);
 
     // Transactions repeated after a lock wait timeout or deadlock, since creation.
     int ripetizioni() const { return m_ripetizioni; }
 
 private:
-    NumeriPresi tentativo(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, RigaLdv riga,
-                          const NumeriLdv &richiesti);
+    NumeriPresi tentativo(const QString &gettone, const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
+                          const RigaLdv &riga, const NumeriLdv &richiesti);
 
     Connessione &m_conn;
     int m_ripetizioni = 0;

@@ -1,6 +1,5 @@
 #include "ldv/RegoleLdv.h"
 
-#include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "ValoriDigitati.h"
@@ -15,16 +14,6 @@ Errore ErroreDataLdvNonValida()
                   QStringLiteral("Data lettera di vettura non valida o numero lettera di vettura non consecutivo. "
                                  "Controllare la data immessa o l'ultimo numero lettera di vettura nella tabella "
                                  "generale"));
-}
-
-bool DataSuccessivaAmmessa(const Valore &dataPrecedente, const QDate &data)
-{
-    return dataPrecedente.nullo() || dataPrecedente.data() <= data;
-}
-
-bool DataLdvValida(Connessione &conn, qint64 numeroPrecedente, const QDate &data)
-{
-    return DataSuccessivaAmmessa(ArchivioLdv().dataPiuRecente(conn, numeroPrecedente, data.year()), data);
 }
 
 qint64 QuantiSegnacolli(const QString &pallett, const QString &colli)

@@ -8,7 +8,6 @@
 #include <QString>
 
 class Connessione;
-class Valore;
 
 namespace spedizioni {
 
@@ -23,11 +22,9 @@ constexpr int PortoAssegnato = 2;
 // Error 514: the note's number or date is out of sequence.
 Errore ErroreDataLdvNonValida();
 
-// The date rule: a note numbered `numeroPrecedente` + 1 and dated `data` may be
-// stored unless a note numbered `numeroPrecedente` of the same year (any branch)
-// bears a later date.
-bool DataLdvValida(Connessione &conn, qint64 numeroPrecedente, const QDate &data);
-bool DataSuccessivaAmmessa(const Valore &dataPrecedente, const QDate &data);
+// The date rule is applied by the server while it numbers the note (procedure
+// RegistraLdv): a note numbered n and dated d may be stored unless a note
+// numbered n - 1 of the same year (any branch) bears a later date.
 
 // Parcel labels of a note: the pallets when they come to at least one, else the
 // packages; both taken to the nearest whole number, halves to even.

@@ -8,6 +8,10 @@
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
 
+#include <QElapsedTimer>
+#include <chrono>
+#include <thread>
+
 namespace spedizioni {
 
 namespace {
@@ -51,6 +55,18 @@ void aggiungiPortoAssegnato(RigaLdv &r, const NuovaLdv &n,
     }
 }
 
+EsitoLdv esitoDi(const NumeriPresi &presi)
+{
+    EsitoLdv esito;
+    esito.filiale = presi.chiave.filiale;
+    esito.numero = presi.chiave.numero;
+    esito.anno = presi.chiave.anno;
+    esito.primoSegnacollo = presi.segnacolli.primo;
+    esito.ultimoSegnacollo = presi.segnacolli.ultimo;
+    esito.numeroFatturaImmediata = presi.fatturaImmediata;
+    return esito;
+}
+
 } // namespace
 
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
@@ -81,20 +97,10 @@ void SalvataggioLdv::chiudiConnessione()
 
 Connessione &SalvataggioLdv::connessione()
 {
-    if (m_conn && m_ultimoUso.isValid() && m_ultimoUso.hasExpired(m_inattivitaMassima)) {
-        try {
-            m_conn->scalare(QStringLiteral("SELECT 1"));
-        } catch (const ErroreDatabase &e) {
-            if (!e.connessionePersa())
-                throw;
-            chiudiConnessione();
-        }
-    }
     if (!m_conn) {
         m_conn = std::make_unique<Connessione>(m_contesto.PercorsoDatabase);
         m_registrazione = std::make_unique<RegistrazioneLdv>(*m_conn);
     }
-    m_ultimoUso.start();
     return *m_conn;
 }
 
@@ -106,11 +112,50 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
                      QStringLiteral("La data di lavoro non è valida."));
 
     // Everything the clerk typed is converted, in the order a change converts
-    // it, and the VAT rate read, before the counters are locked: a bad value
-    // stops the save with nothing written.
+    // it, before the database is touched: a bad value stops the save with
+    // nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
-    RigaLdv riga = rigaDellaNota(nota);
-    Connessione &conn = connessione();
+    const RigaLdv riga = rigaDellaNota(nota);
+
+    // One token for every try of this save; a save whose outcome is unknown keeps
+    // its own until it is found or known not stored.
+    const QString gettone = m_gettoneIncerto.isEmpty() ? RegistrazioneLdv::nuovoGettone() : m_gettoneIncerto;
+    QElapsedTimer durata;
+    durata.start();
+    for (int tentativo = 1;; ++tentativo) {
+        try {
+            Connessione &conn = connessione();
+            if (!m_gettoneIncerto.isEmpty()) {
+                const std::optional<NumeriPresi> salvata = RegistrazioneLdv::cerca(conn, gettone);
+                m_gettoneIncerto.clear();
+                if (salvata)
+                    return esitoDi(*salvata);
+            }
+            return registra(conn, nota, riga, segnacolli, gettone);
+        } catch (const ErroreDatabase &e) {
+            // The work table may have been dropped meanwhile: probe it again next time.
+            m_tabellaPronta.clear();
+            if (!e.serverNonRisponde())
+                throw;
+            // The lost reply may have been the commit's: the token tells, once connected again.
+            chiudiConnessione();
+            m_gettoneIncerto = gettone;
+            // Told as a server that does not answer; the token waits for the next press.
+            if (tentativo >= TentativiConnessione || durata.hasExpired(DurataMassimaTentativi))
+                throw;
+            // A server starting again needs a moment; the first try again is at once.
+            std::this_thread::sleep_for(std::chrono::milliseconds(tentativo == 1 ? 0 : 100 << tentativo));
+        } catch (...) {
+            m_tabellaPronta.clear();
+            throw;
+        }
+    }
+}
+
+EsitoLdv SalvataggioLdv::registra(Connessione &conn, const NuovaLdv &nota, RigaLdv riga, qint64 segnacolli,
+                                  const QString &gettone)
+{
+    using namespace RegoleLdv;
     std::optional<ImportiPortoAssegnato> assegnato;
     if (nota.porto == PortoAssegnato)
         assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
@@ -125,29 +170,8 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         m_tabellaPronta = tabella;
     }
 
-    EsitoLdv esito;
-    try {
-        const NumeriPresi presi = m_registrazione->registra(nota.dataLavoro, lavoro, riga,
-                                                            {segnacolli, assegnato.has_value()});
-        esito.filiale = presi.chiave.filiale;
-        esito.numero = presi.chiave.numero;
-        esito.anno = presi.chiave.anno;
-        esito.primoSegnacollo = presi.segnacolli.primo;
-        esito.ultimoSegnacollo = presi.segnacolli.ultimo;
-        esito.numeroFatturaImmediata = presi.fatturaImmediata;
-    } catch (const ErroreDatabase &e) {
-        // Whether a lost connection committed is unknown: the clerk is told, and
-        // the next note goes through a new connection.
-        if (e.connessionePersa())
-            chiudiConnessione();
-        m_tabellaPronta.clear();
-        throw;
-    } catch (...) {
-        // The work table may have been dropped meanwhile: probe it again next time.
-        m_tabellaPronta.clear();
-        throw;
-    }
-    return esito;
+    return esitoDi(m_registrazione->registra(nota.dataLavoro, lavoro, riga, {segnacolli, assegnato.has_value()},
+                                             gettone));
 }
 
 } // namespace spedizioni

@@ -21,12 +21,14 @@ namespace aiuto_boll {
 // A company database with the demo data, a settings file and listbox.dat in a
 // folder of their own, and a workstation name of its own (its work tables).
 struct Ditta {
-    DatabaseDiProva db{true};
+    DatabaseDiProva db;
     QTemporaryDir cartella;
     ContestoLibreria contesto;
     std::unique_ptr<Connessione> conn;
 
-    explicit Ditta(const QString &postazione = QStringLiteral("PROVABOLL"))
+    explicit Ditta(const QString &postazione = QStringLiteral("PROVABOLL"),
+                   const StringaConnessione &server = serverDiProva())
+        : db(server, true)
     {
         QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/imp")), cartella.filePath(QStringLiteral("imp")));
         QFile::setPermissions(cartella.filePath(QStringLiteral("imp")), QFile::ReadOwner | QFile::WriteOwner);

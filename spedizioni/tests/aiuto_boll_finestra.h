@@ -34,8 +34,11 @@ struct Bollettazione {
     frmBollCarichi *finestra = nullptr;
 
     // Client 1 prints as asked (3: nothing); Rome is line RM with a tariff of
-    // client 1; today is 10/03/2026. `prima` runs before the window opens.
-    explicit Bollettazione(int modoStampa = 3, const std::function<void(Bollettazione &)> &prima = {})
+    // client 1; today is 10/03/2026. `prima` runs before the window opens. The
+    // company is made on `server`.
+    explicit Bollettazione(int modoStampa = 3, const std::function<void(Bollettazione &)> &prima = {},
+                           const StringaConnessione &server = serverDiProva())
+        : ditta(QStringLiteral("PROVABOLL"), server)
     {
         Sistema::impostaOggi(QDate(2026, 3, 10));
         ditta.conn->esegui(QStringLiteral("UPDATE clien SET CLSTAM = ? WHERE Codice = 1"), {modoStampa});

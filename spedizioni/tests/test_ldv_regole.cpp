@@ -98,16 +98,6 @@ TEST(RegoleLdv, ErroreDataLdv)
                              "generale"));
 }
 
-// A previous note on or before the date lets the next one through; a later one does not.
-TEST(RegoleLdv, DataSuccessivaAmmessa)
-{
-    const QDate d(2025, 3, 10);
-    EXPECT_TRUE(DataSuccessivaAmmessa(Valore(), d));
-    EXPECT_TRUE(DataSuccessivaAmmessa(Valore(QDate(2025, 3, 9)), d));
-    EXPECT_TRUE(DataSuccessivaAmmessa(Valore(QDate(2025, 3, 10)), d));
-    EXPECT_FALSE(DataSuccessivaAmmessa(Valore(QDate(2025, 3, 11)), d));
-}
-
 // Typed numbers use the decimal comma and the grouping point; empty boxes are 0 where allowed.
 TEST(ValoriDigitati, Numeri)
 {

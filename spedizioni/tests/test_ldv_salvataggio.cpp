@@ -407,8 +407,8 @@ TEST_F(SalvataggioLdvDb, NoteInSequenza)
     EXPECT_EQ(s.ripetizioni(), 0);
 }
 
-// A connection the server dropped is opened again: at once when it was idle, else
-// after the one save that found it gone.
+// A connection the server dropped is opened again by the save that finds it
+// gone, which then goes on: nothing is lost and nothing is stored twice.
 TEST_F(SalvataggioLdvDb, ConnessioneCaduta)
 {
     auto taglia = [this] {
@@ -420,15 +420,12 @@ TEST_F(SalvataggioLdvDb, ConnessioneCaduta)
     };
     SalvataggioLdv s(contesto);
     EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 1);
-
-    taglia();
-    EXPECT_THROW(s.AssegnaCampiDatabase(notaFranco()), Errore);
-    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 2);
-
-    taglia();
-    s.impostaInattivitaMassima(0);
-    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 3);
+    for (qint64 atteso = 2; atteso <= 3; ++atteso) {
+        taglia();
+        EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, atteso);
+    }
     EXPECT_EQ(contatori().ultimoNumLdv, 3);
+    EXPECT_EQ(quanteNote(), 3);
 }
 
 } // namespace

@@ -25,6 +25,19 @@ StringaConnessione serverDiProva()
     return s;
 }
 
+namespace {
+
+QString nomeNuovo()
+{
+    static std::atomic<int> contatore{0};
+    return QStringLiteral("kolvext_%1_%2_%3")
+        .arg(::getpid())
+        .arg(contatore++)
+        .arg(QRandomGenerator::global()->bounded(1000000));
+}
+
+} // namespace
+
 StringaConnessione serverSpento()
 {
     // A port the system has just handed out and taken back.
@@ -51,26 +64,26 @@ QString DatabaseDiProva::percorsoSorgenti(const QString &relativo)
     return QDir(QStringLiteral(KOLVEX_SORGENTI)).filePath(relativo);
 }
 
-DatabaseDiProva::DatabaseDiProva(const QString &scriptSchema)
+DatabaseDiProva::DatabaseDiProva(const QString &scriptSchema) : m_server(serverDiProva())
 {
-    static std::atomic<int> contatore{0};
-    m_nome = QStringLiteral("kolvext_%1_%2_%3")
-                 .arg(::getpid())
-                 .arg(contatore++)
-                 .arg(QRandomGenerator::global()->bounded(1000000));
-    EsecutoreScript::esegui(serverDiProva(), percorsoSorgenti(scriptSchema), m_nome);
+    m_nome = nomeNuovo();
+    EsecutoreScript::esegui(m_server, percorsoSorgenti(scriptSchema), m_nome);
 }
 
-DatabaseDiProva::DatabaseDiProva(bool conDatiDemo) : DatabaseDiProva(QStringLiteral("sql/kolvex.sql"))
+DatabaseDiProva::DatabaseDiProva(bool conDatiDemo) : DatabaseDiProva(serverDiProva(), conDatiDemo) {}
+
+DatabaseDiProva::DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo)
+    : m_server(server), m_nome(nomeNuovo())
 {
+    EsecutoreScript::esegui(m_server, percorsoSorgenti(QStringLiteral("sql/kolvex.sql")), m_nome);
     if (conDatiDemo)
-        EsecutoreScript::esegui(serverDiProva(), percorsoSorgenti(QStringLiteral("sql/demo.sql")), m_nome);
+        EsecutoreScript::esegui(m_server, percorsoSorgenti(QStringLiteral("sql/demo.sql")), m_nome);
 }
 
 DatabaseDiProva::~DatabaseDiProva()
 {
     try {
-        EsecutoreScript::eseguiTesto(serverDiProva(), QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(m_nome));
+        EsecutoreScript::eseguiTesto(m_server, QStringLiteral("DROP DATABASE IF EXISTS `%1`;").arg(m_nome));
     } catch (...) {
         // The server goes away with the test run anyway.
     }
@@ -78,7 +91,7 @@ DatabaseDiProva::~DatabaseDiProva()
 
 QString DatabaseDiProva::stringaConnessione() const
 {
-    StringaConnessione s = serverDiProva();
+    StringaConnessione s = m_server;
     s.database = m_nome;
     return s.componi();
 }

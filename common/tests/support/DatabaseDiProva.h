@@ -19,6 +19,8 @@ class DatabaseDiProva
 {
 public:
     explicit DatabaseDiProva(bool conDatiDemo = false);
+    // On another server (one of the test's own).
+    DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo);
     // Created from another schema script of the tree (an earlier version).
     explicit DatabaseDiProva(const QString &scriptSchema);
     ~DatabaseDiProva();
@@ -32,5 +34,6 @@ public:
     static QString percorsoSorgenti(const QString &relativo);
 
 private:
+    StringaConnessione m_server;
     QString m_nome;
 };
