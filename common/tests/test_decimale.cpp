@@ -1,4 +1,6 @@
 #include "Decimale.h"
+
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 
@@ -160,16 +162,6 @@ TEST(Decimale, Aritmetica)
     EXPECT_EQ((*Decimale::daTesto(u"0.1") + *Decimale::daTesto(u"0.2")), *Decimale::daTesto(u"0.3"));
     EXPECT_LT(Decimale(-1), Decimale(0));
     EXPECT_THROW(Decimale(1) / Decimale(0), Errore);
-}
-
-long numeroErrore(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Errore &e) {
-        return e.numero();
-    }
-    return 0;
 }
 
 // The edges of range and scale: an exact value or a clear error, never a wrong value.

@@ -99,7 +99,10 @@ void CTextBoxNum::collegaControllo(ControlloCampi &controlli)
 
 bool CTextBoxNum::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (oggetto != m_box)
+    // While the box is being destroyed it is no longer a QLineEdit (the focus
+    // leaves it from ~QWidget): it is not touched then.
+    const auto *box = qobject_cast<QLineEdit *>(oggetto);
+    if (!box || box != m_box)
         return false;
     switch (evento->type()) {
     case QEvent::KeyPress: {

@@ -1,5 +1,6 @@
 #include "importo/RegoleImporto.h"
 
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 
@@ -53,16 +54,6 @@ CondizioniPeso make_condizioni(std::optional<qint64> passo, std::optional<qint64
 }
 
 Merce make_merce(const char *peso, const char *volume = "0") { return Merce{D(peso), D(volume)}; }
-
-long numeroErrore(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Errore &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 // A weight is charged whole steps, at least one step; step 0 leaves it alone.
 TEST(RegoleImporto, PesoTassato)
