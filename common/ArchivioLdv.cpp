@@ -119,6 +119,43 @@ qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
     return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
 }
 
+Recordset ArchivioLdv::noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const
+{
+    QString sql = QStringLiteral("SELECT LENRLV AS Numero_LDV, LEDEST AS Destinatario, LEDTLV AS Data_LDV, "
+                                 "LEDTCO AS Data_Consegna, LERICO AS Riconsegna, LEFILI AS Filiale FROM %1 "
+                                 "WHERE LESIGL = ? AND LECODI = ? AND LEDTLV %2 ?")
+                      .arg(m_tabella, filtro.dallaData ? u">=" : u"=");
+    Parametri p{filtro.utente, filtro.cliente, filtro.data};
+    if (!filtro.filiale.isEmpty()) {
+        sql += QStringLiteral(" AND LEFILI = ?");
+        p.push_back(filtro.filiale);
+    }
+    sql += QStringLiteral(" ORDER BY LEDTLV, CAST(LENRLV AS UNSIGNED)");
+    return conn.preparata(sql).interroga(p);
+}
+
+Recordset ArchivioLdv::cercaGettone(Connessione &conn, const QString &gettone)
+{
+    return conn.interroga(
+        QStringLiteral("SELECT s.LEFILI, s.LENRLV, s.LEANLV, l.LESEGD, l.LESEGA, l.LENRFT FROM salvataggildv s "
+                       "LEFT JOIN %1 l ON l.LEFILI = s.LEFILI AND l.LENRLV = s.LENRLV AND l.LEANLV = s.LEANLV "
+                       "WHERE s.Gettone = ? LOCK IN SHARE MODE")
+            .arg(Archivio),
+        {gettone});
+}
+
+std::pair<QString, Parametri> ArchivioLdv::selezioneImporto(const QString &colonne, qint64 numero, int anno)
+{
+    return {QStringLiteral("SELECT %1 FROM %2 l "
+                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
+                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
+                           "AND z.TZZONA = l.LELIN1 "
+                           "WHERE l.LENRLV = ? AND l.LEANLV = ? "
+                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
+                .arg(colonne, Archivio),
+            {numero, anno}};
+}
+
 qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
                             const QStringList &colonne) const
 {

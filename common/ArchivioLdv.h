@@ -3,11 +3,24 @@
 #include "db/Recordset.h"
 #include "db/Valore.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 class Connessione;
 class TabellaLavoro;
+
+// The filters of a client's note list: the notes `utente` entered for
+// `cliente` dated `data` (from `data` on when `dallaData`), of `filiale` only
+// when one is given.
+struct FiltroNoteCliente {
+    QString utente;
+    Valore cliente;
+    QDate data;
+    bool dallaData = false;
+    QString filiale;
+};
 
 // Branch, number and year: the key of a note.
 struct ChiaveLdv {
@@ -45,6 +58,21 @@ public:
     bool contiene(Connessione &conn, const ChiaveLdv &chiave) const;
     // Returns the rows deleted.
     qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
+
+    // The notes matching the filters, oldest first and by number, as
+    // Numero_LDV, Destinatario, Data_LDV, Data_Consegna, Riconsegna, Filiale.
+    Recordset noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const;
+
+    // The note a save marked with `gettone` committed: LEFILI, LENRLV, LEANLV
+    // and its parcel-label and invoice numbers (LESEGD, LESEGA, LENRFT); no row
+    // when no such save committed. Read under a shared lock.
+    static Recordset cercaGettone(Connessione &conn, const QString &gettone);
+
+    // The statement a pricing run reads one stored note by number and year
+    // with: `colonne` (the run's own list over note l, terms f and tariff z)
+    // of the note with its client's invoicing terms and the zone tariff of its
+    // first line; its parameters are the number and the year.
+    static std::pair<QString, Parametri> selezioneImporto(const QString &colonne, qint64 numero, int anno);
 
     // Copies the note into a work table made from the archive, naming each column
     // on both sides: the ones given (a note just written: its own columns), else

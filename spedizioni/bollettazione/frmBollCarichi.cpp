@@ -5,6 +5,7 @@
 #include "fogli/frmRicercaSpedizioni.h"
 #include "frmDestinatari.h"
 
+#include "ArchivioLdv.h"
 #include "Sistema.h"
 #include "ldv/LarghezzeLdv.h"
 #include "ldv/SalvataggioLdv.h"
@@ -575,7 +576,7 @@ void frmBollCarichi::cmdRicercaSped_Click()
         return;
     m_tabellaLavoro->prepara();
     frmRicercaSpedizioni ricerca(m_contesto, this);
-    ricerca.setNomeTabella(QStringLiteral("LETVE00F"));
+    ricerca.setNomeTabella(ArchivioLdv::Archivio);
     ricerca.setCodiceCliente(m_modello.codiceClienteCorrente());
     ricerca.setDataLavoro(m_modello.testoDataLavoro());
     // Only this branch's notes: the window addresses a note by branch, number and year.

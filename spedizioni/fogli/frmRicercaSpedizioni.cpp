@@ -1,5 +1,6 @@
 #include "fogli/frmRicercaSpedizioni.h"
 
+#include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "ui/CampoData.h"
@@ -132,19 +133,10 @@ void frmRicercaSpedizioni::elenca(bool dallaData)
     const QDate dal = dallaData ? txtDataInizio->data() : lavoro;
     const auto cliente = Decimale::daTestoItaliano(m_codiceCliente.trimmed());
 
-    QString sql = QStringLiteral("SELECT lenrlv AS Numero_LDV, ledest AS Destinatario, ledtlv AS Data_LDV, "
-                                 "ledtco AS Data_Consegna, lerico AS Riconsegna, lefili AS Filiale FROM %1 "
-                                 "WHERE LESIGL = ? AND lecodi = ? AND ledtlv %2 ?")
-                      .arg(ModuloPrincipale::IdentificatoreSql(m_nomeTabella), dallaData ? u">=" : u"=");
-    Parametri p{m_contesto.NomeSessione, cliente ? Valore(*cliente) : Valore(m_codiceCliente), Valore(dal)};
-    if (!m_filiale.isEmpty()) {
-        sql += QStringLiteral(" AND LEFILI = ?");
-        p.push_back(m_filiale);
-    }
-    sql += QStringLiteral(" ORDER BY ledtlv, CAST(LENRLV AS UNSIGNED)");
-
+    const FiltroNoteCliente filtro{m_contesto.NomeSessione, cliente ? Valore(*cliente) : Valore(m_codiceCliente), dal,
+                                   dallaData, m_filiale};
     Connessione conn(m_contesto.PercorsoDatabase);
-    m_modello->imposta(conn.interroga(sql, p));
+    m_modello->imposta(ArchivioLdv(m_nomeTabella).noteCliente(conn, filtro));
     // The branch is read for the choice, not shown.
     Griglia->setColumnHidden(5, true);
     Griglia->resizeColumnsToContents();

@@ -5,6 +5,7 @@
 #include "importo/RigaSorgente.h"
 #include "importo/TabellaFattura.h"
 
+#include "ArchivioLdv.h"
 #include "Errore.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
@@ -154,14 +155,7 @@ QString cImportoFattura::ColonneSorgente()
 
 std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint64 anno)
 {
-    return {QStringLiteral("SELECT %1 FROM letve00f l "
-                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
-                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
-                           "AND z.TZZONA = l.LELIN1 "
-                           "WHERE l.LENRLV = ? AND l.LEANLV = ? "
-                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
-                .arg(ColonneSorgente()),
-            {numero, anno}};
+    return ArchivioLdv::selezioneImporto(ColonneSorgente(), numero, int(anno));
 }
 
 ValoriImporto cImportoFattura::OttieniValore()

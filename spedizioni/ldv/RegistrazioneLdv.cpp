@@ -132,11 +132,7 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
 
 std::optional<NumeriPresi> RegistrazioneLdv::cerca(Connessione &conn, const QString &gettone)
 {
-    const Recordset r = conn.interroga(
-        QStringLiteral("SELECT s.LEFILI, s.LENRLV, s.LEANLV, l.LESEGD, l.LESEGA, l.LENRFT FROM salvataggildv s "
-                       "LEFT JOIN letve00f l ON l.LEFILI = s.LEFILI AND l.LENRLV = s.LENRLV AND l.LEANLV = s.LEANLV "
-                       "WHERE s.Gettone = ? LOCK IN SHARE MODE"),
-        {gettone});
+    const Recordset r = ArchivioLdv::cercaGettone(conn, gettone);
     if (r.vuoto())
         return std::nullopt;
     NumeriPresi presi;

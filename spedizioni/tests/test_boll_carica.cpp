@@ -159,7 +159,7 @@ TEST(BollCarica, NotaCaricata)
     EXPECT_EQ(b.finestra->FilialeLdvScelta(), QStringLiteral("01"));
     const std::pair<const char *, const char *> campi[] = {
         {"txtDestinatario", "SUPERMERCATI ESPOSITO SRL"}, {"txtLocalitaDest", "ROMA"}, {"txtCapDestinatario", "00159"},
-        {"txtVettore", "100"}, {"txtLineaCli", "RM"}, {"txtLineaVett", "RM"}, {"txtRifMitt", "DDT 45"},
+        {"txtVettore", "100"}, {"txtLineaReg", "12"}, {"txtLineaCli", "RM"}, {"txtLineaVett", "RM"}, {"txtRifMitt", "DDT 45"},
         {"txtColli", "10"}, {"txtPesoKg", "250"}, {"txtPallett", "2"}, {"txtCosto", "150,50"},
         {"txtVolume", "0,00"}, {"txtMittente", "BIANCHI LOGISTICA SPA"},
     };
@@ -174,6 +174,8 @@ TEST(BollCarica, NotaCaricata)
     EXPECT_EQ(b.barra("barCodTar"), QStringLiteral("TARIFFA NORMALE"));
     EXPECT_EQ(b.barra("barLineaCli"), QStringLiteral("ROMA CITTA"));
     EXPECT_TRUE(b.barra("barServ1").isEmpty());
+    // The load leaves the region line's caption bar alone: only checking the code describes it.
+    EXPECT_TRUE(b.barra("barLineaReg").isEmpty());
     EXPECT_EQ(b.c<QComboBox>("cmbPorto")->currentIndex(), 0);
     EXPECT_FALSE(b.c<QComboBox>("cmbPorto")->isEnabled());
     EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
