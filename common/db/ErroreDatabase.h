@@ -18,10 +18,13 @@ public:
     bool chiaveDuplicata() const { return numero() == 1062 || (numero() == 0 && m_sqlState == u"23000"); }
     bool attesaBloccoScaduta() const { return numero() == 1205; }
     bool stallo() const { return numero() == 1213; }
-    // The server closed the connection or cannot be reached through it.
+    // The server closed the connection or cannot be reached through it; the
+    // driver's own read and write errors on its socket (5013, 5014: a statement
+    // sent on a connection already closed) are the same loss.
     bool connessionePersa() const
     {
-        return numero() == 2006 || numero() == 2013 || numero() == 2055 || m_sqlState.startsWith(u"08");
+        return numero() == 2006 || numero() == 2013 || numero() == 2055 || numero() == 5013 || numero() == 5014 ||
+               m_sqlState.startsWith(u"08");
     }
     // No answer: the connection is lost, cannot be made, or a wait ran out.
     bool serverNonRisponde() const
