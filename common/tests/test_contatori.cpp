@@ -1,4 +1,6 @@
 #include "Contatori.h"
+
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 #include "db/Connessione.h"
@@ -6,7 +8,6 @@
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -128,38 +129,26 @@ TEST_F(ProvaContatori, DistintiSottoConcorrenza)
     constexpr int Fili = 8;
     constexpr int Giri = 40;
     std::mutex guardia;
-    std::vector<QString> errori;
     struct Presa {
         qint64 ldv, primoSegnacollo, quanti;
     };
     std::vector<Presa> prese;
     std::atomic<qint64> segnacolli{0};
 
-    std::vector<std::thread> fili;
-    for (int f = 0; f < Fili; ++f)
-        fili.emplace_back([&, f] {
-            try {
-                auto c = db->connetti();
-                for (int g = 0; g < Giri; ++g) {
-                    const qint64 quanti = 1 + (f + g) % 5;
-                    Transazione t(*c);
-                    const auto primi = Contatori::prendi(*c, {{C::Ldv, 1}, {C::Segnacollo, quanti}});
-                    if (g % 4 == 3)
-                        continue;  // given back
-                    t.conferma();
-                    segnacolli += quanti;
-                    std::lock_guard l(guardia);
-                    prese.push_back({primi[0], primi[1], quanti});
-                }
-            } catch (const std::exception &e) {
-                std::lock_guard l(guardia);
-                errori.push_back(QString::fromUtf8(e.what()));
-            }
-        });
-    for (auto &f : fili)
-        f.join();
-    for (const QString &e : errori)
-        ADD_FAILURE() << e.toStdString();
+    inParallelo(Fili, [&](int f) {
+        auto c = db->connetti();
+        for (int g = 0; g < Giri; ++g) {
+            const qint64 quanti = 1 + (f + g) % 5;
+            Transazione t(*c);
+            const auto primi = Contatori::prendi(*c, {{C::Ldv, 1}, {C::Segnacollo, quanti}});
+            if (g % 4 == 3)
+                continue;  // given back
+            t.conferma();
+            segnacolli += quanti;
+            std::lock_guard l(guardia);
+            prese.push_back({primi[0], primi[1], quanti});
+        }
+    });
 
     const qint64 attese = Fili * Giri * 3 / 4;
     ASSERT_EQ(qint64(prese.size()), attese);

@@ -1,5 +1,6 @@
 #include "test_ldv_aiuto.h"
 
+#include "AiutiProve.h"
 #include "Errore.h"
 #include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
@@ -7,7 +8,6 @@
 
 #include <atomic>
 #include <future>
-#include <mutex>
 #include <set>
 #include <thread>
 
@@ -35,64 +35,48 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
     Recordset copiata = nota(1, 2024);
     copiata.primo();
 
-    std::mutex guardia;
-    std::vector<QString> errori;
     std::atomic<int> registrate{0}, rifiutate{0}, assegnati{0}, segnacolliEmessi{0}, ripetizioni{0};
     const NuovaLdv modello = notaFranco();
 
     auto finestra = [&](int indice) {
-        try {
-            SalvataggioLdv s(contesto);
-            for (int i = 0; i < NotePerFinestra; ++i) {
-                NuovaLdv n = modello;
-                n.colli = QString::number(1 + (indice + i) % 7);
-                n.porto = (i % 3 == 0) ? 2 : 1;
-                const bool guasta = i % 5 == 4;
-                if (guasta)
-                    n.mittente = QString(81, u'M');  // refused by the server after numbering
-                try {
-                    const EsitoLdv e = s.AssegnaCampiDatabase(n);
-                    EXPECT_FALSE(guasta);
-                    ++registrate;
-                    segnacolliEmessi += int(e.ultimoSegnacollo - e.primoSegnacollo + 1);
-                    if (e.numeroFatturaImmediata != 0)
-                        ++assegnati;
-                } catch (const Errore &e) {
-                    if (!guasta || e.numero() != 1406)
-                        throw;
-                    ++rifiutate;
-                }
+        SalvataggioLdv s(contesto);
+        for (int i = 0; i < NotePerFinestra; ++i) {
+            NuovaLdv n = modello;
+            n.colli = QString::number(1 + (indice + i) % 7);
+            n.porto = (i % 3 == 0) ? 2 : 1;
+            const bool guasta = i % 5 == 4;
+            if (guasta)
+                n.mittente = QString(81, u'M');  // refused by the server after numbering
+            try {
+                const EsitoLdv e = s.AssegnaCampiDatabase(n);
+                EXPECT_FALSE(guasta);
+                ++registrate;
+                segnacolliEmessi += int(e.ultimoSegnacollo - e.primoSegnacollo + 1);
+                if (e.numeroFatturaImmediata != 0)
+                    ++assegnati;
+            } catch (const Errore &e) {
+                if (!guasta || e.numero() != 1406)
+                    throw;
+                ++rifiutate;
             }
-            ripetizioni += s.ripetizioni();
-        } catch (const std::exception &e) {
-            std::lock_guard l(guardia);
-            errori.push_back(QString::fromUtf8(e.what()));
         }
+        ripetizioni += s.ripetizioni();
     };
     auto daRecord = [&] {
-        try {
-            ModuloLDV modulo(contesto);
-            modulo.Riconsegna = true;
-            for (int i = 0; i < CopiePerRecord; ++i) {
-                modulo.InserisciLdvDaRecord(copiata);
-                ++registrate;
-            }
-        } catch (const std::exception &e) {
-            std::lock_guard l(guardia);
-            errori.push_back(QString::fromUtf8(e.what()));
+        ModuloLDV modulo(contesto);
+        modulo.Riconsegna = true;
+        for (int i = 0; i < CopiePerRecord; ++i) {
+            modulo.InserisciLdvDaRecord(copiata);
+            ++registrate;
         }
     };
+    inParallelo(Finestre + DaRecord, [&](int i) {
+        if (i < Finestre)
+            finestra(i);
+        else
+            daRecord();
+    });
 
-    std::vector<std::thread> fili;
-    for (int i = 0; i < Finestre; ++i)
-        fili.emplace_back(finestra, i);
-    for (int i = 0; i < DaRecord; ++i)
-        fili.emplace_back(daRecord);
-    for (auto &f : fili)
-        f.join();
-
-    for (const QString &e : errori)
-        ADD_FAILURE() << e.toStdString();
     const int attese = Finestre * NotePerFinestra * 4 / 5 + DaRecord * CopiePerRecord;
     ASSERT_EQ(registrate.load(), attese);
     EXPECT_EQ(rifiutate.load(), Finestre * NotePerFinestra / 5);
@@ -139,38 +123,25 @@ TEST_F(ConcorrenzaLdv, RegolaDellaDataSottoConcorrenza)
 {
     constexpr int Fili = 8;
     constexpr int Tentativi = 25;
-    std::mutex guardia;
-    std::vector<QString> errori;
     std::atomic<int> registrate{0}, fuoriSequenza{0};
     const NuovaLdv modello = notaFranco();
 
-    std::vector<std::thread> fili;
-    for (int i = 0; i < Fili; ++i)
-        fili.emplace_back([&, i] {
+    inParallelo(Fili, [&](int i) {
+        SalvataggioLdv s(contesto);
+        for (int j = 0; j < Tentativi; ++j) {
+            NuovaLdv n = modello;
+            n.dataLavoro = Oggi.addDays((i + j) % 3);
             try {
-                SalvataggioLdv s(contesto);
-                for (int j = 0; j < Tentativi; ++j) {
-                    NuovaLdv n = modello;
-                    n.dataLavoro = Oggi.addDays((i + j) % 3);
-                    try {
-                        s.AssegnaCampiDatabase(n);
-                        ++registrate;
-                    } catch (const Errore &e) {
-                        if (e.numero() != NumeroErrore::DatoNonValido)
-                            throw;
-                        ++fuoriSequenza;
-                    }
-                }
-            } catch (const std::exception &e) {
-                std::lock_guard l(guardia);
-                errori.push_back(QString::fromUtf8(e.what()));
+                s.AssegnaCampiDatabase(n);
+                ++registrate;
+            } catch (const Errore &e) {
+                if (e.numero() != NumeroErrore::DatoNonValido)
+                    throw;
+                ++fuoriSequenza;
             }
-        });
-    for (auto &f : fili)
-        f.join();
+        }
+    });
 
-    for (const QString &e : errori)
-        ADD_FAILURE() << e.toStdString();
     EXPECT_EQ(registrate.load() + fuoriSequenza.load(), Fili * Tentativi);
     const Recordset note =
         conn->interroga(QStringLiteral("SELECT LENRLV, LEDTLV FROM letve00f WHERE LEANLV = 2025 ORDER BY LENRLV"));
