@@ -163,7 +163,3 @@ qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const Ta
     return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, CondizioneChiave)).esegui(parametriChiave(chiave));
 }
 
-QString ArchivioLdv::istruzioneCopiaIn(const TabellaLavoro &destinazione, const QStringList &colonne) const
-{
-    return destinazione.istruzioneCopia(m_nome, verificate(colonne), CondizioneChiave);
-}

@@ -80,9 +80,6 @@ public:
     // them. Returns the rows copied (0 when the note is not here).
     qint64 copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
                    const QStringList &colonne = {}) const;
-    // The statement of that copy for the columns given, with the note's branch,
-    // number and year as its parameters, for a copy run inside a server procedure.
-    QString istruzioneCopiaIn(const TabellaLavoro &destinazione, const QStringList &colonne) const;
 
 private:
     Recordset seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,

@@ -31,7 +31,7 @@ QStringList righe(Connessione &conn, const QString &sql, const Parametri &parame
 }
 
 // What the schema of a database is made of, one line per table, column, key
-// part, foreign key, view, routine and trigger, with the database's own name
+// part, foreign key, view, routine, routine parameter and trigger, with the database's own name
 // taken out of the view definitions.
 QStringList schema(Connessione &conn, const QString &db)
 {
@@ -55,6 +55,9 @@ QStringList schema(Connessione &conn, const QString &db)
                                     "WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME"), {db, db});
     s << righe(conn, QStringLiteral("SELECT 'routine', ROUTINE_NAME, ROUTINE_TYPE, ROUTINE_DEFINITION "
                                     "FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ? ORDER BY ROUTINE_NAME"), p);
+    s << righe(conn, QStringLiteral("SELECT 'parametro', SPECIFIC_NAME, ORDINAL_POSITION, PARAMETER_MODE, "
+                                    "PARAMETER_NAME, DTD_IDENTIFIER, CHARACTER_SET_NAME FROM information_schema.PARAMETERS "
+                                    "WHERE SPECIFIC_SCHEMA = ? ORDER BY SPECIFIC_NAME, ORDINAL_POSITION"), p);
     s << righe(conn, QStringLiteral("SELECT 'trigger', TRIGGER_NAME, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
                                     "ACTION_TIMING, ACTION_STATEMENT FROM information_schema.TRIGGERS "
                                     "WHERE TRIGGER_SCHEMA = ? ORDER BY TRIGGER_NAME"), p);
@@ -122,7 +125,9 @@ TEST(Migrazioni, DatabaseVecchioComeNuovoConLeSueRighe)
     const int ultima = int(MigrazioniSchema::elenco(cartellaMigrazioni()).size());
     EXPECT_EQ(MigrazioniSchema::versione(serverDiProva(), vecchio.nome()), ultima);
     EXPECT_EQ(MigrazioniSchema::versione(serverDiProva(), nuovo.nome()), ultima);
-    EXPECT_EQ(schema(*conn, vecchio.nome()), schema(*conn, nuovo.nome()));
+    // One text, so that a difference shows as the lines that differ.
+    EXPECT_EQ(schema(*conn, vecchio.nome()).join(u'\n').toStdString(),
+              schema(*conn, nuovo.nome()).join(u'\n').toStdString());
     EXPECT_EQ(contenuto(*conn, vecchio.nome(), colonneIniziali), prima);
 
     // The fixed rows of a new company are there too (the fill left them as

@@ -50,6 +50,9 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     riga.aggiungi(QStringLiteral("LEANLV"), oggi.year());
     riga.aggiungi(QStringLiteral("LECODI"), RecNew.campo(QStringLiteral("LECODI")));
     riga.aggiungi(QStringLiteral("LEDTLV"), oggi);
+    riga.aggiungi(QStringLiteral("LESIGL"), QString());
+    riga.aggiungi(QStringLiteral("LESEGD"), 0);
+    riga.aggiungi(QStringLiteral("LESEGA"), 0);
     for (const char *c : ColonneDestinazione)
         riga.aggiungi(QLatin1String(c), RecNew.campo(QLatin1String(c)));
     riga.aggiungi(QStringLiteral("LENOTE"), NoteLDV.isEmpty() ? RecNew.campo(QStringLiteral("LENOTE")) : Valore(NoteLDV));
@@ -59,8 +62,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     riga.aggiungi(QStringLiteral("LEDTFT"), Valore());
     for (const char *c : ColonneGiacenza)
         riga.aggiungi(QLatin1String(c), RecNew.campo(QLatin1String(c)));
-    if (Riconsegna)
-        riga.aggiungi(QStringLiteral("LERICO"), QStringLiteral("R"));
+    riga.aggiungi(QStringLiteral("LERICO"), Riconsegna ? QStringLiteral("R") : QString());
 
     ConnessioneLdv &conn = connessione();
     const ChiaveLdv nota = conn.registra(oggi, [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; }).chiave;

@@ -6,10 +6,9 @@
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,37 +16,20 @@ namespace spedizioni {
 
 namespace {
 
-const QString SqlRegistra = QStringLiteral("CALL RegistraLdv(?, ?, ?, ?, ?, ?, ?)");
+// Gettone, data, segnacolli, fattura, tabella di lavoro, then one value per
+// column but LENRLV.
+const QString SqlRegistra = QStringLiteral("CALL RegistraLdv(?, ?, ?, ?, ?%1)")
+                                .arg(QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+
+const QString Origine = QStringLiteral("Registrazione lettera di vettura");
 
 // The procedure's own refusals (SQLSTATE 45000) by their error number.
 constexpr long RifiutoDataLdv = NumeroErrore::DatoNonValido;
 constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
 
-// The note's values as the procedure reads them: a JSON array of texts the
-// server converts to each column's type as it would a bound value, NULL as null.
-QString valoriJson(const RigaLdv &riga)
-{
-    QJsonArray valori;
-    for (const Valore &v : riga.valori()) {
-        if (v.nullo())
-            valori.append(QJsonValue::Null);
-        else if (v.eData())
-            valori.append(v.data().toString(Qt::ISODate));
-        else if (v.eDataOra())
-            valori.append(v.dataOra().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-        else if (v.eDecimale())
-            valori.append(v.decimale().testo());
-        else if (v.eIntero())
-            valori.append(QString::number(v.intero()));
-        else
-            valori.append(v.testo());
-    }
-    return QString::fromUtf8(QJsonDocument(valori).toJson(QJsonDocument::Compact));
-}
-
 // A value the server refused becomes a message naming the field; a duplicate
 // number one naming the note. Anything else goes on unchanged.
-[[noreturn]] void segnala(Connessione &conn, const ErroreDatabase &e)
+[[noreturn]] void segnala(Connessione &conn, const ErroreDatabase &e, const RigaLdv &riga)
 {
     if (e.sqlState() == u"45000" && e.numero() == RifiutoDataLdv)
         throw RegoleLdv::ErroreDataLdvNonValida();
@@ -57,14 +39,19 @@ QString valoriJson(const RigaLdv &riga)
                                     "numerare la lettera di vettura."));
     QString duplicato;
     if (e.chiaveDuplicata()) {
-        // The procedure leaves the key it was writing in the session.
-        const Recordset r = conn.interroga(
-            QStringLiteral("SELECT @kolvex_ldv_numero, @kolvex_ldv_anno, @kolvex_ldv_filiale"));
+        // The procedure leaves the number it was writing in the session.
+        const Valore numero = conn.scalare(QStringLiteral("SELECT @kolvex_ldv_numero"));
         duplicato = QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
                                    "Controllare l'ultimo numero lettera di vettura nella tabella generale")
-                        .arg(r.campo(0).testo(), r.campo(1).testo(), r.campo(2).testo());
+                        .arg(numero.testo(), riga.valore(QStringLiteral("LEANLV")).testo(),
+                             riga.valore(QStringLiteral("LEFILI")).testo());
     }
-    if (auto campo = ErroriCampo::traduci(e, RegoleLdv::OrigineAssegnaCampi, DidascaliaColonna, duplicato))
+    // A value the procedure's parameter refused names the parameter: pLEDEST for LEDEST.
+    const auto didascalia = [](const QString &nome) {
+        const bool parametro = nome.startsWith(u'p') && RegistrazioneLdv::colonne().contains(nome.mid(1));
+        return DidascaliaColonna(parametro ? nome.mid(1) : nome);
+    };
+    if (auto campo = ErroriCampo::traduci(e, RegoleLdv::OrigineAssegnaCampi, didascalia, duplicato))
         throw *campo;
     throw e;
 }
@@ -76,6 +63,16 @@ RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
     // The date rule then sees the notes committed before it, in particular the
     // previous note of whoever held the counters' lock before us.
     m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+}
+
+const QStringList &RegistrazioneLdv::colonne()
+{
+    static const QStringList elenco = QStringLiteral(
+        "LEFILI LENRLV LEANLV LECODI LEDTLV LESIGL LEDEST LEINDD LECAPD LELOCD LEPROD LEDFIS LECDVE LEREGI LELIN1 "
+        "LELIN2 LENATU LESEGD LESEGA LERIFE LERIFD LEPORT LECOLL LEPESO LEVOLU LEPALL LECAAP LECADI LECNSS LECMPE "
+        "LEPAIA LEDTCO LEDESO LEINDO LECAPO LELOCO LEPROC LEFISC LEIMSP LENOTE LECDS1 LEIMS1 LEVAME LETOIM LETOIV "
+        "LEALIQ LEIMPA LENRFT LEDTFT LERFGI LEANGI LERICO").split(u' ');
+    return elenco;
 }
 
 QString RegistrazioneLdv::nuovoGettone()
@@ -103,22 +100,49 @@ NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavor
     }
 }
 
+const std::vector<qsizetype> &RegistrazioneLdv::posizioni(const RigaLdv &riga)
+{
+    if (riga.colonne() == m_colonneRiga)
+        return m_posizioni;
+    std::vector<qsizetype> posizioni;
+    QStringList mancanti;
+    for (const QString &c : colonne()) {
+        const auto trovata = std::find_if(riga.colonne().begin(), riga.colonne().end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == riga.colonne().end())
+            mancanti << c;
+        else if (c != u"LENRLV")
+            posizioni.push_back(trovata - riga.colonne().begin());
+    }
+    if (!mancanti.isEmpty() || riga.colonne().size() != colonne().size())
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("Le colonne della nuova lettera di vettura non sono quelle registrate "
+                                    "(mancano: %1; ne sono date %2 su %3).")
+                         .arg(mancanti.isEmpty() ? QStringLiteral("nessuna") : mancanti.join(QStringLiteral(", ")))
+                         .arg(riga.colonne().size())
+                         .arg(colonne().size()));
+    m_colonneRiga = riga.colonne();
+    m_posizioni = std::move(posizioni);
+    return m_posizioni;
+}
+
 NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dataNota,
                                         const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                                         const NumeriLdv &richiesti)
 {
+    Parametri parametri{gettone, dataNota, richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
+                        richiesti.fatturaImmediata, tabellaLavoro.nome()};
+    for (qsizetype i : posizioni(riga))
+        parametri.push_back(riga.valori()[size_t(i)]);
+
     Transazione transazione(m_conn);
-    // The work table's copy of the note, its key bound by the procedure.
-    const QString copia = ArchivioLdv().istruzioneCopiaIn(tabellaLavoro, riga.colonne());
     Recordset r;
     try {
-        r = m_conn.preparata(SqlRegistra)
-                .interroga({gettone, dataNota, richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
-                            richiesti.fatturaImmediata, copia, riga.colonne().join(u','), valoriJson(riga)});
+        r = m_conn.preparata(SqlRegistra).interroga(parametri);
     } catch (const ErroreDatabase &e) {
         if (e.attesaBloccoScaduta() || e.stallo() || e.serverNonRisponde())
             throw;
-        segnala(m_conn, e);
+        segnala(m_conn, e, riga);
     }
     transazione.conferma();
 

@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 class Connessione;
 class TabellaLavoro;
@@ -27,8 +29,7 @@ struct NumeriPresi {
 // Stores a numbered note on one connection through the server's procedure
 // RegistraLdv, in one round trip: the number (and labels and invoice number when
 // asked) taken under the counters' lock, the date rule, the note in `letve00f`,
-// the same row copied into the workstation's work table by the work table's own
-// statement, and the save's token. Inside a transaction open on the connection it
+// the same values in the workstation's work table, and the save's token. Inside a transaction open on the connection it
 // joins it; otherwise it runs in one of its own, which a lock wait timeout or
 // deadlock repeats a few times before it is reported. A failure leaves neither
 // row nor a changed counter. A lost connection is the caller's: it opened the
@@ -46,8 +47,13 @@ public:
     // A new token for one save: the same token for every try of that save.
     static QString nuovoGettone();
 
-    // `riga` must hold LEFILI, LENRLV and LEANLV (and LESEGD, LESEGA, LENRFT when
-    // they are asked for); `tabellaLavoro` must exist with the note's columns
+    // The columns a new note is stored with, in the order of the procedure's
+    // parameters (LENRLV is the number the procedure takes).
+    static const QStringList &colonne();
+
+    // `riga` must hold every column of colonne(), in any order, and no other:
+    // LENRLV, and LESEGD, LESEGA, LENRFT when they are asked for, are replaced
+    // by the numbers taken. `tabellaLavoro` must exist with those columns
     // (TabellaLavoro::prepara beforehand: DDL would end the transaction).
     // `gettone` is written with the note.
     NumeriPresi registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
@@ -64,9 +70,13 @@ public:
 private:
     NumeriPresi tentativo(const QString &gettone, const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
                           const RigaLdv &riga, const NumeriLdv &richiesti);
+    // Where each parameter's value sits in a row with `riga`'s columns.
+    const std::vector<qsizetype> &posizioni(const RigaLdv &riga);
 
     Connessione &m_conn;
     int m_ripetizioni = 0;
+    QStringList m_colonneRiga;  // the columns of the last row, and their positions
+    std::vector<qsizetype> m_posizioni;
 };
 
 } // namespace spedizioni

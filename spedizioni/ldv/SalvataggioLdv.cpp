@@ -14,40 +14,14 @@ namespace {
 using namespace ColonneDigitate;
 using namespace ValoriDigitati;
 
-// The columns of a new note in the order they are written; number, labels and
-// immediate invoice are filled under the lock.
-RigaLdv rigaDellaNota(const NuovaLdv &n)
-{
-    RigaLdv r;
-    r.aggiungi(QStringLiteral("LEFILI"), n.codiceFiliale);
-    r.aggiungi(QStringLiteral("LENRLV"), 0);
-    r.aggiungi(QStringLiteral("LEANLV"), n.dataLavoro.year());
-    r.aggiungi(QStringLiteral("LECODI"), intero(QStringLiteral("Cliente"), n.codiceCliente.trimmed(), false));
-    r.aggiungi(QStringLiteral("LEDTLV"), n.dataLavoro);
-    r.aggiungi(QStringLiteral("LESIGL"), n.utente);
-    aggiungiSpedizione(r, n);
-    r.aggiungi(QStringLiteral("LESEGD"), 0);
-    r.aggiungi(QStringLiteral("LESEGA"), 0);
-    // A delivery date that is no date stops the save.
-    r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
-    aggiungiMittente(r, n);
-    r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
-    aggiungiValori(r, n);
-    return r;
-}
-
 // The immediate invoice of freight collected from the consignee, on the typed cost.
-void aggiungiPortoAssegnato(RigaLdv &r, const NuovaLdv &n,
-                            const std::optional<RegoleLdv::ImportiPortoAssegnato> &assegnato)
+void impostaPortoAssegnato(RigaLdv &r, const NuovaLdv &n, const RegoleLdv::ImportiPortoAssegnato &assegnato)
 {
-    if (assegnato) {
-        r.aggiungi(QStringLiteral("LETOIM"), assegnato->imponibile);
-        r.aggiungi(QStringLiteral("LETOIV"), assegnato->iva);
-        r.aggiungi(QStringLiteral("LEALIQ"), assegnato->aliquota);
-        r.aggiungi(QStringLiteral("LEIMPA"), assegnato->totale);
-        r.aggiungi(QStringLiteral("LENRFT"), 0);
-        r.aggiungi(QStringLiteral("LEDTFT"), n.dataLavoro);
-    }
+    r.imposta(QStringLiteral("LETOIM"), assegnato.imponibile);
+    r.imposta(QStringLiteral("LETOIV"), assegnato.iva);
+    r.imposta(QStringLiteral("LEALIQ"), assegnato.aliquota);
+    r.imposta(QStringLiteral("LEIMPA"), assegnato.totale);
+    r.imposta(QStringLiteral("LEDTFT"), n.dataLavoro);
 }
 
 EsitoLdv esitoDi(const NumeriPresi &presi)
@@ -71,6 +45,39 @@ SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
 
 SalvataggioLdv::~SalvataggioLdv() = default;
 
+// In the order they are written; number, labels and immediate invoice are filled
+// under the lock, the invoice's amounts once the client's VAT rate is known.
+RigaLdv SalvataggioLdv::riga(const NuovaLdv &n)
+{
+    RigaLdv r;
+    r.aggiungi(QStringLiteral("LEFILI"), n.codiceFiliale);
+    r.aggiungi(QStringLiteral("LENRLV"), 0);
+    r.aggiungi(QStringLiteral("LEANLV"), n.dataLavoro.year());
+    r.aggiungi(QStringLiteral("LECODI"), intero(QStringLiteral("Cliente"), n.codiceCliente.trimmed(), false));
+    r.aggiungi(QStringLiteral("LEDTLV"), n.dataLavoro);
+    r.aggiungi(QStringLiteral("LESIGL"), n.utente);
+    aggiungiSpedizione(r, n);
+    r.aggiungi(QStringLiteral("LESEGD"), 0);
+    r.aggiungi(QStringLiteral("LESEGA"), 0);
+    // A delivery date that is no date stops the save.
+    r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
+    aggiungiMittente(r, n);
+    r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
+    aggiungiValori(r, n);
+    // Neither held goods nor a redelivery.
+    r.aggiungi(QStringLiteral("LERFGI"), 0);
+    r.aggiungi(QStringLiteral("LEANGI"), 0);
+    r.aggiungi(QStringLiteral("LERICO"), QString());
+    // Not invoiced unless the freight is collected from the consignee.
+    r.aggiungi(QStringLiteral("LETOIM"), 0);
+    r.aggiungi(QStringLiteral("LETOIV"), 0);
+    r.aggiungi(QStringLiteral("LEALIQ"), 0);
+    r.aggiungi(QStringLiteral("LEIMPA"), 0);
+    r.aggiungi(QStringLiteral("LENRFT"), 0);
+    r.aggiungi(QStringLiteral("LEDTFT"), Valore());
+    return r;
+}
+
 QString SalvataggioLdv::tabellaLavoro() const
 {
     return TabellaLavoro::ldv().nome();
@@ -92,7 +99,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     // it, before the database is touched: a bad value stops the save with
     // nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
-    const RigaLdv riga = rigaDellaNota(nota);
+    const RigaLdv riga = SalvataggioLdv::riga(nota);
 
     return esitoDi(m_conn->registra(nota.dataLavoro, [&](Connessione &conn) {
         // The client's VAT rate is read on the try's own connection.
@@ -101,7 +108,8 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
             assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
                                               AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
         ConnessioneLdv::Nota n{riga, {segnacolli, assegnato.has_value()}};
-        aggiungiPortoAssegnato(n.riga, nota, assegnato);
+        if (assegnato)
+            impostaPortoAssegnato(n.riga, nota, *assegnato);
         return n;
     }));
 }

@@ -2,6 +2,7 @@
 
 #include "ContestoLibreria.h"
 #include "ldv/NuovaLdv.h"
+#include "ldv/RigaLdv.h"
 
 #include <QString>
 #include <memory>
@@ -29,6 +30,11 @@ public:
     // outcome is unknown until the next call, which first looks its token up: a
     // note found there is the one returned, whatever `nota` holds then.
     EsitoLdv AssegnaCampiDatabase(const NuovaLdv &nota);
+
+    // The row `nota` is stored with: every column RegistrazioneLdv stores, the
+    // number and the immediate invoice left for the save to fill. A value typed
+    // that is no value of its column stops here, with nothing written.
+    static RigaLdv riga(const NuovaLdv &nota);
 
     // The workstation's work table the notes are written into.
     QString tabellaLavoro() const;

@@ -3,6 +3,7 @@
 #include "Errore.h"
 #include "TabellaLavoro.h"
 #include "ldv/RegistrazioneLdv.h"
+#include "ldv/SalvataggioLdv.h"
 
 namespace spedizioni {
 
@@ -13,15 +14,8 @@ class ComposizioneLdv : public ProvaLdv
 protected:
     RigaLdv riga(const QString &mittente = QStringLiteral("VERDI SRL")) const
     {
-        RigaLdv r;
-        r.aggiungi(QStringLiteral("LEFILI"), QStringLiteral("01"));
-        r.aggiungi(QStringLiteral("LENRLV"), 0);
-        r.aggiungi(QStringLiteral("LEANLV"), Oggi.year());
-        r.aggiungi(QStringLiteral("LECODI"), 1);
-        r.aggiungi(QStringLiteral("LEDTLV"), Oggi);
-        r.aggiungi(QStringLiteral("LEDESO"), mittente);
-        r.aggiungi(QStringLiteral("LESEGD"), 0);
-        r.aggiungi(QStringLiteral("LESEGA"), 0);
+        RigaLdv r = SalvataggioLdv::riga(note_demo::notaFranco(Oggi, QStringLiteral("PROVA")));
+        r.imposta(QStringLiteral("LEDESO"), mittente);
         return r;
     }
 };
@@ -77,6 +71,41 @@ TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
         EXPECT_EQ(k.ultimoNumSegnacollo, c.segnacollo);
     }
     EXPECT_EQ(registrazione.ripetizioni(), 0);
+}
+
+// A row that lacks a stored column, or holds one the note is not stored with, is
+// refused before the server is asked: no number taken, nothing written.
+TEST_F(ComposizioneLdv, RigaSenzaLeColonneRegistrate)
+{
+    impostaContatori(10, 100, 0);
+    auto lavoro = db->connetti();
+    const ::TabellaLavoro tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
+    tabella.prepara(*lavoro);
+    RegistrazioneLdv registrazione(*lavoro);
+
+    RigaLdv senzaMittente;
+    const RigaLdv completa = riga();
+    for (qsizetype i = 0; i < completa.colonne().size(); ++i)
+        if (completa.colonne()[i] != u"LEDESO")
+            senzaMittente.aggiungi(completa.colonne()[i], completa.valori()[size_t(i)]);
+    RigaLdv conUnaInPiu = riga();
+    conUnaInPiu.aggiungi(QStringLiteral("LENRBR"), 7);
+
+    const struct {
+        const RigaLdv &riga;
+        const char *mancano;
+    } casi[] = {{senzaMittente, "mancano: LEDESO;"}, {conUnaInPiu, "mancano: nessuna; ne sono date 53 su 52"}};
+    for (const auto &c : casi) {
+        try {
+            registrazione.registra(Oggi, tabella, c.riga);
+            ADD_FAILURE() << "la riga è stata registrata";
+        } catch (const Errore &e) {
+            EXPECT_EQ(e.numero(), NumeroErrore::ArgomentoNonValido);
+            EXPECT_TRUE(e.descrizione().contains(QString::fromUtf8(c.mancano))) << e.descrizione().toStdString();
+        }
+    }
+    EXPECT_EQ(quanteNote(), 0);
+    EXPECT_EQ(contatori().ultimoNumLdv, 10);
 }
 
 } // namespace

@@ -182,12 +182,7 @@ TEST_F(ConcorrenzaLdv, BloccoOltreLAttesaDelServer)
     });
     preso.get_future().wait();
 
-    RigaLdv riga;
-    riga.aggiungi(QStringLiteral("LEFILI"), QStringLiteral("01"));
-    riga.aggiungi(QStringLiteral("LENRLV"), 0);
-    riga.aggiungi(QStringLiteral("LEANLV"), Oggi.year());
-    riga.aggiungi(QStringLiteral("LECODI"), 1);
-    riga.aggiungi(QStringLiteral("LEDTLV"), Oggi);
+    const RigaLdv riga = SalvataggioLdv::riga(note_demo::notaFranco(Oggi, QStringLiteral("PROVA")));
     const auto inizio = steady_clock::now();
     auto salvataggio = std::async(std::launch::async, [&] {
         return registrazione.registra(Oggi, lavoro, riga).chiave;

@@ -329,19 +329,53 @@ TEST_F(SalvataggioLdvDb, ValoriNonValidi)
     EXPECT_EQ(rifiutata(negativi).descrizione(), QStringLiteral("Il numero di colli non può essere negativo."));
 }
 
-// A value the server refuses after the number was taken (a text too long for its
-// column) rolls everything back: no row, counters unchanged, a message naming the field.
+// A value the server refuses once the counters have moved (a text too long or a
+// number too large for its column) rolls everything back: no row, counters
+// unchanged, a message naming the field.
 TEST_F(SalvataggioLdvDb, RifiutoDelServerAnnullaTutto)
 {
     impostaContatori(5, 50, 3);
-    NuovaLdv n = notaFranco();
-    n.porto = 2;
-    n.destinatario = QString(81, u'A');
-    const Errore e = rifiutata(n);
-    EXPECT_EQ(e.numero(), 1406);
-    EXPECT_EQ(e.descrizione(),
-              QStringLiteral("Il testo del campo \"Ragione Sociale destinatario\" è troppo lungo: accorciarlo."));
+    const struct {
+        void (*guasta)(NuovaLdv &);
+        long numero;
+        const char *messaggio;
+    } casi[] = {
+        {[](NuovaLdv &n) { n.destinatario = QString(81, u'A'); }, 1406,
+         "Il testo del campo \"Ragione Sociale destinatario\" è troppo lungo: accorciarlo."},
+        {[](NuovaLdv &n) { n.pesoKg = QStringLiteral("1000000000"); }, 1264,
+         "Il valore del campo \"Peso in Kg\" è fuori dai limiti ammessi."},
+    };
+    for (const auto &c : casi) {
+        NuovaLdv n = notaFranco();
+        n.porto = 2;
+        c.guasta(n);
+        const Errore e = rifiutata(n);
+        EXPECT_EQ(e.numero(), c.numero);
+        EXPECT_EQ(e.descrizione(), QString::fromUtf8(c.messaggio));
+    }
     EXPECT_EQ(salva(notaFranco()).numero, 6);
+}
+
+// The server procedure takes one value for each column a note is stored with, in
+// the order RegistrazioneLdv binds them, each typed as its column in letve00f:
+// a column widened in the table and not in the procedure would refuse there what
+// the table takes.
+TEST_F(SalvataggioLdvDb, ParametriComeLeColonne)
+{
+    const Recordset parametri = conn->interroga(QStringLiteral(
+        "SELECT p.PARAMETER_NAME, p.DTD_IDENTIFIER, c.COLUMN_TYPE FROM information_schema.PARAMETERS p "
+        "LEFT JOIN information_schema.COLUMNS c ON c.TABLE_SCHEMA = p.SPECIFIC_SCHEMA AND c.TABLE_NAME = 'letve00f' "
+        "AND CONCAT('p', c.COLUMN_NAME) = p.PARAMETER_NAME "
+        "WHERE p.SPECIFIC_SCHEMA = DATABASE() AND p.SPECIFIC_NAME = 'RegistraLdv' AND p.ORDINAL_POSITION > 5 "
+        "ORDER BY p.ORDINAL_POSITION"));
+    QStringList attese = RegistrazioneLdv::colonne();
+    attese.removeAll(QStringLiteral("LENRLV"));
+    ASSERT_EQ(parametri.conteggio(), int(attese.size()));
+    for (qsizetype i = 0; i < attese.size(); ++i) {
+        const auto &riga = parametri.riga(int(i));
+        EXPECT_EQ(riga.at(0).testo(), u'p' + attese[i]);
+        EXPECT_EQ(riga.at(1).testo(), riga.at(2).testo()) << riga.at(0).testo().toStdString();
+    }
 }
 
 // A failure writing the work table, the last step, leaves no note and unchanged counters.
