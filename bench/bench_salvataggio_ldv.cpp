@@ -2,7 +2,14 @@
 // entry-window save, from 1 and from 16 processes at once, beside the minimal
 // numbered transaction (locking read, insert, counter update, commit) through
 // the same database layer. Prints the time per note of both, their ratio and
-// the statements the server received per note.
+// the statements the server received per note. The minimal transaction writes
+// the note's key only; the same transaction writing the whole note as the save
+// does is measured too, to show what the save adds beyond the note itself.
+//
+// The notes go in rounds of 2 000, the kinds one after the other in an order
+// that turns at each round, so that a machine whose speed drifts while the
+// benchmark runs weighs on all alike: each ratio printed is the median of the
+// rounds' ratios, each round's beside it.
 //
 // The processes are this program started again as workers (ProcessiLavoratori):
 // each opens its connection and stores one note to warm up, then waits for the
@@ -20,7 +27,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -33,6 +42,8 @@ using namespace spedizioni;
 namespace {
 
 constexpr int NoteTotali = 10000;
+constexpr int Giri = 5;
+constexpr int NotePerGiro = NoteTotali / Giri;
 constexpr int Processi[] = {1, 16};
 const QDate Giorno(2025, 3, 10);
 
@@ -50,34 +61,57 @@ Nota salvataggio(const ContestoLibreria &contesto, int &ripetizioni)
     };
 }
 
-Nota transazioneMinima(const ContestoLibreria &contesto, int &)
+// The minimal numbered transaction: the settings row locked, a row written with
+// the number, the counter moved on. `riga` is the row: the three key columns, or
+// the whole note the save writes.
+Nota transazioneMinima(const ContestoLibreria &contesto, const RigaLdv &riga)
 {
     struct Stato {
         Connessione conn;
         Istruzione blocca, inserisci, aggiorna;
-        explicit Stato(const QString &stringa)
+        RigaLdv riga;
+        Stato(const QString &stringa, const RigaLdv &r)
             : conn(stringa),
               blocca(conn, QStringLiteral("SELECT idTabella, UltimoNumLDV FROM ekolvexfzn_tabge00f "
                                           "ORDER BY idTabella LIMIT 1 FOR UPDATE")),
-              inserisci(conn, QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV) VALUES (?, ?, ?)")),
-              aggiorna(conn, QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ? WHERE idTabella = ?"))
+              inserisci(conn, QStringLiteral("INSERT INTO letve00f (%1) VALUES (?%2)")
+                                  .arg(r.colonne().join(QStringLiteral(", ")),
+                                       QStringLiteral(", ?").repeated(r.colonne().size() - 1))),
+              aggiorna(conn, QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ? WHERE idTabella = ?")),
+              riga(r)
         {
         }
     };
-    auto s = std::make_shared<Stato>(contesto.PercorsoDatabase);
+    auto s = std::make_shared<Stato>(contesto.PercorsoDatabase, riga);
     return [s] {
         Transazione t(s->conn);
         const Recordset r = s->blocca.interroga();
         const qint64 numero = r.campo(1).intero() + 1;
-        s->inserisci.esegui({QStringLiteral("01"), numero, 2025});
+        s->riga.imposta(QStringLiteral("LENRLV"), numero);
+        s->inserisci.esegui(s->riga.valori());
         s->aggiorna.esegui({numero, r.campo(0).intero()});
         t.conferma();
     };
 }
 
+Nota chiaveMinima(const ContestoLibreria &contesto, int &)
+{
+    RigaLdv chiave;
+    chiave.aggiungi(QStringLiteral("LEFILI"), QStringLiteral("01"));
+    chiave.aggiungi(QStringLiteral("LENRLV"), 0);
+    chiave.aggiungi(QStringLiteral("LEANLV"), Giorno.year());
+    return transazioneMinima(contesto, chiave);
+}
+
+Nota notaIntera(const ContestoLibreria &contesto, int &)
+{
+    return transazioneMinima(contesto, SalvataggioLdv::riga(note_demo::notaFranco(Giorno, QStringLiteral("BENCH"))));
+}
+
 const std::map<QString, Nota (*)(const ContestoLibreria &, int &)> Tipi = {
     {QStringLiteral("SalvataggioLdv"), salvataggio},
-    {QStringLiteral("TransazioneMinima"), transazioneMinima},
+    {QStringLiteral("TransazioneMinima"), chiaveMinima},
+    {QStringLiteral("MinimaNotaIntera"), notaIntera},
 };
 
 // The worker: warms up, says "pronto", waits for "via", stores its notes and
@@ -118,7 +152,7 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
     for (auto _ : state) {
         ProcessiLavoratori lavoratori;
         for (int i = 0; i < banco->processi; ++i)
-            lavoratori.avvia(tipo, banco->contesto, {QString::number(NoteTotali / banco->processi)});
+            lavoratori.avvia(tipo, banco->contesto, {QString::number(NotePerGiro / banco->processi)});
         lavoratori.pronti();
         // What reading the count itself sends, to be taken off.
         const qint64 letturaPrima = istruzioniRicevute(*banco);
@@ -135,7 +169,7 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
         }
         state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
         state.counters["istruzioni_per_nota"] =
-            double(istruzioniRicevute(*banco) - istruzioniPrima - lettura) / NoteTotali;
+            double(istruzioniRicevute(*banco) - istruzioniPrima - lettura) / NotePerGiro;
         lavoratori.basta(120000);
     }
 }
@@ -148,7 +182,7 @@ public:
     {
         for (const Run &r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tempi[r.run_name.function_name] = {r.GetAdjustedRealTime() / NoteTotali,
+                tempi[r.run_name.function_name] = {r.GetAdjustedRealTime() / NotePerGiro,
                                                    r.counters.at("istruzioni_per_nota").value};
         ConsoleReporter::ReportRuns(runs);
     }
@@ -162,6 +196,17 @@ public:
 std::string nome(const QString &tipo, int processi)
 {
     return QStringLiteral("%1/processi:%2").arg(tipo).arg(processi).toStdString();
+}
+
+std::string nome(const QString &tipo, int processi, int giro)
+{
+    return nome(tipo, processi) + "/giro:" + std::to_string(giro);
+}
+
+double mediana(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
 qint64 contatore(const Banco &b)
@@ -187,7 +232,9 @@ int main(int argc, char **argv)
     const QString ini = cartella.filePath(QStringLiteral("imp"));
     note_demo::scriviModelloTabellaLavoro(ini);
 
-    // A fresh company for every run, so that each one starts from note 1.
+    // A company for each kind and number of processes, its rounds one after the other.
+    const QString Salvataggio = QStringLiteral("SalvataggioLdv"), Minima = QStringLiteral("TransazioneMinima"),
+                  NotaIntera = QStringLiteral("MinimaNotaIntera");
     std::map<std::string, Banco> banchi;
     for (int processi : Processi) {
         for (const auto &[tipo, _] : Tipi) {
@@ -196,30 +243,58 @@ int main(int argc, char **argv)
             b.contesto.PercorsoDatabase = b.db->stringaConnessione();
             b.contesto.PercorsoFileIni = ini;
             b.processi = processi;
-            benchmark::RegisterBenchmark(nome(tipo, processi).c_str(), esegui, tipo, &b)
-                ->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+        }
+        for (int giro = 0; giro < Giri; ++giro) {
+            QStringList ordine = {Salvataggio, Minima, NotaIntera};
+            std::rotate(ordine.begin(), ordine.begin() + giro % ordine.size(), ordine.end());
+            for (const QString &tipo : ordine)
+                benchmark::RegisterBenchmark(nome(tipo, processi, giro).c_str(), esegui, tipo,
+                                             &banchi[nome(tipo, processi)])
+                    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
         }
     }
 
     Raccolta raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);
 
-    std::printf("\nTempo per nota (µs, tempo reale diviso per le note registrate) e istruzioni ricevute per nota:\n");
-    std::printf("%-9s %12s %12s %10s %12s %12s %12s\n", "processi", "salvataggio", "minima", "rapporto", "note/s",
-                "istr.salv.", "istr.minima");
-    for (int processi : Processi) {
-        const auto s = raccolta.tempi.find(nome(QStringLiteral("SalvataggioLdv"), processi));
-        const auto m = raccolta.tempi.find(nome(QStringLiteral("TransazioneMinima"), processi));
-        if (s == raccolta.tempi.end() || m == raccolta.tempi.end())
-            continue;
-        std::printf("%-9d %12.1f %12.1f %10.2f %12.0f %12.1f %12.1f\n", processi, s->second.perNota,
-                    m->second.perNota, s->second.perNota / m->second.perNota, 1e6 / s->second.perNota,
-                    s->second.istruzioni, m->second.istruzioni);
+    std::printf("\nTempo per nota (µs, tempo reale diviso per le note registrate) e istruzioni ricevute per nota,\n"
+                "in %d giri di %d note; ogni rapporto è la mediana dei rapporti dei giri.\n", Giri, NotePerGiro);
+    // The save beside one minimal transaction, round by round.
+    const auto confronta = [&](const QString &minima, int processi) {
+        Raccolta::Tempo s, m;
+        std::vector<double> rapporti;
+        QStringList giri;
+        for (int giro = 0; giro < Giri; ++giro) {
+            const auto gs = raccolta.tempi.find(nome(Salvataggio, processi, giro));
+            const auto gm = raccolta.tempi.find(nome(minima, processi, giro));
+            if (gs == raccolta.tempi.end() || gm == raccolta.tempi.end())
+                continue;
+            s.perNota += gs->second.perNota / Giri;
+            m.perNota += gm->second.perNota / Giri;
+            s.istruzioni = gs->second.istruzioni;
+            m.istruzioni = gm->second.istruzioni;
+            rapporti.push_back(gs->second.perNota / gm->second.perNota);
+            giri << QString::number(rapporti.back(), 'f', 2);
+        }
+        if (!rapporti.empty())
+            std::printf("%-9d %12.1f %12.1f %10.2f %12.0f %12.1f %12.1f   %s\n", processi, s.perNota, m.perNota,
+                        mediana(rapporti), 1e6 / s.perNota, s.istruzioni, m.istruzioni, qPrintable(giri.join(u' ')));
+    };
+    const std::pair<QString, const char *> minime[] = {
+        {Minima, "transazione minima: riga bloccata, nota con la sola chiave, contatore, conferma"},
+        {NotaIntera, "transazione minima che scrive la nota intera, come il salvataggio"},
+    };
+    for (const auto &[minima, descrizione] : minime) {
+        std::printf("\nConfronto con la %s:\n", descrizione);
+        std::printf("%-9s %12s %12s %10s %12s %12s %12s   %s\n", "processi", "salvataggio", "minima", "rapporto",
+                    "note/s", "istr.salv.", "istr.minima", "rapporti dei giri");
+        for (int processi : Processi)
+            confronta(minima, processi);
     }
-    // Each process stores one note before the start besides its share.
+    // Each process stores one note before the start of each round besides its share.
     for (const auto &[chiave, b] : banchi)
         std::printf("%s: UltimoNumLDV = %lld (attese %d)\n", chiave.c_str(), static_cast<long long>(contatore(b)),
-                    NoteTotali + b.processi);
+                    Giri * (NotePerGiro + b.processi));
     std::printf("transazioni ripetute dopo attesa di blocco o stallo: %d\n", ripetizioni.load());
     benchmark::Shutdown();
     return 0;
