@@ -16,14 +16,39 @@ namespace spedizioni {
 
 namespace {
 
-// Gettone, data, segnacolli, fattura, tabella di lavoro, then one value per
-// column but LENRLV.
-const QString SqlRegistra = QStringLiteral("CALL RegistraLdv(?, ?, ?, ?, ?%1)")
-                                .arg(QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+// The columns the server function fills, with the member of its result that holds each.
+const std::pair<const char16_t *, const char16_t *> NumeriDellaFunzione[] = {
+    {u"LENRLV", u"numero"}, {u"LESEGD", u"segnacolloPrimo"}, {u"LESEGA", u"segnacolloUltimo"}, {u"LENRFT", u"fattura"}};
+
+const char16_t *numeroDellaFunzione(const QString &colonna)
+{
+    for (const auto &[c, membro] : NumeriDellaFunzione)
+        if (colonna == c)
+            return membro;
+    return nullptr;
+}
+
+// The whole save as one statement: the work table's row, whose numbers come from
+// RegistraLdv (gettone, data, segnacolli, fattura, then every column but LENRLV),
+// which stores the note. The derived table is filled once, before the row is made.
+QString istruzioneRegistra(const TabellaLavoro &lavoro)
+{
+    QStringList valori;
+    for (const QString &c : RegistrazioneLdv::colonne()) {
+        const char16_t *membro = numeroDellaFunzione(c);
+        valori << (membro ? QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(QString::fromUtf16(membro))
+                          : QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT RegistraLdv(?, ?, ?, ?%4) AS numeri LIMIT 1) "
+                          "AS r RETURNING LENRLV, LESEGD, LESEGA, LENRFT")
+        .arg(lavoro.identificatore(), RegistrazioneLdv::colonne().join(QStringLiteral(", ")),
+             valori.join(QStringLiteral(", ")),
+             QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+}
 
 const QString Origine = QStringLiteral("Registrazione lettera di vettura");
 
-// The procedure's own refusals (SQLSTATE 45000) by their error number.
+// The function's own refusals (SQLSTATE 45000) by their error number.
 constexpr long RifiutoDataLdv = NumeroErrore::DatoNonValido;
 constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
 
@@ -39,14 +64,14 @@ constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
                                     "numerare la lettera di vettura."));
     QString duplicato;
     if (e.chiaveDuplicata()) {
-        // The procedure leaves the number it was writing in the session.
+        // The function leaves the number it was writing in the session.
         const Valore numero = conn.scalare(QStringLiteral("SELECT @kolvex_ldv_numero"));
         duplicato = QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
                                    "Controllare l'ultimo numero lettera di vettura nella tabella generale")
                         .arg(numero.testo(), riga.valore(QStringLiteral("LEANLV")).testo(),
                              riga.valore(QStringLiteral("LEFILI")).testo());
     }
-    // A value the procedure's parameter refused names the parameter: pLEDEST for LEDEST.
+    // A value the function's parameter refused names the parameter: pLEDEST for LEDEST.
     const auto didascalia = [](const QString &nome) {
         const bool parametro = nome.startsWith(u'p') && RegistrazioneLdv::colonne().contains(nome.mid(1));
         return DidascaliaColonna(parametro ? nome.mid(1) : nome);
@@ -83,9 +108,14 @@ QString RegistrazioneLdv::nuovoGettone()
 NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                                        const NumeriLdv &richiesti, const QString &gettone)
 {
-    // Joining the caller's transaction: a failure is the caller's to handle.
-    if (m_conn.inTransazione())
-        return tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
+    // Joining the caller's transaction: a failure is the caller's to handle, and
+    // fails the caller's transaction.
+    if (m_conn.inTransazione()) {
+        Transazione transazione(m_conn);
+        NumeriPresi presi = tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
+        transazione.conferma();
+        return presi;
+    }
     for (int tentativo = 1;; ++tentativo) {
         try {
             return this->tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
@@ -111,7 +141,7 @@ const std::vector<qsizetype> &RegistrazioneLdv::posizioni(const RigaLdv &riga)
                                           [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
         if (trovata == riga.colonne().end())
             mancanti << c;
-        else if (c != u"LENRLV")
+        else
             posizioni.push_back(trovata - riga.colonne().begin());
     }
     if (!mancanti.isEmpty() || riga.colonne().size() != colonne().size())
@@ -130,27 +160,46 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
                                         const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
                                         const NumeriLdv &richiesti)
 {
-    Parametri parametri{gettone, dataNota, richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
-                        richiesti.fatturaImmediata, tabellaLavoro.nome()};
-    for (qsizetype i : posizioni(riga))
-        parametri.push_back(riga.valori()[size_t(i)]);
+    const std::vector<qsizetype> &posizione = posizioni(riga);
+    const auto valore = [&](qsizetype i) { return riga.valori()[size_t(posizione[size_t(i)])]; };
+    Parametri parametri;
+    parametri.reserve(size_t(2 * colonne().size()));
+    // The work table's row, then the function's arguments.
+    for (qsizetype i = 0; i < colonne().size(); ++i)
+        if (!numeroDellaFunzione(colonne()[i]))
+            parametri.push_back(valore(i));
+    parametri.insert(parametri.end(), {gettone, dataNota,
+                                       richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
+                                       richiesti.fatturaImmediata});
+    for (qsizetype i = 0; i < colonne().size(); ++i)
+        if (colonne()[i] != u"LENRLV")
+            parametri.push_back(valore(i));
 
-    Transazione transazione(m_conn);
+    if (m_lavoro != tabellaLavoro.nome()) {
+        m_istruzione = istruzioneRegistra(tabellaLavoro);
+        m_lavoro = tabellaLavoro.nome();
+    }
     Recordset r;
     try {
-        r = m_conn.preparata(SqlRegistra).interroga(parametri);
+        r = m_conn.preparata(m_istruzione).interroga(parametri);
     } catch (const ErroreDatabase &e) {
         if (e.attesaBloccoScaduta() || e.stallo() || e.serverNonRisponde())
             throw;
+        // The same save sent before on a connection that was then lost went on
+        // running on the server and stored its note: that note is this save's.
+        if (e.chiaveDuplicata() && e.descrizione().contains(gettone))
+            if (const std::optional<NumeriPresi> salvata = cerca(m_conn, gettone))
+                return *salvata;
         segnala(m_conn, e, riga);
     }
-    transazione.conferma();
 
     NumeriPresi presi;
     presi.chiave = {riga.valore(QStringLiteral("LEFILI")).testo(), r.campo(0).intero(),
                     int(riga.valore(QStringLiteral("LEANLV")).intero())};
-    presi.segnacolli = {r.campo(1).intero(), r.campo(2).intero()};
-    presi.fatturaImmediata = r.campo(3).intero();
+    if (richiesti.segnacolli)
+        presi.segnacolli = {r.campo(1).intero(), r.campo(2).intero()};
+    if (richiesti.fatturaImmediata)
+        presi.fatturaImmediata = r.campo(3).intero();
     return presi;
 }
 

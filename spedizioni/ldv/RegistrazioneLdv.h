@@ -26,14 +26,19 @@ struct NumeriPresi {
     qint64 fatturaImmediata = 0;
 };
 
-// Stores a numbered note on one connection through the server's procedure
-// RegistraLdv, in one round trip: the number (and labels and invoice number when
-// asked) taken under the counters' lock, the date rule, the note in `letve00f`,
-// the same values in the workstation's work table, and the save's token. Inside a transaction open on the connection it
-// joins it; otherwise it runs in one of its own, which a lock wait timeout or
-// deadlock repeats a few times before it is reported. A failure leaves neither
-// row nor a changed counter. A lost connection is the caller's: it opened the
-// connection, it opens it again and asks `cerca` whether the token was stored.
+// Stores a numbered note on one connection in one statement, one round trip: the
+// workstation's work-table row, whose numbers come from the server function
+// RegistraLdv, which takes them under the counters' lock (the number, and labels
+// and invoice number when asked), applies the date rule and writes the note into
+// `letve00f` with the save's token. One statement is undone whole when any part
+// fails. Inside a transaction open on the connection it joins it (a failure then
+// fails the caller's transaction); otherwise it is a transaction of its own, which
+// a lock wait timeout or deadlock repeats a few times before it is reported. A
+// failure leaves neither row nor a changed counter. A lost connection is the
+// caller's: it opened the connection, it opens it again and asks `cerca` whether
+// the token was stored. The statement sent before may still be running on the
+// server then, and store its note after `cerca` found none: the save tried again
+// with the same token then finds the token taken, and reports that note.
 class RegistrazioneLdv
 {
 public:
@@ -47,8 +52,8 @@ public:
     // A new token for one save: the same token for every try of that save.
     static QString nuovoGettone();
 
-    // The columns a new note is stored with, in the order of the procedure's
-    // parameters (LENRLV is the number the procedure takes).
+    // The columns a new note is stored with, in the order of the function's
+    // parameters (LENRLV is the number the function takes).
     static const QStringList &colonne();
 
     // `riga` must hold every column of colonne(), in any order, and no other:
@@ -77,6 +82,8 @@ private:
     int m_ripetizioni = 0;
     QStringList m_colonneRiga;  // the columns of the last row, and their positions
     std::vector<qsizetype> m_posizioni;
+    QString m_lavoro;  // the work table of the statement kept, and the statement
+    QString m_istruzione;
 };
 
 } // namespace spedizioni

@@ -108,6 +108,30 @@ TEST_F(ComposizioneLdv, RigaSenzaLeColonneRegistrate)
     EXPECT_EQ(contatori().ultimoNumLdv, 10);
 }
 
+// A save sent again with the token of one already stored (the first sending went
+// on running on the server after its connection was lost, and stored its note
+// after the look-up found none) reports that note: no second note, no number
+// taken, its labels as stored.
+TEST_F(ComposizioneLdv, GettoneGiaRegistrato)
+{
+    impostaContatori(10, 100, 0);
+    auto lavoro = db->connetti();
+    const ::TabellaLavoro tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
+    tabella.prepara(*lavoro);
+    RegistrazioneLdv registrazione(*lavoro);
+    const QString gettone = RegistrazioneLdv::nuovoGettone();
+
+    const NumeriPresi prima = registrazione.registra(Oggi, tabella, riga(), {qint64(2), false}, gettone);
+    const NumeriPresi ancora = registrazione.registra(Oggi, tabella, riga(), {qint64(2), false}, gettone);
+    EXPECT_EQ(ancora.chiave, prima.chiave);
+    EXPECT_EQ(ancora.segnacolli.primo, 101);
+    EXPECT_EQ(ancora.segnacolli.ultimo, 102);
+    EXPECT_EQ(quanteNote(), 1);
+    EXPECT_EQ(righeLavoro().conteggio(), 1);
+    EXPECT_EQ(contatori().ultimoNumLdv, 11);
+    EXPECT_EQ(contatori().ultimoNumSegnacollo, 102);
+}
+
 } // namespace
 
 } // namespace spedizioni

@@ -29,13 +29,16 @@ protected:
     std::unique_ptr<ProxyTcp> proxy;
 };
 
-// The connection cut right after the server received the start of the
-// transaction, the call that writes the note, or the COMMIT (the note stored,
-// its reply lost): each time the save reports one note, stored once under the
-// number and labels it reports, and the counters moved once.
+// The statement that stores a note, its work-table row with it.
+const char *const Registrazione = "INSERT INTO `PCPROVALDV`";
+
+// The connection cut right after the server received the look-up of the work
+// table (nothing stored yet) or the statement that stores the note (stored, its
+// reply lost): each time the save reports one note, stored once under the number
+// and labels it reports, and the counters moved once.
 TEST_F(SalvataggioTagliato, UnaNotaSolaDopoIlTaglio)
 {
-    const char *const tagli[] = {"START TRANSACTION", "CALL RegistraLdv", "COMMIT"};
+    const char *const tagli[] = {"SELECT TABLE_NAME, COLUMN_NAME", Registrazione};
     qint64 numero = 0;
     for (const char *istruzione : tagli) {
         SCOPED_TRACE(istruzione);
@@ -60,16 +63,15 @@ TEST_F(SalvataggioTagliato, UnaNotaSolaDopoIlTaglio)
 }
 
 // A note handed over by another library, its connection cut right after the
-// server received the start of the transaction, the call that writes the note,
-// the COMMIT (the note stored, its reply lost) or the removal of its work-table
-// row: each time one note, stored once under the number returned, its row gone
-// from the work table, the counter moved once.
+// server received the statement that stores the note (stored, its reply lost) or
+// the removal of its work-table row: each time one note, stored once under the
+// number returned, its row gone from the work table, the counter moved once.
 TEST_F(SalvataggioTagliato, NotaDaRecordUnaSolaDopoIlTaglio)
 {
     notaEsistente(1, 2024, QDate(2024, 6, 1));
     Recordset copiata = nota(1, 2024);
     copiata.primo();
-    const char *const tagli[] = {"START TRANSACTION", "CALL RegistraLdv", "COMMIT", "DELETE"};
+    const char *const tagli[] = {Registrazione, "DELETE"};
     qint64 numero = 0;
     for (const char *istruzione : tagli) {
         SCOPED_TRACE(istruzione);
@@ -88,15 +90,17 @@ TEST_F(SalvataggioTagliato, NotaDaRecordUnaSolaDopoIlTaglio)
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggildv")).intero(), numero);
 }
 
-// The COMMIT reached the server, then the server could not be reached again
-// for as long as the save keeps trying: the clerk is told. At the next press,
+// The statement that stores the note reached the server, then the server could
+// not be reached again for as long as the save keeps trying: the clerk is told. At the next press,
 // with the server back, the note the lost COMMIT stored is the one reported,
 // whatever the screen holds then, and no second note is stored.
 TEST_F(SalvataggioTagliato, EsitoIgnotoChiaritoAllaPressioneSeguente)
 {
+    // Another window's note first; this window's statement is then prepared on
+    // its own connection at the save, where the proxy sees it.
+    EXPECT_EQ(SalvataggioLdv(contesto).AssegnaCampiDatabase(notaFranco()).numero, 1);
     SalvataggioLdv s(contesto);
-    EXPECT_EQ(s.AssegnaCampiDatabase(notaFranco()).numero, 1);
-    proxy->tagliaDopo("COMMIT");
+    proxy->tagliaDopo(Registrazione);
     proxy->rifiuta(true);
     try {
         s.AssegnaCampiDatabase(notaFranco());

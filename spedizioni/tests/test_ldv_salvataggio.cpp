@@ -356,9 +356,9 @@ TEST_F(SalvataggioLdvDb, RifiutoDelServerAnnullaTutto)
     EXPECT_EQ(salva(notaFranco()).numero, 6);
 }
 
-// The server procedure takes one value for each column a note is stored with, in
+// The server function takes one value for each column a note is stored with, in
 // the order RegistrazioneLdv binds them, each typed as its column in letve00f:
-// a column widened in the table and not in the procedure would refuse there what
+// a column widened in the table and not in the function would refuse there what
 // the table takes.
 TEST_F(SalvataggioLdvDb, ParametriComeLeColonne)
 {
@@ -366,7 +366,7 @@ TEST_F(SalvataggioLdvDb, ParametriComeLeColonne)
         "SELECT p.PARAMETER_NAME, p.DTD_IDENTIFIER, c.COLUMN_TYPE FROM information_schema.PARAMETERS p "
         "LEFT JOIN information_schema.COLUMNS c ON c.TABLE_SCHEMA = p.SPECIFIC_SCHEMA AND c.TABLE_NAME = 'letve00f' "
         "AND CONCAT('p', c.COLUMN_NAME) = p.PARAMETER_NAME "
-        "WHERE p.SPECIFIC_SCHEMA = DATABASE() AND p.SPECIFIC_NAME = 'RegistraLdv' AND p.ORDINAL_POSITION > 5 "
+        "WHERE p.SPECIFIC_SCHEMA = DATABASE() AND p.SPECIFIC_NAME = 'RegistraLdv' AND p.ORDINAL_POSITION > 4 "
         "ORDER BY p.ORDINAL_POSITION"));
     QStringList attese = RegistrazioneLdv::colonne();
     attese.removeAll(QStringLiteral("LENRLV"));

@@ -1,7 +1,7 @@
 // Many workstations storing notes while the server is killed and started again,
-// some of them through a proxy that cuts their connection after COMMIT: every
-// number reported is stored once, with the note it was reported for, and no
-// note is stored twice.
+// some of them through a proxy that cuts their connection after the statement
+// that stores a note: every number reported is stored once, with the note it was
+// reported for, and no note is stored twice.
 
 #include "aiuto_note_demo.h"
 
@@ -109,8 +109,7 @@ struct Riportata {
 
 // 16 processes store notes, two of them copies handed over by another library;
 // 4 reach the server through a proxy that, again and again, cuts the connection
-// right after forwarding a COMMIT (now and then after the call that writes the
-// note). Ten times the server is killed (SIGKILL) and started again while they
+// right after forwarding the statement that stores a note. Ten times the server is killed (SIGKILL) and started again while they
 // save; once it stays down past the saves' tries, so that they report a server
 // that does not answer and are pressed again. Then: the notes are numbered 1..N
 // without a gap, each number was reported once, for the note stored under it
@@ -126,7 +125,8 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     constexpr int Fette = 5;  // of 200 ms of saving before each kill
     constexpr int UccisioneLunga = 5;
     const std::set<int> DaRecord = {3, 15};
-    const char *const Tagli[] = {"COMMIT", "COMMIT", "CALL RegistraLdv", "COMMIT", "COMMIT"};
+    // The statement that stores a note, for any workstation's work table.
+    const char *const Taglio = "INSERT INTO `";
     QElapsedTimer tempo;
     tempo.start();
 
@@ -162,7 +162,7 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     for (int u = 0; u < Uccisioni; ++u) {
         qint64 note = 0;
         for (int f = 0; f < Fette || (note == notePrima && f < Fette * 5); ++f) {
-            proxy.tagliaDopo(Tagli[f % Fette]);
+            proxy.tagliaDopo(Taglio);
             lavoratori.raccogli(200);
             note = contaNote();
         }
@@ -259,7 +259,7 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     }
     Sistema::impostaNomeComputer(std::nullopt);
 
-    std::printf("%d note da %d processi, %d tagli dopo COMMIT o CALL, %d uccisioni del server, %d salvataggi "
+    std::printf("%d note da %d processi, %d tagli dopo la registrazione, %d uccisioni del server, %d salvataggi "
                 "senza risposta ripetuti, %.1f s\n",
                 attese, Processi, proxy.tagli(), Uccisioni, senzaRisposta, double(tempo.elapsed()) / 1000);
 }
