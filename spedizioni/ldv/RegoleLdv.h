@@ -22,7 +22,7 @@ constexpr int PortoAssegnato = 2;
 // Error 514: the note's number or date is out of sequence.
 Errore ErroreDataLdvNonValida();
 
-// The date rule is applied by the server while it numbers the note (procedure
+// The date rule is applied by the server while it numbers the note (function
 // RegistraLdv): a note numbered n and dated d may be stored unless a note
 // numbered n - 1 of the same year (any branch) bears a later date.
 

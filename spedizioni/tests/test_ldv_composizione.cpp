@@ -5,19 +5,44 @@
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/SalvataggioLdv.h"
 
+#include <memory>
+#include <optional>
+
 namespace spedizioni {
 
 namespace {
 
+// Notes stored on a connection of their own, counters at note 10 and label 100.
 class ComposizioneLdv : public ProvaLdv
 {
 protected:
+    void SetUp() override
+    {
+        ProvaLdv::SetUp();
+        impostaContatori(10, 100, 0);
+        lavoro = db->connetti();
+        tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
+        tabella->prepara(*lavoro);
+        registrazione = std::make_unique<RegistrazioneLdv>(*lavoro);
+    }
+
+    void TearDown() override
+    {
+        registrazione.reset();
+        lavoro.reset();
+        ProvaLdv::TearDown();
+    }
+
     RigaLdv riga(const QString &mittente = QStringLiteral("VERDI SRL")) const
     {
         RigaLdv r = SalvataggioLdv::riga(note_demo::notaFranco(Oggi, QStringLiteral("PROVA")));
         r.imposta(QStringLiteral("LEDESO"), mittente);
         return r;
     }
+
+    std::unique_ptr<Connessione> lavoro;
+    std::optional<::TabellaLavoro> tabella;
+    std::unique_ptr<RegistrazioneLdv> registrazione;
 };
 
 // Notes stored inside a transaction the caller opened join it: nothing is
@@ -25,12 +50,6 @@ protected:
 // the others and the numbers they took.
 TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
 {
-    impostaContatori(10, 100, 0);
-    auto lavoro = db->connetti();
-    const ::TabellaLavoro tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
-    tabella.prepara(*lavoro);
-    RegistrazioneLdv registrazione(*lavoro);
-
     enum class Fine { Confermata, NonConfermata, NotaRifiutata };
     const struct {
         Fine fine;
@@ -43,16 +62,16 @@ TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
     for (const auto &c : casi) {
         {
             Transazione t(*lavoro);
-            const NumeriPresi a = registrazione.registra(Oggi, tabella, riga(), {qint64(2), false});
+            const NumeriPresi a = registrazione->registra(Oggi, *tabella, riga(), {qint64(2), false});
             EXPECT_EQ(a.chiave.numero, 11);
             EXPECT_EQ(a.segnacolli.primo, 101);
             if (c.fine == Fine::NotaRifiutata) {
-                // Too long for its column: refused after the numbers were taken.
-                EXPECT_THROW(registrazione.registra(Oggi, tabella, riga(QString(81, u'M')), {qint64(3), false}),
+                // Too long for its column: refused, and the caller's transaction with it.
+                EXPECT_THROW(registrazione->registra(Oggi, *tabella, riga(QString(81, u'M')), {qint64(3), false}),
                              Errore);
                 EXPECT_THROW(t.conferma(), Errore);
             } else {
-                const NumeriPresi b = registrazione.registra(Oggi, tabella, riga(), {qint64(3), false});
+                const NumeriPresi b = registrazione->registra(Oggi, *tabella, riga(), {qint64(3), false});
                 EXPECT_EQ(b.chiave.numero, 12);
                 EXPECT_EQ(b.segnacolli.primo, 103);
                 EXPECT_EQ(b.segnacolli.ultimo, 105);
@@ -70,19 +89,13 @@ TEST_F(ComposizioneLdv, NoteNellaTransazioneDelChiamante)
         EXPECT_EQ(k.ultimoNumLdv, c.ldv);
         EXPECT_EQ(k.ultimoNumSegnacollo, c.segnacollo);
     }
-    EXPECT_EQ(registrazione.ripetizioni(), 0);
+    EXPECT_EQ(registrazione->ripetizioni(), 0);
 }
 
 // A row that lacks a stored column, or holds one the note is not stored with, is
 // refused before the server is asked: no number taken, nothing written.
 TEST_F(ComposizioneLdv, RigaSenzaLeColonneRegistrate)
 {
-    impostaContatori(10, 100, 0);
-    auto lavoro = db->connetti();
-    const ::TabellaLavoro tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
-    tabella.prepara(*lavoro);
-    RegistrazioneLdv registrazione(*lavoro);
-
     RigaLdv senzaMittente;
     const RigaLdv completa = riga();
     for (qsizetype i = 0; i < completa.colonne().size(); ++i)
@@ -97,7 +110,7 @@ TEST_F(ComposizioneLdv, RigaSenzaLeColonneRegistrate)
     } casi[] = {{senzaMittente, "mancano: LEDESO;"}, {conUnaInPiu, "mancano: nessuna; ne sono date 53 su 52"}};
     for (const auto &c : casi) {
         try {
-            registrazione.registra(Oggi, tabella, c.riga);
+            registrazione->registra(Oggi, *tabella, c.riga);
             ADD_FAILURE() << "la riga è stata registrata";
         } catch (const Errore &e) {
             EXPECT_EQ(e.numero(), NumeroErrore::ArgomentoNonValido);
@@ -114,15 +127,10 @@ TEST_F(ComposizioneLdv, RigaSenzaLeColonneRegistrate)
 // taken, its labels as stored.
 TEST_F(ComposizioneLdv, GettoneGiaRegistrato)
 {
-    impostaContatori(10, 100, 0);
-    auto lavoro = db->connetti();
-    const ::TabellaLavoro tabella = ::TabellaLavoro::ldv(contesto.PercorsoFileIni);
-    tabella.prepara(*lavoro);
-    RegistrazioneLdv registrazione(*lavoro);
     const QString gettone = RegistrazioneLdv::nuovoGettone();
 
-    const NumeriPresi prima = registrazione.registra(Oggi, tabella, riga(), {qint64(2), false}, gettone);
-    const NumeriPresi ancora = registrazione.registra(Oggi, tabella, riga(), {qint64(2), false}, gettone);
+    const NumeriPresi prima = registrazione->registra(Oggi, *tabella, riga(), {qint64(2), false}, gettone);
+    const NumeriPresi ancora = registrazione->registra(Oggi, *tabella, riga(), {qint64(2), false}, gettone);
     EXPECT_EQ(ancora.chiave, prima.chiave);
     EXPECT_EQ(ancora.segnacolli.primo, 101);
     EXPECT_EQ(ancora.segnacolli.ultimo, 102);
