@@ -136,7 +136,8 @@ struct Banco {
     int processi = 1;
 };
 
-std::atomic<int> ripetizioni{0};
+// Transactions the workers repeated, summed over every run.
+int transazioniRipetute = 0;
 
 qint64 istruzioniRicevute(const Banco &b)
 {
@@ -165,7 +166,7 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
             const QString fatto = lavoratori.riga(i);
             if (!fatto.startsWith(u"fatto "))
                 throw std::runtime_error("un processo lavoratore non ha finito");
-            ripetizioni += fatto.mid(6).toInt();
+            transazioniRipetute += fatto.mid(6).toInt();
         }
         state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
         state.counters["istruzioni_per_nota"] =
@@ -295,7 +296,7 @@ int main(int argc, char **argv)
     for (const auto &[chiave, b] : banchi)
         std::printf("%s: UltimoNumLDV = %lld (attese %d)\n", chiave.c_str(), static_cast<long long>(contatore(b)),
                     Giri * (NotePerGiro + b.processi));
-    std::printf("transazioni ripetute dopo attesa di blocco o stallo: %d\n", ripetizioni.load());
+    std::printf("transazioni ripetute dopo attesa di blocco o stallo: %d\n", transazioniRipetute);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,4 +1,4 @@
-# A library's domain target (rules, reads, saves) links QtCore and Comune only.
+# A library's domain target (rules, reads, saves) links no Qt Gui, Widgets or PrintSupport.
 # kolvex_dominio(<target>) marks a target as domain: at the end of the
 # configuration every library it reaches through its links is walked, and the
 # configuration fails when one of them is a Qt graphics module; the target is
@@ -69,7 +69,7 @@ function(_kolvex_verifica_dominio bersaglio)
       if(c MATCHES "${KOLVEX_MODULI_GRAFICI}")
         message(FATAL_ERROR
           "Domain target ${bersaglio} links ${c} (${catena_${id_corrente}} -> ${c}): "
-          "a domain target links QtCore and Comune only.")
+          "a domain target links no Qt Gui, Widgets or PrintSupport.")
       endif()
       string(MAKE_C_IDENTIFIER "${c}" id_c)
       if(NOT DEFINED catena_${id_c})

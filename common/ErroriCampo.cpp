@@ -13,6 +13,9 @@ std::optional<Errore> traduci(const ErroreDatabase &e, const QString &origine, c
     static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QString nome = colonna.match(e.descrizione()).captured(1);
+    if (e.chiaveDuplicata())
+        return Errore(e.numero(), origine,
+                      duplicato.isEmpty() ? QStringLiteral("Esiste già un elemento con lo stesso codice.") : duplicato);
     const QString campo =
         nome.isEmpty() ? QStringLiteral("di un campo") : QStringLiteral("del campo \"%1\"").arg(didascalia(nome));
     switch (e.numero()) {
@@ -24,9 +27,6 @@ std::optional<Errore> traduci(const ErroreDatabase &e, const QString &origine, c
         return Errore(e.numero(), origine,
                       nome.isEmpty() ? QStringLiteral("Un campo deve avere un valore.")
                                      : QStringLiteral("Il campo \"%1\" deve avere un valore.").arg(didascalia(nome)));
-    case 1062:
-        return Errore(e.numero(), origine,
-                      duplicato.isEmpty() ? QStringLiteral("Esiste già un elemento con lo stesso codice.") : duplicato);
     default:
         return std::nullopt;
     }

@@ -113,14 +113,6 @@ void frmMenu::ChiamaDll(int Index)
         }
 }
 
-bool frmMenu::eseguibile(int indice) const
-{
-    for (const Pulsante &p : m_descrizione.pulsanti)
-        if (p.indice == indice)
-            return bool(p.azione);
-    return false;
-}
-
 // Creates the library object on the first operation, gives it the run's
 // values each time and calls the member; a window opened switches the
 // navigation off until its end.

@@ -62,7 +62,6 @@ public:
     // Runs the operation of button Index; an index without an operation of
     // this installation does nothing at all.
     void ChiamaDll(int Index);
-    bool eseguibile(int indice) const;
 
     QAbstractButton *pulsante(int indice) const;
     AdvancedBar *barra(int indice) const;

@@ -28,9 +28,6 @@ namespace spedizioni {
 class cSpedizioni : public ClasseLibreria, public ISpedizioni
 {
     Q_OBJECT
-    Q_PROPERTY(bool EmissioneStampaLDV READ EmissioneStampaLDV WRITE setEmissioneStampaLDV)
-    Q_PROPERTY(QString NoteLDV READ NoteLDV WRITE setNoteLDV)
-    Q_PROPERTY(bool Riconsegna READ Riconsegna WRITE setRiconsegna)
 public:
     explicit cSpedizioni(QObject *parent = nullptr);
     ~cSpedizioni() override;

@@ -26,6 +26,11 @@ public:
         return numero() == 2006 || numero() == 2013 || numero() == 2055 || numero() == 5013 || numero() == 5014 ||
                m_sqlState.startsWith(u"08");
     }
+    // The server cannot be reached: connection lost, refused, or its host unknown.
+    bool serverIrraggiungibile() const
+    {
+        return connessionePersa() || numero() == 2002 || numero() == 2003 || numero() == 2005;
+    }
     // No answer: the connection is lost, cannot be made, or a wait ran out.
     bool serverNonRisponde() const
     {

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The server cannot be reached: refused, unknown host, connection lost.
-bool serverIrraggiungibile(const ErroreDatabase &e)
-{
-    return e.connessionePersa() || e.numero() == 2002 || e.numero() == 2003 || e.numero() == 2005;
-}
-
 class EccezioneSconosciuta : public std::exception
 {
 public:
@@ -63,7 +57,7 @@ bool ConfineErrori::esegui(const std::function<void()> &azione, Titolo titolo)
 
 QString ConfineErrori::testoMessaggio(const std::exception &e)
 {
-    if (const auto *db = dynamic_cast<const ErroreDatabase *>(&e); db && serverIrraggiungibile(*db))
+    if (const auto *db = dynamic_cast<const ErroreDatabase *>(&e); db && db->serverIrraggiungibile())
         return QStringLiteral("%1 - Il server del database non risponde: il collegamento si è interrotto o non si "
                               "può aprire. I dati sullo schermo restano; riprovare quando il server è di nuovo "
                               "raggiungibile.")

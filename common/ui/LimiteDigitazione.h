@@ -40,7 +40,6 @@ class LimiteDigitazioneTesto : public QObject
     Q_OBJECT
 public:
     LimiteDigitazioneTesto(QPlainTextEdit *campo, int massimo);
-    int massimo() const { return m_massimo; }
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

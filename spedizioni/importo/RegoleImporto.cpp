@@ -64,9 +64,9 @@ qint64 CalcoloPeso(const Merce &merce, const CondizioniPeso &condizioni, qint64 
     return std::max(reale, volumetrico);
 }
 
-Decimale PrezzoAlQuintale(qint64 peso, Decimale prezzo)
+Decimale PrezzoAlQuintale(qint64 peso, Decimale prezzo, int decimali)
 {
-    return Decimale::moltiplicaDividi(Decimale::daIntero(peso), prezzo, Decimale(100));
+    return Decimale::moltiplicaDividi(Decimale::daIntero(peso), prezzo, Decimale(100), decimali);
 }
 
 namespace {
@@ -142,7 +142,7 @@ Decimale ImportoSpesa(TipoSpesa tipo, Decimale importo, Decimale nolo, qint64 pe
     case TipoSpesa::Consegna:
         return importo.arrotonda(decimali, Arrotondamento::MetaPari);
     case TipoSpesa::Quintale:
-        return Decimale::moltiplicaDividi(Decimale::daIntero(pesoKg), importo, Decimale(100), decimali);
+        return PrezzoAlQuintale(pesoKg, importo, decimali);
     case TipoSpesa::Percentuale:
         return Decimale::moltiplicaDividi(importo, nolo, Decimale(100), decimali);
     case TipoSpesa::Sconosciuta:

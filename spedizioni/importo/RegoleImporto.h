@@ -83,8 +83,8 @@ struct EsitoTariffa {
 EsitoTariffa CalcoloTariffa(const PaginaTariffa &pagina, const Merce &merce, const CondizioniPeso &condizioni,
                             qint64 peso, qint64 &limiteRiportato, const RegolaTariffa &regola = {});
 
-// peso / 100 × prezzo, computed exactly and rounded once to six decimals.
-Decimale PrezzoAlQuintale(qint64 peso, Decimale prezzo);
+// peso / 100 × prezzo, computed exactly and rounded once (to six decimals unless told).
+Decimale PrezzoAlQuintale(qint64 peso, Decimale prezzo, int decimali = Decimale::Decimali);
 
 // --- extra charges ---------------------------------------------------------------
 enum class TipoSpesa { Consegna, Quintale, Percentuale, Sconosciuta };

@@ -8,22 +8,11 @@
 #include "ldv/ConnessioneLdv.h"
 #include "ldv/RegoleLdv.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace spedizioni {
-
-namespace {
-
-// Columns copied from the record as they are, in the order written.
-const char *const ColonneDestinazione[] = {
-    "LEDEST", "LEINDD", "LECAPD", "LELOCD", "LEPROD", "LEDFIS", "LECDVE", "LEREGI", "LELIN1", "LELIN2", "LENATU",
-    "LERIFE", "LERIFD", "LEPORT", "LECOLL", "LEPESO", "LEVOLU", "LEPALL", "LECAAP", "LECADI", "LECNSS", "LECMPE",
-    "LEPAIA", "LEDTCO", "LEDESO", "LEINDO", "LECAPO", "LELOCO", "LEPROC", "LEFISC", "LEIMSP",
-};
-const char *const ColonneImporti[] = {
-    "LECDS1", "LEIMS1", "LEVAME", "LETOIM", "LETOIV", "LEALIQ", "LEIMPA",
-};
-const char *const ColonneGiacenza[] = {"LERFGI", "LEANGI"};
-
-} // namespace
 
 ModuloLDV::ModuloLDV(const ContestoLibreria &contesto) : m_contesto(contesto) {}
 
@@ -43,26 +32,26 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
 {
     const QDate oggi = Sistema::oggi();
 
-    // The new note: today's date and year, not yet invoiced; the rest copied.
+    // The new note: today's date and year, no user or labels, not yet invoiced,
+    // a redelivery when asked; every other stored column copied from the record.
+    const std::pair<QString, Valore> proprie[] = {
+        {QStringLiteral("LENRLV"), 0},
+        {QStringLiteral("LEANLV"), oggi.year()},
+        {QStringLiteral("LEDTLV"), oggi},
+        {QStringLiteral("LESIGL"), QString()},
+        {QStringLiteral("LESEGD"), 0},
+        {QStringLiteral("LESEGA"), 0},
+        {QStringLiteral("LENOTE"), NoteLDV.isEmpty() ? RecNew.campo(QStringLiteral("LENOTE")) : Valore(NoteLDV)},
+        {QStringLiteral("LENRFT"), 0},
+        {QStringLiteral("LEDTFT"), Valore()},
+        {QStringLiteral("LERICO"), Riconsegna ? QStringLiteral("R") : QString()},
+    };
     RigaLdv riga;
-    riga.aggiungi(QStringLiteral("LEFILI"), RecNew.campo(QStringLiteral("LEFILI")));
-    riga.aggiungi(QStringLiteral("LENRLV"), 0);
-    riga.aggiungi(QStringLiteral("LEANLV"), oggi.year());
-    riga.aggiungi(QStringLiteral("LECODI"), RecNew.campo(QStringLiteral("LECODI")));
-    riga.aggiungi(QStringLiteral("LEDTLV"), oggi);
-    riga.aggiungi(QStringLiteral("LESIGL"), QString());
-    riga.aggiungi(QStringLiteral("LESEGD"), 0);
-    riga.aggiungi(QStringLiteral("LESEGA"), 0);
-    for (const char *c : ColonneDestinazione)
-        riga.aggiungi(QLatin1String(c), RecNew.campo(QLatin1String(c)));
-    riga.aggiungi(QStringLiteral("LENOTE"), NoteLDV.isEmpty() ? RecNew.campo(QStringLiteral("LENOTE")) : Valore(NoteLDV));
-    for (const char *c : ColonneImporti)
-        riga.aggiungi(QLatin1String(c), RecNew.campo(QLatin1String(c)));
-    riga.aggiungi(QStringLiteral("LENRFT"), 0);
-    riga.aggiungi(QStringLiteral("LEDTFT"), Valore());
-    for (const char *c : ColonneGiacenza)
-        riga.aggiungi(QLatin1String(c), RecNew.campo(QLatin1String(c)));
-    riga.aggiungi(QStringLiteral("LERICO"), Riconsegna ? QStringLiteral("R") : QString());
+    for (const QString &c : RegistrazioneLdv::colonne()) {
+        const auto propria =
+            std::find_if(std::begin(proprie), std::end(proprie), [&](const auto &p) { return p.first == c; });
+        riga.aggiungi(c, propria != std::end(proprie) ? propria->second : RecNew.campo(c));
+    }
 
     ConnessioneLdv &conn = connessione();
     const ChiaveLdv nota = conn.registra(oggi, [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; }).chiave;

@@ -75,7 +75,7 @@ public:
 private:
     NumeriPresi tentativo(const QString &gettone, const QDate &dataNota, const TabellaLavoro &tabellaLavoro,
                           const RigaLdv &riga, const NumeriLdv &richiesti);
-    // Where each parameter's value sits in a row with `riga`'s columns.
+    // Where each of colonne() sits in a row with `riga`'s columns.
     const std::vector<qsizetype> &posizioni(const RigaLdv &riga);
 
     Connessione &m_conn;

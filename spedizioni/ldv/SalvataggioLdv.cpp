@@ -78,11 +78,6 @@ RigaLdv SalvataggioLdv::riga(const NuovaLdv &n)
     return r;
 }
 
-QString SalvataggioLdv::tabellaLavoro() const
-{
-    return TabellaLavoro::ldv().nome();
-}
-
 int SalvataggioLdv::ripetizioni() const
 {
     return m_conn->ripetizioni();

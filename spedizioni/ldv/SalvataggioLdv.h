@@ -36,8 +36,6 @@ public:
     // that is no value of its column stops here, with nothing written.
     static RigaLdv riga(const NuovaLdv &nota);
 
-    // The workstation's work table the notes are written into.
-    QString tabellaLavoro() const;
     // Transactions repeated after a lock wait timeout or deadlock.
     int ripetizioni() const;
 

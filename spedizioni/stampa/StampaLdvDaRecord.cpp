@@ -9,6 +9,7 @@
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
 #include "TabellaLavoro.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "db/Connessione.h"
 #include "rptLDV2.h"
 #include "stampa/rptLDV.h"
@@ -147,8 +148,7 @@ void StampaLdvDaRecord::ImpostaEtichetteReport(ReportABande &report) const
 
 void StampaLdvDaRecord::SvuotaTabellaLdv()
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
-    TabellaLavoro::ldv().svuota(conn);
+    TabellaPostazioneLdv(m_contesto).svuota();
 }
 
 } // namespace spedizioni

@@ -7,7 +7,7 @@
 #include "ModuloPrincipale.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
-#include "TabellaLavoro.h"
+#include "ldv/TabellaPostazioneLdv.h"
 #include "db/Connessione.h"
 
 #include <QDir>
@@ -95,8 +95,7 @@ bool StampeLdv::StampaEtichette()
 
 void StampeLdv::SvuotaTabellaPostazione()
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
-    TabellaLavoro::ldv().svuota(conn);
+    TabellaPostazioneLdv(m_contesto).svuota();
 }
 
 bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)

@@ -23,6 +23,8 @@ public:
     DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo);
     // Created from another schema script of the tree (an earlier version).
     explicit DatabaseDiProva(const QString &scriptSchema);
+    // A string literal would pick the bool constructor.
+    DatabaseDiProva(const char *) = delete;
     ~DatabaseDiProva();
     DatabaseDiProva(const DatabaseDiProva &) = delete;
     DatabaseDiProva &operator=(const DatabaseDiProva &) = delete;
