@@ -168,12 +168,28 @@ void cModuliStampa::StampaSegnacollo()
     QueryNoteDaStampare query(tabella);
     query.inOrdineDiChiave();
     Recordset note;
+    Recordset senzaFiliale;
     {
         Connessione conn(m_connessione);
         note = conn.interroga(query.sql, query.valori);
+        senzaFiliale = conn.interroga(NoteSenzaFiliale(tabella));
     }
-    if (note.vuoto())
+    // A note the query leaves out for want of its branch is named, never skipped unnoticed.
+    QStringList saltate;
+    for (senzaFiliale.primo(); !senzaFiliale.eof(); senzaFiliale.successivo())
+        saltate << QStringLiteral("la filiale \"%1\" della lettera di vettura %1/%2/%3 non è nell'archivio delle filiali")
+                       .arg(senzaFiliale.campo(QStringLiteral("LEFILI")).testo())
+                       .arg(senzaFiliale.campo(QStringLiteral("LENRLV")).intero())
+                       .arg(senzaFiliale.campo(QStringLiteral("LEANLV")).intero());
+    const auto segnalaSaltate = [&] {
+        if (!saltate.isEmpty())
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
+                         QStringLiteral("Segnacolli non stampati: ") + saltate.join(QStringLiteral("; ")) + u'.');
+    };
+    if (note.vuoto()) {
+        segnalaSaltate();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine, QStringLiteral("Non ci sono segnacolli da Stampare"));
+    }
 
     MotoreReport motore;
     motore.caricaModello(parametro(0));
@@ -213,6 +229,7 @@ void cModuliStampa::StampaSegnacollo()
             motore.esegui();
         }
     }
+    segnalaSaltate();
 }
 
 } // namespace stampe

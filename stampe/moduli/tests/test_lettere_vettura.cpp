@@ -272,8 +272,8 @@ TEST(LettereVettura, Logo)
     EXPECT_EQ(cattura.lavori().size(), 2u);
 }
 
-// Names that fit their columns print whole in their boxes, read back from the PDF; the first extra charge's code
-// and its description stay apart.
+// Names that fit their columns print whole in their boxes (below a box too short for them at a legible size), read
+// back from the PDF; the first extra charge's code and its description stay apart.
 TEST(LettereVettura, TestiInteri)
 {
     NoteDiProva a;
@@ -287,7 +287,7 @@ TEST(LettereVettura, TestiInteri)
     const QString testo = l.testo();
     for (const char *campo : {"LESIGL", "LENATU", "LECDS1", "descrSpese1"}) {
         const Pagine::Testo *t = l.documento.pagine[0].testiDi(QString::fromLatin1(campo)).back();
-        EXPECT_TRUE(l.interoNelRiquadro(t->testo, t->area)) << campo << "\n" << testo.toStdString();
+        EXPECT_TRUE(l.interoDoveDisegnato(*t)) << campo << "\n" << testo.toStdString();
     }
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\bCON\\s+CONSEGNA AL PIANO"))))
         << testo.toStdString();
