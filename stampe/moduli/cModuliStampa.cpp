@@ -11,6 +11,7 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "rptLDV2.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 namespace stampe {
@@ -80,13 +81,19 @@ bool cModuliStampa::Stampa(const QString &, bool)
             break;
         }
     } catch (const Errore &e) {
+        // A failure shown once in the series was logged then.
         if (EventiReport::SerieDiStampe::daMostrare(e))
-            Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
-                             Messaggi::Icona::Critica);
+            ConfineErrori::segnala(nullptr, dove(), e, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
+                                   Messaggi::Icona::Critica);
     } catch (const std::exception &e) {
-        Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
+        ConfineErrori::segnala(nullptr, dove(), e, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }
     return m_esito;
+}
+
+QString cModuliStampa::dove() const
+{
+    return QStringLiteral("cModuliStampa \"%1\" (stampa %2)").arg(Titolo).arg(m_qualeStampa);
 }
 
 void cModuliStampa::StampaCaricoIntero(const QString &, bool)
