@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "CatturaStampe.h"
 #include "MessaggiAttesi.h"
 #include "NoteDiProva.h"
@@ -301,6 +302,7 @@ TEST(LettereVettura, ErroreDelLavoro)
     a.conn->esegui(QStringLiteral("INSERT INTO filiali (Codice, Descrizione) VALUES ('a;', 'PROVA')"));
     a.nota(1, {{"LEFILI", Valore(QStringLiteral("a;"))}});
     CatturaStampe cattura;
+    RigheNuoveDelRegistro registro;
     MessaggiAttesi messaggi;
     messaggi.rispondi();
     auto m = moduloLdv(a);
@@ -309,6 +311,11 @@ TEST(LettereVettura, ErroreDelLavoro)
     EXPECT_TRUE(messaggi.ultimo().testo.startsWith(QStringLiteral("Error #5\n"))) << messaggi.ultimo().testo.toStdString();
     EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
     EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    // The job's failure reaches the log too.
+    const QStringList righe = registro.righe();
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("Stampa \"Moduli stampa\"") + QStringLiteral(" -- "))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("errore 5 "))) << righe[0].toStdString();
 }
 
 } // namespace
