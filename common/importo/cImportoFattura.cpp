@@ -193,15 +193,30 @@ void cImportoFattura::setStringaSQL(const QString &sql, const Parametri &paramet
 
 QString cImportoFattura::ColonneSorgente()
 {
-    return QStringLiteral("l.LEFILI, l.LENRLV, l.LEDTLV, l.LECODI, l.LEDEST, l.LELOCD, l.LEPROD, l.LEDESO, l.LERIFE, "
-                          "l.LERIFD, l.LECOLL, l.LEPESO, l.LEVOLU, l.LEIMSP, l.LEPORT, l.LECDS1, l.LENOTE, l.LECNSS, "
-                          "l.LETOIM, ")
-           + colonneTariffa();
+    // The note's columns in the archive's spelling (an unknown one is refused).
+    static const QStringList nota = ArchivioLdv::verificate(
+        QStringLiteral("LEFILI LENRLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERIFE LERIFD LECOLL LEPESO LEVOLU "
+                       "LEIMSP LEPORT LECDS1 LENOTE LECNSS LETOIM")
+            .split(u' '));
+    QStringList c;
+    for (const QString &colonna : nota)
+        c << QStringLiteral("l.") + colonna;
+    return c.join(QStringLiteral(", ")) + QStringLiteral(", ") + colonneTariffa();
 }
 
 std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint64 anno)
 {
-    return ArchivioLdv::selezioneImporto(ColonneSorgente(), numero, int(anno));
+    // Every branch's note of that number and year, with its client's terms and
+    // the zone tariff of its first line.
+    return {QStringLiteral("SELECT %1 FROM %2 l "
+                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
+                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
+                           "AND z.TZZONA = l.LELIN1 "
+                           "WHERE %3 "
+                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
+                .arg(ColonneSorgente(), ArchivioLdv::Archivio,
+                     ArchivioLdv::condizioneChiave(QStringLiteral("l"), false)),
+            {numero, anno}};
 }
 
 ValoriImporto cImportoFattura::OttieniValore()

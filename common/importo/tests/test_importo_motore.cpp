@@ -359,6 +359,21 @@ TEST_F(ImportoDb, StringaSqlNota)
     EXPECT_EQ(v.totale(), D("50"));
 }
 
+// The freight dialog's selection: the note of that number and year in every
+// branch, never one of another year.
+TEST_F(ImportoDb, SelezioneNotaOgniFiliale)
+{
+    make_nota({.numero = 61, .peso = "150"});
+    make_nota({.numero = 61, .peso = "50", .filiale = QStringLiteral("02")});
+    make_nota({.numero = 61, .peso = "5000", .data = QDate(2023, 3, 1)});
+    cImportoFattura m(contesto);
+    const auto [sql, parametri] = cImportoFattura::SelezioneNota(61, 2024);
+    m.setStringaSQL(sql, parametri);
+    m.GeneraImporto(cImportoFattura::strSql);
+    EXPECT_EQ(righeFat().conteggio(), 2);
+    EXPECT_EQ(m.OttieniValore().costo, D("28"));  // 18 + 10
+}
+
 // Commission bounds in a `strSql` run: the minimum also without cash on delivery.
 TEST_F(ImportoDb, StringaSqlProvvigioni)
 {
