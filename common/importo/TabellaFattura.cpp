@@ -25,54 +25,53 @@ const QStringList &colonneScritte()
 
 } // namespace
 
-TabellaLavoro Tabella()
-{
-    return TabellaLavoro(QStringLiteral("Fat"));
-}
-
-void Crea(Connessione &conn, const QString &nome)
+const QList<TabellaLavoro::Colonna> &Modello()
 {
     // Text columns are as wide as the note columns they receive, amounts are exact.
-    conn.esegui(QStringLiteral(
-                    "CREATE TABLE IF NOT EXISTS %1 ("
-                    " NumeroLdv VARCHAR(10) NOT NULL,"
-                    " DataLdv DATE NULL,"
-                    " NumFat MEDIUMINT NULL,"
-                    " DataFat DATE NULL,"
-                    " CodiceCliente INT NULL,"
-                    " Destinatario VARCHAR(100) NULL,"
-                    " Destinazione VARCHAR(60) NULL,"
-                    " ProvDest VARCHAR(5) NULL,"
-                    " Mittente VARCHAR(80) NULL,"
-                    " RifMitt VARCHAR(40) NULL,"
-                    " DataRifMitt DATE NULL,"
-                    " Colli INT NULL,"
-                    " Peso INT NULL,"
-                    " Volume DECIMAL(12,3) NULL,"
-                    " PesoTassato INT NULL,"
-                    " CostoSped DECIMAL(15,2) NULL,"
-                    " DirittoFisso DECIMAL(15,2) NULL,"
-                    " CodPagamento VARCHAR(5) NULL DEFAULT '000',"
-                    " TZPagina SMALLINT NULL,"
-                    " Porto CHAR(1) NULL,"
-                    " AliqIVA DECIMAL(5,2) NOT NULL,"
-                    " TotIva DECIMAL(15,2) NOT NULL,"
-                    " CodServ VARCHAR(3) NULL,"
-                    " ImpServ DECIMAL(15,2) NOT NULL,"
-                    " Note VARCHAR(500) NULL,"
-                    " ProvvAss DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " ProvvPortoAss DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " Varie DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " Giacenza DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " CodVarie VARCHAR(3) NULL,"
-                    " DescVarie VARCHAR(60) NULL,"
-                    " GGGiac SMALLINT NOT NULL DEFAULT 0,"
-                    " GiacDirFis DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " NrFoglio INT UNSIGNED NOT NULL DEFAULT 0,"
-                    " DataFoglio DATE NULL,"
-                    " CostoF DECIMAL(15,2) NOT NULL DEFAULT 0.00"
-                    ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci")
-                    .arg(ModuloPrincipale::IdentificatoreSql(nome)));
+    static const QList<TabellaLavoro::Colonna> colonne = {
+        {QStringLiteral("NumeroLdv"), QStringLiteral("varchar(10)"), false, {}},
+        {QStringLiteral("DataLdv"), QStringLiteral("date")},
+        {QStringLiteral("NumFat"), QStringLiteral("mediumint(9)")},
+        {QStringLiteral("DataFat"), QStringLiteral("date")},
+        {QStringLiteral("CodiceCliente"), QStringLiteral("int(11)")},
+        {QStringLiteral("Destinatario"), QStringLiteral("varchar(100)")},
+        {QStringLiteral("Destinazione"), QStringLiteral("varchar(60)")},
+        {QStringLiteral("ProvDest"), QStringLiteral("varchar(5)")},
+        {QStringLiteral("Mittente"), QStringLiteral("varchar(80)")},
+        {QStringLiteral("RifMitt"), QStringLiteral("varchar(40)")},
+        {QStringLiteral("DataRifMitt"), QStringLiteral("date")},
+        {QStringLiteral("Colli"), QStringLiteral("int(11)")},
+        {QStringLiteral("Peso"), QStringLiteral("int(11)")},
+        {QStringLiteral("Volume"), QStringLiteral("decimal(12,3)")},
+        {QStringLiteral("PesoTassato"), QStringLiteral("int(11)")},
+        {QStringLiteral("CostoSped"), QStringLiteral("decimal(15,2)")},
+        {QStringLiteral("DirittoFisso"), QStringLiteral("decimal(15,2)")},
+        {QStringLiteral("CodPagamento"), QStringLiteral("varchar(5)"), true, QStringLiteral("'000'")},
+        {QStringLiteral("TZPagina"), QStringLiteral("smallint(6)")},
+        {QStringLiteral("Porto"), QStringLiteral("char(1)")},
+        {QStringLiteral("AliqIVA"), QStringLiteral("decimal(5,2)"), false, {}},
+        {QStringLiteral("TotIva"), QStringLiteral("decimal(15,2)"), false, {}},
+        {QStringLiteral("CodServ"), QStringLiteral("varchar(3)")},
+        {QStringLiteral("ImpServ"), QStringLiteral("decimal(15,2)"), false, {}},
+        {QStringLiteral("Note"), QStringLiteral("varchar(500)")},
+        {QStringLiteral("ProvvAss"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("ProvvPortoAss"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("Varie"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("Giacenza"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("CodVarie"), QStringLiteral("varchar(3)")},
+        {QStringLiteral("DescVarie"), QStringLiteral("varchar(60)")},
+        {QStringLiteral("GGGiac"), QStringLiteral("smallint(6)"), false, QStringLiteral("0")},
+        {QStringLiteral("GiacDirFis"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("NrFoglio"), QStringLiteral("int(10) unsigned"), false, QStringLiteral("0")},
+        {QStringLiteral("DataFoglio"), QStringLiteral("date")},
+        {QStringLiteral("CostoF"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+    };
+    return colonne;
+}
+
+TabellaLavoro Tabella()
+{
+    return TabellaLavoro(QStringLiteral("Fat"), Modello());
 }
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)

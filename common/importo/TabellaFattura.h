@@ -14,13 +14,12 @@
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
 
-// The table of this workstation (suffix "Fat"): named, emptied and dropped through
-// the work-table gateway; created by Crea, from its own definition.
-TabellaLavoro Tabella();
+// The table's 36 columns, the model the work-table gateway creates the table
+// from and brings a workstation's existing table up to.
+const QList<TabellaLavoro::Colonna> &Modello();
 
-// Creates the table with its 36 columns when it is missing. DDL: never call it
-// inside a transaction.
-void Crea(Connessione &conn, const QString &nome);
+// The table of this workstation (suffix "Fat"), reached through the work-table gateway.
+TabellaLavoro Tabella();
 
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
 ValoriImporto Leggi(Connessione &conn, const QString &nome);

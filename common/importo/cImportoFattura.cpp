@@ -277,10 +277,10 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     const TabellaLavoro tabella = TabellaFattura::Tabella();
     const QString &nome = tabella.nome();
     Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
-        // Created outside the run's transaction; an existing table is emptied by
-        // the run, never dropped: an invoice run of this workstation may be using it.
-        if (!tabella.esiste(aperta.conn))
-            TabellaFattura::Crea(aperta.conn, nome);
+        // Created, or brought up to its model, outside the run's transaction; an
+        // existing table is emptied by the run, never dropped: an invoice run of
+        // this workstation may be using it.
+        tabella.prepara(aperta.conn);
         if (!aperta.scrittore || aperta.scrittore->nome() != nome)
             aperta.scrittore = std::make_unique<TabellaFattura::Scrittore>(aperta.conn, nome);
         return aperta;
