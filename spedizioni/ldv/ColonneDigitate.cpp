@@ -16,14 +16,14 @@ namespace {
 // Weight and volume keep the three decimals their columns hold.
 Valore misura(const QString &campo, const QString &testo, bool vuotoZero)
 {
-    return numero(campo, testo, vuotoZero).arrotonda(3);
+    return numero(campo, testo, vuotoZero, 3);
 }
 
 } // namespace
 
 Valore importo(const QString &campo, const QString &testo)
 {
-    return numero(campo, testo, true).arrotonda(2);
+    return numero(campo, testo, true, 2);
 }
 
 Valore dataONulla(const QString &campo, const QString &testo)
