@@ -166,6 +166,38 @@ TEST(BollEmetti, PortoAssegnato)
     EXPECT_EQ(b.contatore("UltimoNumFatPA"), 1);
 }
 
+// Freight collect with "Costo" left empty: the field-conversion message, the
+// screen as it was, no counter moved, no note, nothing in the work table, nothing printed.
+TEST(BollEmetti, PortoAssegnatoSenzaCostoRifiutato)
+{
+    NotaCompilata b(1, suModuloPrefincato);
+    CatturaStampe cattura;
+    b.c<QComboBox>("cmbPorto")->setCurrentIndex(1);
+    b.scrivi("txtCosto", QString());
+    b.esci("txtNote");
+    const qint64 fatture = b.contatore("UltimoNumFatPA");
+    b.messaggi.attendi(QStringLiteral("13 - Il campo \"Costo\" deve contenere l'importo del nolo: il porto assegnato "
+                                      "lo fattura al destinatario."));
+    b.emetti();
+    EXPECT_EQ(b.messaggi.ultimo().titolo, QStringLiteral("Bollettazione (Assegna ai Campi del Database)"));
+    EXPECT_EQ(b.messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    EXPECT_EQ(b.note(), 0);
+    EXPECT_EQ(b.contatore("UltimoNumLDV"), 56);
+    EXPECT_EQ(b.contatore("UltimoNumSegnacollo"), 100);
+    EXPECT_EQ(b.contatore("UltimoNumFatPA"), fatture);
+    const bool tabellaLavoro = b.ditta.conn
+                                   ->scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                            "table_schema = DATABASE() AND LOWER(table_name) = ?"),
+                                             {QStringLiteral("provabollldv")})
+                                   .intero() > 0;
+    EXPECT_TRUE(!tabellaLavoro || b.righeLavoro() == 0);
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+    EXPECT_EQ(b.testo("txtDestinatario"), QStringLiteral("SUPERMERCATI ESPOSITO"));
+    EXPECT_EQ(b.c<QComboBox>("cmbPorto")->currentIndex(), 1);
+    EXPECT_TRUE(b.c<QPushButton>("cmdEsegui")->isEnabled());
+}
+
 // The number boxes show, and so store, their value as "#,##0.00" prints it:
 // halves away from zero ("0,125" is 0,13). Typed text with an exponent is left
 // as typed and refused with the box's message when the note is issued.

@@ -251,6 +251,41 @@ TEST_F(SalvataggioLdvDb, AltriPortiSenzaFattura)
     EXPECT_EQ(contatori().ultimoNumFatPA, 40);
 }
 
+// Freight collect invoices the typed freight: an empty "Costo" (or blanks) is
+// refused naming the box, before any counter moves; a typed 0 is stored as typed.
+// Prepaid and service notes with an empty "Costo" store 0.
+TEST_F(SalvataggioLdvDb, PortoAssegnatoSenzaCosto)
+{
+    impostaContatori(5, 50, 40);
+    for (const QString &vuoto : {QString(), QStringLiteral("   ")}) {
+        NuovaLdv n = notaFranco();
+        n.porto = 2;
+        n.costo = vuoto;
+        const Errore e = rifiutata(n);
+        EXPECT_EQ(e.numero(), NumeroErrore::TipoNonCorrispondente);
+        EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
+        EXPECT_EQ(e.testoMessaggio(), QStringLiteral("13 - Il campo \"Costo\" deve contenere l'importo del nolo: il "
+                                                     "porto assegnato lo fattura al destinatario."));
+    }
+    EXPECT_FALSE(tabellaLavoroEsiste());
+
+    NuovaLdv zero = notaFranco();
+    zero.porto = 2;
+    zero.costo = QStringLiteral("0");
+    const EsitoLdv e = salva(zero);
+    EXPECT_EQ(e.numeroFatturaImmediata, 41);
+    EXPECT_TRUE(nota(e.numero, e.anno).campo(QStringLiteral("LEIMPA")).decimale().zero());
+
+    for (int porto : {1, 3}) {
+        NuovaLdv n = notaFranco();
+        n.porto = porto;
+        n.costo = QString();
+        const EsitoLdv f = salva(n);
+        EXPECT_TRUE(nota(f.numero, f.anno).campo(QStringLiteral("LEIMSP")).decimale().zero()) << porto;
+    }
+    EXPECT_EQ(contatori().ultimoNumFatPA, 41);
+}
+
 // Freight collect for a client without invoicing terms for the tariff code: a
 // message saying so, nothing written.
 TEST_F(SalvataggioLdvDb, PortoAssegnatoSenzaCondizioni)
