@@ -4,6 +4,7 @@
 #include "db/Valore.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -52,6 +53,7 @@ public:
 private:
     friend class Istruzione;
     friend class Transazione;
+    friend class InserimentoInBlocco;
     void *m_dbc = nullptr;
     bool m_inTransazione = false;
     // An inner guard went out of scope unconfirmed: the transaction cannot commit.
@@ -74,6 +76,10 @@ public:
 
     qint64 esegui(const Parametri &parametri = {});
     Recordset interroga(const Parametri &parametri = {});
+    // Runs the query and hands its rows to `blocco` a block of at most `righe`
+    // at a time, so that a result of millions of rows is never held whole as
+    // values; `blocco` is not called for a result without rows. Returns the rows read.
+    qint64 scorri(const Parametri &parametri, int righe, const std::function<void(const Recordset &)> &blocco);
 
 private:
     struct Buffer;

@@ -516,8 +516,9 @@ TEST_F(ImportoDb, TabellaDiLavoroAlModello)
         EXPECT_EQ(creata.valore(i, QStringLiteral("COLUMN_NAME")).testo(), c.nome);
         EXPECT_EQ(creata.valore(i, QStringLiteral("COLUMN_TYPE")).testo(), c.tipo) << c.nome.toStdString();
         EXPECT_EQ(creata.valore(i, QStringLiteral("IS_NULLABLE")).testo() == u"YES", c.nullabile) << c.nome.toStdString();
-        if (!c.predefinito.isEmpty())
+        if (!c.predefinito.isEmpty()) {
             EXPECT_EQ(creata.valore(i, QStringLiteral("COLUMN_DEFAULT")).testo(), c.predefinito) << c.nome.toStdString();
+        }
     }
 
     conn->esegui(QStringLiteral("INSERT INTO %1 (NumeroLdv, AliqIVA, TotIva, ImpServ, CostoSped) "
@@ -640,6 +641,35 @@ TEST_F(ImportoDb, Errori)
                   cImportoFattura::ErroreInterno);
         EXPECT_TRUE(descrizione.contains(QLatin1String(c.parola))) << descrizione.toStdString();
     }
+}
+
+// A run that stops leaves in the work table the rows priced before the failure,
+// and nothing to read through OttieniValore: here the third note's weight is NULL.
+TEST_F(ImportoDb, RunFermataLasciaLeRighePrezzate)
+{
+    make_nota({.numero = 81, .peso = "150"});
+    make_nota({.numero = 82, .peso = "50"});
+    make_nota({.numero = 83, .peso = "150"});
+    make_nota({.numero = 84, .peso = "5000"});
+    cImportoFattura m(contesto);
+    m.setStringaSQL(QStringLiteral("SELECT %1 FROM letve00f l "
+                                   "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE "
+                                   "AND f.FALCOD = 'C' "
+                                   "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE "
+                                   "AND z.TZTIPF = 'C' AND z.TZZONA = l.LELIN1 "
+                                   "WHERE l.LENRLV BETWEEN ? AND ? ORDER BY l.LENRLV, z.TZFILI, z.TZPAGI")
+                        .arg(cImportoFattura::ColonneSorgente().replace(
+                            QStringLiteral("l.LEPESO"), QStringLiteral("IF(l.LENRLV = 83, NULL, l.LEPESO) AS LEPESO"))),
+                    {81, 84});
+    EXPECT_EQ(erroreDi([&] { m.GeneraImporto(cImportoFattura::strSql); }), cImportoFattura::ErroreInterno);
+    const Recordset r = conn->interroga(QStringLiteral("SELECT NumeroLdv, CostoSped FROM %1 ORDER BY NumeroLdv")
+                                            .arg(TabellaFat));
+    ASSERT_EQ(r.conteggio(), 2);
+    EXPECT_EQ(r.valore(0, QStringLiteral("NumeroLdv")).testo(), QStringLiteral("81"));
+    EXPECT_EQ(r.valore(0, QStringLiteral("CostoSped")).decimale(), D("18"));
+    EXPECT_EQ(r.valore(1, QStringLiteral("NumeroLdv")).testo(), QStringLiteral("82"));
+    EXPECT_EQ(r.valore(1, QStringLiteral("CostoSped")).decimale(), D("10"));
+    EXPECT_NE(erroreDi([&] { m.OttieniValore(); }), 0);
 }
 
 // A run that fails at the server shows the message it always gives and leaves
