@@ -54,7 +54,7 @@ bool StampeLdv::StampaLdv()
 {
     ImpostazioniStampaLdv imp;
     {
-        Connessione conn(m_contesto.PercorsoDatabase);
+        Connessione conn = m_contesto.connessioni().apri();
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
     if (imp.prefincato) {
@@ -86,7 +86,7 @@ bool StampeLdv::StampaEtichette()
 {
     ImpostazioniStampaLdv imp;
     {
-        Connessione conn(m_contesto.PercorsoDatabase);
+        Connessione conn = m_contesto.connessioni().apri();
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
     return stampaSuReport(IModuliStampa::EtichettaTrasp, {modelloEtichette(), QString(), QString(), QString()}, false,

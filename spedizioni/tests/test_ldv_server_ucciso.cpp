@@ -239,7 +239,9 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     EXPECT_EQ(c.campo(1).intero(), ultimoSegnacollo);
     EXPECT_EQ(c.campo(2).intero(), fatture);
     const Recordset gettoni = conn.interroga(QStringLiteral(
-        "SELECT COUNT(*), COUNT(DISTINCT LENRLV), MIN(LENRLV), MAX(LENRLV) FROM salvataggildv WHERE LEANLV = 2025"));
+        "SELECT COUNT(*), COUNT(DISTINCT n.LENRLV), MIN(n.LENRLV), MAX(n.LENRLV) FROM salvataggi s, "
+        "JSON_TABLE(s.Documento, '$' COLUMNS (LENRLV INT PATH '$.LENRLV', LEANLV INT PATH '$.LEANLV')) n "
+        "WHERE s.Tipo = 'LDV' AND n.LEANLV = 2025"));
     EXPECT_EQ(gettoni.campo(0).intero(), note.conteggio());
     EXPECT_EQ(gettoni.campo(1).intero(), note.conteggio());
     EXPECT_EQ(gettoni.campo(2).intero(), 1);

@@ -12,6 +12,7 @@
 #include "db/Connessione.h"
 #include "rptLDV2.h"
 #include "ui/Messaggi.h"
+#include "db/FonteConnessioni.h"
 
 namespace stampe {
 
@@ -129,7 +130,7 @@ void cModuliStampa::StampaLettereVettura()
     const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     Recordset note;
     {
-        Connessione conn(m_connessione);
+        Connessione conn = FonteConnessioni(m_connessione).apri();
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
@@ -169,7 +170,7 @@ void cModuliStampa::StampaSegnacollo()
     query.inOrdineDiChiave();
     Recordset note;
     {
-        Connessione conn(m_connessione);
+        Connessione conn = FonteConnessioni(m_connessione).apri();
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
