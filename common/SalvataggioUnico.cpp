@@ -41,29 +41,37 @@ void SalvataggioUnico::salvaConGettone(const std::function<void(Connessione &, c
                      QStringLiteral("Un salvataggio si ripete solo dove apre la sua transazione: una transazione è "
                                     "già aperta sulla sua connessione."));
     const QString gettone = m_gettoneIncerto.isEmpty() ? nuovoGettone() : m_gettoneIncerto;
-    m_conn.esegui([&](Connessione &conn) {
-        if (!m_gettoneIncerto.isEmpty()) {
-            const std::optional<QString> documento = cercaGettone(conn, m_tipo, gettone);
+    // The token stays pending from the moment the save may reach the server
+    // until its outcome is known: stored (by this try or an earlier one) or
+    // refused.
+    const auto trovato = [&](Connessione &conn) {
+        const std::optional<QString> documento = cercaGettone(conn, m_tipo, gettone);
+        if (documento) {
+            ritrovato(conn, *documento);
             m_gettoneIncerto.clear();
-            if (documento) {
-                ritrovato(conn, *documento);
-                return;
-            }
         }
+        return documento.has_value();
+    };
+    m_conn.esegui([&](Connessione &conn) {
+        if (!m_gettoneIncerto.isEmpty() && trovato(conn))
+            return;
+        m_gettoneIncerto = gettone;
         try {
             opera(conn, gettone);
         } catch (const ErroreDatabase &e) {
             // The lost reply may have been the commit's: the token tells, once connected again.
             if (e.serverNonRisponde())
-                m_gettoneIncerto = gettone;
+                throw;
             // A copy sent before on a connection then lost went on and stored the save.
-            else if (gettoneDuplicato(e, gettone))
-                if (const std::optional<QString> documento = cercaGettone(conn, m_tipo, gettone)) {
-                    ritrovato(conn, *documento);
-                    return;
-                }
+            if (gettoneDuplicato(e, gettone) && trovato(conn))
+                return;
+            m_gettoneIncerto.clear();
+            throw;
+        } catch (...) {
+            m_gettoneIncerto.clear();
             throw;
         }
+        m_gettoneIncerto.clear();
     });
 }
 
