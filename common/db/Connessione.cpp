@@ -226,9 +226,14 @@ Connessione::Connessione(const QString &stringaConnessione, const ImpostazioniSe
         QString impostazioni = QStringLiteral("SET SESSION sql_mode='STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,"
                                               "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', "
                                               "innodb_lock_wait_timeout = ?");
+        Parametri valori{qint64(std::max(1, tempi.lettura / 2))};
         if (sessione.letturaConfermata)
             impostazioni += QStringLiteral(", tx_isolation = 'READ-COMMITTED'");
-        esegui(impostazioni, {qint64(std::max(1, tempi.lettura / 2))});
+        if (sessione.limitaInattivita) {
+            impostazioni += QStringLiteral(", idle_write_transaction_timeout = ?");
+            valori.push_back(qint64(std::max(1, tempi.lettura * 2 / 3)));
+        }
+        esegui(impostazioni, valori);
     } catch (...) {
         SQLDisconnect(dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);

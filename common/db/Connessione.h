@@ -14,6 +14,10 @@ class Istruzione;
 struct ImpostazioniSessione {
     int secondiConnessione = 0;        // the wait to connect; 0: the string's own
     bool letturaConfermata = false;    // READ COMMITTED transactions, else the server's level
+    // A transaction that wrote and then stays idle for two thirds of the reply
+    // wait is ended by the server (a client gone or stopped never keeps its locks);
+    // not for a connection whose transaction waits for the clerk.
+    bool limitaInattivita = false;
 };
 
 // One ODBC connection opened from a connection string of the form

@@ -3,6 +3,7 @@
 #include "db/ErroreDatabase.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -30,9 +31,19 @@ FonteConnessioni FonteConnessioni::conAttesa(int secondiConnessione) const
     return altra;
 }
 
+FonteConnessioni FonteConnessioni::perModifica() const
+{
+    FonteConnessioni altra = *this;
+    altra.m_regole.sessione.limitaInattivita = false;
+    return altra;
+}
+
 // --- ConnessioneTenuta ---------------------------------------------------------
 
-ConnessioneTenuta::ConnessioneTenuta(FonteConnessioni fonte) : m_fonte(std::move(fonte)) {}
+ConnessioneTenuta::ConnessioneTenuta(FonteConnessioni fonte, Ripresa ripresa)
+    : m_fonte(std::move(fonte)), m_ripresa(ripresa)
+{
+}
 
 ConnessioneTenuta::~ConnessioneTenuta() = default;
 
@@ -62,10 +73,11 @@ void ConnessioneTenuta::conRipresa(const std::function<void(Connessione &)> &ope
         operazione(*m_conn);
         return;
     }
-    const FonteConnessioni::Regole &regole = m_fonte.regole();
+    const qint64 budget = m_fonte.regole().durataMassimaTentativi;
     QElapsedTimer durata;
     durata.start();
     for (int tentativo = 1;; ++tentativo) {
+        const bool tenuta = m_conn != nullptr;
         try {
             operazione(connessione());
             return;
@@ -73,10 +85,18 @@ void ConnessioneTenuta::conRipresa(const std::function<void(Connessione &)> &ope
             if (!e.serverNonRisponde())
                 throw;
             m_conn.reset();
-            if (tentativo >= regole.tentativi || durata.hasExpired(regole.durataMassimaTentativi))
+            // The kept connection had gone: a new one at once.
+            if (tenuta && tentativo == 1)
+                continue;
+            if (m_ripresa == Ripresa::Riapri)
                 throw;
-            // A server starting again needs a moment; the first try again is at once.
-            std::this_thread::sleep_for(std::chrono::milliseconds(tentativo == 1 ? 0 : 100 << tentativo));
+            const qint64 trascorso = durata.elapsed();
+            if (trascorso >= budget)
+                throw e.dopoAttesa(trascorso);
+            // A server starting again needs a moment: tries again after 0.25, 0.5,
+            // 1 and then every 2 seconds.
+            const qint64 pausa = std::min<qint64>(2000, 125 << std::min(tentativo, 4));
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::min(pausa, budget - trascorso)));
         }
     }
 }

@@ -19,10 +19,10 @@ class FonteConnessioni
 {
 public:
     struct Regole {
-        ImpostazioniSessione sessione{.secondiConnessione = 0, .letturaConfermata = true};
-        // A lost connection is opened again and the operation tried again at most
-        // this many times, and never once this time (ms) has passed.
-        int tentativi = 5;
+        ImpostazioniSessione sessione{.secondiConnessione = 0, .letturaConfermata = true, .limitaInattivita = true};
+        // A lost connection is opened again and the operation tried again, with
+        // growing pauses, until this time (ms) has passed; the error then says how
+        // long the server was waited for.
         qint64 durataMassimaTentativi = 15'000;
         // Tries of a transaction ended by a lock wait timeout or a deadlock.
         int tentativiBlocco = 4;
@@ -38,6 +38,9 @@ public:
 
     // The same source with another wait to connect (a program's first probe).
     FonteConnessioni conAttesa(int secondiConnessione) const;
+    // The same source for an editor whose transaction waits for the clerk: its
+    // idle transaction is not ended by the server.
+    FonteConnessioni perModifica() const;
 
     const QString &stringa() const { return m_stringa; }
     const Regole &regole() const { return m_regole; }
@@ -50,14 +53,19 @@ private:
 // A connection kept from one operation to the next (a window's reads, a save's
 // statements), opened when first used and again after it was lost: `esegui`
 // runs an operation that may safely run twice, and runs it again on a new
-// connection when the connection is lost, within the source's tries. Only the
-// outermost operation is tried again: one that finds a transaction open on the
-// connection is part of it, and a loss is its caller's. No GUI inside: one per
-// thread.
+// connection when the connection is lost: at once when the kept connection had
+// gone (a server restarted meanwhile), and, for a save, while the source's time
+// for tries lasts. Only the outermost operation is tried again: one that finds a
+// transaction open on the connection is part of it, and a loss is its caller's.
+// No GUI inside: one per thread.
 class ConnessioneTenuta
 {
 public:
-    explicit ConnessioneTenuta(FonteConnessioni fonte);
+    enum class Ripresa {
+        Riapri,        // a read: a server that cannot be reached is reported at once
+        AttendiServer  // a save: the server is waited for, within the source's time
+    };
+    explicit ConnessioneTenuta(FonteConnessioni fonte, Ripresa ripresa = Ripresa::AttendiServer);
     ~ConnessioneTenuta();
     ConnessioneTenuta(const ConnessioneTenuta &) = delete;
     ConnessioneTenuta &operator=(const ConnessioneTenuta &) = delete;
@@ -90,6 +98,7 @@ private:
     void conRipresa(const std::function<void(Connessione &)> &operazione);
 
     FonteConnessioni m_fonte;
+    Ripresa m_ripresa;
     std::unique_ptr<Connessione> m_conn;
     int m_aperture = 0;
 };

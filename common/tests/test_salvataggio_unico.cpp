@@ -115,7 +115,8 @@ TEST_F(SalvataggioUnicoProva, UnDocumentoSoloDopoIlTaglio)
 }
 
 // The commit reached the server, then the server could not be reached for as
-// long as the save keeps trying: the outcome is unknown and the caller is told.
+// long as the save keeps trying: the outcome is unknown and the caller is told
+// how long the server was waited for.
 // The next save of the same object looks the token up first and reports the
 // document stored then, whatever it was asked to store now; the one after it is
 // a new document.
@@ -131,6 +132,10 @@ TEST_F(SalvataggioUnicoProva, EsitoIgnotoChiaritoAlSalvataggioSeguente)
         ADD_FAILURE() << "salvataggio riuscito senza server";
     } catch (const ErroreDatabase &e) {
         EXPECT_TRUE(e.serverNonRisponde()) << e.diagnostica().toStdString();
+        // The server was waited for as long as the source allows, and the message says so.
+        EXPECT_GE(e.secondiAttesi() * 1000, fonte->regole().durataMassimaTentativi);
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("%1 secondi").arg(e.secondiAttesi())))
+            << e.descrizione().toStdString();
     }
     EXPECT_TRUE(s.esitoIgnoto());
     EXPECT_EQ(righe(1), 2);

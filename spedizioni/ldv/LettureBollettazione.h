@@ -11,12 +11,13 @@ namespace spedizioni {
 // The reads of the entry window: code tables, the client, localities, the
 // settings row, a saved note. The reads share one connection from the
 // library's source, opened at the first read, kept by the copies of this object
-// and opened again when it was lost; every value is bound.
+// and opened again at once when it was lost (a server that cannot be reached is
+// reported at once); every value is bound.
 class LettureBollettazione
 {
 public:
     explicit LettureBollettazione(FonteConnessioni fonte)
-        : m_conn(std::make_shared<ConnessioneTenuta>(std::move(fonte)))
+        : m_conn(std::make_shared<ConnessioneTenuta>(std::move(fonte), ConnessioneTenuta::Ripresa::Riapri))
     {
     }
 
