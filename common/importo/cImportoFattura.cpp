@@ -7,13 +7,13 @@
 
 #include "ArchivioLdv.h"
 #include "Errore.h"
+#include "RegistroErrori.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 
 #include <QHash>
 #include <QSet>
-#include <QtDebug>
 #include <memory>
 #include <utility>
 
@@ -45,9 +45,10 @@ QString colonneTariffa()
                  QStringLiteral("Tipo non corrispondente: %1 \"%2\" non è un numero.").arg(cosa, testo));
 }
 
-Decimale numeroItaliano(const QString &cosa, const QString &testo)
+// Read into the places of the note's column, with one rounding.
+Decimale numeroItaliano(const QString &cosa, const QString &testo, int decimali)
 {
-    const auto d = Decimale::daTestoItaliano(testo);
+    const auto d = Decimale::daTestoItaliano(testo, decimali);
     if (!d)
         nonNumerico(cosa, testo);
     return *d;
@@ -241,9 +242,9 @@ SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
     s.codiceCliente = m_codiceCliente;
     s.codTariffa = m_codTariffa;
     s.linea = m_linea;
-    s.peso = numeroItaliano(QStringLiteral("il peso"), m_peso);
-    s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume);
-    const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli).intero();
+    s.peso = numeroItaliano(QStringLiteral("il peso"), m_peso, 3);
+    s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume, 3);
+    const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli, 0).intero();
     if (colli < -32768 || colli > 32767)
         throw Errore(NumeroErrore::Overflow, Origine,
                      QStringLiteral("Overflow: il numero di colli %1 è fuori dell'intervallo ammesso.").arg(m_colli));
@@ -291,19 +292,17 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
         s.scrittore->scarta();
         if (e.numero() == ErroreNessunMovimento)
             throw;
-        if (auto db = dynamic_cast<const ErroreDatabase *>(&e)) {
-            qWarning().noquote() << "cImportoFattura:" << db->diagnostica();
-            // The connection may be gone: the next call opens a new one.
+        // The message below hides the cause: the log keeps it (a server's number and SQLSTATE).
+        RegistroErrori::scrivi(Origine, e);
+        // The connection may be gone: the next call opens a new one.
+        if (dynamic_cast<const ErroreDatabase *>(&e))
             m_sessione.reset();
-        } else {
-            qWarning().noquote() << "cImportoFattura:" << e.numero() << e.descrizione();
-        }
         if (modo == strSql)
             throw Errore(ErroreInterno, Origine, QStringLiteral("Errore Interno."));
         throw Errore(ErroreInterno, e.origine(), e.descrizione());
     } catch (const std::exception &e) {
         s.scrittore->scarta();
-        qWarning() << "cImportoFattura:" << e.what();
+        RegistroErrori::scrivi(Origine, e);
         throw Errore(ErroreInterno, Origine,
                      modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));
     }
