@@ -140,16 +140,6 @@ Recordset ArchivioLdv::noteCliente(Connessione &conn, const FiltroNoteCliente &f
     return conn.preparata(sql).interroga(p);
 }
 
-Recordset ArchivioLdv::cercaGettone(Connessione &conn, const QString &gettone)
-{
-    return conn.interroga(
-        QStringLiteral("SELECT s.LEFILI, s.LENRLV, s.LEANLV, l.LESEGD, l.LESEGA, l.LENRFT FROM salvataggildv s "
-                       "LEFT JOIN %1 l ON l.LEFILI = s.LEFILI AND l.LENRLV = s.LENRLV AND l.LEANLV = s.LEANLV "
-                       "WHERE s.Gettone = ? LOCK IN SHARE MODE")
-            .arg(Archivio),
-        {gettone});
-}
-
 qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
                             const QStringList &colonne) const
 {

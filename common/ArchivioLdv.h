@@ -70,10 +70,6 @@ public:
     // Numero_LDV, Destinatario, Data_LDV, Data_Consegna, Riconsegna, Filiale.
     Recordset noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const;
 
-    // The note a save marked with `gettone` committed: LEFILI, LENRLV, LEANLV
-    // and its parcel-label and invoice numbers (LESEGD, LESEGA, LENRFT); no row
-    // when no such save committed. Read under a shared lock.
-    static Recordset cercaGettone(Connessione &conn, const QString &gettone);
 
     // Copies the note into a work table made from the archive, naming each column
     // on both sides: the ones given (a note just written: its own columns), else
