@@ -1,21 +1,30 @@
--- Each applied script is recorded with the SHA-256 of its text (hexadecimal), so
--- that the tool refuses a company whose scripts were changed after it applied
--- them; the versions applied before get the checksums of their scripts as they
--- stand.
-ALTER TABLE versioneschema ADD COLUMN IF NOT EXISTS Impronta CHAR(64) CHARACTER SET ascii NULL AFTER Nome;
-UPDATE versioneschema SET Impronta = CASE Versione
-    WHEN 1 THEN '5e9438413e6359802da439e157d7b4108d7ba287063e10b96e81a2b94bce4e01'
-    WHEN 2 THEN '64fc337d7294603520b705c8ca61b47a621752294d1174075f908da374d92396'
-    WHEN 3 THEN '640c8144a1633c92303a114c263dded9fb837c7f14bfdf32a16fa47fee071ecc'
-    WHEN 4 THEN '07217d82ce2473d8320548063d2e4d23ab264dfed61269173d306584ca21c5d2'
-  END
- WHERE Versione <= 4 AND Impronta IS NULL;
+-- The tokens of every save that spans statements go into one table keyed by the
+-- kind of save and the token, with the text naming what the save stored; the
+-- tokens of the numbered notes move there (kind 'LDV', the note's key as JSON).
+-- The note-storing function records its token there and reads the previous
+-- note's date under a shared lock.
+CREATE TABLE IF NOT EXISTS salvataggi (
+  Tipo       VARCHAR(20)  CHARACTER SET ascii NOT NULL,
+  Gettone    CHAR(36)     CHARACTER SET ascii NOT NULL,
+  Documento  VARCHAR(200) NOT NULL DEFAULT '',
+  Registrato DATETIME     NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (Tipo, Gettone)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- Companies upgraded while scripts 0003 and 0004 read otherwise keep a token
--- table with a wider key and an index of its own, and RegistraLdv as a
--- procedure: both are brought to the definitions of kolvex.sql.
-ALTER TABLE salvataggildv DROP INDEX IF EXISTS idx_salvataggi_nota;
-ALTER TABLE salvataggildv MODIFY Gettone CHAR(36) CHARACTER SET ascii NOT NULL;
+-- Made again, empty, when a run stopped after dropping it, so that the script
+-- runs again whole.
+CREATE TABLE IF NOT EXISTS salvataggildv (
+  Gettone    CHAR(36) CHARACTER SET ascii NOT NULL,
+  LEFILI     VARCHAR(2)  NOT NULL,
+  LENRLV     INT         NOT NULL,
+  LEANLV     SMALLINT    NOT NULL,
+  Registrato DATETIME    NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (Gettone)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+INSERT IGNORE INTO salvataggi (Tipo, Gettone, Documento, Registrato)
+  SELECT 'LDV', Gettone, JSON_OBJECT('LEFILI', LEFILI, 'LEANLV', LEANLV, 'LENRLV', LENRLV), Registrato
+  FROM salvataggildv;
+DROP TABLE salvataggildv;
 
 -- RegistraLdv(gettone, data, segnacolli, fattura, LEFILI, LEANLV, …, LERICO)
 -- stores a new note: moves the counters on under the settings row's lock,
@@ -29,12 +38,15 @@ ALTER TABLE salvataggildv MODIFY Gettone CHAR(36) CHARACTER SET ascii NOT NULL;
 -- what was written into them as {"numero", "segnacolloPrimo", "segnacolloUltimo",
 -- "fattura"}, and leaves the number in @kolvex_ldv_numero. Refusals are SQLSTATE
 -- 45000 with error 514 (date rule) or 3021 (no settings row); a token already
--- recorded is refused as a duplicate key of salvataggildv.
+-- recorded is refused as a duplicate key of salvataggi, where the token is
+-- recorded with kind 'LDV' and the note's key {"LEFILI", "LEANLV", "LENRLV"}.
 -- The program calls it from the statement that writes the same note into the
 -- workstation's work table, so that the whole save is one statement: undone
 -- whole when any part fails, a transaction of its own outside one, part of the
 -- caller's inside one. The date rule reads idx_letve_anno_nr alone (its last
--- column is the date).
+-- column is the date), under a shared lock: a locking read sees the latest
+-- committed note whatever the isolation level and whatever the caller's
+-- transaction read before.
 SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
 DROP PROCEDURE IF EXISTS RegistraLdv;
 DELIMITER //
@@ -80,14 +92,16 @@ BEGIN
       vUltimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGA, vSegnacollo + pSegnacolli),
       vFatturaPresa = IF(pFattura, vFattura + 1, pLENRFT);
   -- Every note numbered before is committed once the row is ours.
-  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1;
+  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1
+    LOCK IN SHARE MODE;
   IF vPrecedente > pData THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 514, MESSAGE_TEXT = 'Data lettera di vettura non valida';
   END IF;
 
   -- The token first: a save sent again after its connection was lost, while the
   -- first sending was still running and then stored its note, stops here.
-  INSERT INTO salvataggildv (Gettone, LEFILI, LENRLV, LEANLV) VALUES (pGettone, pLEFILI, vNumero, pLEANLV);
+  INSERT INTO salvataggi (Tipo, Gettone, Documento)
+    VALUES ('LDV', pGettone, JSON_OBJECT('LEFILI', pLEFILI, 'LEANLV', pLEANLV, 'LENRLV', vNumero));
   INSERT INTO letve00f (
     LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LESIGL, LEDEST, LEINDD, LECAPD, LELOCD,
     LEPROD, LEDFIS, LECDVE, LEREGI, LELIN1, LELIN2, LENATU, LESEGD, LESEGA, LERIFE,
