@@ -54,6 +54,10 @@ InserimentoInBlocco::InserimentoInBlocco(Connessione &conn, const QString &sql, 
     if (m_parametri <= 0)
         throw Errore(NumeroErrore::ArgomentoNonValido, Operazione,
                      QStringLiteral("Un inserimento in blocco ha almeno un valore per riga."));
+    // It runs its statement itself: nothing that could end a transaction.
+    if (!m_sql.trimmed().startsWith(QLatin1String("INSERT "), Qt::CaseInsensitive))
+        throw Errore(NumeroErrore::ArgomentoNonValido, Operazione,
+                     QStringLiteral("Un inserimento in blocco esegue solo INSERT: %1").arg(m_sql));
     m_colonne->colonne.resize(size_t(m_parametri));
 }
 
