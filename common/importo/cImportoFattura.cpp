@@ -161,7 +161,10 @@ Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteR
 
 // The connection of an instance with the statements it keeps prepared.
 struct cImportoFattura::Sessione {
-    explicit Sessione(const QString &connessione) : stringa(connessione), conn(connessione), spese(conn) {}
+    explicit Sessione(const ContestoLibreria &contesto)
+        : stringa(contesto.PercorsoDatabase), conn(contesto.connessioni().apri()), spese(conn)
+    {
+    }
 
     const QString stringa;
     Connessione conn;
@@ -182,7 +185,7 @@ cImportoFattura::Sessione &cImportoFattura::sessione()
     if (m_sessione && m_sessione->stringa != m_contesto.PercorsoDatabase)
         m_sessione.reset();
     if (!m_sessione)
-        m_sessione = std::make_unique<Sessione>(m_contesto.PercorsoDatabase);
+        m_sessione = std::make_unique<Sessione>(m_contesto);
     return *m_sessione;
 }
 
