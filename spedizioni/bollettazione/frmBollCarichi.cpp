@@ -411,15 +411,14 @@ void frmBollCarichi::disponiControlli()
 void frmBollCarichi::impostaOrdineTab()
 {
     const QList<QWidget *> ordine = {
-        // "&Cerca" follows the client code: leaving the code for it confirms the client.
-        txtCodiceCli,   cmdCercaCliente, txtDestinatario, txtIndDestinatario, txtCapDestinatario, txtLocalitaDest, txtProvDest,
+        txtCodiceCli,   txtDestinatario, txtIndDestinatario, txtCapDestinatario, txtLocalitaDest, txtProvDest,
         txtPivaDest,    txtVettore,      txtLineaReg,        txtLineaCli,        txtLineaVett,    txtRifMitt,
         txtDataRifMitt, cmbPorto,        cmbNaturaMerce,     chkPrintEtich,      txtColli,        txtPesoKg,
         txtVolume,      txtPallett,      txtCapiApp,         txtCapiDist,        txtPaia,         txtContrassegno,
         txtCodTar,      txtDataCons,     txtMittente,        txtIndMitt,         txtCapMitt,      txtLocMitt,
         txtProvMitt,    txtPivaMitt,     txtCosto,           txtNote,            txtSer1,         txtValServ1,
         txtValMerce,    cmdEsegui,       cmdResetta,         cmdRicercaSped,     cmdEsci,         cmdData,
-        cmdCercaDest,   cmdSalvaAnagraf,
+        cmdCercaCliente, cmdCercaDest,   cmdSalvaAnagraf,
     };
     for (qsizetype i = 1; i < ordine.size(); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
@@ -546,6 +545,20 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
     }
     if (invio && oggetto == txtCodiceCli && !cmdEsegui->isEnabled()) {
         cmdCercaCliente->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (tasto->key() == Qt::Key_Tab && tasto->modifiers() == Qt::NoModifier && oggetto == txtCodiceCli) {
+        // Tab goes on to the consignee's name. While no client is confirmed the
+        // note frames are locked: the code is left for "&Cerca", which runs its
+        // check, and a client it confirms opens the frames.
+        if (!fraDestinatario->isEnabled()) {
+            if (!cmdCercaCliente->isEnabled())
+                return false;
+            cmdCercaCliente->setFocus(Qt::TabFocusReason);
+            if (!fraDestinatario->isEnabled())
+                return true;
+        }
+        txtDestinatario->setFocus(Qt::TabFocusReason);
         return true;
     }
     // In the notes Enter issues the note as everywhere else; Ctrl+Enter or

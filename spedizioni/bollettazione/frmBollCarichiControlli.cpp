@@ -24,11 +24,18 @@ namespace {
 
 const QString TitoloApplicazione = QStringLiteral("Spedizioni");
 
+// A text a check rewrites is shown from its beginning, as one the window wrote.
+void riscrivi(QLineEdit *campo, const QString &testo)
+{
+    campo->setText(testo);
+    campo->setCursorPosition(0);
+}
+
 void maiuscolo(QLineEdit *campo)
 {
     const QString m = campo->text().toUpper();
     if (m != campo->text())
-        campo->setText(m);
+        riscrivi(campo, m);
 }
 
 Messaggi::Icona icona(Avviso::Icona i)
@@ -56,11 +63,12 @@ void frmBollCarichi::registraControlli()
     m_controlli = new ControlloCampi(this);
     // Leaving the window or clearing it is never held up by a field, nor are
     // the searches that fill the screen from the register or from a saved note
-    // (the consignee search is for an empty consignee).
+    // (the consignee search is for an empty consignee), nor the working date.
     m_controlli->senzaControllo(cmdEsci);
     m_controlli->senzaControllo(cmdResetta);
     m_controlli->senzaControllo(cmdCercaDest);
     m_controlli->senzaControllo(cmdRicercaSped);
+    m_controlli->senzaControllo(cmdData);
     m_controlli->escSenzaControllo();
 
     auto regola = [this](QLineEdit *campo, C r) { return [this, campo, r] { return applica(campo, r); }; };
@@ -252,8 +260,10 @@ bool frmBollCarichi::cmbNaturaMerce_Validate()
     const Controllo controllo = m_modello.controlla(C::NaturaMerce, testo);
     if (controllo.avviso)
         mostra(*controllo.avviso);
-    if (controllo.maiuscolo && testo.toUpper() != testo)
+    if (controllo.maiuscolo && testo.toUpper() != testo) {
         cmbNaturaMerce->setEditText(testo.toUpper());
+        cmbNaturaMerce->lineEdit()->setCursorPosition(0);
+    }
     return controllo.valido;
 }
 

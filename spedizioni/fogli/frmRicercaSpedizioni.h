@@ -52,6 +52,7 @@ protected:
 
 private:
     void elenca(bool dallaData);
+    void adattaColonne();
     void VerificaRisultato();
     void Visualizza();
     void Seleziona();
