@@ -58,7 +58,7 @@ private:
     void Seleziona();
     void Esci();
 
-    ContestoLibreria m_contesto;
+    const ContestoLibreria &m_contesto;
     QString m_codiceCliente;
     QString m_dataLavoro;
     QString m_nomeTabella;
