@@ -140,10 +140,10 @@ void frmDestinatari::Aggiorna()
     try {
         AssegnaAlDatabase();
     } catch (const ErroreDatabase &e) {
-        Messaggi::mostra(this, descrizione(e), TitoloApplicazione);
+        ConfineErrori::di(this).segnalaCorrente(descrizione(e), TitoloApplicazione, Messaggi::Icona::Nessuna);
         return;
     } catch (const Errore &e) {
-        Messaggi::mostra(this, e.descrizione(), TitoloApplicazione);
+        ConfineErrori::di(this).segnalaCorrente(e.descrizione(), TitoloApplicazione, Messaggi::Icona::Nessuna);
         return;
     }
     close();

@@ -87,10 +87,10 @@ TEST(StampaModi, NotaSuReport)
     EXPECT_TRUE(c.anteprima);
     // Not translated on this route: the report library reads "(Predefinita)" itself.
     EXPECT_EQ(c.stampante, QStringLiteral("(Predefinita)"));
-    EXPECT_EQ(c.parametri, (QStringList{QStringLiteral("TRASPORTI E SPEDIZIONI"),
-                                        QStringLiteral("Via dell'Industria 12 - 20100 Milano (MI)"),
-                                        QStringLiteral("Tel. 02 1234567 - Fax 02 7654321"),
-                                        QStringLiteral("P. IVA 12345670157")}));
+    EXPECT_EQ(c.parametri, (QStringList{QStringLiteral("TRASPORTI DIMOSTRATIVI SRL"),
+                                        QStringLiteral("Via dell'Industria 12 - 20121 Milano (MI)"),
+                                        QStringLiteral("Tel. 02 5551234 - Fax 02 5551235"),
+                                        QStringLiteral("P. IVA 09998880158")}));
 
     // An empty printer is not handed over at all.
     a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QString("")));

@@ -42,4 +42,12 @@ void QueryNoteDaStampare::inOrdineDiChiave()
     sql += QStringLiteral(" ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV").arg(m_tabella);
 }
 
+QString NoteSenzaFiliale(const QString &tabella)
+{
+    return QStringLiteral("SELECT DISTINCT %1.LEFILI, %1.LENRLV, %1.LEANLV FROM %1 "
+                          "LEFT JOIN filiali ON %1.LEFILI = filiali.Codice WHERE filiali.Codice IS NULL "
+                          "ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV")
+        .arg(ModuloPrincipale::IdentificatoreSql(tabella));
+}
+
 } // namespace stampe

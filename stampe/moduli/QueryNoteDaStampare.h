@@ -31,4 +31,8 @@ private:
     QString m_tabella;
 };
 
+// The notes of the same work table that the query above leaves out for want of
+// their branch in `filiali`: LEFILI, LENRLV, LEANLV in key order.
+QString NoteSenzaFiliale(const QString &tabella);
+
 } // namespace stampe

@@ -11,6 +11,7 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "rptLDV2.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 namespace stampe {
@@ -80,13 +81,19 @@ bool cModuliStampa::Stampa(const QString &, bool)
             break;
         }
     } catch (const Errore &e) {
+        // A failure shown once in the series was logged then.
         if (EventiReport::SerieDiStampe::daMostrare(e))
-            Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
-                             Messaggi::Icona::Critica);
+            ConfineErrori::segnala(nullptr, dove(), e, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
+                                   Messaggi::Icona::Critica);
     } catch (const std::exception &e) {
-        Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
+        ConfineErrori::segnala(nullptr, dove(), e, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }
     return m_esito;
+}
+
+QString cModuliStampa::dove() const
+{
+    return QStringLiteral("cModuliStampa \"%1\" (stampa %2)").arg(Titolo).arg(m_qualeStampa);
 }
 
 void cModuliStampa::StampaCaricoIntero(const QString &, bool)
@@ -168,12 +175,28 @@ void cModuliStampa::StampaSegnacollo()
     QueryNoteDaStampare query(tabella);
     query.inOrdineDiChiave();
     Recordset note;
+    Recordset senzaFiliale;
     {
         Connessione conn(m_connessione);
         note = conn.interroga(query.sql, query.valori);
+        senzaFiliale = conn.interroga(NoteSenzaFiliale(tabella));
     }
-    if (note.vuoto())
+    // A note the query leaves out for want of its branch is named, never skipped unnoticed.
+    QStringList saltate;
+    for (senzaFiliale.primo(); !senzaFiliale.eof(); senzaFiliale.successivo())
+        saltate << QStringLiteral("la filiale \"%1\" della lettera di vettura %1/%2/%3 non è nell'archivio delle filiali")
+                       .arg(senzaFiliale.campo(QStringLiteral("LEFILI")).testo())
+                       .arg(senzaFiliale.campo(QStringLiteral("LENRLV")).intero())
+                       .arg(senzaFiliale.campo(QStringLiteral("LEANLV")).intero());
+    const auto segnalaSaltate = [&] {
+        if (!saltate.isEmpty())
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
+                         QStringLiteral("Segnacolli non stampati: ") + saltate.join(QStringLiteral("; ")) + u'.');
+    };
+    if (note.vuoto()) {
+        segnalaSaltate();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine, QStringLiteral("Non ci sono segnacolli da Stampare"));
+    }
 
     MotoreReport motore;
     motore.caricaModello(parametro(0));
@@ -213,6 +236,7 @@ void cModuliStampa::StampaSegnacollo()
             motore.esegui();
         }
     }
+    segnalaSaltate();
 }
 
 } // namespace stampe

@@ -56,6 +56,8 @@ private:
     QString parametro(int indice) const;
     int numeroCopie() const;
     QString stampanteDelDocumento() const;
+    // This print as the error log names it.
+    QString dove() const;
 
     int m_qualeStampa = 0;
     QString m_connessione;

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "CatturaStampe.h"
 #include "MessaggiAttesi.h"
 #include "NoteDiProva.h"
@@ -272,8 +273,8 @@ TEST(LettereVettura, Logo)
     EXPECT_EQ(cattura.lavori().size(), 2u);
 }
 
-// Names that fit their columns print whole in their boxes, read back from the PDF; the first extra charge's code
-// and its description stay apart.
+// Names that fit their columns print whole in their boxes (below a box too short for them at a legible size), read
+// back from the PDF; the first extra charge's code and its description stay apart.
 TEST(LettereVettura, TestiInteri)
 {
     NoteDiProva a;
@@ -287,7 +288,7 @@ TEST(LettereVettura, TestiInteri)
     const QString testo = l.testo();
     for (const char *campo : {"LESIGL", "LENATU", "LECDS1", "descrSpese1"}) {
         const Pagine::Testo *t = l.documento.pagine[0].testiDi(QString::fromLatin1(campo)).back();
-        EXPECT_TRUE(l.interoNelRiquadro(t->testo, t->area)) << campo << "\n" << testo.toStdString();
+        EXPECT_TRUE(l.interoDoveDisegnato(*t)) << campo << "\n" << testo.toStdString();
     }
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\bCON\\s+CONSEGNA AL PIANO"))))
         << testo.toStdString();
@@ -301,6 +302,7 @@ TEST(LettereVettura, ErroreDelLavoro)
     a.conn->esegui(QStringLiteral("INSERT INTO filiali (Codice, Descrizione) VALUES ('a;', 'PROVA')"));
     a.nota(1, {{"LEFILI", Valore(QStringLiteral("a;"))}});
     CatturaStampe cattura;
+    RigheNuoveDelRegistro registro;
     MessaggiAttesi messaggi;
     messaggi.rispondi();
     auto m = moduloLdv(a);
@@ -309,6 +311,11 @@ TEST(LettereVettura, ErroreDelLavoro)
     EXPECT_TRUE(messaggi.ultimo().testo.startsWith(QStringLiteral("Error #5\n"))) << messaggi.ultimo().testo.toStdString();
     EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
     EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    // The job's failure reaches the log too.
+    const QStringList righe = registro.righe();
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("Stampa \"Moduli stampa\"") + QStringLiteral(" -- "))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("errore 5 "))) << righe[0].toStdString();
 }
 
 } // namespace

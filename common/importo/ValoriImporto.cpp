@@ -2,8 +2,6 @@
 
 #include "Errore.h"
 
-namespace spedizioni {
-
 Decimale ValoriImporto::operator[](int indice) const
 {
     switch (indice) {
@@ -16,5 +14,3 @@ Decimale ValoriImporto::operator[](int indice) const
     throw Errore(NumeroErrore::IndiceFuoriIntervallo, QStringLiteral("ValoriImporto"),
                  QStringLiteral("Indice non compreso nell'intervallo."));
 }
-
-} // namespace spedizioni

@@ -17,8 +17,6 @@
 #include <memory>
 #include <utility>
 
-namespace spedizioni {
-
 using namespace RegoleImporto;
 
 namespace {
@@ -77,6 +75,54 @@ struct Prezzo {
     qint64 pesoTassato = 0;
     Decimale nolo;
 };
+
+// How the two runs differ on a priced row.
+struct PoliticaRiga {
+    // `strSql`: the VAT is taken on the freight at four decimals, with the charge
+    // valued again on the note's actual weight; `Dati`: on the freight and charge as priced.
+    bool ivaSulNoloAQuattroDecimali = false;
+    // `strSql`: the commissions on the note's cash on delivery and freight-collect
+    // amount; `Dati`: none.
+    bool provvigioni = false;
+};
+
+// The bases of the two commissions (LECNSS, LETOIM), read only when the policy asks.
+struct BasiProvvigione {
+    std::optional<Decimale> contrassegno;
+    std::optional<Decimale> portoAssegnato;
+};
+
+// A priced row: `f` holds the note's own columns, the rest comes from the price,
+// the terms, the tariff page and the charge of `spesa` for `cliente`.
+TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, const Prezzo &prezzo,
+                                  const Merce &merce, const QString &cliente, const QString &spesa,
+                                  const BasiProvvigione &basi, CatalogoSpese &spese, const PoliticaRiga &politica)
+{
+    f.pesoTassato = prezzo.pesoTassato;
+    f.costoSped = Colonna2(prezzo.nolo);
+    condizioniInRiga(t.condizioni, f);
+    f.tzPagina = t.pagina.pagina;
+
+    const Decimale servizio = spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
+    f.impServ = Colonna2(servizio);
+    if (politica.ivaSulNoloAQuattroDecimali) {
+        const Decimale nolo4 = prezzo.nolo.arrotonda(4);
+        const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
+        f.totIva = CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
+    } else {
+        f.totIva = CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
+    }
+    if (politica.provvigioni) {
+        f.provvAss = CalcoloProvvigione(basi.contrassegno, t.condizioni.contrassegno, Massimo::SoloSePositivo, 2);
+        f.provvPortoAss =
+            CalcoloProvvigione(basi.portoAssegnato, t.condizioni.portoAssegnato, Massimo::SoloSePositivo, 2);
+    }
+    f.varie = f.impServ + f.provvAss + f.provvPortoAss;
+    return f;
+}
+
+constexpr PoliticaRiga PoliticaStringaSql{true, true};
+constexpr PoliticaRiga PoliticaDati{false, false};
 
 // Taxable weight and freight from the tariff page; the band may replace the weight.
 Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteRiportato)
@@ -321,29 +367,13 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
         f.colli = v[size_t(n.lecoll)];
         f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
         f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
-        f.pesoTassato = prezzo.pesoTassato;
-        f.costoSped = Colonna2(prezzo.nolo);
-        condizioniInRiga(t.condizioni, f);
-        f.tzPagina = t.pagina.pagina;
         f.porto = v[size_t(n.leport)];
         f.codServ = v[size_t(n.lecds1)];
         f.note = v[size_t(n.lenote)];
-
-        const QString cliente = v[size_t(n.lecodi)].testo();
-        const QString spesa = v[size_t(n.lecds1)].testo();
-        const Decimale servizio = spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
-        f.impServ = Colonna2(servizio);
-        // The VAT takes the charge again on the note's actual weight.
-        const Decimale nolo4 = prezzo.nolo.arrotonda(4);
-        const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
-        f.totIva = CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
-
-        f.provvAss = CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.lecnss)]), t.condizioni.contrassegno,
-                                        Massimo::SoloSePositivo, 2);
-        f.provvPortoAss = CalcoloProvvigione(ValoriSorgente::decimale(v[size_t(n.letoim)]),
-                                             t.condizioni.portoAssegnato, Massimo::SoloSePositivo, 2);
-        f.varie = f.impServ + f.provvAss + f.provvPortoAss;
-
+        const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
+                                   ValoriSorgente::decimale(v[size_t(n.letoim)])};
+        f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
+                         basi, spese, PoliticaStringaSql);
         if (!f.costoSped.zero())
             scrittore.aggiungi(f);
     }
@@ -415,23 +445,12 @@ qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<Sp
             f.colli = s.colli;
             f.peso = pesoReale;
             f.volume = s.volume.arrotonda(3);
-            f.pesoTassato = prezzo.pesoTassato;
-            f.costoSped = Colonna2(prezzo.nolo);
-            condizioniInRiga(t.condizioni, f);
-            f.tzPagina = t.pagina.pagina;
             f.porto = QStringLiteral("1");
             f.codServ = s.codSpesa;
-
-            const Decimale servizio = spese.valuta(s.codiceCliente, s.codSpesa, prezzo.nolo, prezzo.pesoTassato);
-            f.impServ = Colonna2(servizio);
-            f.totIva = CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
-            f.varie = f.impServ + f.provvAss;
-
+            f = rigaPrezzata(std::move(f), t, prezzo, merce, s.codiceCliente, s.codSpesa, {}, spese, PoliticaDati);
             if (!f.costoSped.zero())
                 scrittore.aggiungi(f);
         }
     }
     return sorgenti;
 }
-
-} // namespace spedizioni

@@ -2,8 +2,6 @@
 
 #include "Errore.h"
 
-namespace spedizioni {
-
 namespace RegoleImporto {
 
 namespace {
@@ -173,5 +171,3 @@ Decimale CalcoloProvvigione(const std::optional<Decimale> &base, const Condizion
 }
 
 } // namespace RegoleImporto
-
-} // namespace spedizioni

@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-namespace spedizioni {
-
 // The workstation's pricing work table (name = cleaned computer name + "Fat"),
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
@@ -88,5 +86,3 @@ private:
 };
 
 } // namespace TabellaFattura
-
-} // namespace spedizioni

@@ -7,8 +7,6 @@
 #include <array>
 #include <optional>
 
-namespace spedizioni {
-
 // The pricing rules of a consignment note as plain functions on exact decimals:
 // taxable weight, zone-tariff bands, extra charges, VAT and commissions.
 // The freight engine, the bordereau value and the invoice runs share them; where
@@ -122,5 +120,3 @@ Decimale CalcoloProvvigione(const std::optional<Decimale> &base, const Condizion
 inline Decimale Colonna2(Decimale valore) { return valore.arrotonda(2, Arrotondamento::MetaPari); }
 
 } // namespace RegoleImporto
-
-} // namespace spedizioni

@@ -4,8 +4,6 @@
 
 #include "Errore.h"
 
-namespace spedizioni {
-
 CatalogoSpese::CatalogoSpese(Connessione &conn) : m_conn(conn) {}
 
 CatalogoSpese::~CatalogoSpese() = default;
@@ -66,5 +64,3 @@ Decimale CatalogoSpese::valuta(const QString &codiceCliente, const QString &codi
                      QStringLiteral("Utilizzo non valido di Null: manca l'importo della spesa %1.").arg(codiceSpesa));
     return RegoleImporto::ImportoSpesa(voce->tipo, *voce->importo, nolo, pesoKg);
 }
-
-} // namespace spedizioni

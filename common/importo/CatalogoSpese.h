@@ -9,8 +9,6 @@
 #include <memory>
 #include <optional>
 
-namespace spedizioni {
-
 // Values of the extra charges: a client's own value (spesepersonalizzate,
 // counted only while the client exists in clien) wins over the general one
 // (speseaggiuntive). Each code is read once, through prepared statements, until
@@ -42,5 +40,3 @@ private:
     QHash<QString, std::optional<Voce>> m_perCliente;  // key: client + '\n' + code
     QHash<QString, std::optional<Voce>> m_generali;
 };
-
-} // namespace spedizioni

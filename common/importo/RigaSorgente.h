@@ -6,8 +6,6 @@
 
 #include <optional>
 
-namespace spedizioni {
-
 // Invoicing terms of one tariff table (tabfatturazione) as the pricing reads them.
 struct CondizioniFatturazione {
     RegoleImporto::CondizioniPeso peso;                    // FAARRO, FAPEMI, FARAVO
@@ -56,5 +54,3 @@ namespace ValoriSorgente {
 std::optional<Decimale> decimale(const Valore &v);
 std::optional<qint64> intero(const Valore &v);
 }
-
-} // namespace spedizioni

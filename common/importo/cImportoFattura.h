@@ -16,8 +16,6 @@
 
 class Connessione;
 
-namespace spedizioni {
-
 class CatalogoSpese;
 
 namespace TabellaFattura { class Scrittore; }
@@ -147,5 +145,3 @@ private:
     std::optional<TabellaLavoro> m_tabella;  // work table of the last completed run
     std::unique_ptr<Sessione> m_sessione;
 };
-
-} // namespace spedizioni

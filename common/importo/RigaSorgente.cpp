@@ -2,8 +2,6 @@
 
 #include "Errore.h"
 
-namespace spedizioni {
-
 namespace ValoriSorgente {
 
 std::optional<Decimale> decimale(const Valore &v)
@@ -95,5 +93,3 @@ ColonneNota::ColonneNota(const Recordset &r)
       lefili(r.indiceCampo(QStringLiteral("LEFILI")))
 {
 }
-
-} // namespace spedizioni

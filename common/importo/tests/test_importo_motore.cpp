@@ -2,8 +2,6 @@
 
 #include "importo/TabellaFattura.h"
 
-namespace spedizioni {
-
 namespace {
 
 const QString NessunMovimento = QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato.");
@@ -567,5 +565,3 @@ TEST_F(ImportoDb, Errori)
 }
 
 } // namespace
-
-} // namespace spedizioni

@@ -2,8 +2,6 @@
 
 #include "Decimale.h"
 
-namespace spedizioni {
-
 // The five sums a pricing run leaves in the work table, indexes 0 to 4 as the
 // callers read them: freight, fixed fee, services, commission on cash on
 // delivery, other costs (services plus both commissions).
@@ -20,5 +18,3 @@ struct ValoriImporto {
     // and the other costs, which already hold the services and the commissions.
     Decimale totale() const { return costo + diritto + altriCosti; }
 };
-
-} // namespace spedizioni

@@ -2,8 +2,6 @@
 
 #include "ModuloPrincipale.h"
 
-namespace spedizioni {
-
 namespace TabellaFattura {
 
 namespace {
@@ -152,5 +150,3 @@ void Scrittore::invia()
 }
 
 } // namespace TabellaFattura
-
-} // namespace spedizioni

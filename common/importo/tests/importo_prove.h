@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace spedizioni {
-
 // A fresh demo company per test program, a fixed workstation and date, and
 // helpers that put invoicing terms, zone tariffs, charges and notes in place.
 class ImportoDb : public ::testing::Test
@@ -201,5 +199,3 @@ inline long erroreDi(const std::function<void()> &f, QString *descrizione = null
     }
     return 0;
 }
-
-} // namespace spedizioni

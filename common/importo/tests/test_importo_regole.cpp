@@ -8,8 +8,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace spedizioni {
-
 using namespace RegoleImporto;
 
 namespace {
@@ -326,7 +324,7 @@ TEST(RegoleImporto, CalcoloProvvigione)
 // Python's decimal module (dati/regole_importo.py): 1,50 % of 0,8233 is 0,0123, not 0,0124.
 TEST(RegoleImporto, UnSoloArrotondamento)
 {
-    QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("spedizioni/tests/dati/regole_importo.txt")));
+    QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("common/importo/tests/dati/regole_importo.txt")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList righe = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GT(righe.size(), 1000);
@@ -353,5 +351,3 @@ TEST(RegoleImporto, UnSoloArrotondamento)
 }
 
 } // namespace
-
-} // namespace spedizioni
