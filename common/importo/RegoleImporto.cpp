@@ -54,7 +54,7 @@ qint64 CalcoloPeso(const Merce &merce, const CondizioniPeso &condizioni, qint64 
     if (condizioni.rapportoVolume && !condizioni.rapportoVolume->zero()) {
         if (!merce.volume)
             valoreMancante("volume");
-        volumetrico = (*merce.volume * *condizioni.rapportoVolume).intero(Arrotondamento::MetaPari);
+        volumetrico = Decimale::moltiplicaDividi(*merce.volume, *condizioni.rapportoVolume, Decimale(1), 0).intero();
         if (passo != 0)
             volumetrico = PesoTassato(volumetrico, passo);
         volumetrico = almenoMinimo(volumetrico, condizioni.pesoMinimo);

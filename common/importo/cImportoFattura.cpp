@@ -7,13 +7,13 @@
 
 #include "ArchivioLdv.h"
 #include "Errore.h"
+#include "RegistroErrori.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 
 #include <QHash>
 #include <QSet>
-#include <QtDebug>
 #include <memory>
 #include <utility>
 
@@ -291,19 +291,17 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
         s.scrittore->scarta();
         if (e.numero() == ErroreNessunMovimento)
             throw;
-        if (auto db = dynamic_cast<const ErroreDatabase *>(&e)) {
-            qWarning().noquote() << "cImportoFattura:" << db->diagnostica();
-            // The connection may be gone: the next call opens a new one.
+        // The message below hides the cause: the log keeps it (a server's number and SQLSTATE).
+        RegistroErrori::scrivi(Origine, e);
+        // The connection may be gone: the next call opens a new one.
+        if (dynamic_cast<const ErroreDatabase *>(&e))
             m_sessione.reset();
-        } else {
-            qWarning().noquote() << "cImportoFattura:" << e.numero() << e.descrizione();
-        }
         if (modo == strSql)
             throw Errore(ErroreInterno, Origine, QStringLiteral("Errore Interno."));
         throw Errore(ErroreInterno, e.origine(), e.descrizione());
     } catch (const std::exception &e) {
         s.scrittore->scarta();
-        qWarning() << "cImportoFattura:" << e.what();
+        RegistroErrori::scrivi(Origine, e);
         throw Errore(ErroreInterno, Origine,
                      modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));
     }

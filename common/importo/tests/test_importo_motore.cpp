@@ -2,6 +2,12 @@
 
 #include "importo/TabellaFattura.h"
 
+#include "RegistroErrori.h"
+#include "StringaConnessione.h"
+
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 const QString NessunMovimento = QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato.");
@@ -562,6 +568,63 @@ TEST_F(ImportoDb, Errori)
                   cImportoFattura::ErroreInterno);
         EXPECT_TRUE(descrizione.contains(QLatin1String(c.parola))) << descrizione.toStdString();
     }
+}
+
+// A run that fails at the server shows the message it always gives and leaves
+// the server's number and SQLSTATE in the error log, never the connection string.
+TEST_F(ImportoDb, ErroreDelServerNelRegistro)
+{
+    QFile registro(RegistroErrori::percorso());
+    auto nuoveRighe = [&](qint64 da) {
+        if (!registro.open(QIODevice::ReadOnly))
+            return QStringList();
+        registro.seek(da);
+        const QStringList r = QString::fromUtf8(registro.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        registro.close();
+        return r;
+    };
+    const StringaConnessione stringa = StringaConnessione::analizza(contesto.PercorsoDatabase);
+    auto senzaSegreti = [&](const QString &riga) {
+        return !riga.contains(QLatin1String("PWD"), Qt::CaseInsensitive)
+               && (stringa.password.isEmpty() || !riga.contains(stringa.password));
+    };
+
+    // `strSql`: a statement on a missing table.
+    cImportoFattura m(contesto);
+    m.setStringaSQL(QStringLiteral("SELECT LENRLV FROM tabella_che_non_esiste"));
+    qint64 inizio = QFileInfo(registro).size();
+    QString descrizione;
+    EXPECT_EQ(erroreDi([&] { m.GeneraImporto(cImportoFattura::strSql); }, &descrizione),
+              cImportoFattura::ErroreInterno);
+    EXPECT_EQ(descrizione, QStringLiteral("Errore Interno."));
+    QStringList righe = nuoveRighe(inizio);
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].contains(QLatin1String("cImportoFattura")) && righe[0].contains(QLatin1String("1146"))
+                && righe[0].contains(QLatin1String("[42S02]")))
+        << righe[0].toStdString();
+    EXPECT_TRUE(senzaSegreti(righe[0])) << righe[0].toStdString();
+
+    // `Dati`: the server refuses the work-table row; the message is the server's.
+    m.setCodiceCliente(QStringLiteral("1"));
+    m.setLinea(QStringLiteral("001"));
+    m.setPeso(QStringLiteral("50"));
+    m.setVolume(QStringLiteral("0"));
+    m.setImpSpediz(QStringLiteral("0"));
+    m.setColli(QStringLiteral("1"));
+    m.GeneraImporto(cImportoFattura::Dati);
+    conn->esegui(QStringLiteral("CREATE TRIGGER rifiuta_riga BEFORE INSERT ON %1 FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 1644, MESSAGE_TEXT = 'riga rifiutata'")
+                     .arg(TabellaFat));
+    inizio = QFileInfo(registro).size();
+    EXPECT_EQ(erroreDi([&] { m.GeneraImporto(cImportoFattura::Dati); }, &descrizione), cImportoFattura::ErroreInterno);
+    conn->esegui(QStringLiteral("DROP TRIGGER rifiuta_riga"));
+    EXPECT_TRUE(descrizione.contains(QLatin1String("riga rifiutata"))) << descrizione.toStdString();
+    righe = nuoveRighe(inizio);
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].contains(QLatin1String("1644")) && righe[0].contains(QLatin1String("[45000]"))
+                && righe[0].contains(QLatin1String("riga rifiutata")))
+        << righe[0].toStdString();
+    EXPECT_TRUE(senzaSegreti(righe[0])) << righe[0].toStdString();
 }
 
 } // namespace

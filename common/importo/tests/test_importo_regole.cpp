@@ -321,7 +321,8 @@ TEST(RegoleImporto, CalcoloProvvigione)
 }
 
 // Each rule's product and quotient rounded once, against the exact results of
-// Python's decimal module (dati/regole_importo.py): 1,50 % of 0,8233 is 0,0123, not 0,0124.
+// Python's decimal module (dati/regole_importo.py): 1,50 % of 0,8233 is 0,0123, not 0,0124;
+// 803,057176 m3 at 118,966 kg/m3 weigh 95 537 kg, not 95 536.
 TEST(RegoleImporto, UnSoloArrotondamento)
 {
     QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("common/importo/tests/dati/regole_importo.txt")));
@@ -344,6 +345,8 @@ TEST(RegoleImporto, UnSoloArrotondamento)
         else if (c[0] == u"C")
             ottenuto = CalcoloProvvigione(d(c[1]), {d(c[2]), facoltativo(c[3]), facoltativo(c[4])},
                                           c[5] == u"A" ? Massimo::Sempre : Massimo::SoloSePositivo, c[6].toInt());
+        else if (c[0] == u"W")
+            ottenuto = Decimale::daIntero(CalcoloPeso({Decimale(), d(c[1])}, {0, 0, d(c[2])}));
         else
             FAIL() << riga.toStdString();
         EXPECT_EQ(ottenuto, d(c.last())) << riga.toStdString() << " -> " << ottenuto.testo().toStdString();

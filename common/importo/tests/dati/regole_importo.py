@@ -9,6 +9,7 @@ Most products and quotients here have more than six decimals before the one roun
   V|taxable|rate|places|result      CalcoloIva
   C|base|rate|minimum|maximum|S or A|places|result   CalcoloProvvigione ('-' no limit;
                                     S: a maximum of 0 is none, A: always applied)
+  W|volume m3|kg per m3|result      volumetric weight of CalcoloPeso (whole kg, halves to even)
 """
 import decimal
 import random
@@ -65,6 +66,24 @@ def main():
         lines.append('|'.join(['C', text(base), text(aliquota), '-' if minimo is None else text(minimo),
                                '-' if massimo is None else text(massimo), mode, str(places),
                                text(rounded(value, places))]))
+    lines.append('W|803.057176|118.966|95537')
+    for n in range(400):
+        # Products of six-decimal volumes and three-decimal ratios; one in two lies
+        # within 0.0000005 of a half (or on it), where rounding twice goes wrong.
+        ratio = rnd.randint(1, 999999)
+        if n % 2:
+            volume = rnd.randint(0, 10 ** 10)
+        else:
+            while True:
+                tie = (2 * rnd.randint(0, 200000) + 1) * 500000000
+                off = -tie % ratio
+                if off > 500 and ratio - off <= 500:
+                    off -= ratio
+                if abs(off) <= 500:
+                    break
+            volume = (tie + off) // ratio
+        v, r = Decimal(volume).scaleb(-6), Decimal(ratio).scaleb(-3)
+        lines.append(f'W|{text(v)}|{text(r)}|{text(rounded(v * r, 0))}')
     print('\n'.join(lines))
 
 
