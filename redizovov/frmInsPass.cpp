@@ -8,6 +8,7 @@
 #include "ui/Messaggi.h"
 
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +62,17 @@ frmInsPass::frmInsPass(Avvio &avvio, QWidget *parent)
     setFixedWidth(380);
 
     ConfineErrori::di(this).collega(m_cmdConferma, &QPushButton::clicked, this, &frmInsPass::cmdConferma_Click);
+}
+
+void frmInsPass::keyPressEvent(QKeyEvent *evento)
+{
+    // The boxes pass Enter on: the form has one action.
+    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        && !(evento->modifiers() & ~Qt::KeypadModifier)) {
+        m_cmdConferma->click();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 void frmInsPass::cmdConferma_Click()

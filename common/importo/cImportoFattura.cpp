@@ -45,9 +45,10 @@ QString colonneTariffa()
                  QStringLiteral("Tipo non corrispondente: %1 \"%2\" non è un numero.").arg(cosa, testo));
 }
 
-Decimale numeroItaliano(const QString &cosa, const QString &testo)
+// Read into the places of the note's column, with one rounding.
+Decimale numeroItaliano(const QString &cosa, const QString &testo, int decimali)
 {
-    const auto d = Decimale::daTestoItaliano(testo);
+    const auto d = Decimale::daTestoItaliano(testo, decimali);
     if (!d)
         nonNumerico(cosa, testo);
     return *d;
@@ -241,9 +242,9 @@ SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
     s.codiceCliente = m_codiceCliente;
     s.codTariffa = m_codTariffa;
     s.linea = m_linea;
-    s.peso = numeroItaliano(QStringLiteral("il peso"), m_peso);
-    s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume);
-    const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli).intero();
+    s.peso = numeroItaliano(QStringLiteral("il peso"), m_peso, 3);
+    s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume, 3);
+    const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli, 0).intero();
     if (colli < -32768 || colli > 32767)
         throw Errore(NumeroErrore::Overflow, Origine,
                      QStringLiteral("Overflow: il numero di colli %1 è fuori dell'intervallo ammesso.").arg(m_colli));

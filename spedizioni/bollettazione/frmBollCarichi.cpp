@@ -6,6 +6,7 @@
 #include "frmDestinatari.h"
 
 #include "ArchivioLdv.h"
+#include "FormatoNumero.h"
 #include "Sistema.h"
 #include "ldv/LarghezzeLdv.h"
 #include "ldv/SalvataggioLdv.h"
@@ -621,7 +622,7 @@ void frmBollCarichi::FormattaNumero(QLineEdit *campo)
     if (campo->hasFocus())
         return;
     if (const auto numero = numeroDigitato(campo->text())) {
-        const QString formattato = numero->testoItaliano(2, true);
+        const QString formattato = FormatoNumero::testo(*numero, QStringLiteral("#,##0.00"));
         if (formattato != campo->text())
             campo->setText(formattato);
     }

@@ -2,6 +2,7 @@
 
 #include "ldv/NuovaLdv.h"
 #include "ldv/RigaLdv.h"
+#include "Errore.h"
 #include "ValoriDigitati.h"
 
 namespace spedizioni {
@@ -16,14 +17,24 @@ namespace {
 // Weight and volume keep the three decimals their columns hold.
 Valore misura(const QString &campo, const QString &testo, bool vuotoZero)
 {
-    return numero(campo, testo, vuotoZero).arrotonda(3);
+    return numero(campo, testo, vuotoZero, 3);
 }
 
 } // namespace
 
 Valore importo(const QString &campo, const QString &testo)
 {
-    return numero(campo, testo, true).arrotonda(2);
+    return numero(campo, testo, true, 2);
+}
+
+Decimale costoPortoAssegnato(const QString &testo)
+{
+    const QString campo = QStringLiteral("Costo");
+    if (ValoriDigitati::testo(campo, testo).trimmed().isEmpty())
+        throw Errore(NumeroErrore::TipoNonCorrispondente, ValoriDigitati::OrigineAssegnaCampi,
+                     QStringLiteral("Il campo \"Costo\" deve contenere l'importo del nolo: il porto assegnato "
+                                    "lo fattura al destinatario."));
+    return numero(campo, testo, false, 2);
 }
 
 Valore dataONulla(const QString &campo, const QString &testo)
@@ -59,7 +70,7 @@ void aggiungiSpedizione(RigaLdv &r, const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LEPAIA"), intero(QStringLiteral("Paia"), n.paia, true));
 }
 
-void aggiungiMittente(RigaLdv &r, const NuovaLdv &n)
+void aggiungiMittente(RigaLdv &r, const NuovaLdv &n, bool portoAssegnato)
 {
     r.aggiungi(QStringLiteral("LEDESO"), n.mittente);
     r.aggiungi(QStringLiteral("LEINDO"), n.indMitt);
@@ -67,7 +78,8 @@ void aggiungiMittente(RigaLdv &r, const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LELOCO"), n.locMitt);
     r.aggiungi(QStringLiteral("LEPROC"), n.provMitt);
     r.aggiungi(QStringLiteral("LEFISC"), n.pivaMitt);
-    r.aggiungi(QStringLiteral("LEIMSP"), importo(QStringLiteral("Costo"), n.costo));
+    r.aggiungi(QStringLiteral("LEIMSP"),
+               portoAssegnato ? Valore(costoPortoAssegnato(n.costo)) : importo(QStringLiteral("Costo"), n.costo));
     r.aggiungi(QStringLiteral("LENOTE"), n.note);
 }
 

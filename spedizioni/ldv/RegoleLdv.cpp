@@ -20,8 +20,8 @@ qint64 QuantiSegnacolli(const QString &pallett, const QString &colli)
 {
     if (!pallett.trimmed().isEmpty()) {
         // Pallets that are not a number simply do not count, as an empty box.
-        if (const auto p = Decimale::daTestoItaliano(pallett)) {
-            const qint64 n = p->intero(Arrotondamento::MetaPari);
+        if (const auto p = Decimale::daTestoItaliano(pallett, 0)) {
+            const qint64 n = p->intero();
             if (n >= 1)
                 return n;
         }

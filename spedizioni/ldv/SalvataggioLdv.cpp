@@ -61,7 +61,7 @@ RigaLdv SalvataggioLdv::riga(const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LESEGA"), 0);
     // A delivery date that is no date stops the save.
     r.aggiungi(QStringLiteral("LEDTCO"), dataONulla(QStringLiteral("Data Consegna"), n.dataCons));
-    aggiungiMittente(r, n);
+    aggiungiMittente(r, n, n.porto == RegoleLdv::PortoAssegnato);
     r.aggiungi(QStringLiteral("LECDS1"), n.ser1);
     aggiungiValori(r, n);
     // Neither held goods nor a redelivery.

@@ -40,7 +40,8 @@ RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QSt
     ColonneDigitate::aggiungiSpedizione(r, s);
     if (const auto consegna = dataSeValida(s.dataCons))
         r.aggiungi(QStringLiteral("LEDTCO"), *consegna);
-    ColonneDigitate::aggiungiMittente(r, s);
+    // Whether the note is freight collect is read under the lock.
+    ColonneDigitate::aggiungiMittente(r, s, false);
     ColonneDigitate::aggiungiValori(r, s);
     return r;
 }
@@ -78,6 +79,12 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
     if (nota.vuoto())
         throw Errore(NumeroErrore::DatoMancante, Origine, QStringLiteral("Lettera di vettura non trovata in database"));
 
+    // A freight-collect note's invoice is made again from the cost: an emptied
+    // box is refused before anything moves.
+    const bool portoAssegnato = nota[QStringLiteral("LEPORT")].intero() == RegoleLdv::PortoAssegnato;
+    const std::optional<Decimale> costoAssegnato =
+        portoAssegnato ? std::optional(ColonneDigitate::costoPortoAssegnato(schermo.costo)) : std::nullopt;
+
     EsitoVariazione esito;
     if (schermo.pallett != pallettCaricati) {
         const auto s = RegoleLdv::NumeriSegnacollo(
@@ -87,10 +94,10 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
         esito = {true, s.primo, s.ultimo};
     }
 
-    if (nota[QStringLiteral("LEPORT")].intero() == RegoleLdv::PortoAssegnato) {
+    if (costoAssegnato) {
         const qint64 aliquota =
             RegoleLdv::AliquotaIvaCliente(conn, nota[QStringLiteral("LECODI")].testo(), schermo.codTar);
-        const auto importi = RegoleLdv::CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(), aliquota);
+        const auto importi = RegoleLdv::CalcolaPortoAssegnato(*costoAssegnato, aliquota);
         riga.aggiungi(QStringLiteral("LETOIM"), importi.imponibile);
         riga.aggiungi(QStringLiteral("LETOIV"), importi.iva);
         riga.aggiungi(QStringLiteral("LEALIQ"), importi.aliquota);

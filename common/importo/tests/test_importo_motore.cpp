@@ -29,6 +29,8 @@ TEST_F(ImportoDb, DatiEsempiDellaTariffa)
         {"5000 kg fascia aperta", "001", "5000", "0", "", 5000, "450.00", "2.50"},
         {"peso con la virgola, metà pari", "001", "150,5", "0", "", 150, "18.00", "2.50"},
         {"volume con la virgola", "001", "40", "0,8", "", 200, "24.00", "2.50"},
+        // Read as the note's column keeps it, 0,802 m³: 200,5 kg, halves to even.
+        {"volume letto come la colonna", "001", "40", "0,8025", "", 200, "24.00", "2.50"},
         {"passo di fascia 50", "002", "223", "0", "", 250, "40.00", "2.50"},
         {"tabella personalizzata", "001", "80", "0", "SP", 80, "8.00", "0.00"},
     };
