@@ -144,7 +144,8 @@ void frmBollCarichi::CalcolaVolume()
     frmVolume volume(m_contesto, this);
     volume.setColli(txtColli->text());
     Dialoghi::esegui(volume);
-    ImpostaNumero(txtVolume, volume.Volume().testo().replace(u'.', u','));
+    txtVolume->setText(volume.Volume().testo().replace(u'.', u','));
+    CampiFinestra::formattaImporto(*txtVolume);
 }
 
 void frmBollCarichi::CaricaPorto()
