@@ -1,0 +1,223 @@
+#include "ldv/RegistrazioneLdv.h"
+
+#include "ErroriCampo.h"
+#include "TabellaLavoro.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+#include "ldv/RegoleLdv.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace spedizioni {
+
+namespace {
+
+// The columns the server function fills, with the member of its result that holds each.
+const std::pair<const char16_t *, const char16_t *> NumeriDellaFunzione[] = {
+    {u"LENRLV", u"numero"}, {u"LESEGD", u"segnacolloPrimo"}, {u"LESEGA", u"segnacolloUltimo"}, {u"LENRFT", u"fattura"}};
+
+const char16_t *numeroDellaFunzione(const QString &colonna)
+{
+    for (const auto &[c, membro] : NumeriDellaFunzione)
+        if (colonna == c)
+            return membro;
+    return nullptr;
+}
+
+// The whole save as one statement: the work table's row, whose numbers come from
+// RegistraLdv (gettone, data, segnacolli, fattura, then every column but LENRLV),
+// which stores the note. The derived table is filled once, before the row is made.
+QString istruzioneRegistra(const TabellaLavoro &lavoro)
+{
+    QStringList valori;
+    for (const QString &c : RegistrazioneLdv::colonne()) {
+        const char16_t *membro = numeroDellaFunzione(c);
+        valori << (membro ? QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(QString::fromUtf16(membro))
+                          : QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT RegistraLdv(?, ?, ?, ?%4) AS numeri LIMIT 1) "
+                          "AS r RETURNING LENRLV, LESEGD, LESEGA, LENRFT")
+        .arg(lavoro.identificatore(), RegistrazioneLdv::colonne().join(QStringLiteral(", ")),
+             valori.join(QStringLiteral(", ")),
+             QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+}
+
+const QString Origine = QStringLiteral("Registrazione lettera di vettura");
+
+// The function's own refusals (SQLSTATE 45000) by their error number.
+constexpr long RifiutoDataLdv = NumeroErrore::DatoNonValido;
+constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
+
+// A value the server refused becomes a message naming the field; a duplicate
+// number one naming the note. Anything else goes on unchanged.
+[[noreturn]] void segnala(Connessione &conn, const ErroreDatabase &e, const RigaLdv &riga)
+{
+    if (e.sqlState() == u"45000" && e.numero() == RifiutoDataLdv)
+        throw RegoleLdv::ErroreDataLdvNonValida();
+    if (e.sqlState() == u"45000" && e.numero() == RifiutoSenzaTabellaGenerale)
+        throw Errore(NumeroErrore::NessunRecordCorrente, RegoleLdv::OrigineAssegnaCampi,
+                     QStringLiteral("Manca la riga della tabella generale (ekolvexfzn_tabge00f): impossibile "
+                                    "numerare la lettera di vettura."));
+    QString duplicato;
+    if (e.chiaveDuplicata()) {
+        // The function leaves the number it was writing in the session.
+        const Valore numero = conn.scalare(QStringLiteral("SELECT @kolvex_ldv_numero"));
+        duplicato = QStringLiteral("La lettera di vettura numero %1 dell'anno %2 (filiale %3) esiste già. "
+                                   "Controllare l'ultimo numero lettera di vettura nella tabella generale")
+                        .arg(numero.testo(), riga.valore(QStringLiteral("LEANLV")).testo(),
+                             riga.valore(QStringLiteral("LEFILI")).testo());
+    }
+    // A value the function's parameter refused names the parameter: pLEDEST for LEDEST.
+    const auto didascalia = [](const QString &nome) {
+        const bool parametro = nome.startsWith(u'p') && RegistrazioneLdv::colonne().contains(nome.mid(1));
+        return DidascaliaColonna(parametro ? nome.mid(1) : nome);
+    };
+    if (auto campo = ErroriCampo::traduci(e, RegoleLdv::OrigineAssegnaCampi, didascalia, duplicato))
+        throw *campo;
+    throw e;
+}
+
+} // namespace
+
+RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn) {}
+
+const QStringList &RegistrazioneLdv::colonne()
+{
+    static const QStringList elenco = QStringLiteral(
+        "LEFILI LENRLV LEANLV LECODI LEDTLV LESIGL LEDEST LEINDD LECAPD LELOCD LEPROD LEDFIS LECDVE LEREGI LELIN1 "
+        "LELIN2 LENATU LESEGD LESEGA LERIFE LERIFD LEPORT LECOLL LEPESO LEVOLU LEPALL LECAAP LECADI LECNSS LECMPE "
+        "LEPAIA LEDTCO LEDESO LEINDO LECAPO LELOCO LEPROC LEFISC LEIMSP LENOTE LECDS1 LEIMS1 LEVAME LETOIM LETOIV "
+        "LEALIQ LEIMPA LENRFT LEDTFT LERFGI LEANGI LERICO").split(u' ');
+    return elenco;
+}
+
+NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
+                                       const NumeriLdv &richiesti, const QString &gettone)
+{
+    // Joining the caller's transaction: a failure is the caller's to handle, and
+    // fails the caller's transaction.
+    if (m_conn.inTransazione()) {
+        Transazione transazione(m_conn);
+        NumeriPresi presi = tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
+        transazione.conferma();
+        return presi;
+    }
+    for (int tentativo = 1;; ++tentativo) {
+        try {
+            return this->tentativo(gettone, dataNota, tabellaLavoro, riga, richiesti);
+        } catch (const ErroreDatabase &e) {
+            if (!(e.attesaBloccoScaduta() || e.stallo()) || tentativo >= TentativiMassimi)
+                throw;
+            ++m_ripetizioni;
+            // A short random pause so that the contenders do not meet again at once.
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(QRandomGenerator::global()->bounded(10, 50) * tentativo));
+        }
+    }
+}
+
+const std::vector<qsizetype> &RegistrazioneLdv::posizioni(const RigaLdv &riga)
+{
+    if (riga.colonne() == m_colonneRiga)
+        return m_posizioni;
+    std::vector<qsizetype> posizioni;
+    QStringList mancanti;
+    for (const QString &c : colonne()) {
+        const auto trovata = std::find_if(riga.colonne().begin(), riga.colonne().end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == riga.colonne().end())
+            mancanti << c;
+        else
+            posizioni.push_back(trovata - riga.colonne().begin());
+    }
+    if (!mancanti.isEmpty() || riga.colonne().size() != colonne().size())
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("Le colonne della nuova lettera di vettura non sono quelle registrate "
+                                    "(mancano: %1; ne sono date %2 su %3).")
+                         .arg(mancanti.isEmpty() ? QStringLiteral("nessuna") : mancanti.join(QStringLiteral(", ")))
+                         .arg(riga.colonne().size())
+                         .arg(colonne().size()));
+    m_colonneRiga = riga.colonne();
+    m_posizioni = std::move(posizioni);
+    return m_posizioni;
+}
+
+NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dataNota,
+                                        const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
+                                        const NumeriLdv &richiesti)
+{
+    const std::vector<qsizetype> &posizione = posizioni(riga);
+    const auto valore = [&](qsizetype i) { return riga.valori()[size_t(posizione[size_t(i)])]; };
+    Parametri parametri;
+    parametri.reserve(size_t(2 * colonne().size()));
+    // The work table's row, then the function's arguments.
+    for (qsizetype i = 0; i < colonne().size(); ++i)
+        if (!numeroDellaFunzione(colonne()[i]))
+            parametri.push_back(valore(i));
+    parametri.insert(parametri.end(), {gettone, dataNota,
+                                       richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
+                                       richiesti.fatturaImmediata});
+    for (qsizetype i = 0; i < colonne().size(); ++i)
+        if (colonne()[i] != u"LENRLV")
+            parametri.push_back(valore(i));
+
+    if (m_lavoro != tabellaLavoro.nome()) {
+        m_istruzione = istruzioneRegistra(tabellaLavoro);
+        m_lavoro = tabellaLavoro.nome();
+    }
+    Recordset r;
+    try {
+        r = m_conn.preparata(m_istruzione).interroga(parametri);
+    } catch (const ErroreDatabase &e) {
+        if (e.attesaBloccoScaduta() || e.stallo() || e.serverNonRisponde())
+            throw;
+        // The same save sent before on a connection that was then lost went on
+        // running on the server and stored its note: that note is this save's.
+        if (SalvataggioUnico::gettoneDuplicato(e, gettone))
+            if (const std::optional<NumeriPresi> salvata = cerca(m_conn, gettone))
+                return *salvata;
+        segnala(m_conn, e, riga);
+    }
+
+    NumeriPresi presi;
+    presi.chiave = {riga.valore(QStringLiteral("LEFILI")).testo(), r.campo(0).intero(),
+                    int(riga.valore(QStringLiteral("LEANLV")).intero())};
+    if (richiesti.segnacolli)
+        presi.segnacolli = {r.campo(1).intero(), r.campo(2).intero()};
+    if (richiesti.fatturaImmediata)
+        presi.fatturaImmediata = r.campo(3).intero();
+    return presi;
+}
+
+std::optional<NumeriPresi> RegistrazioneLdv::cerca(Connessione &conn, const QString &gettone)
+{
+    const std::optional<QString> documento = SalvataggioUnico::cercaGettone(conn, TipoSalvataggio, gettone);
+    if (!documento)
+        return std::nullopt;
+    return ritrovata(conn, *documento);
+}
+
+// RegistraLdv records the note's key as {"LEFILI": …, "LEANLV": …, "LENRLV": …}.
+NumeriPresi RegistrazioneLdv::ritrovata(Connessione &conn, const QString &documento)
+{
+    const QJsonObject chiave = QJsonDocument::fromJson(documento.toUtf8()).object();
+    NumeriPresi presi;
+    // The server's function writes the numbers as text, a converted row as numbers.
+    presi.chiave = {chiave.value(u"LEFILI").toString(), chiave.value(u"LENRLV").toVariant().toLongLong(),
+                    chiave.value(u"LEANLV").toVariant().toInt()};
+    const Recordset r = ArchivioLdv().leggi(conn, presi.chiave,
+                                            {QStringLiteral("LESEGD"), QStringLiteral("LESEGA"), QStringLiteral("LENRFT")});
+    // A note removed since keeps its key; its numbers are gone with it.
+    if (r.vuoto())
+        return presi;
+    presi.segnacolli = {r.campo(0).intero(), r.campo(1).intero()};
+    presi.fatturaImmediata = r.campo(2).intero();
+    return presi;
+}
+
+} // namespace spedizioni
