@@ -70,7 +70,17 @@ void ServerPrivato::sql(const QByteArray &istruzioni)
 
 void ServerPrivato::riavvia()
 {
+    spegni();
+    riaccendi();
+}
+
+void ServerPrivato::spegni()
+{
     dbServer({QStringLiteral("stop"), cartella()});
+}
+
+void ServerPrivato::riaccendi()
+{
     avvia({QString::number(m_porta)});
 }
 

@@ -32,6 +32,9 @@ public:
     // Stops the server (SIGTERM, waiting for it to end) and starts it again on
     // the same port: every open connection is lost.
     void riavvia();
+    // The two halves of riavvia(): while it is off, connecting is refused.
+    void spegni();
+    void riaccendi();
     // Kills the server (SIGKILL: no shutdown, as in a crash) and, after `fermo`,
     // starts it again on the same port, where it recovers what was committed.
     void uccidiERiavvia(std::chrono::milliseconds fermo = {});
