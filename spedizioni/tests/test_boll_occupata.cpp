@@ -5,6 +5,7 @@
 #include "aiuto_boll_finestra.h"
 
 #include "ServerPrivato.h"
+#include "db/FonteConnessioni.h"
 #include "db/TempiAttesa.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,8 @@ using StatoBollettazione::Stato;
 namespace {
 
 const QString ServerSpento = QStringLiteral("Il server del database non risponde");
+// How long a save waits for the server before giving up, less a margin.
+const qint64 TempoDeiTentativi = FonteConnessioni::Regole{}.durataMassimaTentativi - 1'000;
 
 // The GUI thread watched while a command runs: a 50 ms timer keeps the longest
 // wait between its ticks and whether the window looked busy at each; an event
@@ -154,8 +157,8 @@ TEST(BollOccupata, ServerSpentoPoiFermo)
         b.confermaCliente();
         b.compilaNota();
         server.spegni();
-        // Tries at once, then after 400, 800 and 1 600 ms.
-        emettiSenzaServer(b, 2'500);
+        // Tries again and again while the source's time for tries lasts.
+        emettiSenzaServer(b, TempoDeiTentativi);
         server.riaccendi();
     }
     b.ditta.conn = b.ditta.db.connetti();
@@ -170,8 +173,8 @@ TEST(BollOccupata, ServerSpentoPoiFermo)
         b.compilaNota();
         server.ferma();
         Ripresa ripresa{server};
-        // Each try waits a second for the server besides the pauses between them.
-        emettiSenzaServer(b, 4'000);
+        // Each try waits a second for the server, until the time for tries is over.
+        emettiSenzaServer(b, TempoDeiTentativi);
     }
     ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
     ProvaUi::attendi();
