@@ -152,33 +152,35 @@ TEST(BollOccupata, ServerSpentoPoiFermo)
     ProvaUi::attendi();
     ASSERT_EQ(b.note(), 1);
 
-    {
-        SCOPED_TRACE("server spento");
+    // The save tries again while the source's time for tries lasts; frozen, each
+    // try also waits a second for the server. A server left frozen by a failed
+    // check is let go by its destructor.
+    struct Caso {
+        const char *nome;
+        std::function<void()> via;
+        std::function<void()> ritorno;
+    };
+    const Caso casi[] = {
+        {"server spento", [&] { server.arresta(); },
+         [&] {
+             server.riparti();
+             b.ditta.conn = b.ditta.db.connetti();
+         }},
+        {"server fermo", [&] { server.ferma(); }, [&] { server.riprendi(); }},
+    };
+    qint64 note = 1;
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
         b.confermaCliente();
         b.compilaNota();
-        server.spegni();
-        // Tries again and again while the source's time for tries lasts.
+        c.via();
         emettiSenzaServer(b, TempoDeiTentativi);
-        server.riaccendi();
+        c.ritorno();
+        EXPECT_EQ(b.note(), note);
+        ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
+        ProvaUi::attendi();
+        EXPECT_EQ(b.note(), ++note);
     }
-    b.ditta.conn = b.ditta.db.connetti();
-    EXPECT_EQ(b.note(), 1);
-    ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
-    ProvaUi::attendi();
-    EXPECT_EQ(b.note(), 2);
-
-    {
-        SCOPED_TRACE("server fermo");
-        b.confermaCliente();
-        b.compilaNota();
-        server.ferma();
-        Ripresa ripresa{server};
-        // Each try waits a second for the server, until the time for tries is over.
-        emettiSenzaServer(b, TempoDeiTentativi);
-    }
-    ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
-    ProvaUi::attendi();
-    EXPECT_EQ(b.note(), 3);
     EXPECT_EQ(b.messaggi.inAttesa(), 0);
 }
 

@@ -70,16 +70,16 @@ void ServerPrivato::sql(const QByteArray &istruzioni)
 
 void ServerPrivato::riavvia()
 {
-    spegni();
-    riaccendi();
+    arresta();
+    riparti();
 }
 
-void ServerPrivato::spegni()
+void ServerPrivato::arresta()
 {
     dbServer({QStringLiteral("stop"), cartella()});
 }
 
-void ServerPrivato::riaccendi()
+void ServerPrivato::riparti()
 {
     avvia({QString::number(m_porta)});
 }
@@ -111,7 +111,6 @@ void ServerPrivato::ferma()
     throw std::runtime_error("il server non si è fermato");
 }
 
-// The state letter of /proc/PID/stat, 0 when there is no such process.
 char ServerPrivato::stato(pid_t pid)
 {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));

@@ -32,9 +32,6 @@ public:
     // Stops the server (SIGTERM, waiting for it to end) and starts it again on
     // the same port: every open connection is lost.
     void riavvia();
-    // The two halves of riavvia(): while it is off, connecting is refused.
-    void spegni();
-    void riaccendi();
     // Kills the server (SIGKILL: no shutdown, as in a crash) and, after `fermo`,
     // starts it again on the same port, where it recovers what was committed.
     void uccidiERiavvia(std::chrono::milliseconds fermo = {});
@@ -42,14 +39,20 @@ public:
     // already on its way could otherwise still arrive.
     void ferma();
     void riprendi();
+    // `db-server stop` and `db-server start` on the same port, one at a time.
+    void arresta();
+    void riparti();
+
+    // The PID file of scripts/db-server, and the process it names.
+    QString filePid() const;
+    pid_t processo() const;
+    // The state letter of /proc/PID/stat, 0 when there is no such process.
+    static char stato(pid_t pid);
 
 private:
     QString cartella() const;
-    QString filePid() const;
     void avvia(const QStringList &porta = {});
     void dbServer(const QStringList &argomenti, const QByteArray &ingresso = {});
-    pid_t processo() const;
-    static char stato(pid_t pid);
 
     QTemporaryDir m_cartella{QStringLiteral("/tmp/kvs.XXXXXX")};
     QString m_password;
