@@ -138,7 +138,7 @@ void tocca(Bollettazione &b, QWidget *w)
 
 // The company on a server of the test's own, stopped, then frozen: each time
 // one message and a window that never stops answering; with the server back,
-// the note typed is issued once.
+// the note typed is stored once.
 TEST(BollOccupata, ServerSpentoPoiFermo)
 {
     ServerPrivato server;
@@ -159,14 +159,19 @@ TEST(BollOccupata, ServerSpentoPoiFermo)
         const char *nome;
         std::function<void()> via;
         std::function<void()> ritorno;
+        // The statement sent before the freeze runs once the server goes on: the
+        // save's outcome was unknown, and the note may be there before the press
+        // that issues it again finds it by its token.
+        bool forseSalvata;
     };
     const Caso casi[] = {
         {"server spento", [&] { server.arresta(); },
          [&] {
              server.riparti();
              b.ditta.conn = b.ditta.db.connetti();
-         }},
-        {"server fermo", [&] { server.ferma(); }, [&] { server.riprendi(); }},
+         },
+         false},
+        {"server fermo", [&] { server.ferma(); }, [&] { server.riprendi(); }, true},
     };
     qint64 note = 1;
     for (const Caso &c : casi) {
@@ -176,7 +181,8 @@ TEST(BollOccupata, ServerSpentoPoiFermo)
         c.via();
         emettiSenzaServer(b, TempoDeiTentativi);
         c.ritorno();
-        EXPECT_EQ(b.note(), note);
+        if (!c.forseSalvata)
+            EXPECT_EQ(b.note(), note);
         ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
         ProvaUi::attendi();
         EXPECT_EQ(b.note(), ++note);
