@@ -3,12 +3,52 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
+#include <QCryptographicHash>
+#include <utility>
+
 namespace spedizioni {
 
-ConnessioneLdv::ConnessioneLdv(const ContestoLibreria &contesto)
-    : m_contesto(contesto), m_salvataggio(contesto.connessioni(), RegistrazioneLdv::TipoSalvataggio)
+ConnessioneLdv::ConnessioneLdv(const ContestoLibreria &contesto, const QString &sospeso)
+    : m_contesto(contesto),
+      m_salvataggio(contesto.connessioni(), RegistrazioneLdv::TipoSalvataggio, fileSospeso(contesto, sospeso))
 {
     m_salvataggio.connessione().connessione();
+}
+
+QString ConnessioneLdv::fileSospeso(const ContestoLibreria &contesto, const QString &sospeso)
+{
+    return SalvataggioUnico::fileSospeso(contesto.connessioni(), sospeso);
+}
+
+QByteArray ConnessioneLdv::impronta(const RigaLdv &riga, const NumeriLdv &richiesti)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (qsizetype i = 0; i < riga.colonne().size(); ++i) {
+        h.addData(riga.colonne()[i].toUtf8());
+        h.addData(QByteArrayView("=", 1));
+        const Valore &v = riga.valori()[size_t(i)];
+        h.addData(v.nullo() ? QByteArray("\x01") : v.testo().toUtf8());
+        h.addData(QByteArrayView("\0", 1));
+    }
+    h.addData(QStringLiteral("segnacolli=%1;fattura=%2")
+                  .arg(richiesti.segnacolli ? QString::number(*richiesti.segnacolli) : QString())
+                  .arg(richiesti.fatturaImmediata)
+                  .toUtf8());
+    return h.result();
+}
+
+std::optional<ConnessioneLdv::NotaSospesa> ConnessioneLdv::risolviSospesa()
+{
+    std::optional<NotaSospesa> sospesa;
+    const auto esito = m_salvataggio.risolviSospeso();
+    if (!esito)
+        return std::nullopt;
+    if (!*esito)
+        return NotaSospesa{};
+    m_salvataggio.connessione().esegui([&](Connessione &conn) {
+        sospesa = NotaSospesa{RegistrazioneLdv::ritrovata(conn, **esito).chiave};
+    });
+    return sospesa;
 }
 
 ConnessioneLdv::~ConnessioneLdv() = default;
@@ -29,10 +69,12 @@ RegistrazioneLdv &ConnessioneLdv::registrazione(Connessione &conn)
     return *m_registrazione;
 }
 
-NumeriPresi ConnessioneLdv::registra(const QDate &dataNota, const Componi &componi)
+NumeriPresi ConnessioneLdv::registra(const QDate &dataNota, const QByteArray &impronta, const Componi &componi,
+                                     std::optional<NotaSospesa> *precedente)
 {
     std::optional<NumeriPresi> presi;
     m_salvataggio.salvaConGettone(
+        impronta,
         [&](Connessione &conn, const QString &gettone) {
             try {
                 const Nota nota = componi(conn);
@@ -49,7 +91,13 @@ NumeriPresi ConnessioneLdv::registra(const QDate &dataNota, const Componi &compo
                 throw;
             }
         },
-        [&](Connessione &conn, const QString &documento) { presi = RegistrazioneLdv::ritrovata(conn, documento); });
+        [&](Connessione &conn, const QString &documento) { presi = RegistrazioneLdv::ritrovata(conn, documento); },
+        [&](Connessione &conn, const std::optional<QString> &documento) {
+            m_precedente = NotaSospesa{documento ? std::optional(RegistrazioneLdv::ritrovata(conn, *documento).chiave)
+                                                 : std::nullopt};
+        });
+    if (precedente)
+        *precedente = std::exchange(m_precedente, std::nullopt);
     return *presi;
 }
 

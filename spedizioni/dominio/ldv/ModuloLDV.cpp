@@ -24,7 +24,7 @@ ConnessioneLdv &ModuloLDV::connessione()
 {
     if (!m_conn || m_conn->contesto().PercorsoDatabase != m_contesto.PercorsoDatabase ||
         m_conn->contesto().PercorsoFileIni != m_contesto.PercorsoFileIni)
-        m_conn = std::make_unique<ConnessioneLdv>(m_contesto);
+        m_conn = std::make_unique<ConnessioneLdv>(m_contesto, QStringLiteral("LDV-consegnate"));
     return *m_conn;
 }
 
@@ -54,7 +54,9 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     }
 
     ConnessioneLdv &conn = connessione();
-    const ChiaveLdv nota = conn.registra(oggi, [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; }).chiave;
+    const ChiaveLdv nota =
+        conn.registra(oggi, ConnessioneLdv::impronta(riga, {}), [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; })
+            .chiave;
     const QString lavoro = TabellaLavoro::ldv().nome();
 
     if (EmissioneStampaLDV) {

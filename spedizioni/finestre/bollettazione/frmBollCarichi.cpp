@@ -10,6 +10,7 @@
 #include "Sistema.h"
 #include "ldv/LarghezzeLdv.h"
 #include "ldv/SalvataggioLdv.h"
+#include "ui/Messaggi.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
@@ -471,6 +472,11 @@ void frmBollCarichi::apertura()
     if (cmbPorto->count() > 0)
         cmbPorto->setCurrentIndex(0);
     LdvDaStampare(false);
+    // The last note of this workstation whose outcome stayed unknown (the
+    // window or the program closed meanwhile): the clerk learns what became of it.
+    const QString sospesa = SalvataggioLdv::esitoSospeso(m_contesto);
+    if (!sospesa.isEmpty())
+        Messaggi::mostra(this, sospesa, windowTitle(), Messaggi::Icona::Informazione);
 }
 
 QString frmBollCarichi::NomeTabellaLavoro() const

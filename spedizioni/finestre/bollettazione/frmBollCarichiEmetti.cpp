@@ -8,6 +8,7 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
+#include "ui/Messaggi.h"
 #include "stampa/StampeLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
@@ -43,6 +44,9 @@ void frmBollCarichi::EmettiNuovaLdv()
     if (!m_salvataggio)
         m_salvataggio = std::make_unique<SalvataggioLdv>(m_contesto);
     const EsitoLdv esito = m_salvataggio->AssegnaCampiDatabase(ValoriSchermo());
+    // An earlier note whose outcome stayed unknown: the clerk learns what became of it.
+    if (!esito.avvisoPrecedente.isEmpty())
+        Messaggi::mostra(this, esito.avvisoPrecedente, windowTitle(), Messaggi::Icona::Informazione);
     barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
     barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
     // A print the report library could not make leaves the note waiting in the
