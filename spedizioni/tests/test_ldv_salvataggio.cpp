@@ -369,6 +369,11 @@ TEST_F(SalvataggioLdvDb, ValoriNonValidi)
     NuovaLdv negativi = notaFranco();
     negativi.colli = QStringLiteral("-3");
     EXPECT_EQ(rifiutata(negativi).descrizione(), QStringLiteral("Il numero di colli non può essere negativo."));
+    // Far longer than its column, and than the server takes in one statement:
+    // the field's message, not a server that does not answer.
+    NuovaLdv enorme = notaFranco();
+    enorme.note = QString(20'000'000, u'x');
+    EXPECT_EQ(rifiutata(enorme).descrizione(), QStringLiteral("Il testo del campo \"Note\" è troppo lungo: accorciarlo."));
 }
 
 // Typed numbers are read into their column's places with one rounding, halves
