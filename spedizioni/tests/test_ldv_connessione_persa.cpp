@@ -93,6 +93,50 @@ TEST_F(SalvataggioTagliato, NotaDaRecordUnaSolaDopoIlTaglio)
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggi WHERE Tipo = 'LDV'")).intero(), numero);
 }
 
+// A handed-over note printed, then the server out of reach before its
+// work-table row is removed: the note is stored, so the call returns it instead
+// of failing (a caller told it failed would hand it over again); the row is
+// removed at the next call, which stores the next record as a new note. Without
+// a print the note leaves no row, whatever statement the connection is cut after.
+TEST_F(SalvataggioTagliato, NotaDaRecordStampataRimozioneRimandata)
+{
+    notaEsistente(1, 2024, QDate(2024, 6, 1));
+    Recordset copiata = nota(1, 2024);
+    copiata.primo();
+    ModuloLDV modulo(contesto);
+    modulo.EmissioneStampaLDV = true;
+    std::vector<ChiaveLdv> stampate;
+    modulo.impostaStampa([&](const QString &, const ChiaveLdv &k) {
+        stampate.push_back(k);
+        if (stampate.size() == 1) {
+            proxy->rifiuta(true);
+            proxy->tagliaTutte();
+        }
+    });
+    const ChiaveLdv prima = modulo.InserisciLdvDaRecord(copiata);
+    EXPECT_EQ(prima, (ChiaveLdv{QStringLiteral("01"), 1, 2025}));
+    EXPECT_EQ(quanteNote(), 2);
+    EXPECT_EQ(righeLavoro().conteggio(), 1);
+
+    proxy->rifiuta(false);
+    const ChiaveLdv seconda = modulo.InserisciLdvDaRecord(copiata);
+    EXPECT_EQ(seconda, (ChiaveLdv{QStringLiteral("01"), 2, 2025}));
+    EXPECT_EQ(stampate, (std::vector<ChiaveLdv>{prima, seconda}));
+    EXPECT_EQ(quanteNote(), 3);
+    EXPECT_EQ(righeLavoro().conteggio(), 0);
+
+    modulo.EmissioneStampaLDV = false;
+    for (const char *taglio : {"INSERT INTO `", "DELETE", "COMMIT"}) {
+        SCOPED_TRACE(taglio);
+        proxy->tagliaDopo(taglio);
+        const qint64 note = quanteNote();
+        EXPECT_EQ(modulo.InserisciLdvDaRecord(copiata).numero, note);
+        EXPECT_EQ(quanteNote(), note + 1);
+        EXPECT_EQ(righeLavoro().conteggio(), 0);
+    }
+    EXPECT_EQ(stampate.size(), 2u);
+}
+
 // The statement that stores the note reached the server, then the server could
 // not be reached again for as long as the save keeps trying: the clerk is told.
 // At the next press, with the server back: when the screen still holds that

@@ -1,7 +1,9 @@
 #include "ldv/ConnessioneLdv.h"
 
 #include "TabellaLavoro.h"
+#include "ArchivioLdv.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 
 #include <QCryptographicHash>
 #include <utility>
@@ -70,7 +72,7 @@ RegistrazioneLdv &ConnessioneLdv::registrazione(Connessione &conn)
 }
 
 NumeriPresi ConnessioneLdv::registra(const QDate &dataNota, const QByteArray &impronta, const Componi &componi,
-                                     std::optional<NotaSospesa> *precedente)
+                                     std::optional<NotaSospesa> *precedente, RigaDiLavoro riga)
 {
     std::optional<NumeriPresi> presi;
     m_salvataggio.salvaConGettone(
@@ -84,7 +86,23 @@ NumeriPresi ConnessioneLdv::registra(const QDate &dataNota, const QByteArray &im
                     lavoro.prepara(conn);
                     m_tabellaPronta = lavoro.nome();
                 }
-                presi = registrazione(conn).registra(dataNota, lavoro, nota.riga, nota.richiesti, gettone);
+                if (riga == RigaDiLavoro::Resta) {
+                    presi = registrazione(conn).registra(dataNota, lavoro, nota.riga, nota.richiesti, gettone);
+                    return;
+                }
+                // The note and the removal of its work-table row commit together.
+                for (int tentativo = 1;; ++tentativo) {
+                    try {
+                        Transazione transazione(conn);
+                        presi = registrazione(conn).registra(dataNota, lavoro, nota.riga, nota.richiesti, gettone);
+                        ArchivioLdv(lavoro.nome()).elimina(conn, presi->chiave);
+                        transazione.conferma();
+                        return;
+                    } catch (const ErroreDatabase &e) {
+                        if (!(e.attesaBloccoScaduta() || e.stallo()) || tentativo >= RegistrazioneLdv::TentativiMassimi)
+                            throw;
+                    }
+                }
             } catch (...) {
                 // The work table may have been dropped meanwhile: probe it again next time.
                 m_tabellaPronta.clear();

@@ -61,8 +61,11 @@ public:
     // first looks the token up: when `impronta` is that of the note sent then, a
     // note found is the one returned; otherwise what became of that note is put
     // in `precedente` and this note is stored as a new one.
+    // With RigaDiLavoro::Tolta the note's work-table row is removed in the same
+    // transaction (a note nobody prints from there).
+    enum class RigaDiLavoro { Resta, Tolta };
     NumeriPresi registra(const QDate &dataNota, const QByteArray &impronta, const Componi &componi,
-                         std::optional<NotaSospesa> *precedente = nullptr);
+                         std::optional<NotaSospesa> *precedente = nullptr, RigaDiLavoro riga = RigaDiLavoro::Resta);
 
     // The earlier note whose outcome stayed unknown, looked up now; none when
     // there is none.
