@@ -58,6 +58,16 @@ SQLHENV ambiente()
                              QStringLiteral("Operazione interrotta: il server non risponde. Controllare che il server "
                                             "del database sia in funzione e raggiungibile, poi riprovare."),
                              istruzione, operazione, testo);
+    if (errore.attesaBloccoScaduta())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: i dati che servono sono bloccati da troppo tempo da "
+                                            "un'altra postazione. Nulla è stato registrato; riprovare fra poco."),
+                             istruzione, operazione, testo);
+    if (errore.stallo())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: un'altra postazione lavorava sugli stessi dati. "
+                                            "Nulla è stato registrato; riprovare."),
+                             istruzione, operazione, testo);
     throw errore;
 }
 
@@ -746,6 +756,11 @@ void Istruzione::lega(const Parametri &parametri)
             dati = b.riserva(1);
             capienza = SQLLEN(b.byte.size());
         } else if (auto t = std::get_if<QString>(&v)) {
+            // Half a surrogate pair has no UTF-8 form: refused rather than replaced.
+            if (!t->isValidUtf16())
+                throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Associazione parametri"),
+                             QStringLiteral("Un testo contiene un carattere non valido (metà di una coppia "
+                                            "surrogata): correggerlo e riprovare."));
             char *inizio = b.riserva(t->size() * 3 + 1);
             QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
             b.indicatore = SQLLEN(utf8.appendToBuffer(inizio, *t) - inizio);
