@@ -57,9 +57,11 @@ ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello, cons
                        "TABLE_NAME IN (?, ?) ORDER BY ORDINAL_POSITION"),
         {modello, lavoro});
     ColonneDelleTabelle c;
-    for (const auto &riga : r.righe()) {
-        const Colonna colonna{riga[1].testo(), riga[2].testo(), riga[3].testo() == u"YES", riga[4], riga[5], riga[6]};
-        if (riga[0].testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
+    for (int i = 0; i < r.conteggio(); ++i) {
+        const auto v = [&](const char *nome) { return r.valore(i, QString::fromLatin1(nome)); };
+        const Colonna colonna{v("COLUMN_NAME").testo(), v("COLUMN_TYPE").testo(), v("IS_NULLABLE").testo() == u"YES",
+                              v("COLUMN_DEFAULT"), v("CHARACTER_SET_NAME"), v("COLLATION_NAME")};
+        if (v("TABLE_NAME").testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
             c.lavoroEsiste = true;
             c.lavoro.append(colonna);
         } else {

@@ -77,15 +77,16 @@ void Crea(Connessione &conn, const QString &nome)
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
 {
-    Recordset r = conn.interroga(QStringLiteral("SELECT SUM(CostoSped), SUM(DirittoFisso), SUM(ImpServ), "
-                                                "SUM(ProvvAss), SUM(Varie) FROM %1")
+    Recordset r = conn.interroga(QStringLiteral("SELECT SUM(CostoSped) AS CostoSped, SUM(DirittoFisso) AS DirittoFisso, "
+                                                "SUM(ImpServ) AS ImpServ, SUM(ProvvAss) AS ProvvAss, SUM(Varie) AS Varie "
+                                                "FROM %1")
                                      .arg(ModuloPrincipale::IdentificatoreSql(nome)));
     ValoriImporto s;
-    s.costo = r.campo(0).decimale();
-    s.diritto = r.campo(1).decimale();
-    s.servizi = r.campo(2).decimale();
-    s.provvigioni = r.campo(3).decimale();
-    s.altriCosti = r.campo(4).decimale();
+    s.costo = r.campo(QStringLiteral("CostoSped")).decimale();
+    s.diritto = r.campo(QStringLiteral("DirittoFisso")).decimale();
+    s.servizi = r.campo(QStringLiteral("ImpServ")).decimale();
+    s.provvigioni = r.campo(QStringLiteral("ProvvAss")).decimale();
+    s.altriCosti = r.campo(QStringLiteral("Varie")).decimale();
     return s;
 }
 

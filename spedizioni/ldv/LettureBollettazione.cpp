@@ -1,6 +1,7 @@
 #include "LettureBollettazione.h"
 
 #include "ArchivioLdv.h"
+#include "ColonneTabelle.h"
 #include "Errore.h"
 
 namespace spedizioni {
@@ -33,7 +34,7 @@ std::optional<QString> LettureBollettazione::descrizioneZona(const QString &line
     Recordset r = conn.interroga(QStringLiteral("SELECT descrizione FROM codicizona WHERE codice = ?"), {linea});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("descrizione")).testo();
 }
 
 bool LettureBollettazione::tariffaZonaPresente(const QString &cliente, const QString &linea,
@@ -83,7 +84,7 @@ std::optional<QString> LettureBollettazione::descrizioneRegione(Decimale codice)
                                  {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("descrizione")).testo();
 }
 
 std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale codice) const
@@ -95,7 +96,7 @@ std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale co
                                  {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("RagioneSociale")).testo();
 }
 
 QString LettureBollettazione::codiceFiliale() const
@@ -106,16 +107,18 @@ QString LettureBollettazione::codiceFiliale() const
         throw Errore(NumeroErrore::NessunRecordCorrente, QStringLiteral("Leggi Codice Filiale"),
                      QStringLiteral("La tabella generale non contiene la riga delle impostazioni: "
                                     "manca il codice della filiale."));
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("CodFiliale")).testo();
 }
 
 QList<LettureBollettazione::Porto> LettureBollettazione::porti() const
 {
     Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("select * from porto order by idPorto"));
+    Recordset r = conn.interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
     QList<Porto> elenco;
-    for (r.primo(); !r.eof(); r.successivo())
-        elenco.append({int(r.campo(0).intero()), r.campo(0).testo() + QStringLiteral(" - ") + r.campo(1).testo()});
+    for (r.primo(); !r.eof(); r.successivo()) {
+        const Valore id = r.campo(QStringLiteral("idPorto"));
+        elenco.append({int(id.intero()), id.testo() + QStringLiteral(" - ") + r.campo(QStringLiteral("Descrizione")).testo()});
+    }
     return elenco;
 }
 
@@ -163,12 +166,13 @@ LettureBollettazione::Interrogazione LettureBollettazione::ricercaCodiciTariffa(
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaSpeseAggiuntive()
 {
-    return {QStringLiteral("select * from speseaggiuntive"), {}};
+    return {QStringLiteral("SELECT %1 FROM speseaggiuntive").arg(ColonneTabelle::elenco(QStringLiteral("speseaggiuntive"))),
+            {}};
 }
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaRegioni()
 {
-    return {QStringLiteral("select * from regioni"), {}};
+    return {QStringLiteral("SELECT %1 FROM regioni").arg(ColonneTabelle::elenco(QStringLiteral("regioni"))), {}};
 }
 
 } // namespace spedizioni

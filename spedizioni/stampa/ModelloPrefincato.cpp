@@ -1,5 +1,7 @@
 #include "ModelloPrefincato.h"
 
+#include "ArchivioLdv.h"
+#include "ColonneTabelle.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
 #include "ldv/RegistrazioneLdv.h"
@@ -29,9 +31,9 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
 {
     const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
-    QString sql = QStringLiteral("SELECT DISTINCT %1.*, porto.Descrizione AS descrizione FROM %1 "
+    QString sql = QStringLiteral("SELECT DISTINCT %2, porto.Descrizione AS descrizione FROM %1 "
                                  "INNER JOIN porto ON porto.idPorto = %1.LEPORT")
-                      .arg(t);
+                      .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t));
     Parametri valori;
     if (solo) {
         sql += QStringLiteral(" WHERE %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(t);
