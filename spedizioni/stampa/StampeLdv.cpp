@@ -3,7 +3,6 @@
 #include "Errore.h"
 #include "EventiReport.h"
 #include "ImpostazioniStampaLdv.h"
-#include "IniSettings.h"
 #include "ModuloPrincipale.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
@@ -66,11 +65,9 @@ bool StampeLdv::StampaLdv()
                             imp.altezzaModulo, imp.larghezzaModulo, imp.direzione);
         return true;
     }
-    QStringList intestazione;
-    for (int i = 1; i <= 4; ++i)
-        intestazione << IniSettings::leggi(m_contesto.PercorsoFileIni, QStringLiteral("Bord"),
-                                           QStringLiteral("CaptionLbl%1").arg(i));
-    return stampaSuReport(IModuliStampa::LDV, intestazione, imp.anteprima, imp.stampante);
+    return stampaSuReport(IModuliStampa::LDV,
+                          RichiestaLdv{ModuloPrincipale::LeggiIntestazioneDitta(m_contesto.PercorsoFileIni)},
+                          imp.anteprima, imp.stampante);
 }
 
 void StampeLdv::StampaLdvPrefincato(const QString &stampante, const QString &carattere, int dimensioneCarattere,
@@ -89,7 +86,7 @@ bool StampeLdv::StampaEtichette()
         Connessione conn(m_contesto.PercorsoDatabase);
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
-    return stampaSuReport(IModuliStampa::EtichettaTrasp, {modelloEtichette(), QString(), QString(), QString()}, false,
+    return stampaSuReport(IModuliStampa::EtichettaTrasp, RichiestaSegnacolli{modelloEtichette()}, false,
                           imp.stampanteSegnacolli);
 }
 
@@ -98,12 +95,13 @@ void StampeLdv::SvuotaTabellaPostazione()
     TabellaPostazioneLdv(m_contesto).svuota();
 }
 
-bool StampeLdv::stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante)
+bool StampeLdv::stampaSuReport(int qualeStampa, const RichiestaStampa &richiesta, bool anteprima,
+                               const QString &stampante)
 {
     std::unique_ptr<IModuliStampa> m =
         ModuloPrincipale::ModuliStampa(1, m_contesto.PercorsoFileIni, QStringLiteral("Stampa LDV"));
     m->setConnessioneDatabase(m_contesto.PercorsoDatabase);
-    m->setParametri(parametri);
+    m->setParametri(richiesta);
     m->setPercorsoIni(m_contesto.PercorsoFileIni);
     if (qualeStampa == IModuliStampa::LDV)
         m->setPercorsoLogo(m_contesto.PercorsoLogoIntestazione);

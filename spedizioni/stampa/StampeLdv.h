@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
+#include "RichiesteStampa.h"
 
 #include <QString>
 #include <functional>
@@ -49,7 +50,7 @@ public:
     QString modelloEtichette() const;
 
 private:
-    bool stampaSuReport(int qualeStampa, const QStringList &parametri, bool anteprima, const QString &stampante);
+    bool stampaSuReport(int qualeStampa, const RichiestaStampa &richiesta, bool anteprima, const QString &stampante);
 
     ContestoLibreria m_contesto;
 };

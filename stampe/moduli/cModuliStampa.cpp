@@ -101,17 +101,12 @@ void cModuliStampa::StampaCaricoIntero(const QString &, bool)
     throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("StampaCaricoIntero"), testoNonDisponibile(FoglioViaggio));
 }
 
-QString cModuliStampa::parametro(int indice) const
+template<class R> const R &cModuliStampa::richiesta() const
 {
-    const int tipo = m_parametri.typeId();
-    if (tipo != QMetaType::QStringList && tipo != QMetaType::QVariantList)
-        throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
-                     QStringLiteral("Tipo non corrispondente: i parametri della stampa non sono un elenco."));
-    const QVariantList elenco = m_parametri.toList();
-    if (indice < 0 || indice >= elenco.size())
-        throw Errore(NumeroErrore::IndiceFuoriIntervallo, Titolo,
-                     QStringLiteral("Indice non incluso nell'intervallo: manca il parametro %1.").arg(indice));
-    return elenco[indice].toString();
+    if (const R *r = std::get_if<R>(&m_parametri))
+        return *r;
+    throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
+                 QStringLiteral("Tipo non corrispondente: i parametri non sono quelli della stampa %1.").arg(m_qualeStampa));
 }
 
 int cModuliStampa::numeroCopie() const
@@ -146,13 +141,10 @@ void cModuliStampa::StampaLettereVettura()
 
     rptLDV2 report(m_connessione);
     report.report().durata = EventiReport::domandaDurata(Titolo);
-    QStringList righe;
-    for (int i = 0; i < 4; ++i)
-        righe << parametro(i);
     ApplicaIntestazione(report.report(), QStringLiteral("Dettaglio"), QStringLiteral("Logo"),
                         {QStringLiteral("lblLogo1"), QStringLiteral("lblLogo2"), QStringLiteral("lblLogo3"),
                          QStringLiteral("lblLogo4")},
-                        m_percorsoLogo, righe);
+                        m_percorsoLogo, richiesta<RichiestaLdv>().intestazione);
     if (copia.vuoto()) {
         m_esito = true;
         return;
@@ -199,7 +191,7 @@ void cModuliStampa::StampaSegnacollo()
     }
 
     MotoreReport motore;
-    motore.caricaModello(parametro(0));
+    motore.caricaModello(richiesta<RichiestaSegnacolli>().modello);
     motore.impostaTitolo(QStringLiteral("Segnacollo"));
     motore.impostaConnessione(QStringLiteral("KOLVO"), m_connessione);
     motore.impostaStampante(m_stampante);

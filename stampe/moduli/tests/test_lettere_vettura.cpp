@@ -12,14 +12,14 @@ namespace stampe {
 
 namespace {
 
-const QStringList Intestazione{QStringLiteral("TRASPORTI E SPEDIZIONI"), QStringLiteral("Via dell'Industria 12"),
-                               QStringLiteral("Tel. 02 1234567"), QStringLiteral("P. IVA 12345670157")};
+const IntestazioneDitta Intestazione{QStringLiteral("TRASPORTI E SPEDIZIONI"), QStringLiteral("Via dell'Industria 12"),
+                                     QStringLiteral("Tel. 02 1234567"), QStringLiteral("P. IVA 12345670157")};
 
 std::unique_ptr<cModuliStampa> moduloLdv(const NoteDiProva &a)
 {
     auto m = std::make_unique<cModuliStampa>();
     m->setConnessioneDatabase(a.contesto.PercorsoDatabase);
-    m->setParametri(Intestazione);
+    m->setParametri(RichiestaLdv{Intestazione});
     m->setPercorsoIni(a.contesto.PercorsoFileIni);
     m->setPercorsoLogo(a.contesto.PercorsoLogoIntestazione);
     m->setQualeStampa(cModuliStampa::LDV);
@@ -72,8 +72,8 @@ TEST(LettereVettura, ContenutoDelDocumento)
           QStringLiteral("Timbro e Firma leggibile Destinatario"), QStringLiteral("*0112342026*")})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
     EXPECT_EQ(codiciBarre(lavoro.documento), QStringList{QStringLiteral("0112342026")});
-    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo1")), QStringList{Intestazione[0]});
-    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo4")), QStringList{Intestazione[3]});
+    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo1")), QStringList{Intestazione.ragioneSociale});
+    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo4")), QStringList{Intestazione.riga4});
 }
 
 // Each note is repeated NumeroCopie times, its copies together; two notes fit on an A4 sheet.
@@ -212,29 +212,6 @@ TEST(LettereVettura, AnteprimaEStampante)
         ASSERT_EQ(cattura.lavori().size(), 3u);
         EXPECT_EQ(cattura.lavori()[2].dati.stampanteRichiesta, QStringLiteral("PDF"));
     }
-}
-
-// The heading needs four lines in Parametri; fewer, or no list at all, is reported.
-TEST(LettereVettura, ParametriMancanti)
-{
-    NoteDiProva a;
-    a.nota(1);
-    CatturaStampe cattura;
-    {
-        MessaggiAttesi messaggi;
-        messaggi.attendi(QStringLiteral("9 Indice non incluso nell'intervallo: manca il parametro 2."));
-        auto m = moduloLdv(a);
-        m->setParametri(QStringList{QStringLiteral("a"), QStringLiteral("b")});
-        m->Stampa();
-    }
-    {
-        MessaggiAttesi messaggi;
-        messaggi.attendi(QStringLiteral("13 Tipo non corrispondente: i parametri della stampa non sono un elenco."));
-        auto m = moduloLdv(a);
-        m->setParametri(QStringLiteral("a"));
-        m->Stampa();
-    }
-    EXPECT_TRUE(cattura.lavori().empty());
 }
 
 // The logo comes from an existing picture file; a missing file gives no logo; a file that is no picture is reported.

@@ -63,10 +63,11 @@ TEST(cModuliStampa, Proprieta)
     }
     m.setStampante(QStringLiteral("Ufficio 2"));
     EXPECT_EQ(m.Stampante(), QStringLiteral("Ufficio 2"));
-    QStringList righe{QStringLiteral("a"), QStringLiteral("b")};
-    m.setParametri(righe);
-    righe[0] = QStringLiteral("cambiata");
-    EXPECT_EQ(m.Parametri().toStringList().value(0), QStringLiteral("a"));
+    RichiestaLdv richiesta{{QStringLiteral("a"), QStringLiteral("b")}};
+    m.setParametri(richiesta);
+    richiesta.intestazione.ragioneSociale = QStringLiteral("cambiata");
+    ASSERT_TRUE(std::holds_alternative<RichiestaLdv>(m.Parametri()));
+    EXPECT_EQ(std::get<RichiestaLdv>(m.Parametri()).intestazione.ragioneSociale, QStringLiteral("a"));
     EXPECT_EQ(m.MaxStampa, m.EtichettaTrasp);
 }
 
@@ -151,7 +152,10 @@ TEST(cModuliStampa, ErroreDelServerNelRegistro)
             cModuliStampa m;
             m.setConnessioneDatabase(c.connessione);
             m.setPercorsoIni(a.contesto.PercorsoFileIni);
-            m.setParametri(QStringList{a.modelloEtichette(), QString(), QString(), QString()});
+            if (codice == IModuliStampa::LDV)
+                m.setParametri(RichiestaLdv{});
+            else
+                m.setParametri(RichiestaSegnacolli{a.modelloEtichette()});
             m.setQualeStampa(codice);
             EXPECT_FALSE(m.Stampa());
             EXPECT_TRUE(cattura.lavori().empty());
@@ -175,6 +179,40 @@ TEST(cModuliStampa, ErroreDelServerNelRegistro)
             EXPECT_FALSE(riga.contains(sbagliata.password));
         }
     }
+}
+
+// A print code handed the request of another document, or none, reports the mismatch and prints nothing.
+TEST(cModuliStampa, RichiestaDiUnAltraStampa)
+{
+    NoteDiProva a;
+    a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(1)}});
+    const struct {
+        int codice;
+        RichiestaStampa richiesta;
+    } casi[] = {
+        {IModuliStampa::LDV, RichiestaSegnacolli{a.modelloEtichette()}},
+        {IModuliStampa::LDV, RichiestaRitiri{}},
+        {IModuliStampa::LDV, {}},
+        {IModuliStampa::EtichettaTrasp, RichiestaLdv{}},
+        {IModuliStampa::EtichettaTrasp, RichiestaFoglioViaggio{a.modelloEtichette()}},
+        {IModuliStampa::EtichettaTrasp, {}},
+    };
+    CatturaStampe cattura;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::to_string(c.codice) + " " + std::to_string(c.richiesta.index()));
+        MessaggiAttesi messaggi;
+        messaggi.attendi(
+            QStringLiteral("13 Tipo non corrispondente: i parametri non sono quelli della stampa %1.").arg(c.codice));
+        cModuliStampa m;
+        m.setConnessioneDatabase(a.contesto.PercorsoDatabase);
+        m.setPercorsoIni(a.contesto.PercorsoFileIni);
+        m.setParametri(c.richiesta);
+        m.setQualeStampa(c.codice);
+        EXPECT_FALSE(m.Stampa());
+        EXPECT_EQ(messaggi.conteggio(), 1);
+    }
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(a.righe(), 1);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ std::unique_ptr<cModuliStampa> moduloEtichette(const NoteDiProva &a)
 {
     auto m = std::make_unique<cModuliStampa>();
     m->setConnessioneDatabase(a.contesto.PercorsoDatabase);
-    m->setParametri(QStringList{a.modelloEtichette(), QString(), QString(), QString()});
+    m->setParametri(RichiestaSegnacolli{a.modelloEtichette()});
     m->setPercorsoIni(a.contesto.PercorsoFileIni);
     m->setAnteprima(false);
     m->setQualeStampa(cModuliStampa::EtichettaTrasp);
@@ -167,7 +167,7 @@ TEST(Segnacolli, ModelloMancante)
     const QString percorso = a.cartella.filePath(QStringLiteral("Modelli/manca.rep"));
     messaggi.attendi(QStringLiteral("5 Impossibile aprire il modello \"%1\".").arg(percorso));
     auto m = moduloEtichette(a);
-    m->setParametri(QStringList{percorso});
+    m->setParametri(RichiestaSegnacolli{percorso});
     m->Stampa();
     EXPECT_TRUE(cattura.lavori().empty());
 }
