@@ -1,7 +1,7 @@
 #include "ArchivioLdv.h"
 
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
@@ -58,7 +58,7 @@ const QStringList &ArchivioLdv::colonne()
 }
 
 ArchivioLdv::ArchivioLdv(const QString &tabella)
-    : m_nome(tabella), m_tabella(ModuloPrincipale::IdentificatoreSql(tabella))
+    : m_nome(tabella), m_tabella(IdentificatoriSql::IdentificatoreSql(tabella))
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "ArchivioLdv.h"
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 
 #include <map>
 
@@ -64,7 +64,7 @@ QString elenco(const QString &tabella, const QString &alias)
     const QString prefisso = alias.isEmpty() ? QString() : alias + u'.';
     QStringList nomi;
     for (const QString &c : di(tabella))
-        nomi << prefisso + ModuloPrincipale::IdentificatoreSql(c);
+        nomi << prefisso + IdentificatoriSql::IdentificatoreSql(c);
     return nomi.join(QStringLiteral(", "));
 }
 

@@ -2,10 +2,11 @@
 
 #include "Errore.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
+#include "NomiPostazione.h"
 #include "db/ErroreDatabase.h"
 
-using ModuloPrincipale::IdentificatoreSql;
+using IdentificatoriSql::IdentificatoreSql;
 
 namespace {
 
@@ -94,7 +95,7 @@ QStringList modifiche(const ColonneDelleTabelle &c)
 } // namespace
 
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni)
-    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)), m_modello(modello),
+    : m_nome(NomiPostazione::NomeTabellaPostazione(suffisso)), m_modello(modello),
       m_percorsoFileIni(percorsoFileIni)
 {
 }
@@ -130,8 +131,8 @@ void TabellaLavoro::crea(Connessione &conn) const
 {
     const QString schema = IniSettings::leggi(m_percorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
                                               QStringLiteral("STRCREATABELLA"));
-    QString sql = ModuloPrincipale::SostituisciSegnaposto(schema, identificatore());
-    sql = ModuloPrincipale::SostituisciSegnaposto(sql, IdentificatoreSql(m_modello));
+    QString sql = IdentificatoriSql::SostituisciSegnaposto(schema, identificatore());
+    sql = IdentificatoriSql::SostituisciSegnaposto(sql, IdentificatoreSql(m_modello));
     try {
         conn.esegui(sql);
     } catch (const ErroreDatabase &e) {

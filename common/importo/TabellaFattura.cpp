@@ -1,6 +1,6 @@
 #include "importo/TabellaFattura.h"
 
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 
 namespace TabellaFattura {
 
@@ -72,7 +72,7 @@ void Crea(Connessione &conn, const QString &nome)
                     " DataFoglio DATE NULL,"
                     " CostoF DECIMAL(15,2) NOT NULL DEFAULT 0.00"
                     ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci")
-                    .arg(ModuloPrincipale::IdentificatoreSql(nome)));
+                    .arg(IdentificatoriSql::IdentificatoreSql(nome)));
 }
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
@@ -80,7 +80,7 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
     Recordset r = conn.interroga(QStringLiteral("SELECT SUM(CostoSped) AS CostoSped, SUM(DirittoFisso) AS DirittoFisso, "
                                                 "SUM(ImpServ) AS ImpServ, SUM(ProvvAss) AS ProvvAss, SUM(Varie) AS Varie "
                                                 "FROM %1")
-                                     .arg(ModuloPrincipale::IdentificatoreSql(nome)));
+                                     .arg(IdentificatoriSql::IdentificatoreSql(nome)));
     ValoriImporto s;
     s.costo = r.campo(QStringLiteral("CostoSped")).decimale();
     s.diritto = r.campo(QStringLiteral("DirittoFisso")).decimale();
@@ -93,7 +93,7 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
 // --- Scrittore -------------------------------------------------------------------
 
 Scrittore::Scrittore(Connessione &conn, const QString &nome)
-    : m_conn(conn), m_nome(nome), m_identificatore(ModuloPrincipale::IdentificatoreSql(nome))
+    : m_conn(conn), m_nome(nome), m_identificatore(IdentificatoriSql::IdentificatoreSql(nome))
 {
     m_valori.reserve(size_t(RighePerLotto) * size_t(colonneScritte().size()));
 }

@@ -3,7 +3,7 @@
 #include "ColonneTabelle.h"
 #include "Decimale.h"
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 
 namespace {
@@ -37,7 +37,7 @@ QString SearchDataProvider::colonna(int campo)
 
 void SearchDataProvider::Esegui(Recordset &risultato) const
 {
-    const QString tabella = ModuloPrincipale::IdentificatoreSql(NomeTabella);
+    const QString tabella = IdentificatoriSql::IdentificatoreSql(NomeTabella);
     const QString col = colonna(CampoRicerca);
     QString condizione;
     Valore valore;

@@ -2,7 +2,7 @@
 
 #include "ColonneTabelle.h"
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +17,7 @@ QString TableAccessProvider::istruzione() const
     static const QRegularExpression nome(QStringLiteral("^\\s*[A-Za-z0-9_$]+\\s*$"));
     if (nome.match(m_sorgente).hasMatch())
         return QStringLiteral("SELECT %1 FROM %2")
-            .arg(ColonneTabelle::elenco(m_sorgente), ModuloPrincipale::IdentificatoreSql(m_sorgente.trimmed()));
+            .arg(ColonneTabelle::elenco(m_sorgente), IdentificatoriSql::IdentificatoreSql(m_sorgente.trimmed()));
     return m_sorgente;
 }
 

@@ -2,7 +2,7 @@
 
 #include "ArchivioLdv.h"
 #include "ColonneTabelle.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 #include "ldv/RegistrazioneLdv.h"
 
@@ -30,7 +30,7 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
 {
-    const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
+    const QString t = IdentificatoriSql::IdentificatoreSql(tabella);
     QString sql = QStringLiteral("SELECT DISTINCT %2, porto.Descrizione AS descrizione FROM %1 "
                                  "INNER JOIN porto ON porto.idPorto = %1.LEPORT")
                       .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t));

@@ -2,13 +2,13 @@
 
 #include "ArchivioLdv.h"
 #include "ColonneTabelle.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 
 namespace stampe {
 
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
-    m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
+    m_tabella = IdentificatoriSql::IdentificatoreSql(tabella);
     const QString &t = m_tabella;
     sql = QStringLiteral(
               "SELECT DISTINCT %2, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
@@ -50,7 +50,7 @@ QString NoteSenzaFiliale(const QString &tabella)
     return QStringLiteral("SELECT DISTINCT %1.LEFILI, %1.LENRLV, %1.LEANLV FROM %1 "
                           "LEFT JOIN filiali ON %1.LEFILI = filiali.Codice WHERE filiali.Codice IS NULL "
                           "ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV")
-        .arg(ModuloPrincipale::IdentificatoreSql(tabella));
+        .arg(IdentificatoriSql::IdentificatoreSql(tabella));
 }
 
 } // namespace stampe

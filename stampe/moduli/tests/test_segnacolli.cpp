@@ -148,7 +148,7 @@ TEST(Segnacolli, FilialeMancanteNominata)
         for (const auto &lavoro : cattura.lavori())
             EXPECT_EQ(lavoro.documento.pagine.at(0).testiDi(QStringLiteral("txtLdv"))[0]->testo, QStringLiteral("01 / 4"));
     }
-    a.conn->esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)),
+    a.conn->esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(IdentificatoriSql::IdentificatoreSql(a.tabella)),
                    {Valore(QStringLiteral("01"))});
     CatturaStampe cattura;
     MessaggiAttesi messaggi;
