@@ -1,7 +1,7 @@
 #include "StampaPrefincato.h"
 
 #include "Errore.h"
-#include "ImpostazioniStampaLdv.h"
+#include "stampa/ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "PreprintedFormPrinter.h"
 #include "TabellaLavoro.h"

@@ -2,7 +2,7 @@
 
 #include "Errore.h"
 #include "EventiReport.h"
-#include "ImpostazioniStampaLdv.h"
+#include "stampa/ImpostazioniStampaLdv.h"
 #include "OggettoStampa.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"

@@ -3,7 +3,7 @@
 #include "DuplicaRecord.h"
 #include "Errore.h"
 #include "EventiReport.h"
-#include "ImpostazioniStampaLdv.h"
+#include "stampa/ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "QueryNoteDaStampare.h"
 #include "ServizioStampa.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
-#include "ModelloPrefincato.h"
+#include "stampa/ModelloPrefincato.h"
 
 #include <QString>
 
