@@ -1,6 +1,7 @@
 #include "LettureTabelle.h"
 
 #include "Contatori.h"
+#include "db/FonteConnessioni.h"
 
 namespace LettureTabelle {
 
@@ -15,7 +16,7 @@ qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString 
 
 QString UltimoFoglioViaggio(const QString &stringaConnessione)
 {
-    Connessione conn(stringaConnessione);
+    Connessione conn = FonteConnessioni(stringaConnessione).apri();
     return QString::number(Contatori::leggi(conn, Contatori::Contatore::FoglioViaggio));
 }
 

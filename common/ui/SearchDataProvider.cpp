@@ -5,6 +5,7 @@
 #include "Errore.h"
 #include "IdentificatoriSql.h"
 #include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ void SearchDataProvider::Esegui(Recordset &risultato) const
     // The caller reads the chosen row's columns: all of them, named.
     const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, RagioneSociale, Codice")
                             .arg(ColonneTabelle::elenco(NomeTabella), tabella, condizione, col);
-    Connessione conn(PercorsoDatabase);
+    Connessione conn = FonteConnessioni(PercorsoDatabase).apri();
     risultato = conn.interroga(sql, {valore});
     risultato.primo();
 }

@@ -3,6 +3,7 @@
 #include "ColonneTabelle.h"
 #include "Errore.h"
 #include "IdentificatoriSql.h"
+#include "db/FonteConnessioni.h"
 
 #include <QRegularExpression>
 
@@ -23,7 +24,7 @@ QString TableAccessProvider::istruzione() const
 
 void TableAccessProvider::ApriConnessione(std::unique_ptr<Connessione> &conn) const
 {
-    conn = std::make_unique<Connessione>(m_stringa);
+    conn = FonteConnessioni(m_stringa).apriDaTenere();
 }
 
 void TableAccessProvider::ApriRecordset(std::unique_ptr<Connessione> &conn, Recordset &rs) const
