@@ -10,29 +10,12 @@
 namespace {
 
 const QString Origine = QStringLiteral("Archivio lettere di vettura");
-const QString CondizioneChiave = QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?");
+const QString CondizioneChiave = ArchivioLdv::condizioneChiave();
 const QString Chiave = QStringLiteral(" WHERE ") + CondizioneChiave;
 
 Parametri parametriChiave(const ChiaveLdv &chiave)
 {
     return {chiave.filiale, chiave.numero, chiave.anno};
-}
-
-// The archive's spelling of each column asked for; an unknown one is an error.
-QStringList verificate(const QStringList &richieste)
-{
-    if (richieste.isEmpty())
-        return ArchivioLdv::colonne();
-    QStringList nomi;
-    for (const QString &c : richieste) {
-        const auto trovata = std::find_if(ArchivioLdv::colonne().begin(), ArchivioLdv::colonne().end(),
-                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
-        if (trovata == ArchivioLdv::colonne().end())
-            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
-                         QStringLiteral("La colonna \"%1\" non fa parte delle lettere di vettura.").arg(c));
-        nomi << *trovata;
-    }
-    return nomi;
 }
 
 void stessoNumero(const QStringList &colonne, const Parametri &valori)
@@ -55,6 +38,29 @@ const QStringList &ArchivioLdv::colonne()
         "LENDIV LEDTIV LENDAP LEDTAP LENDVC LEDTVC LERITI LERICO LECDS2 LEIMS2 LEFIAR LECBOR LECBOA LEDTTA LEHHMM "
         "LESTAT LECODE LEADDC LENOFA LESPES LETAAB LERFLA LERFLP LEDTAR").split(u' ');
     return elenco;
+}
+
+QStringList ArchivioLdv::verificate(const QStringList &richieste)
+{
+    if (richieste.isEmpty())
+        return colonne();
+    QStringList nomi;
+    for (const QString &c : richieste) {
+        const auto trovata = std::find_if(colonne().begin(), colonne().end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == colonne().end())
+            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                         QStringLiteral("La colonna \"%1\" non fa parte delle lettere di vettura.").arg(c));
+        nomi << *trovata;
+    }
+    return nomi;
+}
+
+QString ArchivioLdv::condizioneChiave(const QString &alias, bool conFiliale)
+{
+    const QString a = alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
+    QString c = QStringLiteral("%1LENRLV = ? AND %1LEANLV = ?").arg(a);
+    return conFiliale ? QStringLiteral("%1LEFILI = ? AND ").arg(a) + c : c;
 }
 
 ArchivioLdv::ArchivioLdv(const QString &tabella)
@@ -132,18 +138,6 @@ Recordset ArchivioLdv::noteCliente(Connessione &conn, const FiltroNoteCliente &f
     }
     sql += QStringLiteral(" ORDER BY LEDTLV, CAST(LENRLV AS UNSIGNED)");
     return conn.preparata(sql).interroga(p);
-}
-
-std::pair<QString, Parametri> ArchivioLdv::selezioneImporto(const QString &colonne, qint64 numero, int anno)
-{
-    return {QStringLiteral("SELECT %1 FROM %2 l "
-                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
-                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
-                           "AND z.TZZONA = l.LELIN1 "
-                           "WHERE l.LENRLV = ? AND l.LEANLV = ? "
-                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
-                .arg(colonne, Archivio),
-            {numero, anno}};
 }
 
 qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,

@@ -42,6 +42,13 @@ public:
 
     // Every column of the archive, in the table's order.
     static const QStringList &colonne();
+    // The archive's spelling of each column named (every column when none is);
+    // a name that is not one of them is refused.
+    static QStringList verificate(const QStringList &colonne);
+    // The condition on the key under the table's `alias` (none: the bare names),
+    // its values the branch, number and year; without the branch, for a note
+    // sought by number and year in every branch, its values number and year.
+    static QString condizioneChiave(const QString &alias = {}, bool conFiliale = true);
 
     explicit ArchivioLdv(const QString &tabella = Archivio);
     const QString &tabella() const { return m_tabella; }
@@ -63,11 +70,6 @@ public:
     // Numero_LDV, Destinatario, Data_LDV, Data_Consegna, Riconsegna, Filiale.
     Recordset noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const;
 
-    // The statement a pricing run reads one stored note by number and year
-    // with: `colonne` (the run's own list over note l, terms f and tariff z)
-    // of the note with its client's invoicing terms and the zone tariff of its
-    // first line; its parameters are the number and the year.
-    static std::pair<QString, Parametri> selezioneImporto(const QString &colonne, qint64 numero, int anno);
 
     // Copies the note into a work table made from the archive, naming each column
     // on both sides: the ones given (a note just written: its own columns), else

@@ -181,7 +181,7 @@ TEST_F(TabellaLavoroDb, Rifiuti)
                      .prepara(*conn),
                  Errore);
     EXPECT_THROW(TabellaLavoro(QStringLiteral("LDV"), QStringLiteral("letve00f`; --"), ini).prepara(*conn), Errore);
-    EXPECT_THROW(TabellaLavoro(QStringLiteral("Fat")).prepara(*conn), Errore);
+    EXPECT_THROW(TabellaLavoro(QStringLiteral("Fat"), QString(), ini).prepara(*conn), Errore);
     EXPECT_FALSE(colonneDi(QStringLiteral("letve00f")).isEmpty());
 }
 
