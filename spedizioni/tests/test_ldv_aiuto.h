@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ditta = std::make_unique<DittaDiProva>(
-            DittaDiProva::Opzioni{.postazione = QStringLiteral("pc-prova"), .utente = QStringLiteral("MROSSI"), .oggi = Oggi});
+            DittaDiProva::Opzioni{.postazione = QStringLiteral("pcprova"), .utente = QStringLiteral("MROSSI"), .oggi = Oggi});
         db = &ditta->db;
         contesto = ditta->contesto;
         conn = std::move(ditta->conn);

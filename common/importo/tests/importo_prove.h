@@ -18,7 +18,7 @@ class ImportoDb : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        ditta = new DittaDiProva({.postazione = QStringLiteral("pc-prova"), .oggi = Oggi});
+        ditta = new DittaDiProva({.postazione = QStringLiteral("pcprova"), .oggi = Oggi});
     }
     static void TearDownTestSuite()
     {
