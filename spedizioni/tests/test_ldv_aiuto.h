@@ -7,6 +7,7 @@
 
 #include "ContestoLibreria.h"
 #include "DittaDiProva.h"
+#include "Sistema.h"
 #include "db/Connessione.h"
 #include "ldv/NuovaLdv.h"
 #include "ldv/RegistrazioneLdv.h"
