@@ -53,6 +53,16 @@ SQLHENV ambiente()
                              QStringLiteral("Operazione interrotta: il server non risponde. Controllare che il server "
                                             "del database sia in funzione e raggiungibile, poi riprovare."),
                              istruzione, operazione, testo);
+    if (errore.attesaBloccoScaduta())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: i dati che servono sono bloccati da troppo tempo da "
+                                            "un'altra postazione. Nulla è stato registrato; riprovare fra poco."),
+                             istruzione, operazione, testo);
+    if (errore.stallo())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: un'altra postazione lavorava sugli stessi dati. "
+                                            "Nulla è stato registrato; riprovare."),
+                             istruzione, operazione, testo);
     throw errore;
 }
 
@@ -460,6 +470,11 @@ void Istruzione::lega(const Parametri &parametri, std::vector<Buffer> &buffer)
             b.indicatore = SQL_NULL_DATA;
             rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &b.indicatore);
         } else if (auto t = std::get_if<QString>(&v)) {
+            // The driver cannot convert half a surrogate pair, and says only "Memory allocation error".
+            if (!t->isValidUtf16())
+                throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Associazione parametri"),
+                             QStringLiteral("Un testo contiene un carattere non valido (metà di una coppia "
+                                            "surrogata): correggerlo e riprovare."));
             b.testo = *t;
             b.testo.detach();
             b.indicatore = SQLLEN(b.testo.size() * qsizetype(sizeof(SQLWCHAR)));

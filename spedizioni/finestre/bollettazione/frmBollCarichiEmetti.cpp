@@ -8,6 +8,7 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
+#include "ui/Messaggi.h"
 #include "stampa/StampeLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
@@ -46,6 +47,9 @@ void frmBollCarichi::EmettiNuovaLdv()
             m_salvataggio = std::make_unique<SalvataggioLdv>(m_contesto);
         return m_salvataggio->AssegnaCampiDatabase(nota);
     });
+    // An earlier note whose outcome stayed unknown: the clerk learns what became of it.
+    if (!esito.avvisoPrecedente.isEmpty())
+        Messaggi::mostra(this, esito.avvisoPrecedente, windowTitle(), Messaggi::Icona::Informazione);
     barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
     barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
     // A print the report library could not make leaves the note waiting in the
