@@ -30,7 +30,7 @@ void frmBollCarichi::GestioneRicerche(Ricerca tipo, QWidget &campo)
         if (!scelto || scelto->eof() || scelto->bof())
             return;
         CampiFinestra::copia(*this, datiVettore(),
-                             LettureBollettazione::Vettore{scelto->campo(1).testo(),
+                             LettureBollettazione::Vettore{(*scelto)[QStringLiteral("Codice")].testo(),
                                                            (*scelto)[QStringLiteral("RagioneSociale")].testo()});
         txtLineaReg->setFocus(Qt::OtherFocusReason);
         return;
