@@ -1,7 +1,7 @@
 #include "ArchivioLdv.h"
 
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
@@ -58,13 +58,13 @@ QStringList ArchivioLdv::verificate(const QStringList &richieste)
 
 QString ArchivioLdv::condizioneChiave(const QString &alias, bool conFiliale)
 {
-    const QString a = alias.isEmpty() ? QString() : ModuloPrincipale::IdentificatoreSql(alias) + u'.';
+    const QString a = alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
     QString c = QStringLiteral("%1LENRLV = ? AND %1LEANLV = ?").arg(a);
     return conFiliale ? QStringLiteral("%1LEFILI = ? AND ").arg(a) + c : c;
 }
 
 ArchivioLdv::ArchivioLdv(const QString &tabella)
-    : m_nome(tabella), m_tabella(ModuloPrincipale::IdentificatoreSql(tabella))
+    : m_nome(tabella), m_tabella(IdentificatoriSql::IdentificatoreSql(tabella))
 {
 }
 

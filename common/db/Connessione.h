@@ -65,8 +65,6 @@ public:
 
     QString database();
 
-    void *handle() const { return m_dbc; }
-
 private:
     friend class Istruzione;
     friend class Transazione;

@@ -1,22 +1,24 @@
 #include "QueryNoteDaStampare.h"
 
-#include "ModuloPrincipale.h"
+#include "ArchivioLdv.h"
+#include "ColonneTabelle.h"
+#include "IdentificatoriSql.h"
 
 namespace stampe {
 
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
-    m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
+    m_tabella = IdentificatoriSql::IdentificatoreSql(tabella);
     const QString &t = m_tabella;
     sql = QStringLiteral(
-              "SELECT DISTINCT %1.*, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
+              "SELECT DISTINCT %2, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
               "porto.Descrizione AS port, porto.Descrizione AS portDescr, "
               "filiali.Descrizione AS Filiale, filiali.indirizzo AS filInd, filiali.CAP AS FilCap, "
               "filiali.`località` AS FilLoc, filiali.provincia AS filProv, filiali.Telefono AS filTel, "
               "filiali.fax AS filfax, speseaggiuntive.Descrizione AS descrSpese1, "
               "forni.RagioneSociale AS VettRagSoc, forni.Indirizzo AS VettInd, forni.Localita AS Vettloc, "
               "forni.Provincia AS VettProv, forni.Cap AS VettCap, forni.Telefono AS VettTel, forni.Fax AS VettFax, "
-              "tabfatturazione.*, clien.RagioneSociale AS MittRag, clien.Indirizzo AS MittInd, "
+              "%3, clien.RagioneSociale AS MittRag, clien.Indirizzo AS MittInd, "
               "clien.Localita AS MittLoc, clien.Provincia AS MittProv, clien.clCap AS MittCap, "
               "clien.ClFisc AS MittFisc "
               "FROM %1 "
@@ -27,7 +29,8 @@ QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
               "INNER JOIN tabfatturazione ON %1.LECODI = tabfatturazione.FACODI "
               "INNER JOIN clien ON %1.LECODI = clien.Codice "
               "WHERE tabfatturazione.FALCOD = ? AND tabfatturazione.FACMPE = %1.LECMPE")
-              .arg(t);
+              .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t),
+                   ColonneTabelle::elenco(QStringLiteral("tabfatturazione"), QStringLiteral("tabfatturazione")));
     valori = {Valore(QStringLiteral("C"))};
 }
 
@@ -47,7 +50,7 @@ QString NoteSenzaFiliale(const QString &tabella)
     return QStringLiteral("SELECT DISTINCT %1.LEFILI, %1.LENRLV, %1.LEANLV FROM %1 "
                           "LEFT JOIN filiali ON %1.LEFILI = filiali.Codice WHERE filiali.Codice IS NULL "
                           "ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV")
-        .arg(ModuloPrincipale::IdentificatoreSql(tabella));
+        .arg(IdentificatoriSql::IdentificatoreSql(tabella));
 }
 
 } // namespace stampe

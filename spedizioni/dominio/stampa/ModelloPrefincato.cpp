@@ -1,6 +1,8 @@
 #include "ModelloPrefincato.h"
 
-#include "ModuloPrincipale.h"
+#include "ArchivioLdv.h"
+#include "ColonneTabelle.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 #include "ldv/RegistrazioneLdv.h"
 
@@ -28,10 +30,10 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
 {
-    const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
-    QString sql = QStringLiteral("SELECT DISTINCT %1.*, porto.Descrizione AS descrizione FROM %1 "
+    const QString t = IdentificatoriSql::IdentificatoreSql(tabella);
+    QString sql = QStringLiteral("SELECT DISTINCT %2, porto.Descrizione AS descrizione FROM %1 "
                                  "INNER JOIN porto ON porto.idPorto = %1.LEPORT")
-                      .arg(t);
+                      .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t));
     Parametri valori;
     if (solo) {
         sql += QStringLiteral(" WHERE %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(t);
