@@ -137,6 +137,58 @@ TEST_F(SalvataggioTagliato, NotaDaRecordStampataRimozioneRimandata)
     EXPECT_EQ(stampate.size(), 2u);
 }
 
+// A handed-over note stored, then its print loses the server: the call fails as
+// a save the server did not answer. The caller hands the same note over again:
+// the note already stored is printed and returned, not stored a second time, and
+// its work-table row goes once printed (with a print) or at once (without).
+TEST_F(SalvataggioTagliato, NotaDaRecordStampaSenzaServerNonRegistraDueVolte)
+{
+    notaEsistente(1, 2024, QDate(2024, 6, 1));
+    Recordset copiata = nota(1, 2024);
+    copiata.primo();
+    for (const bool stampaAncora : {true, false}) {
+        SCOPED_TRACE(stampaAncora ? "stampata di nuovo" : "senza stampa");
+        const qint64 note = quanteNote();
+        ModuloLDV modulo(contesto);
+        modulo.EmissioneStampaLDV = true;
+        std::vector<ChiaveLdv> stampate;
+        modulo.impostaStampa([&](const QString &, const ChiaveLdv &k) {
+            if (stampate.empty()) {
+                // The print reads the note on a connection of its own.
+                proxy->rifiuta(true);
+                proxy->tagliaTutte();
+                stampate.push_back(k);
+                Connessione(contesto.PercorsoDatabase).interroga(QStringLiteral("SELECT LENRLV FROM letve00f"));
+                return;
+            }
+            stampate.push_back(k);
+        });
+        try {
+            modulo.InserisciLdvDaRecord(copiata);
+            FAIL() << "la stampa non ha perso il server";
+        } catch (const ErroreDatabase &e) {
+            EXPECT_TRUE(e.serverNonRisponde()) << e.diagnostica().toStdString();
+        }
+        ASSERT_EQ(stampate.size(), 1u);
+        EXPECT_EQ(quanteNote(), note + 1);
+        EXPECT_EQ(righeLavoro().conteggio(), 1);
+
+        proxy->rifiuta(false);
+        modulo.EmissioneStampaLDV = stampaAncora;
+        const ChiaveLdv k = modulo.InserisciLdvDaRecord(copiata);
+        EXPECT_EQ(k, stampate.front());
+        EXPECT_EQ(stampate.size(), stampaAncora ? 2u : 1u);
+        EXPECT_EQ(quanteNote(), note + 1);
+        EXPECT_EQ(nota(k.numero, k.anno).conteggio(), 1);
+        EXPECT_EQ(contatori().ultimoNumLdv, note);
+        EXPECT_EQ(righeLavoro().conteggio(), 0);
+
+        // Handed over once more after it went through: a new note.
+        EXPECT_EQ(modulo.InserisciLdvDaRecord(copiata).numero, k.numero + 1);
+        EXPECT_EQ(quanteNote(), note + 2);
+    }
+}
+
 // The statement that stores the note reached the server, then the server could
 // not be reached again for as long as the save keeps trying: the clerk is told.
 // At the next press, with the server back: when the screen still holds that

@@ -55,9 +55,12 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     }
 
     const QString lavoro = TabellaLavoro::ldv().nome();
-    const auto attendi = [this](const std::function<void()> &opera) { m_attesa ? m_attesa(opera) : opera(); };
     const QByteArray impronta = ConnessioneLdv::impronta(riga, {});
     const auto componi = [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; };
+    // A note stored by an earlier call whose print failed, handed over again
+    // unchanged: the caller could not tell that it was stored (a print cut off
+    // from the server fails as a save does), so it is printed, not stored again.
+    const bool giaRegistrata = m_nonStampata && m_nonStampata->impronta == impronta;
     ChiaveLdv nota;
     attendi([&] {
         ConnessioneLdv &conn = connessione();
@@ -70,22 +73,39 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
                 ++k;
             }
         }
-        nota = EmissioneStampaLDV ? conn.registra(oggi, impronta, componi).chiave
-                                  : conn.registra(oggi, impronta, componi, nullptr, ConnessioneLdv::RigaDiLavoro::Tolta)
-                                        .chiave;
+        if (giaRegistrata)
+            nota = m_nonStampata->nota;
+        else
+            nota = EmissioneStampaLDV
+                       ? conn.registra(oggi, impronta, componi).chiave
+                       : conn.registra(oggi, impronta, componi, nullptr, ConnessioneLdv::RigaDiLavoro::Tolta).chiave;
     });
-    if (!EmissioneStampaLDV)
+    m_nonStampata.reset();
+    if (!EmissioneStampaLDV) {
+        // Its row waited in the work table for the print that failed.
+        if (giaRegistrata)
+            togli(lavoro, nota);
         return nota;
+    }
 
+    // Known from here until the print is done.
+    m_nonStampata = NonStampata{impronta, nota};
     if (!m_stampa)
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
                      QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                     "numero %1 è registrata e resta fra quelle da stampare.")
                          .arg(nota.numero));
     m_stampa(lavoro, nota);
-    // Only the row added here: other windows' notes keep waiting for their print.
-    // The note is stored and printed: a removal that fails is done at the next
-    // call, and never fails this one.
+    m_nonStampata.reset();
+    togli(lavoro, nota);
+    return nota;
+}
+
+// Only the row of that note: other windows' notes keep waiting for their print.
+// The note is stored: a removal that fails is done at the next call, and never
+// fails this one.
+void ModuloLDV::togli(const QString &lavoro, const ChiaveLdv &nota)
+{
     attendi([&] {
         try {
             connessione().esegui([&](Connessione &c) { ArchivioLdv(lavoro).elimina(c, nota); });
@@ -93,7 +113,11 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
             m_daTogliere.emplace_back(lavoro, nota);
         }
     });
-    return nota;
+}
+
+void ModuloLDV::attendi(const std::function<void()> &opera)
+{
+    m_attesa ? m_attesa(opera) : opera();
 }
 
 } // namespace spedizioni

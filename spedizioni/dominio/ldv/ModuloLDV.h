@@ -3,9 +3,11 @@
 #include "ContestoLibreria.h"
 #include "ldv/RegistrazioneLdv.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,8 +48,10 @@ public:
     // into `letve00f` and the workstation's `LDV` work table in one transaction,
     // then it is printed from there and its work-table row removed. Rows other
     // windows left in the work table are not touched. A failed print leaves the
-    // stored note in the work table, waiting to be printed, and fails the call;
-    // a removal that fails once the note is stored and printed does not: it is
+    // stored note in the work table, waiting to be printed, and fails the call
+    // (as a save the server did not answer, when the print lost the server): the
+    // same note handed over again by the next call is that note, printed, not a
+    // new one; a removal that fails once the note is stored and printed does not: it is
     // done at the next call.
     // The connection is kept for the next call and handled as the entry window's
     // (ConnessioneLdv): a lost one is opened again and the note never stored
@@ -57,12 +61,23 @@ public:
 
 private:
     ConnessioneLdv &connessione();
+    // Runs database work through the plugged-in wait, if any.
+    void attendi(const std::function<void()> &opera);
+    // Removes the note's row from the work table, or keeps it for the next call.
+    void togli(const QString &lavoro, const ChiaveLdv &nota);
+
+    // A stored note whose print has not succeeded, and the content it was stored for.
+    struct NonStampata {
+        QByteArray impronta;
+        ChiaveLdv nota;
+    };
 
     const ContestoLibreria &m_contesto;
     StampaLdv m_stampa;
     Attesa m_attesa;
     std::unique_ptr<ConnessioneLdv> m_conn;
     std::vector<std::pair<QString, ChiaveLdv>> m_daTogliere;  // work table and note
+    std::optional<NonStampata> m_nonStampata;
 };
 
 } // namespace spedizioni
