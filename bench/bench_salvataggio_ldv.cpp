@@ -9,7 +9,8 @@
 // The notes go in rounds of 2 000, the kinds one after the other in an order
 // that turns at each round, so that a machine whose speed drifts while the
 // benchmark runs weighs on all alike: each ratio printed is the median of the
-// rounds' ratios, each round's beside it.
+// rounds' ratios, each round's beside it with the time per note of both kinds
+// and the machine's load at the end of the round.
 //
 // The processes are this program started again as workers (ProcessiLavoratori):
 // each opens its connection and stores one note to warm up, then waits for the
@@ -27,6 +28,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -145,6 +147,13 @@ qint64 istruzioniRicevute(const Banco &b)
     return conn.interroga(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Questions'")).campo(1).intero();
 }
 
+// The machine's load: the average of runnable processes over the last minute.
+double carico()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
+}
+
 // Starts the workers, times them from the start to the last note, and counts
 // the statements the server received meanwhile (on the private server of the
 // benchmarks, nobody else is sending any).
@@ -171,6 +180,7 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
         state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
         state.counters["istruzioni_per_nota"] =
             double(istruzioniRicevute(*banco) - istruzioniPrima - lettura) / NotePerGiro;
+        state.counters["carico"] = carico();
         lavoratori.basta(120000);
     }
 }
@@ -184,12 +194,14 @@ public:
         for (const Run &r : runs)
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
                 tempi[r.run_name.function_name] = {r.GetAdjustedRealTime() / NotePerGiro,
-                                                   r.counters.at("istruzioni_per_nota").value};
+                                                   r.counters.at("istruzioni_per_nota").value,
+                                                   r.counters.at("carico").value};
         ConsoleReporter::ReportRuns(runs);
     }
     struct Tempo {
         double perNota = 0;  // µs
         double istruzioni = 0;
+        double carico = 0;  // the machine's load at the end of the run
     };
     std::map<std::string, Tempo> tempi;
 };
@@ -275,11 +287,16 @@ int main(int argc, char **argv)
             s.istruzioni = gs->second.istruzioni;
             m.istruzioni = gm->second.istruzioni;
             rapporti.push_back(gs->second.perNota / gm->second.perNota);
-            giri << QString::number(rapporti.back(), 'f', 2);
+            giri << QStringLiteral("%1 (%2 %3 µs, carico %4)")
+                        .arg(rapporti.back(), 0, 'f', 2)
+                        .arg(gs->second.perNota, 0, 'f', 0)
+                        .arg(gm->second.perNota, 0, 'f', 0)
+                        .arg(std::max(gs->second.carico, gm->second.carico), 0, 'f', 1);
         }
         if (!rapporti.empty())
             std::printf("%-9d %12.1f %12.1f %10.2f %12.0f %12.1f %12.1f   %s\n", processi, s.perNota, m.perNota,
-                        mediana(rapporti), 1e6 / s.perNota, s.istruzioni, m.istruzioni, qPrintable(giri.join(u' ')));
+                        mediana(rapporti), 1e6 / s.perNota, s.istruzioni, m.istruzioni,
+                        qPrintable(giri.join(QStringLiteral("; "))));
     };
     const std::pair<QString, const char *> minime[] = {
         {Minima, "transazione minima: riga bloccata, nota con la sola chiave, contatore, conferma"},
@@ -288,7 +305,7 @@ int main(int argc, char **argv)
     for (const auto &[minima, descrizione] : minime) {
         std::printf("\nConfronto con la %s:\n", descrizione);
         std::printf("%-9s %12s %12s %10s %12s %12s %12s   %s\n", "processi", "salvataggio", "minima", "rapporto",
-                    "note/s", "istr.salv.", "istr.minima", "rapporti dei giri");
+                    "note/s", "istr.salv.", "istr.minima", "rapporti dei giri (salvataggio minima, carico)");
         for (int processi : Processi)
             confronta(minima, processi);
     }

@@ -6,8 +6,8 @@
 #include "frmDestinatari.h"
 
 #include "ArchivioLdv.h"
+#include "ColonneLdv.h"
 #include "Sistema.h"
-#include "ldv/LarghezzeLdv.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
@@ -212,9 +212,9 @@ void frmBollCarichi::creaControlli()
         {txtLocMitt, QLatin1StringView("LELOCO")},
     };
     for (const auto &[campo, colonna] : colonne)
-        LimitaDigitazione(campo, LarghezzeLdv::larghezza(colonna));
-    LimitaDigitazione(cmbNaturaMerce, LarghezzeLdv::larghezza(QStringLiteral("LENATU")));
-    LimitaDigitazione(txtNote, LarghezzeLdv::larghezza(QStringLiteral("LENOTE")));
+        LimitaDigitazione(campo, ColonneLdv::larghezza(colonna));
+    LimitaDigitazione(cmbNaturaMerce, ColonneLdv::larghezza(QStringLiteral("LENATU")));
+    LimitaDigitazione(txtNote, ColonneLdv::larghezza(QStringLiteral("LENOTE")));
 
     // Commands.
     cmdEsegui = pulsante(this, "cmdEsegui", QStringLiteral("&Emetti documento"));
