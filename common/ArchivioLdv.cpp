@@ -11,12 +11,12 @@
 namespace {
 
 const QString Origine = QStringLiteral("Archivio lettere di vettura");
-const QString CondizioneChiave = QStringLiteral("LEFILI = ? AND LENRLV = ? AND LEANLV = ?");
-const QString Chiave = QStringLiteral(" WHERE ") + CondizioneChiave;
+const QString Chiave = QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave();
 
-Parametri parametriChiave(const ChiaveLdv &chiave)
+// `colonna` qualified by `alias` (checked) when one is given.
+QString qualificata(const QString &colonna, const QString &alias)
 {
-    return {chiave.filiale, chiave.numero, chiave.anno};
+    return alias.isEmpty() ? colonna : ModuloPrincipale::IdentificatoreSql(alias) + u'.' + colonna;
 }
 
 // The archive's spelling of each column asked for; an unknown one is an error.
@@ -50,6 +50,37 @@ const QStringList &ArchivioLdv::colonne()
     return ColonneLdv::nomi();
 }
 
+QString ArchivioLdv::condizioneChiave(const QString &alias)
+{
+    return QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
+        .arg(qualificata(QStringLiteral("LEFILI"), alias), qualificata(QStringLiteral("LENRLV"), alias),
+             qualificata(QStringLiteral("LEANLV"), alias));
+}
+
+Parametri ArchivioLdv::parametriChiave(const ChiaveLdv &chiave)
+{
+    return {chiave.filiale, chiave.numero, chiave.anno};
+}
+
+QString ArchivioLdv::elencoColonne(const QStringList &colonne, const QString &alias)
+{
+    QStringList elenco;
+    for (const QString &c : verificate(colonne))
+        elenco << qualificata(c, alias);
+    return elenco.join(QStringLiteral(", "));
+}
+
+QString ArchivioLdv::elencoColonneConNomi(const std::vector<std::pair<QString, QString>> &colonneENomi,
+                                          const QString &alias)
+{
+    QStringList elenco;
+    for (const auto &[colonna, nome] : colonneENomi) {
+        QString n = nome;
+        elenco << QStringLiteral("%1 AS `%2`").arg(elencoColonne({colonna}, alias), n.replace(u'`', QStringLiteral("``")));
+    }
+    return elenco.join(QStringLiteral(", "));
+}
+
 ArchivioLdv::ArchivioLdv(const QString &tabella)
     : m_nome(tabella), m_tabella(ModuloPrincipale::IdentificatoreSql(tabella))
 {
@@ -58,11 +89,17 @@ ArchivioLdv::ArchivioLdv(const QString &tabella)
 void ArchivioLdv::inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const
 {
     stessoNumero(colonne, valori);
-    const QStringList nomi = verificate(colonne);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                            .arg(m_tabella, nomi.join(QStringLiteral(", ")),
-                                 QStringLiteral(", ?").repeated(nomi.size() - 1));
-    conn.preparata(sql).esegui(valori);
+    conn.preparata(istruzioneInserisci(colonne, QStringLiteral("VALUES (?%1)")
+                                                    .arg(QStringLiteral(", ?").repeated(colonne.size() - 1))))
+        .esegui(valori);
+}
+
+QString ArchivioLdv::istruzioneInserisci(const QStringList &colonne, const QString &righe) const
+{
+    if (colonne.isEmpty())
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("Nessuna colonna della lettera di vettura da scrivere."));
+    return QStringLiteral("INSERT INTO %1 (%2) %3").arg(m_tabella, elencoColonne(colonne), righe);
 }
 
 qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
@@ -82,8 +119,7 @@ qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const Q
 Recordset ArchivioLdv::seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
                                  const QString &coda) const
 {
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(verificate(colonne).join(QStringLiteral(", ")), m_tabella);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(elencoColonne(colonne), m_tabella);
     return conn.preparata(sql + Chiave + coda).interroga(parametriChiave(chiave));
 }
 
@@ -112,21 +148,6 @@ qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
     return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
 }
 
-Recordset ArchivioLdv::noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const
-{
-    QString sql = QStringLiteral("SELECT LENRLV AS Numero_LDV, LEDEST AS Destinatario, LEDTLV AS Data_LDV, "
-                                 "LEDTCO AS Data_Consegna, LERICO AS Riconsegna, LEFILI AS Filiale FROM %1 "
-                                 "WHERE LESIGL = ? AND LECODI = ? AND LEDTLV %2 ?")
-                      .arg(m_tabella, filtro.dallaData ? u">=" : u"=");
-    Parametri p{filtro.utente, filtro.cliente, filtro.data};
-    if (!filtro.filiale.isEmpty()) {
-        sql += QStringLiteral(" AND LEFILI = ?");
-        p.push_back(filtro.filiale);
-    }
-    sql += QStringLiteral(" ORDER BY LEDTLV, CAST(LENRLV AS UNSIGNED)");
-    return conn.preparata(sql).interroga(p);
-}
-
 Recordset ArchivioLdv::cercaGettone(Connessione &conn, const QString &gettone)
 {
     return conn.interroga(
@@ -153,6 +174,6 @@ qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const Ta
                             const QStringList &colonne) const
 {
     const QStringList nomi = colonne.isEmpty() ? destinazione.colonne(conn) : verificate(colonne);
-    return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, CondizioneChiave)).esegui(parametriChiave(chiave));
+    return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, condizioneChiave())).esegui(parametriChiave(chiave));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
+#include "fogli/NoteCliente.h"
 #include "db/Connessione.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
@@ -136,7 +137,7 @@ void frmRicercaSpedizioni::elenca(bool dallaData)
     const FiltroNoteCliente filtro{m_contesto.NomeSessione, cliente ? Valore(*cliente) : Valore(m_codiceCliente), dal,
                                    dallaData, m_filiale};
     Connessione conn(m_contesto.PercorsoDatabase);
-    m_modello->imposta(ArchivioLdv(m_nomeTabella).noteCliente(conn, filtro));
+    m_modello->imposta(noteCliente(conn, filtro, ArchivioLdv(m_nomeTabella)));
     // The branch is read for the choice, not shown.
     Griglia->setColumnHidden(5, true);
     Griglia->resizeColumnsToContents();

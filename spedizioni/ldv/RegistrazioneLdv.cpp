@@ -27,11 +27,11 @@ QString istruzioneRegistra(const TabellaLavoro &lavoro)
         const QString membro = ColonneLdv::numeroPreso(c);
         valori << (membro.isEmpty() ? QStringLiteral("?") : QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(membro));
     }
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT RegistraLdv(?, ?, ?, ?%4) AS numeri LIMIT 1) "
-                          "AS r RETURNING LENRLV, LESEGD, LESEGA, LENRFT")
-        .arg(lavoro.identificatore(), RegistrazioneLdv::colonne().join(QStringLiteral(", ")),
-             valori.join(QStringLiteral(", ")),
-             QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+    const QString riga = QStringLiteral("SELECT %1 FROM (SELECT RegistraLdv(?, ?, ?, ?%2) AS numeri LIMIT 1) AS r")
+                             .arg(valori.join(QStringLiteral(", ")),
+                                  QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+    return ArchivioLdv(lavoro.nome()).istruzioneInserisci(RegistrazioneLdv::colonne(), riga) +
+           QStringLiteral(" RETURNING LENRLV, LESEGD, LESEGA, LENRFT");
 }
 
 // Which of RegistrazioneLdv::colonne() the function fills with a number it takes.

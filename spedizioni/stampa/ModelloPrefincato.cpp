@@ -1,8 +1,8 @@
 #include "ModelloPrefincato.h"
 
+#include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
-#include "ldv/RegistrazioneLdv.h"
 
 namespace spedizioni {
 
@@ -28,14 +28,14 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
 {
-    const QString t = ModuloPrincipale::IdentificatoreSql(tabella);
-    QString sql = QStringLiteral("SELECT DISTINCT %1.*, porto.Descrizione AS descrizione FROM %1 "
-                                 "INNER JOIN porto ON porto.idPorto = %1.LEPORT")
-                      .arg(t);
+    QString sql = QStringLiteral("SELECT DISTINCT %1, porto.Descrizione AS descrizione FROM %2 AS t "
+                                 "INNER JOIN porto ON porto.idPorto = t.LEPORT")
+                      .arg(ArchivioLdv::elencoColonne(QStringList(), QStringLiteral("t")),
+                           ModuloPrincipale::IdentificatoreSql(tabella));
     Parametri valori;
     if (solo) {
-        sql += QStringLiteral(" WHERE %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(t);
-        valori = {solo->filiale, Valore(solo->numero), Valore(solo->anno)};
+        sql += QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave(QStringLiteral("t"));
+        valori = ArchivioLdv::parametriChiave(*solo);
     }
     return conn.interroga(sql, valori);
 }

@@ -1,5 +1,6 @@
 #include "QueryNoteDaStampare.h"
 
+#include "ArchivioLdv.h"
 #include "ModuloPrincipale.h"
 
 namespace stampe {
@@ -7,9 +8,10 @@ namespace stampe {
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
     m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
+    m_nome = tabella;
     const QString &t = m_tabella;
     sql = QStringLiteral(
-              "SELECT DISTINCT %1.*, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
+              "SELECT DISTINCT %2, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
               "porto.Descrizione AS port, porto.Descrizione AS portDescr, "
               "filiali.Descrizione AS Filiale, filiali.indirizzo AS filInd, filiali.CAP AS FilCap, "
               "filiali.`località` AS FilLoc, filiali.provincia AS filProv, filiali.Telefono AS filTel, "
@@ -27,14 +29,15 @@ QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
               "INNER JOIN tabfatturazione ON %1.LECODI = tabfatturazione.FACODI "
               "INNER JOIN clien ON %1.LECODI = clien.Codice "
               "WHERE tabfatturazione.FALCOD = ? AND tabfatturazione.FACMPE = %1.LECMPE")
-              .arg(t);
+              .arg(t, ArchivioLdv::elencoColonne(QStringList(), tabella));
     valori = {Valore(QStringLiteral("C"))};
 }
 
 void QueryNoteDaStampare::soloNota(const QString &filiale, qint64 numero, int anno)
 {
-    sql += QStringLiteral(" AND %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(m_tabella);
-    valori.insert(valori.end(), {Valore(filiale), Valore(numero), Valore(anno)});
+    sql += QStringLiteral(" AND ") + ArchivioLdv::condizioneChiave(m_nome);
+    const Parametri chiave = ArchivioLdv::parametriChiave({filiale, numero, anno});
+    valori.insert(valori.end(), chiave.begin(), chiave.end());
 }
 
 void QueryNoteDaStampare::inOrdineDiChiave()
