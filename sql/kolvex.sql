@@ -38,7 +38,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome) VALUES
   (2, 'versioni-schema'),
   (3, 'registrazione-ldv'),
   (4, 'registrazione-ldv-parametri'),
-  (6, 'prendi-numeri');
+  (6, 'prendi-numeri'),
+  (7, 'ricerca-spedizioni');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -231,7 +232,8 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_anno_nr   (LEANLV, LENRLV, LEDTLV),
   KEY idx_letve_nr_data   (LENRLV, LEDTLV),
   KEY idx_letve_bordero   (LENRBR, LEDTBD),
-  KEY idx_letve_utente    (LESIGL),
+  -- "Ricerca spedizioni": a user's notes of a client by date and number, from the index alone.
+  KEY idx_letve_ricerca   (LESIGL, LECODI, LEDTLV, LENRLV, LEDEST, LEDTCO, LERICO),
   KEY idx_letve_fattura   (LENRFT, LEDTFT),
   KEY idx_letve_giacenza  (LERFGI, LEANGI),
   KEY idx_letve_vettore   (LECDVE),

@@ -20,7 +20,8 @@ std::pair<QString, Parametri> istruzioneNoteCliente(const FiltroNoteCliente &fil
         sql += QStringLiteral(" AND LEFILI = ?");
         p.push_back(filtro.filiale);
     }
-    sql += QStringLiteral(" ORDER BY LEDTLV, CAST(LENRLV AS UNSIGNED)");
+    // Numbers are never negative: the index's order.
+    sql += QStringLiteral(" ORDER BY LEDTLV, LENRLV");
     return {sql, p};
 }
 

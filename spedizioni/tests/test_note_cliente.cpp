@@ -1,4 +1,5 @@
 #include "DatabaseDiProva.h"
+#include "aiuto_archivio_note.h"
 #include "fogli/NoteCliente.h"
 #include "db/Connessione.h"
 
@@ -82,6 +83,62 @@ TEST_F(ProvaNoteCliente, PerFiltro)
             EXPECT_EQ(r.valore(0, QStringLiteral("Riconsegna")).testo(), QStringLiteral("R")) << c.nome;
         }
     }
+}
+
+// How the server reads letve00f for the search: the plan's access type, index
+// and remarks.
+QString piano(Connessione &conn, const FiltroNoteCliente &filtro)
+{
+    const auto [sql, valori] = istruzioneNoteCliente(filtro);
+    const Recordset r = conn.interroga(QStringLiteral("EXPLAIN ") + sql, valori);
+    for (int i = 0; i < r.conteggio(); ++i)
+        if (r.valore(i, QStringLiteral("table")).testo() == u"letve00f")
+            return QStringLiteral("%1 %2 (%3)")
+                .arg(r.valore(i, QStringLiteral("type")).testo(), r.valore(i, QStringLiteral("key")).testo(),
+                     r.valore(i, QStringLiteral("Extra")).testo());
+    return QStringLiteral("letve00f non compare nel piano");
+}
+
+// A range of the search's index read from the index alone, in the list's order:
+// no full scan of the table or of an index, no row looked up, no sort.
+bool dallIndice(const QString &piano)
+{
+    return (piano.startsWith(u"range idx_letve_ricerca ") || piano.startsWith(u"ref idx_letve_ricerca ")) &&
+           piano.contains(u"Using index") && !piano.contains(u"filesort");
+}
+
+// On a generated archive the search reads the index made for it, for a big
+// client (a tenth of the notes) and a small one, from the first day, for a
+// month and for a day, of one branch or all: never a full scan of letve00f.
+// Without the index the same check fails.
+TEST_F(ProvaNoteCliente, PianoDallIndice)
+{
+    using namespace archivio_note;
+    constexpr qint64 Note = 30000;
+    genera(*conn, 1, Note, Note);
+    conn->interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+    const QDate ultimo = PrimoGiorno.addDays(Giorni - 1);
+    std::vector<std::pair<std::string, FiltroNoteCliente>> casi;
+    for (const auto &[cliente, nomeCliente] : {std::pair{ClienteGrande, "grande"}, std::pair{qint64(7), "piccolo"}})
+        for (const QString &filiale : {QString(), QStringLiteral("01")}) {
+            const std::string nome = std::string(nomeCliente) + (filiale.isEmpty() ? "" : " filiale 01");
+            casi.push_back({nome + " dal primo giorno", {utente(0), cliente, PrimoGiorno, true, filiale}});
+            casi.push_back({nome + " un mese", {utente(0), cliente, ultimo.addMonths(-1), true, filiale}});
+            casi.push_back({nome + " un giorno", {utente(0), cliente, ultimo.addDays(-3), false, filiale}});
+        }
+    // The big client's notes from the first day are many: the index's range is
+    // what keeps the server off a full scan.
+    ASSERT_GT(noteCliente(*conn, casi.front().second).conteggio(), int(Note / 100) - 10);
+    for (const auto &[nome, filtro] : casi) {
+        const QString p = piano(*conn, filtro);
+        EXPECT_TRUE(dallIndice(p)) << nome << ": " << p.toStdString();
+        EXPECT_FALSE(p.startsWith(u"ALL ")) << nome;
+    }
+
+    conn->esegui(QStringLiteral("ALTER TABLE letve00f DROP INDEX idx_letve_ricerca"));
+    conn->interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+    for (const auto &[nome, filtro] : casi)
+        EXPECT_FALSE(dallIndice(piano(*conn, filtro))) << nome;
 }
 
 } // namespace
