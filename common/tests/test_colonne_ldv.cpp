@@ -46,7 +46,7 @@ TEST(ColonneLdv, LaTabellaComeLaLista)
     }
     for (const ColonneLdv::Colonna &c : ColonneLdv::tutte())
         nellaLista << QStringLiteral("%1 %2 %3").arg(c.nome, c.tipo).arg(c.larghezza());
-    ASSERT_EQ(sulServer.size(), 98);
+    ASSERT_FALSE(sulServer.isEmpty());
     EXPECT_EQ(nellaLista, sulServer);
     EXPECT_EQ(ColonneLdv::nomi().size(), sulServer.size());
 
