@@ -17,8 +17,6 @@
 #include <map>
 #include <memory>
 
-using namespace spedizioni;
-
 namespace {
 
 constexpr int NoteTotali = 100000;

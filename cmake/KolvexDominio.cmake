@@ -2,12 +2,15 @@
 # kolvex_dominio(<target>) marks a target as domain: at the end of the
 # configuration every library it reaches through its links is walked, and the
 # configuration fails when one of them is a Qt graphics module; the target is
-# also linked with --no-undefined, so that a widget symbol reached by a header
-# outside the linked modules fails the build.
+# also linked (unless it is headers only) with --no-undefined, so that a widget
+# symbol reached by a header outside the linked modules fails the build.
 set(KOLVEX_MODULI_GRAFICI "^Qt[0-9]*::(Gui|Widgets|PrintSupport|OpenGL|OpenGLWidgets|Svg|SvgWidgets|Quick|Qml)$")
 
 function(kolvex_dominio bersaglio)
-  target_link_options(${bersaglio} PRIVATE LINKER:--no-undefined)
+  get_target_property(tipo ${bersaglio} TYPE)
+  if(NOT tipo STREQUAL "INTERFACE_LIBRARY")
+    target_link_options(${bersaglio} PRIVATE LINKER:--no-undefined)
+  endif()
   # A deferred call reads its arguments when it runs: the name goes in as text.
   cmake_language(EVAL CODE
     "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _kolvex_verifica_dominio [[${bersaglio}]])")

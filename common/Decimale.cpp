@@ -78,13 +78,14 @@ bool cifraAscii(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// "1.234.567": groups of three digits after a first group of one to three.
+// "1.234.567": groups of three digits after a first group of one to three that
+// is not all zeros (no thousands follow a lone 0: "0.500" is no number).
 bool gruppiDiTre(QStringView intera)
 {
     const auto gruppi = intera.split(u'.');
     for (qsizetype i = 0; i < gruppi.size(); ++i) {
         const qsizetype n = gruppi[i].size();
-        if (i == 0 ? (n < 1 || n > 3) : n != 3)
+        if (i == 0 ? (n < 1 || n > 3 || gruppi[i].count(u'0') == n) : n != 3)
             return false;
     }
     return true;
@@ -106,8 +107,9 @@ Decimale Decimale::daDouble(double valore)
     return daUnita(std::int64_t(unita));
 }
 
-std::optional<Decimale> Decimale::daTesto(QStringView testo)
+std::optional<Decimale> Decimale::daTesto(QStringView testo, int decimali, Arrotondamento modo)
 {
+    decimali = std::clamp(decimali, 0, int(Decimali));
     QStringView t = testo.trimmed();
     if (t.isEmpty())
         return std::nullopt;
@@ -130,9 +132,10 @@ std::optional<Decimale> Decimale::daTesto(QStringView testo)
             return std::nullopt;
         t = t.left(e);
     }
-    // The significant digits and the power of ten of the last one, in units.
+    // The significant digits and the power of ten of the last one, in steps of
+    // 10^-decimali.
     QString significative;
-    qint64 scala = Decimali + esponente;
+    qint64 scala = decimali + esponente;
     bool punto = false, cifre = false;
     for (QChar c : t) {
         if (c == u'.') {
@@ -154,24 +157,39 @@ std::optional<Decimale> Decimale::daTesto(QStringView testo)
     if (significative.isEmpty())
         return Decimale();
 
-    // Digits kept in units, and whether the dropped ones reach or pass a half.
+    // Digits kept in steps, and the dropped ones: the first, and whether any other is not 0.
     const qint64 tenute = significative.size() + std::min<qint64>(scala, 0);
     if (tenute > 20 || (scala > 0 && tenute + scala > 20))
         return std::nullopt;
-    i128 unita = 0;
+    i128 passi = 0;
     for (qsizetype i = 0; i < tenute; ++i)
-        unita = unita * 10 + significative[i].digitValue();
+        passi = passi * 10 + significative[i].digitValue();
     if (scala > 0) {
-        unita *= potenza10(int(scala));
-    } else if (tenute >= 0 && tenute < significative.size()) {
-        // (With tenute < 0 the value is below a tenth of a unit and rounds to 0.)
-        const int primaScartata = significative[tenute].digitValue();
+        passi *= potenza10(int(scala));
+    } else if (tenute < significative.size()) {
+        // With tenute < 0 the value is below a tenth of a step: its first dropped digit is 0.
+        const int primaScartata = tenute >= 0 ? significative[tenute].digitValue() : 0;
         bool altre = false;
-        for (qsizetype i = tenute + 1; i < significative.size() && !altre; ++i)
+        for (qsizetype i = std::max<qint64>(tenute + 1, 0); i < significative.size() && !altre; ++i)
             altre = significative[i] != u'0';
-        if (primaScartata > 5 || (primaScartata == 5 && (altre || unita % 2 != 0)))
-            ++unita;
+        bool su = false;
+        switch (modo) {
+        case Arrotondamento::MetaPari:
+            su = primaScartata > 5 || (primaScartata == 5 && (altre || passi % 2 != 0));
+            break;
+        case Arrotondamento::MetaSu:
+            su = primaScartata >= 5;
+            break;
+        case Arrotondamento::Troncamento:
+            break;
+        case Arrotondamento::Eccesso:
+            su = !neg && (primaScartata != 0 || altre);
+            break;
+        }
+        if (su)
+            ++passi;
     }
+    i128 unita = passi * potenza10(Decimali - decimali);
     if (neg)
         unita = -unita;
     if (unita > Massimo || unita < Minimo)
@@ -179,7 +197,7 @@ std::optional<Decimale> Decimale::daTesto(QStringView testo)
     return daUnita(std::int64_t(unita));
 }
 
-std::optional<Decimale> Decimale::daTestoItaliano(QStringView testo)
+std::optional<Decimale> Decimale::daTestoItaliano(QStringView testo, int decimali, Arrotondamento modo)
 {
     QStringView t = testo.trimmed();
     QStringView segno;
@@ -190,7 +208,9 @@ std::optional<Decimale> Decimale::daTestoItaliano(QStringView testo)
     const qsizetype virgola = t.indexOf(u',');
     QStringView intera = virgola < 0 ? t : t.left(virgola);
     const QStringView frazione = virgola < 0 ? QStringView() : t.mid(virgola + 1);
-    if (frazione.contains(u'.') || frazione.contains(u','))
+    // Digits only: an exponent is no way of typing a number.
+    if (!std::all_of(frazione.begin(), frazione.end(), cifraAscii)
+        || !std::all_of(intera.begin(), intera.end(), [](QChar c) { return cifraAscii(c) || c == u'.'; }))
         return std::nullopt;
     QString semplice = segno.toString();
     if (intera.contains(u'.')) {
@@ -202,7 +222,7 @@ std::optional<Decimale> Decimale::daTestoItaliano(QStringView testo)
     }
     if (virgola >= 0)
         semplice += u'.' + frazione.toString();
-    return daTesto(semplice);
+    return daTesto(semplice, decimali, modo);
 }
 
 Decimale Decimale::moltiplicaDividi(Decimale a, Decimale b, Decimale c, int decimali, Arrotondamento modo)

@@ -28,13 +28,16 @@ public:
     // Nearest representable value; for values read from floating columns only.
     static Decimale daDouble(double valore);
 
-    // "1234.5", "-3", "+0.25", "1e-2" (point as separator, no grouping); more
-    // than six decimals round halves to even. No value for text that is no
-    // number or a number out of range.
-    static std::optional<Decimale> daTesto(QStringView testo);
-    // As typed by a clerk: "1.234,56", "1234,5", "1.500", "-2": a point only
-    // between groups of three digits of the whole part ("1.5" is no number).
-    static std::optional<Decimale> daTestoItaliano(QStringView testo);
+    // "1234.5", "-3", "+0.25", "1e-2" (point as separator, no grouping), read
+    // with one rounding to `decimali` places (0 to 6). No value for text that
+    // is no number or a number out of range.
+    static std::optional<Decimale> daTesto(QStringView testo, int decimali = Decimali,
+                                           Arrotondamento modo = Arrotondamento::MetaPari);
+    // As typed by a clerk: "1.234,56", "1234,5", "1.500", "-2": digits only, a
+    // point only between groups of three digits of the whole part and never
+    // after a lone 0 ("1.5", "0.500", "1,5e3" are no numbers).
+    static std::optional<Decimale> daTestoItaliano(QStringView testo, int decimali = Decimali,
+                                                   Arrotondamento modo = Arrotondamento::MetaPari);
 
     // a × b / c computed exactly and rounded once to `decimali` places (0 to 6).
     static Decimale moltiplicaDividi(Decimale a, Decimale b, Decimale c, int decimali = Decimali,

@@ -120,6 +120,14 @@ QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni)
     return QStringLiteral("Tarvix") + medio + QStringLiteral(".cModuliStampa");
 }
 
+IntestazioneDitta LeggiIntestazioneDitta(const QString &percorsoFileIni)
+{
+    const auto riga = [&](int n) {
+        return IniSettings::leggi(percorsoFileIni, QStringLiteral("Bord"), QStringLiteral("CaptionLbl%1").arg(n));
+    };
+    return {riga(1), riga(2), riga(3), riga(4)};
+}
+
 std::unique_ptr<IModuliStampa> CreaModuliStampa(int tipo, const QString &percorsoFileIni)
 {
     return RegistroClassi::crea<IModuliStampa>(IdentificativoModuliStampa(tipo, percorsoFileIni));

@@ -39,6 +39,9 @@ QString ApiciSQL(const QString &testo);
 QString ConvertiBooleano(const QString &valore, bool versoDatabase);
 
 // --- report object -------------------------------------------------------------
+// The company heading of the documents: [Bord] CaptionLbl1 to CaptionLbl4 of
+// the settings file (a missing key, an empty line).
+IntestazioneDitta LeggiIntestazioneDitta(const QString &percorsoFileIni);
 // "Tarvix" + [DLLStampe] IdentificativoDll (kinds 1 and 2) + ".cModuliStampa";
 // null when no class answers to it.
 QString IdentificativoModuliStampa(int tipo, const QString &percorsoFileIni);

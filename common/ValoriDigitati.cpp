@@ -35,12 +35,12 @@ QString testo(const QString &campo, const QString &testo)
     return testo;
 }
 
-Decimale numero(const QString &campo, const QString &testo, bool vuotoZero)
+Decimale numero(const QString &campo, const QString &testo, bool vuotoZero, int decimali)
 {
     ValoriDigitati::testo(campo, testo);
     if (vuotoZero && testo.trimmed().isEmpty())
         return Decimale();
-    const auto d = Decimale::daTestoItaliano(testo);
+    const auto d = Decimale::daTestoItaliano(testo, decimali);
     if (!d)
         nonValido(campo, testo, QStringLiteral("un numero"));
     return *d;
@@ -48,7 +48,7 @@ Decimale numero(const QString &campo, const QString &testo, bool vuotoZero)
 
 qint64 intero(const QString &campo, const QString &testo, bool vuotoZero)
 {
-    return numero(campo, testo, vuotoZero).intero(Arrotondamento::MetaPari);
+    return numero(campo, testo, vuotoZero, 0).intero();
 }
 
 std::optional<QDate> data(const QString &campo, const QString &testo)

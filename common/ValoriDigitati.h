@@ -21,8 +21,9 @@ bool vuoto(const QString &testo);
 QString testo(const QString &campo, const QString &testo);
 
 // A number as typed on the workstation ("1.234,5", "1.500": a point only between
-// groups of three digits); empty is 0 when `vuotoZero`.
-Decimale numero(const QString &campo, const QString &testo, bool vuotoZero);
+// groups of three digits, no exponent), read into the `decimali` places of its
+// column with one rounding, halves to even; empty is 0 when `vuotoZero`.
+Decimale numero(const QString &campo, const QString &testo, bool vuotoZero, int decimali = Decimale::Decimali);
 
 // A whole number: the typed number taken to the nearest whole, halves to even.
 qint64 intero(const QString &campo, const QString &testo, bool vuotoZero);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "InterfacciaLibreria.h"
+#include "RichiesteStampa.h"
 
 #include <QString>
-#include <QVariant>
 
 // The report-document library's public class ("Tarvix<IdentificativoDll>.cModuliStampa"):
 // one object serves one print. The caller sets the values, calls Stampa once
@@ -38,9 +38,10 @@ public:
     virtual void setPercorsoIni(const QString &percorso) = 0;
     virtual QString Stampante() const = 0;
     virtual void setStampante(const QString &stampante) = 0;
-    // Normally a list of texts, whose slots each print code reads by index.
-    virtual QVariant Parametri() const = 0;
-    virtual void setParametri(const QVariant &parametri) = 0;
+    // The request of the document the print code prints (RichiesteStampa.h),
+    // kept as a copy; a code handed another kind of request reports error 13.
+    virtual RichiestaStampa Parametri() const = 0;
+    virtual void setParametri(const RichiestaStampa &parametri) = 0;
 
     // Prints by QualeStampa and answers whether the document was printed or
     // shown. Failures are reported to the user by the library itself, never

@@ -1,7 +1,9 @@
 #include "CatturaStampe.h"
 
+#include "Disegno.h"
 #include "Errore.h"
 
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
@@ -29,6 +31,15 @@ bool CatturaStampe::Lavoro::interoNelRiquadro(const QString &testo, const QRectF
             return true;
     }
     return false;
+}
+
+bool CatturaStampe::Lavoro::interoDoveDisegnato(const Pagine::Testo &t) const
+{
+    // Laid out as on the PDF writer of ServizioStampa::salvaPdf.
+    QTemporaryDir cartella;
+    QPdfWriter dispositivo(cartella.filePath(QStringLiteral("misure.pdf")));
+    dispositivo.setResolution(600);
+    return interoNelRiquadro(t.testo, Pagine::disponi(t, &dispositivo, dispositivo.logicalDpiX() / 25.4).area);
 }
 
 CatturaStampe::CatturaStampe() : m_precedente(ServizioStampa::installa(this))

@@ -21,6 +21,9 @@ public:
         // Whether every word of `testo` is printed whole inside `area` (mm
         // from the sheet's top-left corner) on one page of the PDF.
         bool interoNelRiquadro(const QString &testo, const QRectF &area) const;
+        // The same for text `t` of the document, inside the area it is drawn
+        // in: its own, or taller when it runs below it.
+        bool interoDoveDisegnato(const Pagine::Testo &t) const;
     };
 
     // A word of a PDF as pdftotext places it: page (from 0) and box in mm.

@@ -42,8 +42,10 @@ Qt::Alignment allineamento(Allineamento a)
 }
 
 // Lines of `testo` wrapped at `larghezza` (at word boundaries, inside a word
-// only when it is wider than a line); nothing when a line is still wider.
-std::optional<QStringList> righeACapo(const QString &testo, const QFont &f, const QPaintDevice *d, double larghezza)
+// only when it is wider than a line); nothing when a line is still wider,
+// unless `comunque`.
+std::optional<QStringList> righeACapo(const QString &testo, const QFont &f, const QPaintDevice *d, double larghezza,
+                                      bool comunque = false)
 {
     QTextLayout layout(QString(testo).replace(u'\n', QChar::LineSeparator), f, d);
     QTextOption opzioni;
@@ -62,7 +64,7 @@ std::optional<QStringList> righeACapo(const QString &testo, const QFont &f, cons
         entra = entra && m.horizontalAdvance(parte) <= larghezza + Tolleranza;
     }
     layout.endLayout();
-    if (!entra)
+    if (!entra && !comunque)
         return std::nullopt;
     return righe;
 }
@@ -93,7 +95,7 @@ struct Pittore {
         p.save();
         p.setFont(d.carattere);
         p.setPen(Qt::black);
-        p.setClipRect(area);
+        p.setClipRect(inUnita(d.area, k));
         const int flags = int(allineamento(t.allineamento)) | Qt::AlignTop | Qt::TextSingleLine;
         double y = area.top();
         for (const QString &riga : d.righe) {
@@ -158,13 +160,22 @@ struct Pittore {
 Disposizione disponi(const Testo &t, const QPaintDevice *dispositivo, double unitaPerMm)
 {
     QFont f = font(t.carattere);
+    // The lines in font `c`, and the area they are drawn in.
+    const auto disposizione = [&](const QFont &c, QStringList righe) {
+        QRectF area = t.area;
+        if (!t.aCapo && !righe.isEmpty()) {
+            const QFontMetricsF m(c, dispositivo);
+            area.setHeight(qMax(area.height(), (m.lineSpacing() * double(righe.size() - 1) + m.height()) / unitaPerMm));
+        }
+        return Disposizione{c, std::move(righe), area};
+    };
     if (t.testo.isEmpty())
-        return {f, {}};
+        return disposizione(f, {});
     const double larghezza = t.area.width() * unitaPerMm;
     const double altezza = t.area.height() * unitaPerMm;
     const bool unaRiga = !t.aCapo && !t.testo.contains(u'\n');
     if (unaRiga && QFontMetricsF(f, dispositivo).horizontalAdvance(t.testo) <= larghezza + Tolleranza)
-        return {f, {t.testo}};
+        return disposizione(f, {t.testo});
 
     const qsizetype massimoRighe = t.aCapo ? std::numeric_limits<qsizetype>::max() : 2;
     const double minimo = qMin(f.pointSizeF(), CorpoMinimo);
@@ -172,15 +183,15 @@ Disposizione disponi(const Testo &t, const QPaintDevice *dispositivo, double uni
         f.setPointSizeF(punti);
         const QFontMetricsF m(f, dispositivo);
         if (unaRiga && m.horizontalAdvance(t.testo) <= larghezza + Tolleranza)
-            return {f, {t.testo}};
+            return disposizione(f, {t.testo});
         const std::optional<QStringList> righe = righeACapo(t.testo, f, dispositivo, larghezza);
         if (righe && righe->size() <= massimoRighe
             && m.lineSpacing() * double(righe->size() - 1) + m.height() <= altezza + Tolleranza)
-            return {f, *righe};
+            return disposizione(f, *righe);
         if (punti <= minimo) {
-            if (unaRiga)
-                return {f, {t.testo}};
-            return {f, righe.value_or(QStringList{t.testo})};
+            if (t.aCapo)
+                return disposizione(f, righe.value_or(QStringList{t.testo}));
+            return disposizione(f, righeACapo(t.testo, f, dispositivo, larghezza, true).value_or(QStringList{t.testo}));
         }
     }
 }

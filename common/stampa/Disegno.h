@@ -15,16 +15,20 @@ namespace Pagine {
 struct Disposizione {
     QFont carattere;
     QStringList righe;
+    QRectF area;  // where the lines are drawn, in mm: the text's own, taller for one running below it
 };
 
-// Smallest size a text is shrunk to, in points.
-constexpr double CorpoMinimo = 4.0;
+// Smallest size a text is shrunk to, in points: smaller is not legible.
+constexpr double CorpoMinimo = 6.0;
 
 // A text that fits its area on one line is drawn as it is. One that does not
-// is drawn at the largest size, down to CorpoMinimo, at which it fits whole:
-// on one line, or wrapped on two (a wrapping text on as many lines as its
-// area holds). One that fits at no size is drawn at CorpoMinimo, cut at its
-// area. `unitaPerMm` as for disegna.
+// is drawn at the largest size, down to CorpoMinimo, at which it fits whole
+// inside its area: on one line, or wrapped on two (a wrapping text on as many
+// lines as its area holds). One that fits at no such size is drawn at
+// CorpoMinimo wrapped to its area's width (at word boundaries, inside a word
+// only when it is wider than a line): a wrapping text cut at its area's
+// bottom, any other running below its area on the lines it needs, since a
+// short box must still print its text readably. `unitaPerMm` as for disegna.
 Disposizione disponi(const Testo &testo, const QPaintDevice *dispositivo, double unitaPerMm);
 
 // Draws a page on a painter whose origin is the top-left corner of the sheet.

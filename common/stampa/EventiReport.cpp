@@ -3,6 +3,7 @@
 #include "Errore.h"
 #include "ReportABande.h"
 #include "ServizioStampa.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 #include <memory>
@@ -40,8 +41,9 @@ void mostraErrore(const Errore &errore, const QString &titolo)
 {
     if (!SerieDiStampe::daMostrare(errore))
         return;
-    Messaggi::mostra(nullptr, QStringLiteral("Error #%1\n%2").arg(errore.numero()).arg(errore.descrizione()), titolo,
-                     Messaggi::Icona::Critica);
+    ConfineErrori::segnala(nullptr, QStringLiteral("Stampa \"%1\"").arg(titolo), errore,
+                           QStringLiteral("Error #%1\n%2").arg(errore.numero()).arg(errore.descrizione()), titolo,
+                           Messaggi::Icona::Critica);
 }
 
 std::function<bool(int)> domandaDurata(const QString &titolo)

@@ -3,6 +3,8 @@
 #include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
+#include "FormatoNumero.h"
+#include "ValoriDigitati.h"
 
 #include <QFile>
 #include <QStringList>
@@ -45,7 +47,8 @@ QString unita(Decimale d)
 }
 
 // Every case of the table made with Python's decimal module (dati/decimale.py):
-// parsing, the four roundings, arithmetic, text, and the limits of the range.
+// parsing, the four roundings, arithmetic, text, and the limits of the range;
+// typed text read into a column's places with one rounding, number patterns.
 TEST(Decimale, ConfrontoConRiferimentoEsatto)
 {
     QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("common/tests/dati/decimale.txt")));
@@ -82,6 +85,14 @@ TEST(Decimale, ConfrontoConRiferimentoEsatto)
                 return d(1).testo(c[2].toInt());
             if (op == u"J")
                 return d(1).testoItaliano(c[2].toInt());
+            if (op == u"R")
+                return unita(Decimale::daTesto(c[1], c[2].toInt(), modo(c[3])));
+            if (op == u"K")
+                return unita(Decimale::daTestoItaliano(c[1], c[2].toInt(), modo(c[3])));
+            if (op == u"L")
+                return unita(ValoriDigitati::numero(QStringLiteral("Peso"), c[2], true, c[1].toInt()));
+            if (op == u"F")
+                return FormatoNumero::testo(d(1), c[2]);
             return QStringLiteral("operazione sconosciuta");
         });
         if (ottenuto != c.last()) {
@@ -110,6 +121,10 @@ TEST(Decimale, LetturaDaTesto)
         {"1.5", true, nullptr},
         {"2.75", true, nullptr},       {"1.500", true, "1500"},    {"12.345,67", true, "12345.67"},
         {"0e999", false, "0"},         {"1e-99999", false, "0"},
+        // Typed text has no exponent, and no thousands after a lone zero.
+        {"1e3", false, "1000"},        {"1,5e3", true, nullptr},   {"1e3", true, nullptr},
+        {"0.500", true, nullptr},      {"-0.500", true, nullptr},  {"0,500", true, "0.5"},
+        {"10.500", true, "10500"},     {"-1.500", true, "-1500"},
     };
     for (const auto &c : casi) {
         const auto d = c.italiano ? Decimale::daTestoItaliano(QString::fromUtf8(c.ingresso))

@@ -44,9 +44,13 @@ QString CTextBoxNum::pulisci(const QString &testo)
     const QString separatore = separatoreDecimale();
     const QString ammessi = QStringLiteral("-0123456789") + separatore;
     QString numero;
-    for (QChar c : testo)
+    for (QChar c : testo) {
         if (ammessi.contains(c) || c == QLocale().groupSeparator())
             numero += c;
+        // "1,5e3" is no number: dropping its letter would make it 1,53.
+        else if (c.isLetterOrNumber())
+            return testo;
+    }
     // "1.5" is no number: dropping its point would make it 15.
     if (!numero.isEmpty() && !Decimale::daTestoItaliano(numero))
         return testo;

@@ -87,18 +87,35 @@ void ConfineErrori::segnalaCorrente(Titolo titolo)
 
 void ConfineErrori::segnalaCorrente(const QString &titolo, Messaggi::Icona icona)
 {
-    auto segnala = [&](const std::exception &e) {
-        const QString nome = m_finestra->objectName().isEmpty()
-                                 ? QString::fromLatin1(m_finestra->metaObject()->className())
-                                 : m_finestra->objectName();
-        RegistroErrori::scrivi(QStringLiteral("%1 \"%2\"").arg(nome, m_finestra->windowTitle()), e);
-        Messaggi::mostra(m_finestra, testoMessaggio(e), titolo, icona);
-    };
+    conCorrente([&](const std::exception &e) { segnala(m_finestra, dove(), e, testoMessaggio(e), titolo, icona); });
+}
+
+void ConfineErrori::segnalaCorrente(const QString &testo, const QString &titolo, Messaggi::Icona icona)
+{
+    conCorrente([&](const std::exception &e) { segnala(m_finestra, dove(), e, testo, titolo, icona); });
+}
+
+void ConfineErrori::segnala(QWidget *finestra, const QString &dove, const std::exception &e, const QString &testo,
+                            const QString &titolo, Messaggi::Icona icona)
+{
+    RegistroErrori::scrivi(dove, e);
+    Messaggi::mostra(finestra, testo, titolo, icona);
+}
+
+QString ConfineErrori::dove() const
+{
+    const QString nome = m_finestra->objectName().isEmpty() ? QString::fromLatin1(m_finestra->metaObject()->className())
+                                                            : m_finestra->objectName();
+    return QStringLiteral("%1 \"%2\"").arg(nome, m_finestra->windowTitle());
+}
+
+void ConfineErrori::conCorrente(const std::function<void(const std::exception &)> &f)
+{
     try {
         throw;
     } catch (const std::exception &e) {
-        segnala(e);
+        f(e);
     } catch (...) {
-        segnala(EccezioneSconosciuta());
+        f(EccezioneSconosciuta());
     }
 }

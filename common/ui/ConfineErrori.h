@@ -50,6 +50,13 @@ public:
     void segnalaCorrente(Titolo titolo = Titolo::Applicazione);
     // The same in the form a window's own handler gives: its title and icon.
     void segnalaCorrente(const QString &titolo, Messaggi::Icona icona);
+    // The same with the text the handler gives in place of the error's own.
+    void segnalaCorrente(const QString &testo, const QString &titolo, Messaggi::Icona icona);
+    // Reports `e` with a text, title and icon of the caller's: shown over
+    // `finestra`, or in a box of its own when there is none (a library class
+    // that prints), and written to the error log under `dove` with its diagnostics.
+    static void segnala(QWidget *finestra, const QString &dove, const std::exception &e, const QString &testo,
+                        const QString &titolo, Messaggi::Icona icona);
 
     // connect() of `segnale` to `funzione`, which runs inside the boundary with
     // as many of the signal's arguments as it takes (all, a leading part, none).
@@ -80,6 +87,11 @@ public:
 
 private:
     explicit ConfineErrori(QWidget *finestra);
+
+    // The window as the log names it: object name (else class) and caption.
+    QString dove() const;
+    // Calls `f` with the error being handled.
+    static void conCorrente(const std::function<void(const std::exception &)> &f);
 
     // Calls `f` with the longest leading part of `a` it accepts.
     template<class F, class... A> static void chiamaConPrimi(const F &f, const A &...a)

@@ -2,6 +2,7 @@
 
 #include "Errore.h"
 #include "ui/AdattatoreLista.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
 #include "ui/TestoCampo.h"
@@ -64,8 +65,8 @@ void CaricaListaCombo(QComboBox *box, const ContestoLibreria &contesto, const QS
             box->setCurrentIndex(box->findText(testo, Qt::MatchFixedString | Qt::MatchCaseSensitive));
         }
     } catch (const std::exception &) {
-        Messaggi::mostra(box->window(), QStringLiteral("Impossibile caricare i dati nel controllo Natura merce"),
-                         titolo, Messaggi::Icona::Critica);
+        ConfineErrori::di(box).segnalaCorrente(QStringLiteral("Impossibile caricare i dati nel controllo Natura merce"),
+                                               titolo, Messaggi::Icona::Critica);
     }
 }
 
@@ -96,9 +97,9 @@ void SalvaVoceCombo(QComboBox *box, const ContestoLibreria &contesto, const QStr
         if (!file.commit())
             throw Errore(NumeroErrore::ErroreAccessoFile, QStringLiteral("listbox.dat"), file.errorString());
     } catch (const std::exception &) {
-        Messaggi::mostra(box->window(),
-                         QStringLiteral("Impossibile aggiungere il valore nella lista del controllo Natura merce"),
-                         titolo, Messaggi::Icona::Informazione);
+        ConfineErrori::di(box).segnalaCorrente(
+            QStringLiteral("Impossibile aggiungere il valore nella lista del controllo Natura merce"), titolo,
+            Messaggi::Icona::Informazione);
     }
 }
 

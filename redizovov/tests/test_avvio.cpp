@@ -180,6 +180,34 @@ TEST_F(Avvio_, PiuUtentiPoiNo)
     EXPECT_TRUE(a.verificaUtente(QStringLiteral("anna"), QStringLiteral("Parola2")));
 }
 
+// Enter in any box of the first-user form presses "&Conferma".
+TEST_F(Avvio_, PrimoUtenteConInvio)
+{
+    for (const char *box : {"txtUtente", "txtPass", "txtRipPass"}) {
+        SCOPED_TRACE(box);
+        avvio.mostraInsPass();
+        apri(avvio.insPass());
+        MessaggiAttesi messaggi;
+        messaggi.attendi(QStringLiteral("Vuoi inserire altre password utente"), Risposta::Si);
+        const QString utente = QStringLiteral("utente_") + QString::fromLatin1(box);
+        compila(utente, QStringLiteral("Segreta1"), QStringLiteral("Segreta1"));
+        fuoco(controllo(avvio.insPass(), QString::fromLatin1(box)));
+        premi(Qt::Key_Return);
+        attendi();
+        EXPECT_EQ(messaggi.conteggio(), 1);
+        EXPECT_TRUE(archivio().verificaUtente(utente, QStringLiteral("Segreta1")));
+    }
+    // Enter on the keypad too, and a wrong pair gives the usual message.
+    MessaggiAttesi messaggi;
+    messaggi.attendi(QStringLiteral("Controllare attentamente l'inserimento della password "));
+    compila(QStringLiteral("anna"), QStringLiteral("Segreta1"), QStringLiteral("Segreta2"));
+    fuoco(controllo(avvio.insPass(), QStringLiteral("txtRipPass")));
+    premi(Qt::Key_Enter, Qt::KeypadModifier);
+    attendi();
+    EXPECT_EQ(messaggi.conteggio(), 1);
+    EXPECT_FALSE(archivio().verificaUtente(QStringLiteral("anna"), QStringLiteral("Segreta1")));
+}
+
 // A name already taken is refused without a message and the form stays as it is.
 TEST_F(Avvio_, PrimoUtenteGiaPresente)
 {

@@ -166,6 +166,71 @@ TEST(BollEmetti, PortoAssegnato)
     EXPECT_EQ(b.contatore("UltimoNumFatPA"), 1);
 }
 
+// Freight collect with "Costo" left empty: the field-conversion message, the
+// screen as it was, no counter moved, no note, nothing in the work table, nothing printed.
+TEST(BollEmetti, PortoAssegnatoSenzaCostoRifiutato)
+{
+    NotaCompilata b(1, suModuloPrefincato);
+    CatturaStampe cattura;
+    b.c<QComboBox>("cmbPorto")->setCurrentIndex(1);
+    b.scrivi("txtCosto", QString());
+    b.esci("txtNote");
+    const qint64 fatture = b.contatore("UltimoNumFatPA");
+    b.messaggi.attendi(QStringLiteral("13 - Il campo \"Costo\" deve contenere l'importo del nolo: il porto assegnato "
+                                      "lo fattura al destinatario."));
+    b.emetti();
+    EXPECT_EQ(b.messaggi.ultimo().titolo, QStringLiteral("Bollettazione (Assegna ai Campi del Database)"));
+    EXPECT_EQ(b.messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    EXPECT_EQ(b.note(), 0);
+    EXPECT_EQ(b.contatore("UltimoNumLDV"), 56);
+    EXPECT_EQ(b.contatore("UltimoNumSegnacollo"), 100);
+    EXPECT_EQ(b.contatore("UltimoNumFatPA"), fatture);
+    const bool tabellaLavoro = b.ditta.conn
+                                   ->scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                            "table_schema = DATABASE() AND LOWER(table_name) = ?"),
+                                             {QStringLiteral("provabollldv")})
+                                   .intero() > 0;
+    EXPECT_TRUE(!tabellaLavoro || b.righeLavoro() == 0);
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+    EXPECT_EQ(b.testo("txtDestinatario"), QStringLiteral("SUPERMERCATI ESPOSITO"));
+    EXPECT_EQ(b.c<QComboBox>("cmbPorto")->currentIndex(), 1);
+    EXPECT_TRUE(b.c<QPushButton>("cmdEsegui")->isEnabled());
+}
+
+// The number boxes show, and so store, their value as "#,##0.00" prints it:
+// halves away from zero ("0,125" is 0,13). Typed text with an exponent is left
+// as typed and refused with the box's message when the note is issued.
+TEST(BollEmetti, NumeriDelleCaselleComeLoSchema)
+{
+    NotaCompilata b;
+    b.scrivi("txtVolume", QStringLiteral("0,125"));
+    b.scrivi("txtCapiApp", QStringLiteral("2,495"));
+    b.scrivi("txtPaia", QStringLiteral("234,005"));
+    b.scrivi("txtCosto", QStringLiteral("150,125"));
+    b.esci("txtNote");
+    EXPECT_EQ(b.testo("txtVolume"), QStringLiteral("0,13"));
+    EXPECT_EQ(b.testo("txtCapiApp"), QStringLiteral("2,50"));
+    EXPECT_EQ(b.testo("txtPaia"), QStringLiteral("234,01"));
+    EXPECT_EQ(b.testo("txtCosto"), QStringLiteral("150,13"));
+    b.emetti();
+    ASSERT_EQ(b.note(), 1);
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LEVOLU")).decimale(), *Decimale::daTesto(u"0.13"));
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LECAAP")).intero(), 2);
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LEPAIA")).intero(), 234);
+    EXPECT_EQ(b.colonnaNota(QStringLiteral("LEIMSP")).decimale(), *Decimale::daTesto(u"150.13"));
+
+    b.confermaCliente();
+    b.compilaNota();
+    b.scrivi("txtVolume", QStringLiteral("1,5e3"));
+    b.esci("txtNote");
+    EXPECT_EQ(b.testo("txtVolume"), QStringLiteral("1,5e3"));
+    b.messaggi.attendi(QStringLiteral("13 - Il campo \"Volume\" deve contenere un numero: \"1,5e3\" non è valido."));
+    b.emetti();
+    EXPECT_EQ(b.note(), 1);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+}
+
 // Print mode 1 on the pre-printed form: the note goes out and the work table is emptied.
 TEST(BollEmetti, StampaSuModuloPrefincato)
 {

@@ -226,6 +226,44 @@ TEST(BollVariazione, PortoAssegnatoRicalcolaGliImporti)
     EXPECT_EQ(nota.colonna(QStringLiteral("LENRFT")).intero(), fattura);
 }
 
+// Freight collect with "Costo" emptied (or blanks): refused as a new note is,
+// the issued invoice and the stored row unchanged, nothing in the work table.
+TEST(BollVariazione, PortoAssegnatoCostoSvuotatoRifiutato)
+{
+    NotaSalvata nota(2);
+    const QStringList colonne = {QStringLiteral("LEIMSP"), QStringLiteral("LETOIM"), QStringLiteral("LETOIV"),
+                                 QStringLiteral("LEIMPA"), QStringLiteral("LENRFT"), QStringLiteral("LEDEST"),
+                                 QStringLiteral("LEPALL")};
+    QStringList prima;
+    for (const QString &c : colonne)
+        prima << nota.colonna(c).testo();
+    ASSERT_EQ(nota.colonna(QStringLiteral("LETOIV")).decimale(), *Decimale::daTesto(u"33.11"));
+    for (const QString &vuoto : {QString(), QStringLiteral("  ")}) {
+        NuovaLdv s = nota.schermo;
+        s.costo = vuoto;
+        s.destinatario = QStringLiteral("CAMBIATO");
+        s.pallett = QStringLiteral("4");
+        try {
+            nota.salva(s);
+            ADD_FAILURE() << "variazione registrata";
+        } catch (const Errore &e) {
+            EXPECT_EQ(e.testoMessaggio(), QStringLiteral("13 - Il campo \"Costo\" deve contenere l'importo del nolo: "
+                                                         "il porto assegnato lo fattura al destinatario."));
+            EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
+        }
+        for (qsizetype i = 0; i < colonne.size(); ++i)
+            EXPECT_EQ(nota.colonna(colonne[i]).testo(), prima[i]) << colonne[i].toStdString();
+        EXPECT_EQ(nota.contatoreSegnacolli(), 102);
+        EXPECT_EQ(nota.righeLavoro(), 0);
+    }
+    // A prepaid note's emptied "Costo" is 0.
+    NotaSalvata franco(1);
+    NuovaLdv s = franco.schermo;
+    s.costo = QString();
+    franco.salva(s);
+    EXPECT_TRUE(franco.colonna(QStringLiteral("LEIMSP")).decimale().zero());
+}
+
 // Prepaid notes keep the invoice columns untouched.
 TEST(BollVariazione, PortoFrancoNonTocca)
 {

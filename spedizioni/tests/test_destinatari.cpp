@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
@@ -152,18 +153,23 @@ TEST_F(Destinatari, AnnullaNonSalva)
     EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
 }
 
-// A value the register refuses is told in a plain box; the window stays open with
-// the clerk's text, and a corrected value is then stored once.
+// A value the register refuses is told in a plain box, and the log keeps the server's number and SQLSTATE; the
+// window stays open with the clerk's text, and a corrected value is then stored once.
 TEST_F(Destinatari, SalvataggioRifiutato)
 {
     const qint64 prima = quanti();
     consegnaDestinatario(QStringLiteral("IT01234560547"));
     {
+        RigheNuoveDelRegistro registro;
         MessaggiAttesi messaggi;
         messaggi.attendi(QStringLiteral("Il testo del campo \"Iva :\" è troppo lungo: accorciarlo."));
         ProvaUi::clicca(controllo<QPushButton>(finestra, QStringLiteral("cmdUpdate")));
         EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Spedizioni"));
         EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Nessuna);
+        const QStringList righe = registro.righe();
+        ASSERT_EQ(righe.size(), 1);
+        EXPECT_TRUE(righe[0].contains(QStringLiteral("frmDestinatari"))) << righe[0].toStdString();
+        EXPECT_TRUE(righe[0].contains(QStringLiteral("errore 1406 [22001]"))) << righe[0].toStdString();
     }
     ASSERT_FALSE(finestra.isNull());
     EXPECT_TRUE(finestra->isVisible());

@@ -3,7 +3,9 @@
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
 
+#include <QFile>
 #include <chrono>
+#include <map>
 #include <thread>
 
 namespace spedizioni {
@@ -249,6 +251,41 @@ TEST_F(SalvataggioLdvDb, AltriPortiSenzaFattura)
     EXPECT_EQ(contatori().ultimoNumFatPA, 40);
 }
 
+// Freight collect invoices the typed freight: an empty "Costo" (or blanks) is
+// refused naming the box, before any counter moves; a typed 0 is stored as typed.
+// Prepaid and service notes with an empty "Costo" store 0.
+TEST_F(SalvataggioLdvDb, PortoAssegnatoSenzaCosto)
+{
+    impostaContatori(5, 50, 40);
+    for (const QString &vuoto : {QString(), QStringLiteral("   ")}) {
+        NuovaLdv n = notaFranco();
+        n.porto = 2;
+        n.costo = vuoto;
+        const Errore e = rifiutata(n);
+        EXPECT_EQ(e.numero(), NumeroErrore::TipoNonCorrispondente);
+        EXPECT_EQ(e.origine(), QStringLiteral("Assegna ai Campi del Database"));
+        EXPECT_EQ(e.testoMessaggio(), QStringLiteral("13 - Il campo \"Costo\" deve contenere l'importo del nolo: il "
+                                                     "porto assegnato lo fattura al destinatario."));
+    }
+    EXPECT_FALSE(tabellaLavoroEsiste());
+
+    NuovaLdv zero = notaFranco();
+    zero.porto = 2;
+    zero.costo = QStringLiteral("0");
+    const EsitoLdv e = salva(zero);
+    EXPECT_EQ(e.numeroFatturaImmediata, 41);
+    EXPECT_TRUE(nota(e.numero, e.anno).campo(QStringLiteral("LEIMPA")).decimale().zero());
+
+    for (int porto : {1, 3}) {
+        NuovaLdv n = notaFranco();
+        n.porto = porto;
+        n.costo = QString();
+        const EsitoLdv f = salva(n);
+        EXPECT_TRUE(nota(f.numero, f.anno).campo(QStringLiteral("LEIMSP")).decimale().zero()) << porto;
+    }
+    EXPECT_EQ(contatori().ultimoNumFatPA, 41);
+}
+
 // Freight collect for a client without invoicing terms for the tariff code: a
 // message saying so, nothing written.
 TEST_F(SalvataggioLdvDb, PortoAssegnatoSenzaCondizioni)
@@ -310,6 +347,11 @@ TEST_F(SalvataggioLdvDb, ValoriNonValidi)
         {[](NuovaLdv &n) { n.contrassegno = QStringLiteral("€ 10"); }, "Contrassegno"},
         {[](NuovaLdv &n) { n.costo = QStringLiteral("cento"); }, "Costo"},
         {[](NuovaLdv &n) { n.valMerce = QStringLiteral("?"); }, "Valore Merce"},
+        // No exponent, no thousands after a lone zero (half a kilo is "0,5").
+        {[](NuovaLdv &n) { n.pesoKg = QStringLiteral("1,5e3"); }, "Peso in Kg"},
+        {[](NuovaLdv &n) { n.pesoKg = QStringLiteral("0.500"); }, "Peso in Kg"},
+        {[](NuovaLdv &n) { n.colli = QStringLiteral("1e1"); }, "Colli"},
+        {[](NuovaLdv &n) { n.costo = QStringLiteral("2,5E2"); }, "Costo"},
         {[](NuovaLdv &n) { n.vettore = QStringLiteral("ROSSI"); }, "Vettore"},
         {[](NuovaLdv &n) { n.codiceCliente = QStringLiteral("C1"); }, "Cliente"},
         {[](NuovaLdv &n) { n.dataRifMitt = QStringLiteral("31/02/2025"); }, "Data Rif.mittente"},
@@ -327,6 +369,59 @@ TEST_F(SalvataggioLdvDb, ValoriNonValidi)
     NuovaLdv negativi = notaFranco();
     negativi.colli = QStringLiteral("-3");
     EXPECT_EQ(rifiutata(negativi).descrizione(), QStringLiteral("Il numero di colli non può essere negativo."));
+}
+
+// Typed numbers are read into their column's places with one rounding, halves
+// to even, as the exact reference says (dati/decimale.py, cases L): packages,
+// hanging garments and pairs whole, weight and volume to the gram and litre,
+// freight and cash on delivery to the cent. Ties and long decimals mostly.
+TEST_F(SalvataggioLdvDb, NumeriDigitatiArrotondatiUnaVolta)
+{
+    QFile file(DatabaseDiProva::percorsoSorgenti(QStringLiteral("common/tests/dati/decimale.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<int, std::vector<std::pair<QString, Decimale>>> casi;
+    for (const QString &riga : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList c = riga.split(u'|');
+        if (c[0] == u"L" && !c[2].isEmpty() && c[3] != u"E13")
+            casi[c[1].toInt()].push_back({c[2], Decimale::daUnita(c[3].toLongLong())});
+    }
+    const std::pair<const char *, Decimale> scritti[] = {
+        {"2,5000005", Decimale(3)}, {"3,5", Decimale(4)}, {"2,5", Decimale(2)}, {"1.500", Decimale(1500)}};
+    for (const auto &[testo, atteso] : scritti)
+        casi[0].insert(casi[0].begin(), {QString::fromLatin1(testo), atteso});
+    casi[3].insert(casi[3].begin(), {QStringLiteral("1,2345005"), dec("1.235")});
+    ASSERT_GE(casi[0].size(), 50u);
+    ASSERT_GE(casi[2].size(), 50u);
+    ASSERT_GE(casi[3].size(), 50u);
+
+    const auto uno = [&](int posti, size_t i) { return casi[posti][i % casi[posti].size()]; };
+    for (size_t i = 0; i < 50; ++i) {
+        NuovaLdv n = notaFranco();
+        n.colli = uno(0, i).first;
+        n.capiApp = uno(0, i + 1).first;
+        n.paia = uno(0, i + 2).first;
+        n.pallett = uno(0, i + 3).first;
+        n.pesoKg = uno(3, i).first;
+        n.volume = uno(3, i + 1).first;
+        n.costo = uno(2, i).first;
+        n.contrassegno = uno(2, i + 1).first;
+        const EsitoLdv e = salva(n);
+        const Recordset r = nota(e.numero, e.anno);
+        const std::pair<const char *, std::pair<QString, Decimale>> colonne[] = {
+            {"LECOLL", uno(0, i)},     {"LECAAP", uno(0, i + 1)}, {"LEPAIA", uno(0, i + 2)},
+            {"LEPALL", uno(0, i + 3)}, {"LEPESO", uno(3, i)},     {"LEVOLU", uno(3, i + 1)},
+            {"LEIMSP", uno(2, i)},     {"LECNSS", uno(2, i + 1)},
+        };
+        for (const auto &[colonna, caso] : colonne) {
+            const Valore v = r.campo(QLatin1String(colonna));
+            const Decimale salvato = v.eIntero() ? Decimale::daIntero(v.intero()) : v.decimale();
+            EXPECT_EQ(salvato, caso.second) << colonna << " \"" << caso.first.toStdString() << "\" -> "
+                                            << salvato.testo().toStdString();
+        }
+        // Labels come from the pallets when there are any, read the same way.
+        const qint64 pallett = uno(0, i + 3).second.intero();
+        EXPECT_EQ(e.ultimoSegnacollo - e.primoSegnacollo + 1, pallett >= 1 ? pallett : uno(0, i).second.intero());
+    }
 }
 
 // A value the server refuses once the counters have moved (a text too long or a

@@ -7,7 +7,6 @@
 #include "RegistroClassi.h"
 #include "stampa/StampeLdv.h"
 
-#include <QVariant>
 #include <gtest/gtest.h>
 
 namespace spedizioni {
@@ -22,7 +21,7 @@ public:
         int qualeStampa;
         QString connessione, logo, ini, stampante;
         bool anteprima, logoImpostato, stampanteImpostata;
-        QStringList parametri;
+        RichiestaStampa richiesta;
     };
     static inline std::vector<Chiamata> chiamate;
     static inline bool riesce = true;
@@ -39,8 +38,8 @@ public:
     void setPercorsoIni(const QString &v) override { ini = v; }
     QString Stampante() const override { return stampante; }
     void setStampante(const QString &v) override { stampante = v; }
-    QVariant Parametri() const override { return parametri; }
-    void setParametri(const QVariant &v) override { parametri = v; }
+    RichiestaStampa Parametri() const override { return parametri; }
+    void setParametri(const RichiestaStampa &v) override { parametri = v; }
     bool EsitoStampa() const override { return esito; }
     void StampaCaricoIntero(const QString &, bool) override { ADD_FAILURE() << "StampaCaricoIntero"; }
     void StampaSegnacollo() override { ADD_FAILURE() << "StampaSegnacollo"; }
@@ -49,7 +48,7 @@ public:
     {
         chiamate.push_back({qualeStampa, connessione, logo, ini, stampante, anteprima,
                             logo != QStringLiteral("<non impostato>"), stampante != QStringLiteral("<non impostata>"),
-                            parametri.toStringList()});
+                            parametri});
         esito = riesce;
         return esito;
     }
@@ -58,7 +57,7 @@ private:
     int qualeStampa = 0;
     QString connessione, logo = QStringLiteral("<non impostato>"), ini, stampante = QStringLiteral("<non impostata>");
     bool anteprima = true;
-    QVariant parametri;
+    RichiestaStampa parametri;
     bool esito = false;
 };
 
@@ -87,10 +86,12 @@ TEST(StampaModi, NotaSuReport)
     EXPECT_TRUE(c.anteprima);
     // Not translated on this route: the report library reads "(Predefinita)" itself.
     EXPECT_EQ(c.stampante, QStringLiteral("(Predefinita)"));
-    EXPECT_EQ(c.parametri, (QStringList{QStringLiteral("TRASPORTI E SPEDIZIONI"),
-                                        QStringLiteral("Via dell'Industria 12 - 20100 Milano (MI)"),
-                                        QStringLiteral("Tel. 02 1234567 - Fax 02 7654321"),
-                                        QStringLiteral("P. IVA 12345670157")}));
+    ASSERT_TRUE(std::holds_alternative<RichiestaLdv>(c.richiesta));
+    const IntestazioneDitta &intestazione = std::get<RichiestaLdv>(c.richiesta).intestazione;
+    EXPECT_EQ(intestazione.ragioneSociale, QStringLiteral("TRASPORTI DIMOSTRATIVI SRL"));
+    EXPECT_EQ(intestazione.riga2, QStringLiteral("Via dell'Industria 12 - 20121 Milano (MI)"));
+    EXPECT_EQ(intestazione.riga3, QStringLiteral("Tel. 02 5551234 - Fax 02 5551235"));
+    EXPECT_EQ(intestazione.riga4, QStringLiteral("P. IVA 09998880158"));
 
     // An empty printer is not handed over at all.
     a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QString("")));
@@ -117,8 +118,9 @@ TEST(StampaModi, Etichette)
     EXPECT_FALSE(c.anteprima);
     EXPECT_EQ(c.stampante, QStringLiteral("Zebra"));
     EXPECT_FALSE(c.logoImpostato);
-    EXPECT_EQ(c.parametri, (QStringList{a.modelloEtichette(), QString(), QString(), QString()}));
-    EXPECT_TRUE(QFile::exists(c.parametri[0]));
+    ASSERT_TRUE(std::holds_alternative<RichiestaSegnacolli>(c.richiesta));
+    EXPECT_EQ(std::get<RichiestaSegnacolli>(c.richiesta).modello, a.modelloEtichette());
+    EXPECT_TRUE(QFile::exists(a.modelloEtichette()));
     EXPECT_FALSE(ModuliStampaFinto::chiamate[1].stampanteImpostata);
 }
 

@@ -8,7 +8,8 @@
 namespace stampe {
 
 void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QString &logo,
-                         const QStringList &etichette, const QString &percorsoLogo, const QStringList &righe)
+                         const std::array<QString, 4> &etichette, const QString &percorsoLogo,
+                         const IntestazioneDitta &intestazione)
 {
     ReportABande::Sezione &s = report.sezione(sezione);
     QImage immagine;
@@ -20,8 +21,9 @@ void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QSt
                          QStringLiteral("Immagine non valida: \"%1\".").arg(percorsoLogo));
     }
     s.controllo(logo).immagine = immagine;
-    for (qsizetype i = 0; i < etichette.size(); ++i)
-        s.controllo(etichette[i]).testo = righe.value(i);
+    const std::array<QString, 4> righe = intestazione.righe();
+    for (size_t i = 0; i < etichette.size(); ++i)
+        s.controllo(etichette[i]).testo = righe[i];
 }
 
 } // namespace stampe

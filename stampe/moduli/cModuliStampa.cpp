@@ -11,6 +11,7 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "rptLDV2.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 
 namespace stampe {
@@ -80,13 +81,19 @@ bool cModuliStampa::Stampa(const QString &, bool)
             break;
         }
     } catch (const Errore &e) {
+        // A failure shown once in the series was logged then.
         if (EventiReport::SerieDiStampe::daMostrare(e))
-            Messaggi::mostra(nullptr, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
-                             Messaggi::Icona::Critica);
+            ConfineErrori::segnala(nullptr, dove(), e, QString::number(e.numero()) + u' ' + e.descrizione(), Titolo,
+                                   Messaggi::Icona::Critica);
     } catch (const std::exception &e) {
-        Messaggi::mostra(nullptr, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
+        ConfineErrori::segnala(nullptr, dove(), e, QString::fromUtf8(e.what()), Titolo, Messaggi::Icona::Critica);
     }
     return m_esito;
+}
+
+QString cModuliStampa::dove() const
+{
+    return QStringLiteral("cModuliStampa \"%1\" (stampa %2)").arg(Titolo).arg(m_qualeStampa);
 }
 
 void cModuliStampa::StampaCaricoIntero(const QString &, bool)
@@ -94,17 +101,12 @@ void cModuliStampa::StampaCaricoIntero(const QString &, bool)
     throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("StampaCaricoIntero"), testoNonDisponibile(FoglioViaggio));
 }
 
-QString cModuliStampa::parametro(int indice) const
+template<class R> const R &cModuliStampa::richiesta() const
 {
-    const int tipo = m_parametri.typeId();
-    if (tipo != QMetaType::QStringList && tipo != QMetaType::QVariantList)
-        throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
-                     QStringLiteral("Tipo non corrispondente: i parametri della stampa non sono un elenco."));
-    const QVariantList elenco = m_parametri.toList();
-    if (indice < 0 || indice >= elenco.size())
-        throw Errore(NumeroErrore::IndiceFuoriIntervallo, Titolo,
-                     QStringLiteral("Indice non incluso nell'intervallo: manca il parametro %1.").arg(indice));
-    return elenco[indice].toString();
+    if (const R *r = std::get_if<R>(&m_parametri))
+        return *r;
+    throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
+                 QStringLiteral("Tipo non corrispondente: i parametri non sono quelli della stampa %1.").arg(m_qualeStampa));
 }
 
 int cModuliStampa::numeroCopie() const
@@ -139,13 +141,10 @@ void cModuliStampa::StampaLettereVettura()
 
     rptLDV2 report(m_connessione);
     report.report().durata = EventiReport::domandaDurata(Titolo);
-    QStringList righe;
-    for (int i = 0; i < 4; ++i)
-        righe << parametro(i);
     ApplicaIntestazione(report.report(), QStringLiteral("Dettaglio"), QStringLiteral("Logo"),
                         {QStringLiteral("lblLogo1"), QStringLiteral("lblLogo2"), QStringLiteral("lblLogo3"),
                          QStringLiteral("lblLogo4")},
-                        m_percorsoLogo, righe);
+                        m_percorsoLogo, richiesta<RichiestaLdv>().intestazione);
     if (copia.vuoto()) {
         m_esito = true;
         return;
@@ -168,15 +167,31 @@ void cModuliStampa::StampaSegnacollo()
     QueryNoteDaStampare query(tabella);
     query.inOrdineDiChiave();
     Recordset note;
+    Recordset senzaFiliale;
     {
         Connessione conn(m_connessione);
         note = conn.interroga(query.sql, query.valori);
+        senzaFiliale = conn.interroga(NoteSenzaFiliale(tabella));
     }
-    if (note.vuoto())
+    // A note the query leaves out for want of its branch is named, never skipped unnoticed.
+    QStringList saltate;
+    for (senzaFiliale.primo(); !senzaFiliale.eof(); senzaFiliale.successivo())
+        saltate << QStringLiteral("la filiale \"%1\" della lettera di vettura %1/%2/%3 non è nell'archivio delle filiali")
+                       .arg(senzaFiliale.campo(QStringLiteral("LEFILI")).testo())
+                       .arg(senzaFiliale.campo(QStringLiteral("LENRLV")).intero())
+                       .arg(senzaFiliale.campo(QStringLiteral("LEANLV")).intero());
+    const auto segnalaSaltate = [&] {
+        if (!saltate.isEmpty())
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
+                         QStringLiteral("Segnacolli non stampati: ") + saltate.join(QStringLiteral("; ")) + u'.');
+    };
+    if (note.vuoto()) {
+        segnalaSaltate();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine, QStringLiteral("Non ci sono segnacolli da Stampare"));
+    }
 
     MotoreReport motore;
-    motore.caricaModello(parametro(0));
+    motore.caricaModello(richiesta<RichiestaSegnacolli>().modello);
     motore.impostaTitolo(QStringLiteral("Segnacollo"));
     motore.impostaConnessione(QStringLiteral("KOLVO"), m_connessione);
     motore.impostaStampante(m_stampante);
@@ -213,6 +228,7 @@ void cModuliStampa::StampaSegnacollo()
             motore.esegui();
         }
     }
+    segnalaSaltate();
 }
 
 } // namespace stampe

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 
 class Errore;
 
@@ -40,8 +39,8 @@ public:
     // "(Predefinita)", in any case, is kept as an empty text: the default printer.
     QString Stampante() const override { return m_stampante; }
     void setStampante(const QString &stampante) override;
-    QVariant Parametri() const override { return m_parametri; }
-    void setParametri(const QVariant &parametri) override { m_parametri = parametri; }
+    RichiestaStampa Parametri() const override { return m_parametri; }
+    void setParametri(const RichiestaStampa &parametri) override { m_parametri = parametri; }
     bool EsitoStampa() const override { return m_esito; }
 
     bool Stampa(const QString &strIdDocumento = QString(), bool blnIntestazione = false) override;
@@ -53,9 +52,12 @@ public:
 
 private:
     void StampaLettereVettura();
-    QString parametro(int indice) const;
+    // The request handed over, when it is of kind R; error 13 otherwise.
+    template<class R> const R &richiesta() const;
     int numeroCopie() const;
     QString stampanteDelDocumento() const;
+    // This print as the error log names it.
+    QString dove() const;
 
     int m_qualeStampa = 0;
     QString m_connessione;
@@ -63,7 +65,7 @@ private:
     QString m_percorsoLogo;
     QString m_percorsoIni;
     QString m_stampante;
-    QVariant m_parametri;
+    RichiestaStampa m_parametri;
     bool m_esito = false;
 };
 

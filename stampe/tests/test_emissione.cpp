@@ -32,7 +32,7 @@ TEST(EmissioneStampe, NotaEUnaEtichettaPerSegnacollo)
     const QString nota = cattura.lavori()[0].testo();
     EXPECT_EQ(cattura.lavori()[0].documento.titolo, QStringLiteral("Lettera di Vettura"));
     for (const char *atteso : {"1234", "BIANCHI LOGISTICA SPA", "SUPERMERCATI ESPOSITO SRL", "€ 1.234,50",
-                               "TRASPORTI E SPEDIZIONI", "*0112342026*"})
+                               "TRASPORTI DIMOSTRATIVI SRL", "P. IVA 09998880158", "*0112342026*"})
         EXPECT_TRUE(nota.contains(QString::fromUtf8(atteso))) << atteso << "\n" << nota.toStdString();
     for (int i = 1; i <= 4; ++i) {
         const CatturaStampe::Lavoro &etichetta = cattura.lavori()[size_t(i)];
@@ -234,6 +234,35 @@ TEST(EmissioneStampe, SullaCodaCups)
     EXPECT_EQ(note, 1);
     EXPECT_EQ(etichette, 2);
     EXPECT_EQ(a.righe(), 0);
+}
+
+// The delivered settings file heads the documents with the demo company: its name, and the address, telephone, fax
+// and VAT number of its branch row, a VAT number that is not its first client's.
+TEST(EmissioneStampe, IntestazioneDellaDittaDimostrativa)
+{
+    NoteDiProva a;
+    Recordset filiale = a.conn->interroga(
+        QStringLiteral("SELECT indirizzo, CAP, Telefono, fax, IVA FROM filiali WHERE Codice = ?"), {Valore(QStringLiteral("01"))});
+    ASSERT_FALSE(filiale.vuoto());
+    filiale.primo();
+    const auto colonna = [&](const char *nome) { return filiale.campo(QString::fromLatin1(nome)).testo(); };
+    const QString ivaCliente =
+        a.conn->scalare(QStringLiteral("SELECT Iva FROM clien WHERE Codice = ?"), {Valore(1)}).testo();
+    ASSERT_NE(colonna("IVA"), ivaCliente);
+    for (const char *sezione : {"Bord", "Report"}) {
+        SCOPED_TRACE(sezione);
+        QStringList righe;
+        for (int i = 1; i <= 4; ++i)
+            righe << IniSettings::leggi(a.contesto.PercorsoFileIni, QString::fromLatin1(sezione),
+                                        QStringLiteral("CaptionLbl%1").arg(i));
+        EXPECT_EQ(righe[0], QStringLiteral("TRASPORTI DIMOSTRATIVI SRL"));
+        EXPECT_TRUE(righe[1].contains(colonna("indirizzo"), Qt::CaseInsensitive)) << righe[1].toStdString();
+        EXPECT_TRUE(righe[1].contains(colonna("CAP"))) << righe[1].toStdString();
+        EXPECT_TRUE(righe[2].contains(colonna("Telefono"))) << righe[2].toStdString();
+        EXPECT_TRUE(righe[2].contains(colonna("fax"))) << righe[2].toStdString();
+        EXPECT_EQ(righe[3], QStringLiteral("P. IVA ") + colonna("IVA"));
+        EXPECT_FALSE(righe.join(u' ').contains(ivaCliente));
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Errore.h"
 #include "Formato.h"
 #include "FormatoNumero.h"
 
@@ -49,6 +50,52 @@ TEST(Formato, SchemiNumerici)
     for (const auto &c : casi)
         EXPECT_EQ(FormatoNumero::testo(d(c.valore), QString::fromUtf8(c.schema)), QString::fromUtf8(c.atteso))
             << c.valore << " " << c.schema;
+}
+
+// Sections: positive and zero; negative with its own sign; zero. An empty
+// section is laid out as the first; a value rounding to zero is a zero.
+TEST(Formato, SchemiASezioni)
+{
+    const struct {
+        const char *valore;
+        const char *schema;
+        const char *atteso;
+    } casi[] = {
+        {"1234.5", "#,##0.00;-#,##0.00", "1.234,50"},
+        {"-1234.5", "#,##0.00;-#,##0.00", "-1.234,50"},
+        {"-1234.5", "#,##0.00;(#,##0.00)", "(1.234,50)"},
+        {"-0.004", "#,##0.00;(#,##0.00)", "0,00"},
+        {"-0.005", "#,##0.00;(#,##0.00)", "(0,01)"},
+        {"0", R"(#,##0.00;(#,##0.00);\-)", "-"},
+        {"0.004", R"(0.00;(0.00);"zero")", "zero"},
+        {"-0.004", R"(0.00;(0.00);"zero")", "zero"},
+        {"-7", R"(0;;"nulla")", "-7"},
+        {"0", R"(0;;"nulla")", "nulla"},
+        {"0.125", "0.0%", "12,5%"},
+        {"12", R"(0 "kg")", "12 kg"},
+        {"12", R"(0 \k\g)", "12 kg"},
+        {"5", "0.", "5,"},
+        {"0.5", ".00", ",50"},
+    };
+    for (const auto &c : casi)
+        EXPECT_EQ(FormatoNumero::testo(d(c.valore), QString::fromUtf8(c.schema)), QString::fromUtf8(c.atteso))
+            << c.valore << " " << c.schema;
+}
+
+// A pattern that cannot be honoured is refused naming it, never printed garbled.
+TEST(Formato, SchemiNonValidi)
+{
+    for (const char *schema : {"0;0;0;0", "0.00E+00", "#,##0,", "0.0.0", R"(0 "kg)", "#,##0,.00", "0 x 0"}) {
+        try {
+            const QString stampato = FormatoNumero::testo(d("1234.5"), QString::fromLatin1(schema));
+            ADD_FAILURE() << schema << " -> " << stampato.toStdString();
+        } catch (const Errore &e) {
+            EXPECT_EQ(e.numero(), NumeroErrore::ArgomentoNonValido) << schema;
+            EXPECT_TRUE(e.descrizione().startsWith(QStringLiteral("Schema numerico \"%1\" non valido: ")
+                                                       .arg(QString::fromLatin1(schema))))
+                << e.descrizione().toStdString();
+        }
+    }
 }
 
 // Away from halves, number patterns print as the Italian locale prints the value.

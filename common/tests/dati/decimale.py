@@ -12,6 +12,14 @@ division by zero. Values are given in units of 10^-6.
   M|a|b|c|places|mode|units   moltiplicaDividi
   S|units|places|text         testo
   J|units|places|text         testoItaliano with thousands
+  R|text|places|mode|units    daTesto read into `places` decimals with one rounding
+  K|text|places|mode|units    daTestoItaliano read the same way
+  L|places|text|units         a typed box read into a column of `places` decimals
+                              (halves to even, empty is 0); E13 when refused
+  F|units|pattern|text        FormatoNumero (halves away from zero)
+Cases from R on are drawn from a generator of their own, so that the earlier
+ones stay as they were. Ties and long decimals are frequent: a value read or
+printed twice rounded differs from the reference there.
 """
 import decimal
 import random
@@ -189,7 +197,102 @@ def main():
         u = random_units()
         places = rnd.choice([-1, 0, 2, 3, 6, 8])
         lines.append(f'J|{u}|{places}|{text_of(u, places, grouped=True, comma=True)}')
+    lines += rounded_once_cases(random.Random(20261218))
     print('\n'.join(lines))
+
+
+def tie_digits(g, places):
+    """Decimals beyond `places` that make a tie or fall just beside one."""
+    kept = ''.join(g.choice('0123456789') for _ in range(places))
+    dropped = g.choice(['5', '50', '5000000', '500000000000', '4999999', '5000001', '49', '51',
+                        '0000005', '9999995', '45', '55', g.choice('0123456789') * g.randint(1, 12)])
+    return kept + dropped
+
+
+def typed_text(g, places, grouped, sign=True):
+    """An Italian text of a value with a tie or long decimals after `places`."""
+    whole = str(g.choice([0, 0, g.randint(0, 9), g.randint(0, 999), g.randint(0, 999999), g.randint(0, 10**12)]))
+    frac = tie_digits(g, places)
+    neg = sign and g.random() < 0.3
+    text = italian(Decimal(whole), grouped) + ',' + frac
+    return ('-' if neg else '') + text, Decimal(('-' if neg else '') + whole + '.' + frac)
+
+
+def italian_pattern_text(q, places, grouped):
+    """A rounded value as an Italian pattern prints it, without sign."""
+    text = format(abs(q), (',' if grouped else '') + '.' + str(places) + 'f')
+    return text.replace(',', ' ').replace('.', ',').replace(' ', '.')
+
+
+def rounded_once_cases(g):
+    lines = []
+    for _ in range(400):
+        places = g.randint(0, 6)
+        mode = g.choice('PSTE')
+        text, value = typed_text(g, places, False)
+        plain = text.replace(',', '.')
+        if g.random() < 0.2:
+            # The same value with an exponent: digits shifted right.
+            shift = g.randint(1, 4)
+            digits_only = plain.lstrip('-').replace('.', '')
+            point = plain.lstrip('-').index('.') + shift
+            digits_only = digits_only + '0' * max(0, point - len(digits_only))
+            plain = ('-' if plain.startswith('-') else '') + digits_only[:point] + '.' + digits_only[point:] + f'e-{shift}'
+        r = value.quantize(Decimal(1).scaleb(-places), rounding=MODES[mode])
+        lines.append(f'R|{plain}|{places}|{mode}|{out(units_of(r), "-")}')
+    for _ in range(400):
+        places = g.randint(0, 6)
+        mode = g.choice('PSTE')
+        text, value = typed_text(g, places, g.random() < 0.5)
+        r = value.quantize(Decimal(1).scaleb(-places), rounding=MODES[mode])
+        lines.append(f'K|{text}|{places}|{mode}|{out(units_of(r), "-")}')
+    # Never numbers as typed: an exponent, thousands after a lone zero.
+    for text in ['1,5e3', '1e3', '1,5E-2', '2,5e0', '0.500', '-0.500', '00.500', '000.001', '0.000', '0.500,5', '+0.250']:
+        lines.append(f'K|{text}|6|P|-')
+    # The columns of a note: whole numbers, amounts, weights and volumes, as typed.
+    for places in (0, 2, 3):
+        for _ in range(60):
+            text, value = typed_text(g, places, g.random() < 0.5, sign=False)
+            if value >= 10**6:
+                text, value = typed_text(g, places, False, sign=False)
+            if value >= 10**6:
+                continue
+            r = value.quantize(Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_EVEN)
+            lines.append(f'L|{places}|{text}|{units_of(r)}')
+    for text in ['1,5e3', '0.500', '2,5E1']:
+        for places in (0, 2, 3):
+            lines.append(f'L|{places}|{text}|E13')
+    for places in (0, 2, 3):
+        lines.append(f'L|{places}||0')
+    # Patterns: one section, and sections for negatives and zero.
+    patterns = [('#,##0.00', 2, True), ('0.000', 3, False), ('#,##0', 0, True), ('0.0', 1, False),
+                ('#,##0.00;(#,##0.00)', 2, True), ('#,##0.00;-#,##0.00', 2, True),
+                ('0.00;(0.00);"zero"', 2, False), ('#,##0.000;;-', 3, True), ('0.0%', 1, False)]
+    for _ in range(600):
+        pattern, places, grouped = g.choice(patterns)
+        text, value = typed_text(g, places + (2 if pattern.endswith('%') else 0), False)
+        if abs(value) >= 10**11:
+            value = value / 1000
+        value = value.quantize(Decimal(1).scaleb(-6), rounding=decimal.ROUND_DOWN)
+        u = units_of(value)
+        shown = value * 100 if pattern.endswith('%') else value
+        q = shown.quantize(Decimal(1).scaleb(-places), rounding=decimal.ROUND_HALF_UP)
+        sections = pattern.split(';')
+        body = italian_pattern_text(q, places, grouped)
+        if q == 0:
+            zero = sections[2] if len(sections) > 2 and sections[2] else None
+            result = zero.strip('"') if zero else italian_pattern_text(Decimal(0), places, grouped)
+        elif q < 0 and len(sections) > 1 and sections[1]:
+            neg = sections[1]
+            result = neg[:neg.index('#' if '#' in neg else '0')] + body + (')' if neg.endswith(')') else '')
+        else:
+            result = ('-' if q < 0 else '') + body
+        if pattern.endswith('%') and q != 0:
+            result += '%'
+        elif pattern.endswith('%'):
+            result += '%'
+        lines.append(f'F|{u}|{pattern}|{result}')
+    return lines
 
 
 if __name__ == '__main__':

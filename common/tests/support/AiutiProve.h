@@ -1,6 +1,11 @@
 #pragma once
 
 #include "Errore.h"
+#include "RegistroErrori.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,3 +46,21 @@ inline void inParallelo(int n, const std::function<void(int)> &corpo)
     for (const std::string &e : errori)
         ADD_FAILURE() << e;
 }
+
+// The lines the error log gains from the moment this is made.
+class RigheNuoveDelRegistro
+{
+public:
+    RigheNuoveDelRegistro() : m_da(QFileInfo(RegistroErrori::percorso()).size()) {}
+
+    QStringList righe() const
+    {
+        QFile f(RegistroErrori::percorso());
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(m_da))
+            return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    qint64 m_da;
+};

@@ -189,6 +189,8 @@ TEST(CTextBoxNum, Pulizia)
         {"1.000.000", "1000000"}, {",00", ""},
         // A point stands only between groups of three digits: otherwise the text stays for the check.
         {"1.5", "1.5"}, {"2.75", "2.75"}, {"12.345,67", "12345,67"}, {"1.500", "1500"},
+        // No exponent, no thousands after a lone zero: dropping a letter would make 1,53 of 1,5e3.
+        {"1,5e3", "1,5e3"}, {"1,5E-2", "1,5E-2"}, {"0.500", "0.500"}, {"0,500", "0,5"},
     };
     for (auto [prima, dopo] : casi)
         EXPECT_EQ(CTextBoxNum::pulisci(QString::fromUtf8(prima)), QString::fromUtf8(dopo)) << prima;

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "Errore.h"
 #include "MessaggiAttesi.h"
 #include "ui/ListeRecordset.h"
@@ -272,10 +273,12 @@ TEST_F(NaturaMerceTest, FileWindowsRiscrittoInUtf8)
     EXPECT_EQ(QString::fromUtf8(contenuto()), QStringLiteral("VEDI DDT\r\nMERCE DA 10€\r\nDELL’ISOLA\r\nCASSE\r\n"));
 }
 
-// A file that cannot be read or written gives the two messages, with their icons and title.
+// A file that cannot be read or written gives the two messages, with their icons and title, and a line each in the
+// error log telling what failed on which file.
 TEST_F(NaturaMerceTest, Errori)
 {
     ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("listbox.dat")));
+    RigheNuoveDelRegistro registro;
     messaggi.attendi(QStringLiteral("Impossibile caricare i dati nel controllo Natura merce"));
     CaricaListaCombo(&box, contesto, QStringLiteral("Spedizioni"));
     EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
@@ -286,6 +289,11 @@ TEST_F(NaturaMerceTest, Errori)
     SalvaVoceCombo(&box, contesto, QStringLiteral("Giacenza"));
     EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Informazione);
     EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Giacenza"));
+
+    const QStringList righe = registro.righe();
+    ASSERT_EQ(righe.size(), 2);
+    for (const QString &riga : righe)
+        EXPECT_TRUE(riga.contains(QStringLiteral("listbox.dat: errore 75"))) << riga.toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "CatturaStampe.h"
 #include "MessaggiAttesi.h"
 #include "NoteDiProva.h"
@@ -11,14 +12,14 @@ namespace stampe {
 
 namespace {
 
-const QStringList Intestazione{QStringLiteral("TRASPORTI E SPEDIZIONI"), QStringLiteral("Via dell'Industria 12"),
-                               QStringLiteral("Tel. 02 1234567"), QStringLiteral("P. IVA 12345670157")};
+const IntestazioneDitta Intestazione{QStringLiteral("TRASPORTI E SPEDIZIONI"), QStringLiteral("Via dell'Industria 12"),
+                                     QStringLiteral("Tel. 02 1234567"), QStringLiteral("P. IVA 12345670157")};
 
 std::unique_ptr<cModuliStampa> moduloLdv(const NoteDiProva &a)
 {
     auto m = std::make_unique<cModuliStampa>();
     m->setConnessioneDatabase(a.contesto.PercorsoDatabase);
-    m->setParametri(Intestazione);
+    m->setParametri(RichiestaLdv{Intestazione});
     m->setPercorsoIni(a.contesto.PercorsoFileIni);
     m->setPercorsoLogo(a.contesto.PercorsoLogoIntestazione);
     m->setQualeStampa(cModuliStampa::LDV);
@@ -71,8 +72,8 @@ TEST(LettereVettura, ContenutoDelDocumento)
           QStringLiteral("Timbro e Firma leggibile Destinatario"), QStringLiteral("*0112342026*")})
         EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
     EXPECT_EQ(codiciBarre(lavoro.documento), QStringList{QStringLiteral("0112342026")});
-    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo1")), QStringList{Intestazione[0]});
-    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo4")), QStringList{Intestazione[3]});
+    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo1")), QStringList{Intestazione.ragioneSociale});
+    EXPECT_EQ(testiDi(lavoro.documento, QStringLiteral("lblLogo4")), QStringList{Intestazione.riga4});
 }
 
 // Each note is repeated NumeroCopie times, its copies together; two notes fit on an A4 sheet.
@@ -213,29 +214,6 @@ TEST(LettereVettura, AnteprimaEStampante)
     }
 }
 
-// The heading needs four lines in Parametri; fewer, or no list at all, is reported.
-TEST(LettereVettura, ParametriMancanti)
-{
-    NoteDiProva a;
-    a.nota(1);
-    CatturaStampe cattura;
-    {
-        MessaggiAttesi messaggi;
-        messaggi.attendi(QStringLiteral("9 Indice non incluso nell'intervallo: manca il parametro 2."));
-        auto m = moduloLdv(a);
-        m->setParametri(QStringList{QStringLiteral("a"), QStringLiteral("b")});
-        m->Stampa();
-    }
-    {
-        MessaggiAttesi messaggi;
-        messaggi.attendi(QStringLiteral("13 Tipo non corrispondente: i parametri della stampa non sono un elenco."));
-        auto m = moduloLdv(a);
-        m->setParametri(QStringLiteral("a"));
-        m->Stampa();
-    }
-    EXPECT_TRUE(cattura.lavori().empty());
-}
-
 // The logo comes from an existing picture file; a missing file gives no logo; a file that is no picture is reported.
 TEST(LettereVettura, Logo)
 {
@@ -272,8 +250,8 @@ TEST(LettereVettura, Logo)
     EXPECT_EQ(cattura.lavori().size(), 2u);
 }
 
-// Names that fit their columns print whole in their boxes, read back from the PDF; the first extra charge's code
-// and its description stay apart.
+// Names that fit their columns print whole in their boxes (below a box too short for them at a legible size), read
+// back from the PDF; the first extra charge's code and its description stay apart.
 TEST(LettereVettura, TestiInteri)
 {
     NoteDiProva a;
@@ -287,7 +265,7 @@ TEST(LettereVettura, TestiInteri)
     const QString testo = l.testo();
     for (const char *campo : {"LESIGL", "LENATU", "LECDS1", "descrSpese1"}) {
         const Pagine::Testo *t = l.documento.pagine[0].testiDi(QString::fromLatin1(campo)).back();
-        EXPECT_TRUE(l.interoNelRiquadro(t->testo, t->area)) << campo << "\n" << testo.toStdString();
+        EXPECT_TRUE(l.interoDoveDisegnato(*t)) << campo << "\n" << testo.toStdString();
     }
     EXPECT_TRUE(testo.contains(QRegularExpression(QStringLiteral("\\bCON\\s+CONSEGNA AL PIANO"))))
         << testo.toStdString();
@@ -301,6 +279,7 @@ TEST(LettereVettura, ErroreDelLavoro)
     a.conn->esegui(QStringLiteral("INSERT INTO filiali (Codice, Descrizione) VALUES ('a;', 'PROVA')"));
     a.nota(1, {{"LEFILI", Valore(QStringLiteral("a;"))}});
     CatturaStampe cattura;
+    RigheNuoveDelRegistro registro;
     MessaggiAttesi messaggi;
     messaggi.rispondi();
     auto m = moduloLdv(a);
@@ -309,6 +288,11 @@ TEST(LettereVettura, ErroreDelLavoro)
     EXPECT_TRUE(messaggi.ultimo().testo.startsWith(QStringLiteral("Error #5\n"))) << messaggi.ultimo().testo.toStdString();
     EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
     EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    // The job's failure reaches the log too.
+    const QStringList righe = registro.righe();
+    ASSERT_EQ(righe.size(), 1);
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("Stampa \"Moduli stampa\"") + QStringLiteral(" -- "))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("errore 5 "))) << righe[0].toStdString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "CatturaStampe.h"
 #include "Errore.h"
 #include "MessaggiAttesi.h"
@@ -7,9 +8,12 @@
 #include "ISpedizioni.h"
 #include "IniSettings.h"
 #include "RegistroClassi.h"
+#include "StringaConnessione.h"
 #include "cModuliStampa.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace stampe {
 
@@ -59,10 +63,11 @@ TEST(cModuliStampa, Proprieta)
     }
     m.setStampante(QStringLiteral("Ufficio 2"));
     EXPECT_EQ(m.Stampante(), QStringLiteral("Ufficio 2"));
-    QStringList righe{QStringLiteral("a"), QStringLiteral("b")};
-    m.setParametri(righe);
-    righe[0] = QStringLiteral("cambiata");
-    EXPECT_EQ(m.Parametri().toStringList().value(0), QStringLiteral("a"));
+    RichiestaLdv richiesta{{QStringLiteral("a"), QStringLiteral("b")}};
+    m.setParametri(richiesta);
+    richiesta.intestazione.ragioneSociale = QStringLiteral("cambiata");
+    ASSERT_TRUE(std::holds_alternative<RichiestaLdv>(m.Parametri()));
+    EXPECT_EQ(std::get<RichiestaLdv>(m.Parametri()).intestazione.ragioneSociale, QStringLiteral("a"));
     EXPECT_EQ(m.MaxStampa, m.EtichettaTrasp);
 }
 
@@ -110,6 +115,104 @@ TEST(cModuliStampa, DocumentiNonAncoraDisponibili)
     EXPECT_TRUE(cattura.lavori().empty());
     cModuliStampa m;
     EXPECT_THROW(m.StampaCaricoIntero(QStringLiteral("12")), Errore);
+}
+
+// A print that fails at the server shows the error's number, a blank and its description, titled "Moduli stampa",
+// and leaves one line in the error log with the server's number and SQLSTATE and no password: a refused login and
+// a work table gone, for the consignment note and for the labels.
+TEST(cModuliStampa, ErroreDelServerNelRegistro)
+{
+    NoteDiProva a;
+    a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(1)}});
+    const QString password = StringaConnessione::analizza(a.contesto.PercorsoDatabase).password;
+    ASSERT_FALSE(password.isEmpty());
+    StringaConnessione sbagliata = StringaConnessione::analizza(a.contesto.PercorsoDatabase);
+    sbagliata.password = QStringLiteral("NonQuesta-7731");
+    const auto tabellaVia = [&] {
+        a.conn->esegui(QStringLiteral("DROP TABLE %1").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)));
+    };
+    const struct {
+        const char *caso;
+        QString connessione;
+        std::function<void()> prima;
+        const char *numeroESqlState;
+    } casi[] = {
+        {"accesso negato", sbagliata.componi(), [] {}, "errore 1045 [28000]"},
+        {"tabella mancante", a.contesto.PercorsoDatabase, tabellaVia, "errore 1146 [42S02]"},
+    };
+    for (const auto &c : casi) {
+        c.prima();
+        for (int codice : {int(IModuliStampa::LDV), int(IModuliStampa::EtichettaTrasp)}) {
+            SCOPED_TRACE(std::string(c.caso) + " " + std::to_string(codice));
+            const QString numero = QString::fromLatin1(c.numeroESqlState).section(u' ', 1, 1);
+            RigheNuoveDelRegistro registro;
+            CatturaStampe cattura;
+            MessaggiAttesi messaggi;
+            messaggi.rispondi();
+            cModuliStampa m;
+            m.setConnessioneDatabase(c.connessione);
+            m.setPercorsoIni(a.contesto.PercorsoFileIni);
+            if (codice == IModuliStampa::LDV)
+                m.setParametri(RichiestaLdv{});
+            else
+                m.setParametri(RichiestaSegnacolli{a.modelloEtichette()});
+            m.setQualeStampa(codice);
+            EXPECT_FALSE(m.Stampa());
+            EXPECT_TRUE(cattura.lavori().empty());
+            ASSERT_EQ(messaggi.conteggio(), 1);
+            const Messaggi::Messaggio &msg = messaggi.ultimo();
+            EXPECT_EQ(msg.titolo, QStringLiteral("Moduli stampa"));
+            EXPECT_EQ(msg.icona, Messaggi::Icona::Critica);
+            ASSERT_TRUE(msg.testo.startsWith(numero + u' ')) << msg.testo.toStdString();
+            const QString descrizione = msg.testo.mid(numero.size() + 1);
+            EXPECT_FALSE(descrizione.trimmed().isEmpty());
+
+            const QStringList righe = registro.righe();
+            ASSERT_EQ(righe.size(), 1);
+            const QString &riga = righe[0];
+            EXPECT_TRUE(riga.contains(QStringLiteral("cModuliStampa"))) << riga.toStdString();
+            EXPECT_TRUE(riga.contains(QString::fromLatin1(c.numeroESqlState))) << riga.toStdString();
+            // The log keeps each entry on one line.
+            EXPECT_TRUE(riga.contains(QString(descrizione).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "))))
+                << riga.toStdString();
+            EXPECT_FALSE(riga.contains(password));
+            EXPECT_FALSE(riga.contains(sbagliata.password));
+        }
+    }
+}
+
+// A print code handed the request of another document, or none, reports the mismatch and prints nothing.
+TEST(cModuliStampa, RichiestaDiUnAltraStampa)
+{
+    NoteDiProva a;
+    a.nota(1, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(1)}});
+    const struct {
+        int codice;
+        RichiestaStampa richiesta;
+    } casi[] = {
+        {IModuliStampa::LDV, RichiestaSegnacolli{a.modelloEtichette()}},
+        {IModuliStampa::LDV, RichiestaRitiri{}},
+        {IModuliStampa::LDV, {}},
+        {IModuliStampa::EtichettaTrasp, RichiestaLdv{}},
+        {IModuliStampa::EtichettaTrasp, RichiestaFoglioViaggio{a.modelloEtichette()}},
+        {IModuliStampa::EtichettaTrasp, {}},
+    };
+    CatturaStampe cattura;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(std::to_string(c.codice) + " " + std::to_string(c.richiesta.index()));
+        MessaggiAttesi messaggi;
+        messaggi.attendi(
+            QStringLiteral("13 Tipo non corrispondente: i parametri non sono quelli della stampa %1.").arg(c.codice));
+        cModuliStampa m;
+        m.setConnessioneDatabase(a.contesto.PercorsoDatabase);
+        m.setPercorsoIni(a.contesto.PercorsoFileIni);
+        m.setParametri(c.richiesta);
+        m.setQualeStampa(c.codice);
+        EXPECT_FALSE(m.Stampa());
+        EXPECT_EQ(messaggi.conteggio(), 1);
+    }
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(a.righe(), 1);
 }
 
 } // namespace

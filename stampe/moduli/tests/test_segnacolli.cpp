@@ -15,7 +15,7 @@ std::unique_ptr<cModuliStampa> moduloEtichette(const NoteDiProva &a)
 {
     auto m = std::make_unique<cModuliStampa>();
     m->setConnessioneDatabase(a.contesto.PercorsoDatabase);
-    m->setParametri(QStringList{a.modelloEtichette(), QString(), QString(), QString()});
+    m->setParametri(RichiestaSegnacolli{a.modelloEtichette()});
     m->setPercorsoIni(a.contesto.PercorsoFileIni);
     m->setAnteprima(false);
     m->setQualeStampa(cModuliStampa::EtichettaTrasp);
@@ -127,6 +127,36 @@ TEST(Segnacolli, NienteDaStampare)
     }
 }
 
+// A waiting note whose branch has no row in filiali is named in a message: the other notes still get their labels,
+// and a work table holding only such notes does not pass for an empty one.
+TEST(Segnacolli, FilialeMancanteNominata)
+{
+    NoteDiProva a;
+    a.nota(4, {{"LESEGD", Valore(1)}, {"LESEGA", Valore(2)}});
+    a.nota(7, {{"LEFILI", Valore(QStringLiteral("98"))}, {"LESEGD", Valore(3)}, {"LESEGA", Valore(3)}});
+    a.nota(8, {{"LEFILI", Valore(QStringLiteral("99"))}, {"LESEGD", Valore(4)}, {"LESEGA", Valore(4)}});
+    const QString testo = QStringLiteral(
+        "515 Segnacolli non stampati: la filiale \"98\" della lettera di vettura 98/7/2026 non è nell'archivio delle "
+        "filiali; la filiale \"99\" della lettera di vettura 99/8/2026 non è nell'archivio delle filiali.");
+    {
+        CatturaStampe cattura;
+        MessaggiAttesi messaggi;
+        messaggi.attendi(testo);
+        moduloEtichette(a)->Stampa();
+        EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
+        ASSERT_EQ(cattura.lavori().size(), 2u);
+        for (const auto &lavoro : cattura.lavori())
+            EXPECT_EQ(lavoro.documento.pagine.at(0).testiDi(QStringLiteral("txtLdv"))[0]->testo, QStringLiteral("01 / 4"));
+    }
+    a.conn->esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)),
+                   {Valore(QStringLiteral("01"))});
+    CatturaStampe cattura;
+    MessaggiAttesi messaggi;
+    messaggi.attendi(testo);
+    moduloEtichette(a)->Stampa();
+    EXPECT_TRUE(cattura.lavori().empty());
+}
+
 // A template that cannot be opened is reported, nothing printed.
 TEST(Segnacolli, ModelloMancante)
 {
@@ -137,7 +167,7 @@ TEST(Segnacolli, ModelloMancante)
     const QString percorso = a.cartella.filePath(QStringLiteral("Modelli/manca.rep"));
     messaggi.attendi(QStringLiteral("5 Impossibile aprire il modello \"%1\".").arg(percorso));
     auto m = moduloEtichette(a);
-    m->setParametri(QStringList{percorso});
+    m->setParametri(RichiestaSegnacolli{percorso});
     m->Stampa();
     EXPECT_TRUE(cattura.lavori().empty());
 }

@@ -1,0 +1,62 @@
+# The folder decides the target: every library of the tree is one folder whose
+# CMakeLists.txt calls kolvex_libreria(<target> [DOMINIO]). Its sources are
+# every .cpp and .h below that folder, taken again at each build, except tests/
+# and the folders below it that hold a CMakeLists.txt of their own (another
+# target's folder). The folder is the target's public include directory.
+#
+# DOMINIO marks the target as domain (kolvex_dominio): a source using Qt Gui,
+# Widgets or PrintSupport put into its folder fails the build, since neither
+# their headers nor their symbols are reachable from it. A domain source put
+# into a windows folder leaves its domain callers without it, and fails too.
+#
+# A folder with headers only gives an INTERFACE library.
+function(kolvex_libreria bersaglio)
+  cmake_parse_arguments(L "DOMINIO" "" "" ${ARGN})
+  if(L_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "kolvex_libreria(${bersaglio}): unknown arguments ${L_UNPARSED_ARGUMENTS}")
+  endif()
+  set(cartella ${CMAKE_CURRENT_SOURCE_DIR})
+  get_property(gia DIRECTORY ${cartella} PROPERTY KOLVEX_LIBRERIA)
+  if(gia)
+    message(FATAL_ERROR "${cartella} already holds the library ${gia}: one folder per target.")
+  endif()
+  set_property(DIRECTORY ${cartella} PROPERTY KOLVEX_LIBRERIA ${bersaglio})
+
+  file(GLOB_RECURSE sorgenti CONFIGURE_DEPENDS ${cartella}/*.cpp ${cartella}/*.h)
+  file(GLOB_RECURSE altri LIST_DIRECTORIES false ${cartella}/*/CMakeLists.txt)
+  set(esclusi)
+  foreach(a IN LISTS altri)
+    get_filename_component(d ${a} DIRECTORY)
+    list(APPEND esclusi ${d})
+  endforeach()
+  set(propri)
+  foreach(s IN LISTS sorgenti)
+    file(RELATIVE_PATH relativo ${cartella} ${s})
+    if(relativo MATCHES "(^|/)tests/")
+      continue()
+    endif()
+    set(altrui FALSE)
+    foreach(e IN LISTS esclusi)
+      cmake_path(IS_PREFIX e "${s}" altrui)
+      if(altrui)
+        break()
+      endif()
+    endforeach()
+    if(NOT altrui)
+      list(APPEND propri ${s})
+    endif()
+  endforeach()
+
+  set(compilati ${propri})
+  list(FILTER compilati INCLUDE REGEX "\\.cpp$")
+  if(compilati)
+    add_library(${bersaglio} ${propri})
+    target_include_directories(${bersaglio} PUBLIC ${cartella})
+  else()
+    add_library(${bersaglio} INTERFACE ${propri})
+    target_include_directories(${bersaglio} INTERFACE ${cartella})
+  endif()
+  if(L_DOMINIO)
+    kolvex_dominio(${bersaglio})
+  endif()
+endfunction()

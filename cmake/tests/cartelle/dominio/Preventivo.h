@@ -1,0 +1,5 @@
+#pragma once
+
+#include <QString>
+
+QString preventivo(int colli);

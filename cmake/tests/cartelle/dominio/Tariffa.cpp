@@ -1,0 +1,6 @@
+#include "Tariffa.h"
+
+int tariffa(int colli)
+{
+    return 12 * colli;
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+QWidget *etichetta(const QString &testo);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "importo/RegoleImporto.h"
+
+#include "db/Recordset.h"
+
+#include <optional>
+
+// Invoicing terms of one tariff table (tabfatturazione) as the pricing reads them.
+struct CondizioniFatturazione {
+    RegoleImporto::CondizioniPeso peso;                    // FAARRO, FAPEMI, FARAVO
+    std::optional<Decimale> dirittoFisso;                  // FADIRF
+    std::optional<QString> codicePagamento;                // FACODP
+    std::optional<Decimale> aliquotaIva;                   // FAIVA
+    RegoleImporto::CondizioniProvvigione contrassegno;     // FAPRCO, FAQTMI, FAQTMA
+    RegoleImporto::CondizioniProvvigione portoAssegnato;   // FAPRPA, FAQMIP, FAQMAP
+};
+
+// Terms joined with one zone-tariff page: what prices a shipment.
+struct RigaTariffa {
+    CondizioniFatturazione condizioni;
+    RegoleImporto::PaginaTariffa pagina;
+    Valore filiale;   // TZFILI when the source has it
+};
+
+// Column positions of a source recordset, found once per run by name
+// (without regard to case); a missing column raises error 3265.
+class ColonneTariffa
+{
+public:
+    explicit ColonneTariffa(const Recordset &r);
+    RigaTariffa leggi(const std::vector<Valore> &riga) const;
+
+private:
+    int faarro, fapemi, faravo, fadirf, facodp, faiva;
+    int faprco, faqtmi, faqtma, faprpa, faqmip, faqmap;
+    int tzpagi, tzfas, tzfili;
+    int tzpes[RegoleImporto::NumeroFasce], tztar[RegoleImporto::NumeroFasce], tzarr[RegoleImporto::NumeroFasce];
+};
+
+// The consignment-note columns a statement run reads (letve00f).
+class ColonneNota
+{
+public:
+    explicit ColonneNota(const Recordset &r);
+
+    int lenrlv, ledtlv, lecodi, ledest, lelocd, leprod, ledeso, lerife, lerifd;
+    int lecoll, lepeso, levolu, leimsp, leport, lecds1, lenote, lecnss, letoim;
+    int lefili;   // -1 when the source does not deliver it
+};
+
+namespace ValoriSorgente {
+// NULL stays "no value"; anything else must read as a number (error 13 otherwise).
+std::optional<Decimale> decimale(const Valore &v);
+std::optional<qint64> intero(const Valore &v);
+}

@@ -1,0 +1,455 @@
+#include "importo/cImportoFattura.h"
+
+#include "importo/CatalogoSpese.h"
+#include "importo/RegoleImporto.h"
+#include "importo/RigaSorgente.h"
+#include "importo/TabellaFattura.h"
+
+#include "ArchivioLdv.h"
+#include "Errore.h"
+#include "RegistroErrori.h"
+#include "Sistema.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <utility>
+
+using namespace RegoleImporto;
+
+namespace {
+
+const QString Origine = QStringLiteral("cImportoFattura");
+
+// The terms and tariff columns a run reads, in one list.
+QString colonneTariffa()
+{
+    QStringList c = {QStringLiteral("f.FAARRO"), QStringLiteral("f.FAPEMI"), QStringLiteral("f.FARAVO"),
+                     QStringLiteral("f.FADIRF"), QStringLiteral("f.FACODP"), QStringLiteral("f.FAIVA"),
+                     QStringLiteral("f.FAPRCO"), QStringLiteral("f.FAQTMI"), QStringLiteral("f.FAQTMA"),
+                     QStringLiteral("f.FAPRPA"), QStringLiteral("f.FAQMIP"), QStringLiteral("f.FAQMAP"),
+                     QStringLiteral("z.TZFILI"), QStringLiteral("z.TZPAGI"), QStringLiteral("z.TZFAS")};
+    for (int k = 1; k <= NumeroFasce; ++k) {
+        const int n = k % 10;
+        c << QStringLiteral("z.TZPES%1").arg(n) << QStringLiteral("z.TZTAR%1").arg(n)
+          << QStringLiteral("z.TZARR%1").arg(n);
+    }
+    return c.join(QStringLiteral(", "));
+}
+
+[[noreturn]] void nonNumerico(const QString &cosa, const QString &testo)
+{
+    throw Errore(NumeroErrore::TipoNonCorrispondente, Origine,
+                 QStringLiteral("Tipo non corrispondente: %1 \"%2\" non è un numero.").arg(cosa, testo));
+}
+
+// Read into the places of the note's column, with one rounding.
+Decimale numeroItaliano(const QString &cosa, const QString &testo, int decimali)
+{
+    const auto d = Decimale::daTestoItaliano(testo, decimali);
+    if (!d)
+        nonNumerico(cosa, testo);
+    return *d;
+}
+
+const Decimale &richiesto(const std::optional<Decimale> &v, const char *colonna)
+{
+    if (!v)
+        throw Errore(ErroreValoreNullo, Origine,
+                     QStringLiteral("Utilizzo non valido di Null: manca il valore di %1.").arg(QLatin1String(colonna)));
+    return *v;
+}
+
+// The columns a row takes from the invoicing terms whatever the run.
+void condizioniInRiga(const CondizioniFatturazione &c, TabellaFattura::Riga &f)
+{
+    const Decimale &diritto = richiesto(c.dirittoFisso, "FADIRF");
+    f.dirittoFisso = diritto.zero() ? Valore() : Valore(Colonna2(diritto));
+    if (c.codicePagamento && *c.codicePagamento != u"000")
+        f.codPagamento = *c.codicePagamento;
+    f.aliqIva = richiesto(c.aliquotaIva, "FAIVA").arrotonda(2);
+}
+
+struct Prezzo {
+    qint64 pesoTassato = 0;
+    Decimale nolo;
+};
+
+// How the two runs differ on a priced row.
+struct PoliticaRiga {
+    // `strSql`: the VAT is taken on the freight at four decimals, with the charge
+    // valued again on the note's actual weight; `Dati`: on the freight and charge as priced.
+    bool ivaSulNoloAQuattroDecimali = false;
+    // `strSql`: the commissions on the note's cash on delivery and freight-collect
+    // amount; `Dati`: none.
+    bool provvigioni = false;
+};
+
+// The bases of the two commissions (LECNSS, LETOIM), read only when the policy asks.
+struct BasiProvvigione {
+    std::optional<Decimale> contrassegno;
+    std::optional<Decimale> portoAssegnato;
+};
+
+// A priced row: `f` holds the note's own columns, the rest comes from the price,
+// the terms, the tariff page and the charge of `spesa` for `cliente`.
+TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, const Prezzo &prezzo,
+                                  const Merce &merce, const QString &cliente, const QString &spesa,
+                                  const BasiProvvigione &basi, CatalogoSpese &spese, const PoliticaRiga &politica)
+{
+    f.pesoTassato = prezzo.pesoTassato;
+    f.costoSped = Colonna2(prezzo.nolo);
+    condizioniInRiga(t.condizioni, f);
+    f.tzPagina = t.pagina.pagina;
+
+    const Decimale servizio = spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
+    f.impServ = Colonna2(servizio);
+    if (politica.ivaSulNoloAQuattroDecimali) {
+        const Decimale nolo4 = prezzo.nolo.arrotonda(4);
+        const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
+        f.totIva = CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
+    } else {
+        f.totIva = CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
+    }
+    if (politica.provvigioni) {
+        f.provvAss = CalcoloProvvigione(basi.contrassegno, t.condizioni.contrassegno, Massimo::SoloSePositivo, 2);
+        f.provvPortoAss =
+            CalcoloProvvigione(basi.portoAssegnato, t.condizioni.portoAssegnato, Massimo::SoloSePositivo, 2);
+    }
+    f.varie = f.impServ + f.provvAss + f.provvPortoAss;
+    return f;
+}
+
+constexpr PoliticaRiga PoliticaStringaSql{true, true};
+constexpr PoliticaRiga PoliticaDati{false, false};
+
+// Taxable weight and freight from the tariff page; the band may replace the weight.
+Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteRiportato)
+{
+    const qint64 peso = CalcoloPeso(merce, t.condizioni.peso);
+    const EsitoTariffa e = CalcoloTariffa(t.pagina, merce, t.condizioni.peso, peso, limiteRiportato);
+    return {e.peso, e.nolo};
+}
+
+} // namespace
+
+// The connection of an instance with the statements it keeps prepared.
+struct cImportoFattura::Sessione {
+    explicit Sessione(const QString &connessione) : stringa(connessione), conn(connessione), spese(conn) {}
+
+    const QString stringa;
+    Connessione conn;
+    CatalogoSpese spese;
+    std::unique_ptr<Istruzione> tariffe;
+    std::unique_ptr<TabellaFattura::Scrittore> scrittore;
+};
+
+cImportoFattura::cImportoFattura(const ContestoLibreria &contesto, QObject *parent)
+    : QObject(parent), m_contesto(contesto)
+{
+}
+
+cImportoFattura::Sessione &cImportoFattura::sessione()
+{
+    if (m_sessione && m_sessione->stringa != m_contesto.PercorsoDatabase)
+        m_sessione.reset();
+    if (!m_sessione)
+        m_sessione = std::make_unique<Sessione>(m_contesto.PercorsoDatabase);
+    return *m_sessione;
+}
+
+template<class F> decltype(auto) cImportoFattura::suSessione(F &&lavoro)
+{
+    try {
+        return lavoro(sessione());
+    } catch (const ErroreDatabase &) {
+        // The connection may be gone: the next call opens a new one.
+        m_sessione.reset();
+        throw;
+    }
+}
+
+cImportoFattura::~cImportoFattura() = default;
+
+qint64 cImportoFattura::PesoTassato(qint64 lngNumero, qint64 lngArrotondamento)
+{
+    return RegoleImporto::PesoTassato(lngNumero, lngArrotondamento);
+}
+
+QString cImportoFattura::NumeroAmericano(const QString &strNum)
+{
+    QString s = strNum;
+    if (const qsizetype i = s.indexOf(u','); i >= 0)
+        s[i] = u'.';
+    return s;
+}
+
+void cImportoFattura::setStringaSQL(const QString &sql, const Parametri &parametri)
+{
+    m_sql = sql;
+    m_parametriSql = parametri;
+}
+
+QString cImportoFattura::ColonneSorgente()
+{
+    return QStringLiteral("l.LEFILI, l.LENRLV, l.LEDTLV, l.LECODI, l.LEDEST, l.LELOCD, l.LEPROD, l.LEDESO, l.LERIFE, "
+                          "l.LERIFD, l.LECOLL, l.LEPESO, l.LEVOLU, l.LEIMSP, l.LEPORT, l.LECDS1, l.LENOTE, l.LECNSS, "
+                          "l.LETOIM, ")
+           + colonneTariffa();
+}
+
+std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint64 anno)
+{
+    return ArchivioLdv::selezioneImporto(ColonneSorgente(), numero, int(anno));
+}
+
+ValoriImporto cImportoFattura::OttieniValore()
+{
+    if (!m_tabella)
+        throw Errore(ErroreInterno, Origine,
+                     QStringLiteral("Nessun importo da leggere: il calcolo non è stato eseguito o non è riuscito."));
+    return suSessione([&](Sessione &s) {
+        const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella->nome());
+        m_tabella->svuota(s.conn);
+        return v;
+    });
+}
+
+Decimale cImportoFattura::SpeseVarie(const QString &strCodCli, const QString &strCodSpesa,
+                                     Decimale dblCostoSpedizione, qint64 lngPesoKg)
+{
+    return suSessione([&](Sessione &s) {
+        s.spese.dimentica();
+        return s.spese.valuta(strCodCli, strCodSpesa, dblCostoSpedizione, lngPesoKg);
+    });
+}
+
+void cImportoFattura::GeneraImporto(int StrODati)
+{
+    esegui(StrODati, nullptr);
+}
+
+void cImportoFattura::GeneraImporto(const std::vector<SpedizioneDaPrezzare> &spedizioni)
+{
+    esegui(Dati, &spedizioni);
+}
+
+SpedizioneDaPrezzare cImportoFattura::spedizioneDaProprieta() const
+{
+    SpedizioneDaPrezzare s;
+    s.codiceCliente = m_codiceCliente;
+    s.codTariffa = m_codTariffa;
+    s.linea = m_linea;
+    s.peso = numeroItaliano(QStringLiteral("il peso"), m_peso, 3);
+    s.volume = numeroItaliano(QStringLiteral("il volume"), m_volume, 3);
+    const qint64 colli = numeroItaliano(QStringLiteral("il numero di colli"), m_colli, 0).intero();
+    if (colli < -32768 || colli > 32767)
+        throw Errore(NumeroErrore::Overflow, Origine,
+                     QStringLiteral("Overflow: il numero di colli %1 è fuori dell'intervallo ammesso.").arg(m_colli));
+    s.colli = colli;
+    // Only the text "0" asks for the tariff; any other text is an imposed amount.
+    if (m_impSpediz != u"0")
+        s.importoImposto = Decimale::daTestoItaliano(m_impSpediz).value_or(Decimale());
+    s.codSpesa = m_codSpeseVarie;
+    return s;
+}
+
+void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *spedizioni)
+{
+    m_tabella.reset();
+    m_modo = modo;
+    const TabellaLavoro tabella = TabellaFattura::Tabella();
+    const QString &nome = tabella.nome();
+    Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
+        // Created outside the run's transaction; an existing table is emptied by
+        // the run, never dropped: an invoice run of this workstation may be using it.
+        if (!tabella.esiste(aperta.conn))
+            TabellaFattura::Crea(aperta.conn, nome);
+        if (!aperta.scrittore || aperta.scrittore->nome() != nome)
+            aperta.scrittore = std::make_unique<TabellaFattura::Scrittore>(aperta.conn, nome);
+        return aperta;
+    });
+
+    try {
+        std::vector<SpedizioneDaPrezzare> daProprieta;
+        if (modo != strSql && !spedizioni) {
+            daProprieta.push_back(spedizioneDaProprieta());
+            spedizioni = &daProprieta;
+        }
+        s.spese.dimentica();
+        Transazione transazione(s.conn);
+        tabella.svuota(s.conn);
+        const qint64 sorgenti = modo == strSql ? CreaFattura(s) : CreaFatturaDati(s, *spedizioni);
+        if (sorgenti == 0)
+            throw Errore(ErroreNessunMovimento, Origine,
+                         QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
+        s.scrittore->scarica();
+        transazione.conferma();
+        m_tabella = tabella;
+    } catch (const Errore &e) {
+        s.scrittore->scarta();
+        if (e.numero() == ErroreNessunMovimento)
+            throw;
+        // The message below hides the cause: the log keeps it (a server's number and SQLSTATE).
+        RegistroErrori::scrivi(Origine, e);
+        // The connection may be gone: the next call opens a new one.
+        if (dynamic_cast<const ErroreDatabase *>(&e))
+            m_sessione.reset();
+        if (modo == strSql)
+            throw Errore(ErroreInterno, Origine, QStringLiteral("Errore Interno."));
+        throw Errore(ErroreInterno, e.origine(), e.descrizione());
+    } catch (const std::exception &e) {
+        s.scrittore->scarta();
+        RegistroErrori::scrivi(Origine, e);
+        throw Errore(ErroreInterno, Origine,
+                     modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// The `strSql` run: every row of the statement is one note with its terms and one
+// tariff page.
+qint64 cImportoFattura::CreaFattura(Sessione &s)
+{
+    CatalogoSpese &spese = s.spese;
+    TabellaFattura::Scrittore &scrittore = *s.scrittore;
+    const Recordset r = s.conn.interroga(m_sql, m_parametriSql);
+    if (r.vuoto())
+        return 0;
+    const ColonneNota n(r);
+    const ColonneTariffa colonne(r);
+
+    qint64 limiteRiportato = 0;
+    Parametri paginaPrecedente;
+    QSet<QString> noteImposte;
+    for (const std::vector<Valore> &v : r.righe()) {
+        const RigaTariffa t = colonne.leggi(v);
+        Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)]};
+        if (n.lefili >= 0)
+            nota.push_back(v[size_t(n.lefili)]);
+        // A continuation page starts from the page before it of the same note and branch only.
+        Parametri pagina = nota;
+        pagina.push_back(t.filiale);
+        if (pagina != paginaPrecedente)
+            limiteRiportato = 0;
+        paginaPrecedente = std::move(pagina);
+
+        const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
+        const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
+        Prezzo prezzo;
+        if (imposto && imposto->zero()) {
+            prezzo = prezzoDaTariffa(t, merce, limiteRiportato);
+        } else {
+            // An imposed freight counts once per note, whatever its tariff pages.
+            QStringList chiave;
+            for (const Valore &campo : nota)
+                chiave << campo.testo();
+            const QString chiaveNota = chiave.join(u'\x1f');
+            if (noteImposte.contains(chiaveNota))
+                continue;
+            noteImposte.insert(chiaveNota);
+            prezzo.pesoTassato = PesoIntero(merce.peso);
+            prezzo.nolo = imposto.value_or(Decimale());
+        }
+
+        TabellaFattura::Riga f;
+        f.numeroLdv = v[size_t(n.lenrlv)];
+        f.dataLdv = v[size_t(n.ledtlv)];
+        f.codiceCliente = v[size_t(n.lecodi)];
+        f.destinatario = v[size_t(n.ledest)];
+        f.destinazione = v[size_t(n.lelocd)];
+        f.provDest = v[size_t(n.leprod)];
+        f.mittente = v[size_t(n.ledeso)];
+        f.rifMitt = v[size_t(n.lerife)];
+        f.dataRifMitt = v[size_t(n.lerifd)];
+        f.colli = v[size_t(n.lecoll)];
+        f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
+        f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
+        f.porto = v[size_t(n.leport)];
+        f.codServ = v[size_t(n.lecds1)];
+        f.note = v[size_t(n.lenote)];
+        const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
+                                   ValoriSorgente::decimale(v[size_t(n.letoim)])};
+        f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
+                         basi, spese, PoliticaStringaSql);
+        if (!f.costoSped.zero())
+            scrittore.aggiungi(f);
+    }
+    return r.conteggio();
+}
+
+// The `Dati` run: each shipment against every tariff page of its client, tariff
+// table and line (any branch), pages in ascending order.
+qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<SpedizioneDaPrezzare> &spedizioni)
+{
+    CatalogoSpese &spese = sessione.spese;
+    TabellaFattura::Scrittore &scrittore = *sessione.scrittore;
+    if (!sessione.tariffe)
+        sessione.tariffe = std::make_unique<Istruzione>(
+            sessione.conn, QStringLiteral("SELECT %1 FROM tabfatturazione f "
+                                          "JOIN tabzo00f z ON z.TZCODI = f.FACODI AND z.TZTIPF = 'C' "
+                                          "AND z.TZCMPE = f.FACMPE "
+                                          "WHERE f.FALCOD = 'C' AND f.FACODI = ? AND f.FACMPE = ? AND z.TZZONA = ? "
+                                          "ORDER BY z.TZFILI, z.TZPAGI")
+                               .arg(colonneTariffa()));
+    Istruzione &lettura = *sessione.tariffe;
+    QHash<QString, std::shared_ptr<const std::vector<RigaTariffa>>> tariffe;
+    auto tariffa = [&](const SpedizioneDaPrezzare &s) {
+        const QString chiave = s.codiceCliente + u'\n' + s.codTariffa + u'\n' + s.linea;
+        if (auto it = tariffe.constFind(chiave); it != tariffe.cend())
+            return *it;
+        auto righe = std::make_shared<std::vector<RigaTariffa>>();
+        bool numero = false;
+        const qint64 cliente = s.codiceCliente.trimmed().toLongLong(&numero);
+        if (numero) {
+            const Recordset r = lettura.interroga({cliente, s.codTariffa, s.linea});
+            if (!r.vuoto()) {
+                const ColonneTariffa colonne(r);
+                for (const auto &v : r.righe())
+                    righe->push_back(colonne.leggi(v));
+            }
+        }
+        std::shared_ptr<const std::vector<RigaTariffa>> condivise = std::move(righe);
+        tariffe.insert(chiave, condivise);
+        return condivise;
+    };
+
+    const QDate oggi = Sistema::oggi();
+    qint64 sorgenti = 0;
+    for (const SpedizioneDaPrezzare &s : spedizioni) {
+        const auto righe = tariffa(s);
+        const Merce merce{s.peso, s.volume};
+        const qint64 pesoReale = PesoIntero(merce.peso);
+        qint64 limiteRiportato = 0;
+        Valore filialePrecedente;
+        bool impostoScritto = false;
+        for (const RigaTariffa &t : *righe) {
+            ++sorgenti;
+            if (t.filiale != filialePrecedente)
+                limiteRiportato = 0;
+            filialePrecedente = t.filiale;
+            // An imposed freight counts once per shipment, whatever its tariff pages.
+            if (s.importoImposto && std::exchange(impostoScritto, true))
+                continue;
+
+            const Prezzo prezzo = s.importoImposto ? Prezzo{pesoReale, *s.importoImposto}
+                                                   : prezzoDaTariffa(t, merce, limiteRiportato);
+            TabellaFattura::Riga f;
+            f.numeroLdv = s.numeroLdv;
+            f.dataLdv = oggi;
+            f.codiceCliente = s.codiceCliente.trimmed().toLongLong();
+            f.destinatario = f.destinazione = f.provDest = f.mittente = f.rifMitt = f.note = QString();
+            f.dataRifMitt = oggi;
+            f.colli = s.colli;
+            f.peso = pesoReale;
+            f.volume = s.volume.arrotonda(3);
+            f.porto = QStringLiteral("1");
+            f.codServ = s.codSpesa;
+            f = rigaPrezzata(std::move(f), t, prezzo, merce, s.codiceCliente, s.codSpesa, {}, spese, PoliticaDati);
+            if (!f.costoSped.zero())
+                scrittore.aggiungi(f);
+        }
+    }
+    return sorgenti;
+}
