@@ -59,8 +59,10 @@ private:
     std::map<QString, std::unique_ptr<Istruzione>> m_preparate;
 };
 
-// A prepared statement executed many times with new values. After an error it
-// is prepared again at its next run.
+// A prepared statement executed many times with new values. Its parameters are
+// bound once, to buffers kept with it, and bound again only when a value's kind
+// changes or its text outgrows its buffer; text goes as UTF-8, the connection's
+// character set. After an error it is prepared and bound again at its next run.
 class Istruzione
 {
 public:
@@ -77,8 +79,8 @@ public:
 
 private:
     struct Buffer;
-    void lega(const Parametri &parametri, std::vector<Buffer> &buffer);
-    void avvia(const Parametri &parametri, std::vector<Buffer> &buffer);
+    void lega(const Parametri &parametri);
+    void avvia(const Parametri &parametri);
 
     void apri();
     void scarta();
@@ -87,6 +89,7 @@ private:
     QString m_sql;
     void *m_stmt = nullptr;
     bool m_preparata = false;
+    std::vector<Buffer> m_buffer;  // the parameters' bound buffers, kept from run to run
 };
 
 // Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.
