@@ -148,16 +148,6 @@ qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
     return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
 }
 
-Recordset ArchivioLdv::cercaGettone(Connessione &conn, const QString &gettone)
-{
-    return conn.interroga(
-        QStringLiteral("SELECT s.LEFILI, s.LENRLV, s.LEANLV, l.LESEGD, l.LESEGA, l.LENRFT FROM salvataggildv s "
-                       "LEFT JOIN %1 l ON l.LEFILI = s.LEFILI AND l.LENRLV = s.LENRLV AND l.LEANLV = s.LEANLV "
-                       "WHERE s.Gettone = ? LOCK IN SHARE MODE")
-            .arg(Archivio),
-        {gettone});
-}
-
 std::pair<QString, Parametri> ArchivioLdv::selezioneImporto(const QString &colonne, qint64 numero, int anno)
 {
     return {QStringLiteral("SELECT %1 FROM %2 l "

@@ -68,10 +68,6 @@ public:
     // Returns the rows deleted.
     qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
 
-    // The note a save marked with `gettone` committed: LEFILI, LENRLV, LEANLV
-    // and its parcel-label and invoice numbers (LESEGD, LESEGA, LENRFT); no row
-    // when no such save committed. Read under a shared lock.
-    static Recordset cercaGettone(Connessione &conn, const QString &gettone);
 
     // The statement a pricing run reads one stored note by number and year
     // with: `colonne` (the run's own list over note l, terms f and tariff z)

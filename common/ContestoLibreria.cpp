@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+FonteConnessioni ContestoLibreria::connessioni() const
+{
+    return FonteConnessioni(PercorsoDatabase);
+}
+
 QString ContestoLibreria::cartellaApplicazione() const
 {
     return QFileInfo(PercorsoFileIni).absolutePath();

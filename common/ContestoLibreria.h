@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/FonteConnessioni.h"
+
 #include <QString>
 
 // The values a library's public class receives from its caller and every
@@ -9,6 +11,9 @@ struct ContestoLibreria {
     QString PercorsoFileIni;           // full path of the settings file `imp`
     QString PercorsoLogoIntestazione;  // heading logo picture
     QString NomeSessione;              // the logged-in user
+
+    // Where every operation of the library takes its connections.
+    FonteConnessioni connessioni() const;
 
     // Folder of the settings file, where listbox.dat and Modelli/ live.
     QString cartellaApplicazione() const;

@@ -4,6 +4,7 @@
 #include "EsecutoreScript.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ std::unique_ptr<Connessione> connetti(const StringaConnessione &server, const QS
     ModuloPrincipale::IdentificatoreSql(database);
     StringaConnessione s = server;
     s.database = database;
-    return std::make_unique<Connessione>(s.componi());
+    return FonteConnessioni(s.componi()).apriDaTenere();
 }
 
 bool haTabella(Connessione &conn, const QString &tabella)

@@ -6,6 +6,7 @@
 #include "IniSettings.h"
 #include "RegistroClassi.h"
 #include "Sistema.h"
+#include "db/FonteConnessioni.h"
 
 #include <QRegularExpression>
 
@@ -65,7 +66,7 @@ qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString 
 
 QString UltimoFoglioViaggio(const QString &stringaConnessione)
 {
-    Connessione conn(stringaConnessione);
+    Connessione conn = FonteConnessioni(stringaConnessione).apri();
     return QString::number(Contatori::leggi(conn, Contatori::Contatore::FoglioViaggio));
 }
 

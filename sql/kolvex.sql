@@ -38,6 +38,7 @@ INSERT IGNORE INTO versioneschema (Versione, Nome) VALUES
   (2, 'versioni-schema'),
   (3, 'registrazione-ldv'),
   (4, 'registrazione-ldv-parametri'),
+  (5, 'salvataggi'),
   (6, 'prendi-numeri'),
   (7, 'ricerca-spedizioni');
 
@@ -243,15 +244,16 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_spesa2    (LECDS2)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
--- The token of the save that wrote each numbered note: a program that lost its
--- connection while committing finds out from it whether the note was stored.
-CREATE TABLE IF NOT EXISTS salvataggildv (
-  Gettone    CHAR(36) CHARACTER SET ascii NOT NULL,  -- chosen by the program, one per save
-  LEFILI     VARCHAR(2)  NOT NULL,
-  LENRLV     INT         NOT NULL,
-  LEANLV     SMALLINT    NOT NULL,
-  Registrato DATETIME    NOT NULL DEFAULT CURRENT_TIMESTAMP,
-  PRIMARY KEY (Gettone)
+-- The token of each save that spans statements (a numbered note, kind 'LDV'),
+-- written in the save's own transaction with the text naming what it stored: a
+-- program that lost its connection while committing finds out from it whether
+-- the save was stored.
+CREATE TABLE IF NOT EXISTS salvataggi (
+  Tipo       VARCHAR(20)  CHARACTER SET ascii NOT NULL,  -- the kind of save
+  Gettone    CHAR(36)     CHARACTER SET ascii NOT NULL,  -- chosen by the program, one per save
+  Documento  VARCHAR(200) NOT NULL DEFAULT '',           -- what it stored (a note: its key as JSON)
+  Registrato DATETIME     NOT NULL DEFAULT CURRENT_TIMESTAMP,
+  PRIMARY KEY (Tipo, Gettone)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------------------
@@ -778,12 +780,15 @@ DELIMITER ;
 -- what was written into them as {"numero", "segnacolloPrimo", "segnacolloUltimo",
 -- "fattura"}, and leaves the number in @kolvex_ldv_numero. Refusals are SQLSTATE
 -- 45000 with error 514 (date rule) or 3021 (no settings row); a token already
--- recorded is refused as a duplicate key of salvataggildv.
+-- recorded is refused as a duplicate key of salvataggi, where the token is
+-- recorded with kind 'LDV' and the note's key {"LEFILI", "LEANLV", "LENRLV"}.
 -- The program calls it from the statement that writes the same note into the
 -- workstation's work table, so that the whole save is one statement: undone
 -- whole when any part fails, a transaction of its own outside one, part of the
 -- caller's inside one. The date rule reads idx_letve_anno_nr alone (its last
--- column is the date).
+-- column is the date), under a shared lock: a locking read sees the latest
+-- committed note whatever the isolation level and whatever the caller's
+-- transaction read before.
 -- Its text is written from the note's column list (common/ColonneLdv.cpp) by
 -- the program colonne-ldv: `colonne-ldv sql/kolvex.sql` after a change to the list.
 DROP PROCEDURE IF EXISTS RegistraLdv;
@@ -827,14 +832,16 @@ BEGIN
       vUltimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGA, vSegnacollo),
       vFatturaPresa = IF(pFattura, vFattura, pLENRFT);
   -- Every note numbered before is committed once the row is ours.
-  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1;
+  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1
+    LOCK IN SHARE MODE;
   IF vPrecedente > pData THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 514, MESSAGE_TEXT = 'Data lettera di vettura non valida';
   END IF;
 
   -- The token first: a save sent again after its connection was lost, while the
   -- first sending was still running and then stored its note, stops here.
-  INSERT INTO salvataggildv (Gettone, LEFILI, LENRLV, LEANLV) VALUES (pGettone, pLEFILI, vNumero, pLEANLV);
+  INSERT INTO salvataggi (Tipo, Gettone, Documento)
+    VALUES ('LDV', pGettone, JSON_OBJECT('LEFILI', pLEFILI, 'LEANLV', pLEANLV, 'LENRLV', vNumero));
   INSERT INTO letve00f (
     LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LESIGL, LEDEST, LEINDD, LECAPD, LELOCD,
     LEPROD, LEDFIS, LECDVE, LEREGI, LELIN1, LELIN2, LENATU, LESEGD, LESEGA, LERIFE,

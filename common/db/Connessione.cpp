@@ -197,11 +197,11 @@ struct Handle {
 
 // --- Connessione ---------------------------------------------------------------
 
-Connessione::Connessione(const QString &stringaConnessione, int secondiAttesa)
+Connessione::Connessione(const QString &stringaConnessione, const ImpostazioniSessione &sessione)
 {
     TempiAttesa tempi = TempiAttesa::daStringa(stringaConnessione);
-    if (secondiAttesa > 0)
-        tempi.connessione = secondiAttesa;
+    if (sessione.secondiConnessione > 0)
+        tempi.connessione = sessione.secondiConnessione;
     SQLHENV env = ambiente();
     SQLHDBC dbc = SQL_NULL_HDBC;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)))
@@ -223,9 +223,18 @@ Connessione::Connessione(const QString &stringaConnessione, int secondiAttesa)
     try {
         // A lock wait ends with the server's own error well before the client
         // stops waiting for the reply.
-        esegui(QStringLiteral("SET SESSION sql_mode='STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,"
-                              "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', innodb_lock_wait_timeout = ?"),
-               {qint64(std::max(1, tempi.lettura / 2))});
+        // One round trip for every setting.
+        QString impostazioni = QStringLiteral("SET SESSION sql_mode='STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,"
+                                              "ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION', "
+                                              "innodb_lock_wait_timeout = ?");
+        Parametri valori{qint64(std::max(1, tempi.lettura / 2))};
+        if (sessione.letturaConfermata)
+            impostazioni += QStringLiteral(", tx_isolation = 'READ-COMMITTED'");
+        if (sessione.limitaInattivita) {
+            impostazioni += QStringLiteral(", idle_write_transaction_timeout = ?");
+            valori.push_back(qint64(std::max(1, tempi.lettura * 2 / 3)));
+        }
+        esegui(impostazioni, valori);
     } catch (...) {
         SQLDisconnect(dbc);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc);

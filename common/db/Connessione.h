@@ -9,17 +9,28 @@
 
 class Istruzione;
 
+// What a session is set to when it opens, besides strict SQL mode and a lock wait
+// shorter than the reply wait.
+struct ImpostazioniSessione {
+    int secondiConnessione = 0;        // the wait to connect; 0: the string's own
+    bool letturaConfermata = false;    // READ COMMITTED transactions, else the server's level
+    // A transaction that wrote and then stays idle for two thirds of the reply
+    // wait is ended by the server (a client gone or stopped never keeps its locks);
+    // not for a connection whose transaction waits for the clerk.
+    bool limitaInattivita = false;
+};
+
 // One ODBC connection opened from a connection string of the form
 // DRIVER={MariaDB Unicode};SERVER=…;PORT=…;DATABASE=…;UID=…;PWD=…;OPTION=3.
 // Every session runs in strict SQL mode. Values are always bound, never spliced.
 // Connecting, each reply and each send wait at most the string's own times
 // (TempiAttesa), else the defaults; a server that does not answer in time gives
-// an error saying so.
+// an error saying so. Outside common/db a connection is opened from the
+// library's FonteConnessioni, never constructed.
 class Connessione
 {
 public:
-    // `secondiAttesa`, when given, replaces the time allowed to connect.
-    explicit Connessione(const QString &stringaConnessione, int secondiAttesa = 0);
+    explicit Connessione(const QString &stringaConnessione, const ImpostazioniSessione &sessione = {});
     ~Connessione();
     Connessione(const Connessione &) = delete;
     Connessione &operator=(const Connessione &) = delete;

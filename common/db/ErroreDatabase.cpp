@@ -16,3 +16,12 @@ QString ErroreDatabase::diagnostica() const
              m_testoDriver.isEmpty() ? QString() : QStringLiteral(" (") + m_testoDriver + u')',
              m_istruzione.isEmpty() ? QString() : QStringLiteral(" -- istruzione: ") + m_istruzione);
 }
+
+ErroreDatabase ErroreDatabase::dopoAttesa(qint64 millisecondi) const
+{
+    ErroreDatabase e(numero(), m_sqlState,
+                     QStringLiteral("%1 (attesa del server: %2 secondi)").arg(descrizione()).arg(millisecondi / 1000),
+                     m_istruzione, origine(), m_testoDriver);
+    e.m_attesa = millisecondi;
+    return e;
+}

@@ -40,8 +40,15 @@ public:
     // Full diagnostic for the log: operation, statement, number, SQLSTATE.
     QString diagnostica() const;
 
+    // The same error after the server was waited for `millisecondi` in vain:
+    // the message says how long.
+    ErroreDatabase dopoAttesa(qint64 millisecondi) const;
+    // Whole seconds waited for the server before giving up; 0 when no wait.
+    qint64 secondiAttesi() const { return m_attesa / 1000; }
+
 private:
     QString m_sqlState;
     QString m_istruzione;
     QString m_testoDriver;
+    qint64 m_attesa = 0;
 };

@@ -4,6 +4,7 @@
 #include "Formato.h"
 #include "ServizioStampa.h"
 #include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -120,7 +121,7 @@ Recordset MotoreReport::righe() const
     if (stringa.isEmpty())
         throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
                      QStringLiteral("Manca la stringa di connessione di \"%1\".").arg(d.connessione));
-    Connessione conn(stringa);
+    Connessione conn = FonteConnessioni(stringa).apri();
     return conn.interroga(d.sql, m_valoriDataset.value(d.nome.toLower()));
 }
 

@@ -357,7 +357,7 @@ TEST(Connessione, ServerInesistenteEErrore)
     StringaConnessione s = serverDiProva();
     s.password = QStringLiteral("sbagliata");
     try {
-        Connessione c(s.componi(), 5);
+        Connessione c(s.componi(), {.secondiConnessione = 5});
         FAIL() << "connesso";
     } catch (const ErroreDatabase &e) {
         EXPECT_FALSE(e.descrizione().contains(QStringLiteral("sbagliata")));

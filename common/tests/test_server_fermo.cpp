@@ -87,7 +87,8 @@ TEST(ServerFermo, AttesaLimitata)
     Ripresa ripresa{server};
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.opzioni.toStdString());
-        const auto [errore, durata] = misura([&] { Connessione(stringa(server, c.opzioni), c.secondiAttesa); });
+        const auto [errore, durata] = misura(
+            [&] { Connessione(stringa(server, c.opzioni), {.secondiConnessione = c.secondiAttesa}); });
         attesoNonRisponde(errore, durata, c.atteso);
     }
 }

@@ -59,9 +59,12 @@ QString ConfineErrori::testoMessaggio(const std::exception &e)
 {
     if (const auto *db = dynamic_cast<const ErroreDatabase *>(&e); db && db->serverIrraggiungibile())
         return QStringLiteral("%1 - Il server del database non risponde: il collegamento si è interrotto o non si "
-                              "può aprire. I dati sullo schermo restano; riprovare quando il server è di nuovo "
+                              "può aprire%2. I dati sullo schermo restano; riprovare quando il server è di nuovo "
                               "raggiungibile.")
-            .arg(db->numero());
+            .arg(db->numero())
+            .arg(db->secondiAttesi() > 0
+                     ? QStringLiteral(" (atteso per %1 secondi)").arg(db->secondiAttesi())
+                     : QString());
     if (const auto *err = dynamic_cast<const Errore *>(&e))
         return err->testoMessaggio();
     return QStringLiteral("0 - Errore imprevisto: ") + QString::fromUtf8(e.what());

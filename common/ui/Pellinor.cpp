@@ -5,6 +5,7 @@
 #include "ui/Dialoghi.h"
 #include "ui/ModelloRecordset.h"
 #include "ui/TestoCampo.h"
+#include "db/FonteConnessioni.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,7 +99,7 @@ void Pellinor::Mostra()
 {
     m_scelta.clear();
     try {
-        Connessione conn(m_percorsoDatabase);
+        Connessione conn = FonteConnessioni(m_percorsoDatabase).apri();
         m_modello->impostaRecordset(conn.interroga(m_sql, m_parametri));
     } catch (...) {
         // Reported over the window that asked for the lookup.

@@ -4,6 +4,7 @@
 #include "Errore.h"
 #include "ModuloPrincipale.h"
 #include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void SearchDataProvider::Esegui(Recordset &risultato) const
         valore = TipoRicerca == Interna ? QStringLiteral("%") + t + u'%' : t + u'%';
     }
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, RagioneSociale, Codice").arg(tabella, condizione, col);
-    Connessione conn(PercorsoDatabase);
+    Connessione conn = FonteConnessioni(PercorsoDatabase).apri();
     risultato = conn.interroga(sql, {valore});
     risultato.primo();
 }

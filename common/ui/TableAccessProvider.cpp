@@ -2,6 +2,7 @@
 
 #include "Errore.h"
 #include "ModuloPrincipale.h"
+#include "db/FonteConnessioni.h"
 
 #include <QRegularExpression>
 
@@ -21,7 +22,7 @@ QString TableAccessProvider::istruzione() const
 
 void TableAccessProvider::ApriConnessione(std::unique_ptr<Connessione> &conn) const
 {
-    conn = std::make_unique<Connessione>(m_stringa);
+    conn = FonteConnessioni(m_stringa).apriDaTenere();
 }
 
 void TableAccessProvider::ApriRecordset(std::unique_ptr<Connessione> &conn, Recordset &rs) const

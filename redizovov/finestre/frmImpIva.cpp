@@ -5,6 +5,7 @@
 #include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
+#include "db/FonteConnessioni.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,7 +88,7 @@ void frmImpIva::cmdAggiorna_Click()
         return;
     }
 
-    Connessione conn(m_programma.StringaConnessione, 30);
+    Connessione conn = FonteConnessioni(m_programma.StringaConnessione).conAttesa(30).apri();
     const QStringList inUso = CambioAliquotaIva::aliquoteInUso(conn);
     if (inUso.isEmpty()) {
         Messaggi::mostra(this,

@@ -14,6 +14,7 @@
 #include "frmMenu.h"
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
+#include "db/FonteConnessioni.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -422,7 +423,7 @@ bool mdiMenu::ControlloDatabase() const
 {
     CursoreAttesa attesa;
     try {
-        Connessione prova(m_programma.StringaConnessione, 30);
+        FonteConnessioni(m_programma.StringaConnessione).conAttesa(30).apri();
         return true;
     } catch (...) {
         return false;

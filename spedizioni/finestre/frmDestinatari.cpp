@@ -126,7 +126,7 @@ qint64 frmDestinatari::AssegnaAlDatabase()
         colonne << QLatin1String(Campi[i].colonna);
         valori.push_back(ValoriDigitati::testo(QLatin1String(Campi[i].etichetta), m_txtFields[size_t(i)]->text()));
     }
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     conn.esegui(QStringLiteral("INSERT INTO destinatari (%1) VALUES (?%2)")
                     .arg(colonne.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(colonne.size() - 1)),
                 valori);

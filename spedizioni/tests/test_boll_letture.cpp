@@ -16,7 +16,7 @@ using aiuto_boll::Ditta;
 TEST(BollLetture, ClientePerCodice)
 {
     Ditta ditta;
-    LettureBollettazione letture(ditta.contesto.PercorsoDatabase);
+    LettureBollettazione letture(ditta.contesto.connessioni());
     const auto verdi = letture.cliente(QStringLiteral("2"));
     ASSERT_TRUE(verdi);
     EXPECT_EQ(verdi->ragioneSociale, QStringLiteral("VERDI ALIMENTARI SRL"));
@@ -31,7 +31,7 @@ TEST(BollLetture, ClientePerCodice)
 TEST(BollLetture, TariffaZona)
 {
     Ditta ditta;
-    LettureBollettazione letture(ditta.contesto.PercorsoDatabase);
+    LettureBollettazione letture(ditta.contesto.connessioni());
     struct {
         const char *cliente, *linea;
         std::optional<QString> tariffa;
@@ -54,7 +54,7 @@ TEST(BollLetture, TariffaZona)
 TEST(BollLetture, LocalitaELinea)
 {
     Ditta ditta;
-    LettureBollettazione letture(ditta.contesto.PercorsoDatabase);
+    LettureBollettazione letture(ditta.contesto.connessioni());
     const auto milano = letture.localita(QStringLiteral("MILANO"));
     ASSERT_TRUE(milano);
     EXPECT_EQ(milano->provincia, QStringLiteral("MI"));
@@ -72,7 +72,7 @@ TEST(BollLetture, LocalitaELinea)
 TEST(BollLetture, TabelleDiCodici)
 {
     Ditta ditta;
-    LettureBollettazione letture(ditta.contesto.PercorsoDatabase);
+    LettureBollettazione letture(ditta.contesto.connessioni());
     const auto vettore = letture.vettorePredefinito();
     ASSERT_TRUE(vettore);
     EXPECT_EQ(vettore->codice, QStringLiteral("100"));
@@ -107,7 +107,7 @@ TEST(BollLetture, LdvDelClientePerChiaveCompleta)
     ditta.ldvSalvata(QStringLiteral("01"), 58, 2026, 1, QDate(2026, 3, 10));
     ditta.conn->esegui(QStringLiteral("UPDATE letve00f SET LECMPE = 'ZZ' WHERE LENRLV = 58"));
 
-    LettureBollettazione letture(ditta.contesto.PercorsoDatabase);
+    LettureBollettazione letture(ditta.contesto.connessioni());
     Recordset r = letture.ldvCliente(QStringLiteral("01"), QStringLiteral("57"), QStringLiteral("2026"), QStringLiteral("1"));
     ASSERT_EQ(r.conteggio(), 1);
     EXPECT_EQ(r[QStringLiteral("LEDEST")].testo(), QStringLiteral("ROSSI SRL"));

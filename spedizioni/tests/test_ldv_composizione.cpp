@@ -143,6 +143,36 @@ TEST_F(ComposizioneLdv, GettoneGiaRegistrato)
     EXPECT_EQ(contatori().ultimoNumSegnacollo, 102);
 }
 
+// The caller's transaction read the archive before another workstation stored
+// the previous note, dated later: a note dated before it is still refused with
+// 514, nothing written, whatever the isolation level of the caller's connection.
+TEST_F(ComposizioneLdv, RegolaDataVedeLaNotaDiUnAltro)
+{
+    const QDate ieri = Oggi.addDays(-1);
+    for (const bool letturaConfermata : {false, true}) {
+        SCOPED_TRACE(letturaConfermata ? "READ COMMITTED" : "REPEATABLE READ");
+        Connessione chiamante(db->stringaConnessione(), {.letturaConfermata = letturaConfermata});
+        RegistrazioneLdv suaRegistrazione(chiamante);
+        const qint64 prima = quanteNote();
+        {
+            Transazione t(chiamante);
+            EXPECT_EQ(chiamante.scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero(), prima);
+            // Another workstation's note, committed while the caller's transaction is open.
+            const NumeriPresi altra = registrazione->registra(Oggi, *tabella, riga());
+            RigaLdv datata = riga();
+            datata.imposta(QStringLiteral("LEDTLV"), ieri);
+            try {
+                suaRegistrazione.registra(ieri, *tabella, datata);
+                ADD_FAILURE() << "nota datata prima della nota " << altra.chiave.numero << " registrata";
+            } catch (const Errore &e) {
+                EXPECT_EQ(e.numero(), NumeroErrore::DatoNonValido) << e.descrizione().toStdString();
+            }
+        }
+        EXPECT_EQ(quanteNote(), prima + 1);
+        EXPECT_EQ(contatori().ultimoNumLdv, 10 + prima + 1);
+    }
+}
+
 } // namespace
 
 } // namespace spedizioni

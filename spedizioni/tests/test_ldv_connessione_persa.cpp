@@ -59,7 +59,7 @@ TEST_F(SalvataggioTagliato, UnaNotaSolaDopoIlTaglio)
         EXPECT_EQ(contatori().ultimoNumLdv, numero);
         EXPECT_EQ(contatori().ultimoNumSegnacollo, numero * 10);
     }
-    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggildv")).intero(), numero);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggi WHERE Tipo = 'LDV'")).intero(), numero);
 }
 
 // A note handed over by another library, its connection cut right after the
@@ -87,7 +87,7 @@ TEST_F(SalvataggioTagliato, NotaDaRecordUnaSolaDopoIlTaglio)
         EXPECT_EQ(righeLavoro().conteggio(), 0);
         EXPECT_EQ(contatori().ultimoNumLdv, numero);
     }
-    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggildv")).intero(), numero);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggi WHERE Tipo = 'LDV'")).intero(), numero);
 }
 
 // The statement that stores the note reached the server, then the server could

@@ -12,6 +12,7 @@
 #include "Sistema.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 #include "db/ErroreDatabase.h"
 #include "ldv/ModuloLDV.h"
 #include "ldv/SalvataggioLdv.h"
@@ -124,6 +125,8 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     constexpr int Uccisioni = 10;
     constexpr int Fette = 5;  // of 200 ms of saving before each kill
     constexpr int UccisioneLunga = 5;
+    // Longer than the saves wait for the server.
+    const qint64 DurataFermo = FonteConnessioni(QString()).regole().durataMassimaTentativi + 1000;
     const std::set<int> DaRecord = {3, 15};
     // The statement that stores a note, for any workstation's work table.
     const char *const Taglio = "INSERT INTO `";
@@ -168,7 +171,8 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
         }
         EXPECT_GT(note, notePrima) << "nessuna nota prima dell'uccisione " << u + 1;
         notePrima = note;
-        server.uccidiERiavvia(u == UccisioneLunga ? std::chrono::milliseconds(4000) : std::chrono::milliseconds(0));
+        server.uccidiERiavvia(u == UccisioneLunga ? std::chrono::milliseconds(DurataFermo)
+                                                  : std::chrono::milliseconds(0));
     }
     proxy.tagliaDopo({});
     lavoratori.raccogli(1000);
@@ -239,7 +243,9 @@ TEST(SalvataggioServerUcciso, SediciProcessiDieciUccisioni)
     EXPECT_EQ(c.campo(1).intero(), ultimoSegnacollo);
     EXPECT_EQ(c.campo(2).intero(), fatture);
     const Recordset gettoni = conn.interroga(QStringLiteral(
-        "SELECT COUNT(*), COUNT(DISTINCT LENRLV), MIN(LENRLV), MAX(LENRLV) FROM salvataggildv WHERE LEANLV = 2025"));
+        "SELECT COUNT(*), COUNT(DISTINCT n.LENRLV), MIN(n.LENRLV), MAX(n.LENRLV) FROM salvataggi s, "
+        "JSON_TABLE(s.Documento, '$' COLUMNS (LENRLV INT PATH '$.LENRLV', LEANLV INT PATH '$.LEANLV')) n "
+        "WHERE s.Tipo = 'LDV' AND n.LEANLV = 2025"));
     EXPECT_EQ(gettoni.campo(0).intero(), note.conteggio());
     EXPECT_EQ(gettoni.campo(1).intero(), note.conteggio());
     EXPECT_EQ(gettoni.campo(2).intero(), 1);

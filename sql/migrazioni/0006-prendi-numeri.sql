@@ -94,14 +94,16 @@ BEGIN
       vUltimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGA, vSegnacollo),
       vFatturaPresa = IF(pFattura, vFattura, pLENRFT);
   -- Every note numbered before is committed once the row is ours.
-  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1;
+  SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1
+    LOCK IN SHARE MODE;
   IF vPrecedente > pData THEN
     SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 514, MESSAGE_TEXT = 'Data lettera di vettura non valida';
   END IF;
 
   -- The token first: a save sent again after its connection was lost, while the
   -- first sending was still running and then stored its note, stops here.
-  INSERT INTO salvataggildv (Gettone, LEFILI, LENRLV, LEANLV) VALUES (pGettone, pLEFILI, vNumero, pLEANLV);
+  INSERT INTO salvataggi (Tipo, Gettone, Documento)
+    VALUES ('LDV', pGettone, JSON_OBJECT('LEFILI', pLEFILI, 'LEANLV', pLEANLV, 'LENRLV', vNumero));
   INSERT INTO letve00f (
     LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LESIGL, LEDEST, LEINDD, LECAPD, LELOCD,
     LEPROD, LEDFIS, LECDVE, LEREGI, LELIN1, LELIN2, LENATU, LESEGD, LESEGA, LERIFE,

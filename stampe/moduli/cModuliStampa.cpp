@@ -13,6 +13,7 @@
 #include "rptLDV2.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
+#include "db/FonteConnessioni.h"
 
 namespace stampe {
 
@@ -131,7 +132,7 @@ void cModuliStampa::StampaLettereVettura()
     const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
     Recordset note;
     {
-        Connessione conn(m_connessione);
+        Connessione conn = FonteConnessioni(m_connessione).apri();
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())
@@ -169,7 +170,7 @@ void cModuliStampa::StampaSegnacollo()
     Recordset note;
     Recordset senzaFiliale;
     {
-        Connessione conn(m_connessione);
+        Connessione conn = FonteConnessioni(m_connessione).apri();
         note = conn.interroga(query.sql, query.valori);
         senzaFiliale = conn.interroga(NoteSenzaFiliale(tabella));
     }

@@ -2,6 +2,7 @@
 
 #include "Formato.h"
 #include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 
 namespace stampe {
 
@@ -275,7 +276,7 @@ void rptLDV2::aggiungiFormattatori(Variante variante)
 std::optional<QString> rptLDV2::descrizioneSpesa(const QString &codice)
 {
     if (!m_connessione)
-        m_connessione = std::make_unique<Connessione>(m_stringaConnessione);
+        m_connessione = FonteConnessioni(m_stringaConnessione).apriDaTenere();
     const Recordset r = m_connessione->interroga(
         QStringLiteral("SELECT Descrizione FROM speseaggiuntive WHERE Codice = ?"), {codice});
     if (r.vuoto())

@@ -145,6 +145,17 @@ TEST_F(ConfineErroriTest, OgniErroreDiUnComandoDaUnMessaggioEUnaRigaDiRegistro)
                         "aprire. I dati sullo schermo restano; riprovare quando il server è di nuovo raggiungibile."),
          QStringLiteral("Bollettazione (Lettura dati)"),
          {QStringLiteral("errore 2013 [HY000] Lost connection to server during query -- istruzione: SELECT 1")}},
+        {"server atteso invano",
+         [] {
+             throw ErroreDatabase(2003, QStringLiteral("HY000"), QStringLiteral("Can't connect to server"), {},
+                                  QStringLiteral("Connessione al database"))
+                 .dopoAttesa(15'400);
+         },
+         QStringLiteral("2003 - Il server del database non risponde: il collegamento si è interrotto o non si può "
+                        "aprire (atteso per 15 secondi). I dati sullo schermo restano; riprovare quando il server è "
+                        "di nuovo raggiungibile."),
+         QStringLiteral("Bollettazione (Connessione al database)"),
+         {QStringLiteral("errore 2003 [HY000] Can't connect to server (attesa del server: 15 secondi)")}},
         {"eccezione della libreria standard", [] { throw std::out_of_range("indice fuori intervallo"); },
          QStringLiteral("0 - Errore imprevisto: indice fuori intervallo"), QStringLiteral("Bollettazione"),
          {QStringLiteral("errore imprevisto: indice fuori intervallo")}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
+#include "SalvataggioUnico.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RigaLdv.h"
 
@@ -14,21 +15,16 @@ class TabellaLavoro;
 
 namespace spedizioni {
 
-// The connection numbered notes are stored on, kept from one note to the next,
-// and the one place where it is opened again. A connection lost at any statement
-// of a save (a server restarted, a window left idle overnight, a reply that never
-// came) is opened again and the save tried again, unless the save's token shows
-// that it was stored before the connection went: a note is never stored twice.
-// The entry window's save and the notes handed over by other libraries go
-// through it.
+// The connection numbered notes are stored on, kept from one note to the next:
+// the note's own part of a save stored once (SalvataggioUnico). A connection
+// lost at any statement of a save (a server restarted, a window left idle
+// overnight, a reply that never came) is opened again and the save tried again,
+// unless the save's token shows that it was stored before the connection went:
+// a note is never stored twice. The entry window's save and the notes handed
+// over by other libraries go through it.
 class ConnessioneLdv
 {
 public:
-    // Tries of one operation when the connection is lost or the server does not
-    // answer each time, and the time after which no new try starts (ms).
-    static constexpr int TentativiConnessione = 5;
-    static constexpr qint64 DurataMassimaTentativi = 15'000;
-
     // Opens the connection.
     explicit ConnessioneLdv(const ContestoLibreria &contesto);
     ~ConnessioneLdv();
@@ -60,17 +56,15 @@ public:
     int ripetizioni() const;
 
 private:
-    Connessione &connessione();
-    void chiudi();
-    template <class Operazione>
-    auto conRipresa(const Operazione &operazione);
+    // The save's statements, made again on a connection opened again.
+    RegistrazioneLdv &registrazione(Connessione &conn);
 
     ContestoLibreria m_contesto;
-    std::unique_ptr<Connessione> m_conn;
+    SalvataggioUnico m_salvataggio;
     std::unique_ptr<RegistrazioneLdv> m_registrazione;
+    int m_apertura = 0;  // the connection m_registrazione was made on
     int m_ripetizioniPrecedenti = 0;
     QString m_tabellaPronta;
-    QString m_gettoneIncerto;  // a save that lost its connection and may have been stored
 };
 
 } // namespace spedizioni

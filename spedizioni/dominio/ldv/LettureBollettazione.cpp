@@ -18,8 +18,7 @@ std::optional<LettureBollettazione::Cliente> LettureBollettazione::cliente(const
     const auto numero = numeroDigitato(codice);
     if (!numero)
         return std::nullopt;
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(
+    Recordset r = m_conn->interroga(
         QStringLiteral("SELECT Codice, RagioneSociale, CLSTAM FROM clien WHERE Codice = ?"), {*numero});
     if (r.vuoto())
         return std::nullopt;
@@ -29,8 +28,7 @@ std::optional<LettureBollettazione::Cliente> LettureBollettazione::cliente(const
 
 std::optional<QString> LettureBollettazione::descrizioneZona(const QString &linea) const
 {
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("SELECT descrizione FROM codicizona WHERE codice = ?"), {linea});
+    Recordset r = m_conn->interroga(QStringLiteral("SELECT descrizione FROM codicizona WHERE codice = ?"), {linea});
     if (r.vuoto())
         return std::nullopt;
     return r.campo(0).testo();
@@ -45,14 +43,12 @@ bool LettureBollettazione::tariffaZonaPresente(const QString &cliente, const QSt
         sql += QStringLiteral(" AND TZCMPE = ?");
         p.push_back(*codiceTariffa);
     }
-    Connessione conn(m_stringa);
-    return !conn.interroga(sql + QStringLiteral(" LIMIT 1"), p).vuoto();
+    return !m_conn->interroga(sql + QStringLiteral(" LIMIT 1"), p).vuoto();
 }
 
 std::optional<LettureBollettazione::Localita> LettureBollettazione::localita(const QString &nome) const
 {
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(
+    Recordset r = m_conn->interroga(
         QStringLiteral("SELECT l.loprov, l.loregi, l.locapo, l.locap, r.descrizione AS regione "
                        "FROM local00f l INNER JOIN regioni r ON r.codice = l.loregi WHERE l.lonome = ?"),
         {nome});
@@ -65,8 +61,7 @@ std::optional<LettureBollettazione::Localita> LettureBollettazione::localita(con
 
 std::optional<LettureBollettazione::Vettore> LettureBollettazione::vettorePredefinito() const
 {
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral(
+    Recordset r = m_conn->interroga(QStringLiteral(
         "select CodVettore,RagioneSociale from ekolvexfzn_tabge00f inner join forni on CodVettore=Codice"));
     if (r.vuoto())
         return std::nullopt;
@@ -78,8 +73,7 @@ std::optional<QString> LettureBollettazione::descrizioneRegione(Decimale codice)
     // Region codes are digits: compared as a whole number ("045" is region 45).
     if (codice.arrotonda(0) != codice)
         return std::nullopt;
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("SELECT descrizione FROM regioni WHERE codice = ?"),
+    Recordset r = m_conn->interroga(QStringLiteral("SELECT descrizione FROM regioni WHERE codice = ?"),
                                  {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
@@ -90,8 +84,7 @@ std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale co
 {
     if (codice.arrotonda(0) != codice)
         return std::nullopt;
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("SELECT RagioneSociale FROM forni WHERE codice = ?"),
+    Recordset r = m_conn->interroga(QStringLiteral("SELECT RagioneSociale FROM forni WHERE codice = ?"),
                                  {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
@@ -100,8 +93,7 @@ std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale co
 
 QString LettureBollettazione::codiceFiliale() const
 {
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("SELECT CodFiliale FROM ekolvexfzn_tabge00f"));
+    Recordset r = m_conn->interroga(QStringLiteral("SELECT CodFiliale FROM ekolvexfzn_tabge00f"));
     if (r.vuoto())
         throw Errore(NumeroErrore::NessunRecordCorrente, QStringLiteral("Leggi Codice Filiale"),
                      QStringLiteral("La tabella generale non contiene la riga delle impostazioni: "
@@ -111,8 +103,7 @@ QString LettureBollettazione::codiceFiliale() const
 
 QList<LettureBollettazione::Porto> LettureBollettazione::porti() const
 {
-    Connessione conn(m_stringa);
-    Recordset r = conn.interroga(QStringLiteral("select * from porto order by idPorto"));
+    Recordset r = m_conn->interroga(QStringLiteral("select * from porto order by idPorto"));
     QList<Porto> elenco;
     for (r.primo(); !r.eof(); r.successivo())
         elenco.append({int(r.campo(0).intero()), r.campo(0).testo() + QStringLiteral(" - ") + r.campo(1).testo()});
@@ -127,18 +118,20 @@ Recordset LettureBollettazione::ldvCliente(const QString &filiale, const QString
     const auto codiceCliente = Decimale::daTesto(cliente.trimmed());
     if (!numeroValido || !annoValido || !codiceCliente)
         return {};
-    Connessione conn(m_stringa);
-    const Recordset nota = ArchivioLdv().leggi(conn, chiave);
-    if (nota.vuoto() || Decimale::daIntero(nota[QStringLiteral("LECODI")].intero()) != *codiceCliente)
-        return {};
-    const Recordset descrizioni = conn.interroga(
-        QStringLiteral("SELECT f.RagioneSociale AS vettore, s.Descrizione AS SpeseAggiuntive, "
-                       "t.FADEFA AS DescrizioneTariffa FROM tabfatturazione t "
-                       "LEFT JOIN speseaggiuntive s ON s.Codice = ? "
-                       "LEFT JOIN forni f ON f.Codice = ? "
-                       "WHERE t.FACMPE = ? AND t.FALCOD = 'C' AND t.FACODI = ?"),
-        {nota[QStringLiteral("LECDS1")], nota[QStringLiteral("LECDVE")], nota[QStringLiteral("LECMPE")],
-         cliente.trimmed()});
+    const auto [nota, descrizioni] = m_conn->esegui([&](Connessione &conn) {
+        Recordset nota = ArchivioLdv().leggi(conn, chiave);
+        if (nota.vuoto() || Decimale::daIntero(nota[QStringLiteral("LECODI")].intero()) != *codiceCliente)
+            return std::pair<Recordset, Recordset>();
+        Recordset descrizioni = conn.interroga(
+            QStringLiteral("SELECT f.RagioneSociale AS vettore, s.Descrizione AS SpeseAggiuntive, "
+                           "t.FADEFA AS DescrizioneTariffa FROM tabfatturazione t "
+                           "LEFT JOIN speseaggiuntive s ON s.Codice = ? "
+                           "LEFT JOIN forni f ON f.Codice = ? "
+                           "WHERE t.FACMPE = ? AND t.FALCOD = 'C' AND t.FACODI = ?"),
+            {nota[QStringLiteral("LECDS1")], nota[QStringLiteral("LECDVE")], nota[QStringLiteral("LECMPE")],
+             cliente.trimmed()});
+        return std::pair(std::move(nota), std::move(descrizioni));
+    });
     if (descrizioni.vuoto())
         return {};
     std::vector<Valore> riga = nota.riga(0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/Connessione.h"
+#include "db/FonteConnessioni.h"
 
 #include <QList>
 #include <QString>
@@ -9,12 +9,19 @@
 namespace spedizioni {
 
 // The reads of the entry window: code tables, the client, localities, the
-// settings row, a saved note. Each read opens its own connection from the
-// library's connection string and closes it; every value is bound.
+// settings row, a saved note. The reads share one connection from the
+// library's source, opened at the first read, kept by the copies of this object
+// and opened again at once when it was lost (a server that cannot be reached is
+// reported at once); every value is bound.
 class LettureBollettazione
 {
 public:
-    explicit LettureBollettazione(QString stringaConnessione) : m_stringa(std::move(stringaConnessione)) {}
+    explicit LettureBollettazione(FonteConnessioni fonte)
+        : m_conn(std::make_shared<ConnessioneTenuta>(std::move(fonte), ConnessioneTenuta::Ripresa::Riapri))
+    {
+    }
+
+    const FonteConnessioni &fonte() const { return m_conn->fonte(); }
 
     struct Cliente {
         QString codice;
@@ -82,7 +89,7 @@ public:
     static Interrogazione ricercaRegioni();
 
 private:
-    QString m_stringa;
+    std::shared_ptr<ConnessioneTenuta> m_conn;
 };
 
 // A number as a clerk types it (decimal comma), for the "is it numeric" checks.

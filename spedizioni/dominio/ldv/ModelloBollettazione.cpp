@@ -57,13 +57,16 @@ const std::pair<CampoBollettazione, QString NuovaLdv::*> Obbligatori[] = {
 
 ModelloBollettazione::ModelloBollettazione(const ContestoLibreria &contesto)
     : m_contesto(contesto),
+      m_letture(contesto.connessioni()),
       m_dataLavoro(Sistema::oggi())
 {
 }
 
-LettureBollettazione ModelloBollettazione::letture() const
+const LettureBollettazione &ModelloBollettazione::letture() const
 {
-    return LettureBollettazione(m_contesto.PercorsoDatabase);
+    if (m_letture.fonte().stringa() != m_contesto.PercorsoDatabase)
+        m_letture = LettureBollettazione(m_contesto.connessioni());
+    return m_letture;
 }
 
 QString ModelloBollettazione::testo(const Avviso &avviso) const
@@ -291,7 +294,7 @@ std::optional<ModelloBollettazione::ControlloLocalita> ModelloBollettazione::con
         c.controllo = manca(MessaggiCampo::Destinatario);
         return c;
     }
-    const LettureBollettazione l = letture();
+    const LettureBollettazione &l = letture();
     c.localita = l.localita(nome);
     if (!c.localita)
         c.controllo.avviso = Avviso::fisso(QStringLiteral("Località inesistente inserirla nella tabella località"),

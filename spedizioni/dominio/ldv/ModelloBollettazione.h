@@ -96,7 +96,8 @@ public:
     explicit ModelloBollettazione(const ContestoLibreria &contesto);
 
     // The reads, on the library's connection string as it is now.
-    LettureBollettazione letture() const;
+    // The reads, on a connection kept while the library stays on one company.
+    const LettureBollettazione &letture() const;
     // The text of a message; a field message is read from the settings file now.
     QString testo(const Avviso &avviso) const;
 
@@ -233,6 +234,7 @@ private:
     void confermaCliente(int modoStampa);
 
     const ContestoLibreria &m_contesto;
+    mutable LettureBollettazione m_letture;
     StatoBollettazione::VariabiliStato m_stato;
     QDate m_dataLavoro;
     QString m_codiceFiliale;

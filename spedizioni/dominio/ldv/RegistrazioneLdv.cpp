@@ -7,8 +7,9 @@
 #include "db/ErroreDatabase.h"
 #include "ldv/RegoleLdv.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
-#include <QUuid>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -83,21 +84,11 @@ constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
 
 } // namespace
 
-RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn)
-{
-    // The date rule then sees the notes committed before it, in particular the
-    // previous note of whoever held the counters' lock before us.
-    m_conn.esegui(QStringLiteral("SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED"));
-}
+RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn) {}
 
 const QStringList &RegistrazioneLdv::colonne()
 {
     return ColonneLdv::registrate();
-}
-
-QString RegistrazioneLdv::nuovoGettone()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
 NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
@@ -182,7 +173,7 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
             throw;
         // The same save sent before on a connection that was then lost went on
         // running on the server and stored its note: that note is this save's.
-        if (e.chiaveDuplicata() && e.descrizione().contains(gettone))
+        if (SalvataggioUnico::gettoneDuplicato(e, gettone))
             if (const std::optional<NumeriPresi> salvata = cerca(m_conn, gettone))
                 return *salvata;
         segnala(m_conn, e, riga);
@@ -200,13 +191,27 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
 
 std::optional<NumeriPresi> RegistrazioneLdv::cerca(Connessione &conn, const QString &gettone)
 {
-    const Recordset r = ArchivioLdv::cercaGettone(conn, gettone);
-    if (r.vuoto())
+    const std::optional<QString> documento = SalvataggioUnico::cercaGettone(conn, TipoSalvataggio, gettone);
+    if (!documento)
         return std::nullopt;
+    return ritrovata(conn, *documento);
+}
+
+// RegistraLdv records the note's key as {"LEFILI": …, "LEANLV": …, "LENRLV": …}.
+NumeriPresi RegistrazioneLdv::ritrovata(Connessione &conn, const QString &documento)
+{
+    const QJsonObject chiave = QJsonDocument::fromJson(documento.toUtf8()).object();
     NumeriPresi presi;
-    presi.chiave = {r.campo(0).testo(), r.campo(1).intero(), int(r.campo(2).intero())};
-    presi.segnacolli = {r.campo(3).intero(), r.campo(4).intero()};
-    presi.fatturaImmediata = r.campo(5).intero();
+    // The server's function writes the numbers as text, a converted row as numbers.
+    presi.chiave = {chiave.value(u"LEFILI").toString(), chiave.value(u"LENRLV").toVariant().toLongLong(),
+                    chiave.value(u"LEANLV").toVariant().toInt()};
+    const Recordset r = ArchivioLdv().leggi(conn, presi.chiave,
+                                            {QStringLiteral("LESEGD"), QStringLiteral("LESEGA"), QStringLiteral("LENRFT")});
+    // A note removed since keeps its key; its numbers are gone with it.
+    if (r.vuoto())
+        return presi;
+    presi.segnacolli = {r.campo(0).intero(), r.campo(1).intero()};
+    presi.fatturaImmediata = r.campo(2).intero();
     return presi;
 }
 

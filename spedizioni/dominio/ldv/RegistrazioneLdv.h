@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivioLdv.h"
+#include "SalvataggioUnico.h"
 #include "ldv/RegoleLdv.h"
 #include "ldv/RigaLdv.h"
 
@@ -36,21 +37,26 @@ struct NumeriPresi {
 // a lock wait timeout or deadlock repeats a few times before it is reported. A
 // failure leaves neither row nor a changed counter. A lost connection is the
 // caller's: it opened the connection, it opens it again and asks `cerca` whether
-// the token was stored. The statement sent before may still be running on the
-// server then, and store its note after `cerca` found none: the save tried again
-// with the same token then finds the token taken, and reports that note.
+// the token was stored (SalvataggioUnico, kind TipoSalvataggio). The statement
+// sent before may still be running on the server then, and store its note after
+// `cerca` found none: the save tried again with the same token then finds the
+// token taken, and reports that note. The date rule reads the previous note
+// under a shared lock, so that it sees every note committed before the counters'
+// lock was taken, whatever the connection's isolation level and whatever the
+// caller's transaction read before.
 class RegistrazioneLdv
 {
 public:
     static constexpr int TentativiMassimi = 4;
+    // The kind of the note saves' tokens.
+    static inline const QString TipoSalvataggio = QStringLiteral("LDV");
 
-    // Sets the connection's transactions to READ COMMITTED.
     explicit RegistrazioneLdv(Connessione &conn);
     RegistrazioneLdv(const RegistrazioneLdv &) = delete;
     RegistrazioneLdv &operator=(const RegistrazioneLdv &) = delete;
 
     // A new token for one save: the same token for every try of that save.
-    static QString nuovoGettone();
+    static QString nuovoGettone() { return SalvataggioUnico::nuovoGettone(); }
 
     // The columns a new note is stored with, in the order of the function's
     // parameters (LENRLV is the number the function takes).
@@ -68,6 +74,8 @@ public:
     // not. A save still running on a connection the server has not yet closed
     // holds the token's row: the read waits until it commits or rolls back.
     static std::optional<NumeriPresi> cerca(Connessione &conn, const QString &gettone);
+    // The note a save recorded with its token as `documento`.
+    static NumeriPresi ritrovata(Connessione &conn, const QString &documento);
 
     // Transactions repeated after a lock wait timeout or deadlock, since creation.
     int ripetizioni() const { return m_ripetizioni; }

@@ -9,19 +9,19 @@ TabellaPostazioneLdv::TabellaPostazioneLdv(const ContestoLibreria &contesto)
 
 void TabellaPostazioneLdv::prepara() const
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     m_tabella.prepara(conn);
 }
 
 bool TabellaPostazioneLdv::esiste() const
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     return m_tabella.esiste(conn);
 }
 
 Recordset TabellaPostazioneLdv::elencoDaStampare() const
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     if (!m_tabella.esiste(conn))
         return {};
     // The client's name between the sender's reference and the consignee, as the list shows them.
@@ -45,7 +45,7 @@ Recordset TabellaPostazioneLdv::elencoDaStampare() const
 
 void TabellaPostazioneLdv::svuota() const
 {
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     m_tabella.svuota(conn);
 }
 

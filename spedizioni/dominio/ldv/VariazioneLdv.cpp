@@ -56,7 +56,7 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
     TabellaPostazioneLdv lavoro(m_contesto);
     lavoro.prepara();
 
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     Transazione t(conn);
     const EsitoVariazione esito =
         Salva(conn, lavoro.tabella(), chiave, schermo, segnacolloDa, segnacolloAl, pallettCaricati);

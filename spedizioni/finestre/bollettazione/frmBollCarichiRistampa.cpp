@@ -18,7 +18,7 @@ bool frmBollCarichi::RistampaLdv()
 {
     const auto &ldv = m_modello.ldvInMano();
     const ChiaveLdv chiave{ldv.filiale, ldv.numero.trimmed().toLongLong(), ldv.anno.trimmed().toInt()};
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     if (!ArchivioLdv().contiene(conn, chiave))
         throw Errore(NumeroErrore::DatoMancante, QStringLiteral("Ristampa LDV"),
                      QStringLiteral("Lettera di vettura non trovata in database"));

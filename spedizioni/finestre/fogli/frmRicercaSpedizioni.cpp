@@ -136,7 +136,7 @@ void frmRicercaSpedizioni::elenca(bool dallaData)
 
     const FiltroNoteCliente filtro{m_contesto.NomeSessione, cliente ? Valore(*cliente) : Valore(m_codiceCliente), dal,
                                    dallaData, m_filiale};
-    Connessione conn(m_contesto.PercorsoDatabase);
+    Connessione conn = m_contesto.connessioni().apri();
     m_modello->imposta(noteCliente(conn, filtro, ArchivioLdv(m_nomeTabella)));
     // The branch is read for the choice, not shown.
     Griglia->setColumnHidden(5, true);

@@ -43,7 +43,7 @@ void StampaLdvDaRecord::StampaLdv()
 {
     ImpostazioniStampaLdv imp;
     {
-        Connessione conn(m_contesto.PercorsoDatabase);
+        Connessione conn = m_contesto.connessioni().apri();
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
     m_stampante = ServizioStampa::ePredefinita(imp.stampante) ? ServizioStampa::stampantePredefinita() : imp.stampante;
@@ -78,7 +78,7 @@ void StampaLdvDaRecord::StampaLdvReport(bool anteprima, int direzione)
         query.soloNota(m_solo->filiale, m_solo->numero, m_solo->anno);
     Recordset note;
     {
-        Connessione conn(m_contesto.PercorsoDatabase);
+        Connessione conn = m_contesto.connessioni().apri();
         note = conn.interroga(query.sql, query.valori);
     }
     if (note.vuoto())

@@ -19,7 +19,7 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
     const QString tipo = IniSettings::leggi(contesto.PercorsoFileIni, sezione, QStringLiteral("TIPODOCUMENTO"));
     const QString trasportatore =
         IniSettings::leggi(contesto.PercorsoFileIni, sezione, QStringLiteral("TRASPORTATORE"));
-    Connessione conn(contesto.PercorsoDatabase);
+    Connessione conn = contesto.connessioni().apri();
     const Recordset campi = ModelloPrefincato::campi(conn, tipo, trasportatore, chiave);
     if (campi.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,

@@ -53,7 +53,7 @@ bool StampeLdv::StampaLdv()
 {
     ImpostazioniStampaLdv imp;
     {
-        Connessione conn(m_contesto.PercorsoDatabase);
+        Connessione conn = m_contesto.connessioni().apri();
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
     if (imp.prefincato) {
@@ -83,7 +83,7 @@ bool StampeLdv::StampaEtichette()
 {
     ImpostazioniStampaLdv imp;
     {
-        Connessione conn(m_contesto.PercorsoDatabase);
+        Connessione conn = m_contesto.connessioni().apri();
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
     return stampaSuReport(IModuliStampa::EtichettaTrasp, RichiestaSegnacolli{modelloEtichette()}, false,

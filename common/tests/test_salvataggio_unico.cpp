@@ -1,0 +1,197 @@
+// Saves of several statements stored once through SalvataggioUnico, their
+// connection cut by a proxy right after a chosen statement reached the server.
+
+#include "DatabaseDiProva.h"
+#include "Errore.h"
+#include "ProxyTcp.h"
+#include "SalvataggioUnico.h"
+#include "StringaConnessione.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A document of two rows under the next number of its own table: a save of the
+// kind the block is for, on a company reached through a proxy that cuts.
+class SalvataggioUnicoProva : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        db = std::make_unique<DatabaseDiProva>();
+        conn = db->connetti();
+        conn->esegui(QStringLiteral("CREATE TABLE prova_documenti (Numero INT NOT NULL, Riga INT NOT NULL, "
+                                    "Testo VARCHAR(20) NOT NULL, PRIMARY KEY (Numero, Riga))"));
+        StringaConnessione s = StringaConnessione::analizza(db->stringaConnessione());
+        proxy = std::make_unique<ProxyTcp>(s.porta);
+        s.porta = proxy->porta();
+        fonte.emplace(s.componi());
+    }
+
+    // Stores the document; returns its number as the text the token keeps.
+    static QString documento(Connessione &c, const QString &testo)
+    {
+        const qint64 numero =
+            c.scalare(QStringLiteral("SELECT COALESCE(MAX(Numero), 0) + 1 FROM prova_documenti FOR UPDATE")).intero();
+        c.esegui(QStringLiteral("INSERT INTO prova_documenti (Numero, Riga, Testo) VALUES (?, 1, ?), (?, 2, ?)"),
+                 {numero, testo, numero, testo});
+        return QString::number(numero);
+    }
+
+    // One save of `testo`: the number reported, and whether it came from the token.
+    struct Esito {
+        qint64 numero = 0;
+        bool ritrovato = false;
+    };
+    static Esito salva(SalvataggioUnico &s, const QString &testo)
+    {
+        Esito e;
+        s.salva([&](Connessione &c) {
+                    const QString d = documento(c, testo);
+                    e.numero = d.toLongLong();
+                    return d;
+                },
+                [&](Connessione &, const QString &d) {
+                    e.numero = d.toLongLong();
+                    e.ritrovato = true;
+                });
+        return e;
+    }
+
+    qint64 righe(qint64 numero)
+    {
+        return conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova_documenti WHERE Numero = ?"), {numero})
+            .intero();
+    }
+    qint64 documenti()
+    {
+        return conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Numero) FROM prova_documenti")).intero();
+    }
+    qint64 gettoni()
+    {
+        return conn->scalare(QStringLiteral("SELECT COUNT(*) FROM salvataggi WHERE Tipo = 'PROVA' AND Documento <> ''"))
+            .intero();
+    }
+
+    std::unique_ptr<DatabaseDiProva> db;
+    std::unique_ptr<Connessione> conn;
+    std::unique_ptr<ProxyTcp> proxy;
+    std::optional<FonteConnessioni> fonte;
+};
+
+// The connection cut right after each statement of the save reached the server:
+// before the commit the server undoes the whole and the save runs again; after
+// it the token tells that the save was stored, and its document is reported
+// without running the save again. Each time one document, stored once, under the
+// number reported, and its token once.
+TEST_F(SalvataggioUnicoProva, UnDocumentoSoloDopoIlTaglio)
+{
+    const struct {
+        const char *istruzione;
+        bool ritrovato;
+    } casi[] = {
+        {"INSERT INTO salvataggi", false}, {"SELECT COALESCE", false}, {"INSERT INTO prova_documenti", false},
+        {"UPDATE salvataggi", false},      {"COMMIT", true},
+    };
+    qint64 numero = 0;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.istruzione);
+        ++numero;
+        proxy->tagliaDopo(c.istruzione);
+        SalvataggioUnico s(*fonte, QStringLiteral("PROVA"));
+        const Esito e = salva(s, QStringLiteral("doc %1").arg(numero));
+        EXPECT_EQ(proxy->tagli(), int(numero));
+        EXPECT_EQ(e.numero, numero);
+        EXPECT_EQ(e.ritrovato, c.ritrovato);
+        EXPECT_FALSE(s.esitoIgnoto());
+        EXPECT_EQ(righe(numero), 2);
+        EXPECT_EQ(documenti(), numero);
+        EXPECT_EQ(gettoni(), numero);
+    }
+}
+
+// The commit reached the server, then the server could not be reached for as
+// long as the save keeps trying: the outcome is unknown and the caller is told
+// how long the server was waited for.
+// The next save of the same object looks the token up first and reports the
+// document stored then, whatever it was asked to store now; the one after it is
+// a new document.
+TEST_F(SalvataggioUnicoProva, EsitoIgnotoChiaritoAlSalvataggioSeguente)
+{
+    SalvataggioUnico s(*fonte, QStringLiteral("PROVA"));
+    // Connected before the server goes: the save reaches its commit.
+    s.connessione().connessione();
+    proxy->tagliaDopo("COMMIT");
+    proxy->rifiuta(true);
+    try {
+        salva(s, QStringLiteral("primo"));
+        ADD_FAILURE() << "salvataggio riuscito senza server";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_TRUE(e.serverNonRisponde()) << e.diagnostica().toStdString();
+        // The server was waited for as long as the source allows, and the message says so.
+        EXPECT_GE(e.secondiAttesi() * 1000, fonte->regole().durataMassimaTentativi);
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("%1 secondi").arg(e.secondiAttesi())))
+            << e.descrizione().toStdString();
+    }
+    EXPECT_TRUE(s.esitoIgnoto());
+    EXPECT_EQ(righe(1), 2);
+
+    proxy->rifiuta(false);
+    const Esito ritrovato = salva(s, QStringLiteral("secondo"));
+    EXPECT_TRUE(ritrovato.ritrovato);
+    EXPECT_EQ(ritrovato.numero, 1);
+    EXPECT_FALSE(s.esitoIgnoto());
+    EXPECT_EQ(documenti(), 1);
+
+    const Esito nuovo = salva(s, QStringLiteral("secondo"));
+    EXPECT_FALSE(nuovo.ritrovato);
+    EXPECT_EQ(nuovo.numero, 2);
+    EXPECT_EQ(documenti(), 2);
+}
+
+// A failure that is no lost connection reaches the caller at once and stores
+// nothing, token included; a save is never run inside a transaction someone
+// opened on its connection (it could not be tried again whole).
+TEST_F(SalvataggioUnicoProva, RifiutiSenzaNulla)
+{
+    SalvataggioUnico s(*fonte, QStringLiteral("PROVA"));
+    int prove = 0;
+    EXPECT_THROW(s.salva(
+                     [&](Connessione &c) {
+                         ++prove;
+                         documento(c, QString(21, u'x'));
+                         return QStringLiteral("1");
+                     },
+                     [](Connessione &, const QString &) { ADD_FAILURE() << "ritrovato"; }),
+                 ErroreDatabase);
+    EXPECT_EQ(prove, 1);
+    EXPECT_EQ(documenti(), 0);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM salvataggi")).intero(), 0);
+
+    Transazione aperta(s.connessione().connessione());
+    try {
+        salva(s, QStringLiteral("dentro"));
+        ADD_FAILURE() << "salvataggio dentro una transazione aperta";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.numero(), NumeroErrore::OperazioneNonConsentita);
+    }
+    EXPECT_EQ(documenti(), 0);
+}
+
+// The token's kind is half its key: the same token of another kind is not found.
+TEST_F(SalvataggioUnicoProva, GettonePerTipo)
+{
+    const QString gettone = SalvataggioUnico::nuovoGettone();
+    conn->esegui(QStringLiteral("INSERT INTO salvataggi (Tipo, Gettone, Documento) VALUES ('PROVA', ?, '7')"),
+                 {gettone});
+    EXPECT_EQ(SalvataggioUnico::cercaGettone(*conn, QStringLiteral("PROVA"), gettone), QStringLiteral("7"));
+    EXPECT_EQ(SalvataggioUnico::cercaGettone(*conn, QStringLiteral("ALTRO"), gettone), std::nullopt);
+    EXPECT_EQ(SalvataggioUnico::cercaGettone(*conn, QStringLiteral("PROVA"), SalvataggioUnico::nuovoGettone()),
+              std::nullopt);
+}
+
+} // namespace
