@@ -6,6 +6,7 @@
 #include "db/Connessione.h"
 #include "db/FonteConnessioni.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <map>
@@ -28,6 +29,47 @@ bool haTabella(Connessione &conn, const QString &tabella)
                                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
                         {tabella})
                .intero() > 0;
+}
+
+bool haColonna(Connessione &conn, const QString &tabella, const QString &colonna)
+{
+    return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS "
+                                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_NAME = ?"),
+                        {tabella, colonna})
+               .intero() > 0;
+}
+
+QString impronta(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Errore(NumeroErrore::FileNonTrovato, Origine, QStringLiteral("File non trovato: %1").arg(percorso));
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// Every script the database recorded with a checksum is still the script it ran.
+void verificaImpronte(Connessione &conn, const QString &database,
+                      const QList<MigrazioniSchema::Migrazione> &migrazioni)
+{
+    if (!haTabella(conn, QStringLiteral("versioneschema")) ||
+        !haColonna(conn, QStringLiteral("versioneschema"), QStringLiteral("Impronta")))
+        return;
+    const Recordset r = conn.interroga(QStringLiteral("SELECT Versione, Impronta FROM versioneschema "
+                                                      "WHERE Impronta IS NOT NULL ORDER BY Versione"));
+    for (qsizetype i = 0; i < r.conteggio(); ++i) {
+        const qint64 v = r.valore(i, QStringLiteral("Versione")).intero();
+        if (v < 1 || v > migrazioni.size())
+            continue;
+        const MigrazioniSchema::Migrazione &m = migrazioni[v - 1];
+        if (r.valore(i, QStringLiteral("Impronta")).testo().compare(m.impronta, Qt::CaseInsensitive) != 0)
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+                         QStringLiteral("Lo script di aggiornamento %1 è diverso da quello applicato al database %2: "
+                                        "uno script già applicato non si modifica (la modifica va in uno script "
+                                        "nuovo). Nessun aggiornamento eseguito.")
+                             .arg(QFileInfo(m.percorso).fileName(), database));
+    }
 }
 
 int versioneLetta(Connessione &conn, const QString &database)
@@ -54,7 +96,8 @@ QList<MigrazioniSchema::Migrazione> MigrazioniSchema::elenco(const QString &cart
             throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
                          QStringLiteral("Nome di script di aggiornamento non valido: %1").arg(f.fileName()));
         const int v = m.captured(1).toInt();
-        if (!perVersione.emplace(v, Migrazione{v, m.captured(2), f.absoluteFilePath()}).second)
+        if (!perVersione.emplace(v, Migrazione{v, m.captured(2), f.absoluteFilePath(), impronta(f.absoluteFilePath())})
+                 .second)
             throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
                          QStringLiteral("Due script di aggiornamento hanno il numero %1.").arg(v));
     }
@@ -97,6 +140,7 @@ QList<int> MigrazioniSchema::aggiorna(const StringaConnessione &server, const QS
                                        .arg(database)
                                        .arg(raggiunta)
                                        .arg(migrazioni.size()));
+    verificaImpronte(*conn, database, migrazioni);
     QList<int> applicate;
     for (const Migrazione &m : migrazioni) {
         if (m.versione <= raggiunta)
@@ -108,6 +152,10 @@ QList<int> MigrazioniSchema::aggiorna(const StringaConnessione &server, const QS
                                    .arg(m.versione)
                                    .arg(m.nome);
         EsecutoreScript::eseguiTesto(server, script);
+        // The table has the column from the script that adds it on.
+        if (haColonna(*conn, QStringLiteral("versioneschema"), QStringLiteral("Impronta")))
+            conn->esegui(QStringLiteral("UPDATE versioneschema SET Impronta = ? WHERE Versione = ?"),
+                         {m.impronta, m.versione});
         applicate.append(m.versione);
     }
     return applicate;

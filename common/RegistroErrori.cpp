@@ -91,13 +91,25 @@ void RegistroErrori::scrivi(const QString &dove, const QString &testo)
 
 QString RegistroErrori::senzaSegreti(QString testo)
 {
-    static const QRegularExpression chiave(
-        QStringLiteral("(\\b(?:PWD|PASSWORD)\\s*=\\s*)(\\{[^}]*\\}?|[^;]*)"),
-        QRegularExpression::CaseInsensitiveOption);
+    // A quoted SQL text, its quote escaped by a backslash or doubled.
+    static const QString testoSql = QStringLiteral("('(?:[^'\\\\]|\\\\.|'')*'?|\"(?:[^\"\\\\]|\\\\.|\"\")*\"?)");
+    constexpr auto Maiuscole = QRegularExpression::CaseInsensitiveOption;
+    // PASSWORD('…') anywhere: SET PASSWORD … = PASSWORD('…'), USING PASSWORD('…').
+    static const QRegularExpression funzione(QStringLiteral("(\\b(?:OLD_)?PASSWORD\\s*\\(\\s*)") + testoSql, Maiuscole);
     static const QRegularExpression identificato(
-        QStringLiteral("(\\bIDENTIFIED\\s+(?:BY|WITH\\s+\\S+\\s+(?:BY|AS))\\s+)('(?:[^'\\\\]|\\\\.)*'?|\"(?:[^\"\\\\]|\\\\.)*\"?)"),
-        QRegularExpression::CaseInsensitiveOption);
-    testo.replace(chiave, QStringLiteral("\\1****"));
+        QStringLiteral("(\\bIDENTIFIED\\s+(?:BY(?:\\s+PASSWORD)?|(?:WITH|VIA)\\s+\\S+\\s+(?:BY|AS|USING))\\s+)") + testoSql,
+        Maiuscole);
+    static const QRegularExpression impostata(QStringLiteral("(\\bSET\\s+PASSWORD\\b[^=;]*=\\s*)") + testoSql, Maiuscole);
+    // A key of a connection string or an option: its value up to the next ';',
+    // or braced, where "}}" is a '}' of the value.
+    static const QRegularExpression chiave(QStringLiteral("(\\b(?:PWD|PASSWORD)\\s*=\\s*)(\\{(?:[^}]|\\}\\})*\\}?|[^;]*)"),
+                                           Maiuscole);
+    // The client's -pPASSWORD on a command line.
+    static const QRegularExpression opzione(QStringLiteral("((?:^|\\s)-p)(?=\\S)(\"[^\"]*\"?|'[^']*'?|\\S+)"));
+    testo.replace(funzione, QStringLiteral("\\1'****'"));
     testo.replace(identificato, QStringLiteral("\\1'****'"));
+    testo.replace(impostata, QStringLiteral("\\1'****'"));
+    testo.replace(chiave, QStringLiteral("\\1****"));
+    testo.replace(opzione, QStringLiteral("\\1****"));
     return testo;
 }

@@ -22,8 +22,10 @@ void scrivi(const QString &dove, const QString &testo);
 // What the log holds of `e`: source, number, SQLSTATE, description, statement.
 QString diagnostica(const std::exception &e);
 
-// `testo` with the value of every password key (PWD=…, PASSWORD=…,
-// IDENTIFIED BY '…') replaced by asterisks.
+// `testo` with every password replaced by asterisks: the values of PWD=… and
+// PASSWORD=… (braced ones too), of IDENTIFIED BY [PASSWORD] '…', IDENTIFIED
+// WITH|VIA … BY|AS|USING '…', SET PASSWORD … = '…', PASSWORD('…'), and a
+// client's -p….
 QString senzaSegreti(QString testo);
 
 } // namespace RegistroErrori

@@ -119,7 +119,7 @@ bool TabellaLavoro::esiste(Connessione &conn) const
 void TabellaLavoro::fuoriTransazione(Connessione &conn, const QString &operazione) const
 {
     if (conn.inTransazione())
-        throw Errore(NumeroErrore::ArgomentoNonValido, operazione,
+        throw Errore(NumeroErrore::OperazioneNonConsentita, operazione,
                      QStringLiteral("La tabella di lavoro %1 non può essere modificata durante una transazione.")
                          .arg(m_nome));
 }

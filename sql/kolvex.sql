@@ -25,22 +25,25 @@ USE #NOMEDATABASE;
 SET NAMES utf8mb4;
 
 -- ---------------------------------------------------------------------------
--- Schema versions reached by this database: one row per migration script.
+-- Schema versions reached by this database: one row per migration script,
+-- with the SHA-256 of the script's text (migrazioni/checksum.sha256).
 -- ---------------------------------------------------------------------------
 CREATE TABLE IF NOT EXISTS versioneschema (
   Versione   INT          NOT NULL,
   Nome       VARCHAR(100) NOT NULL,
+  Impronta   CHAR(64) CHARACTER SET ascii NULL,
   Applicata  DATETIME     NOT NULL DEFAULT CURRENT_TIMESTAMP,
   PRIMARY KEY (Versione)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
-INSERT IGNORE INTO versioneschema (Versione, Nome) VALUES
-  (1, 'schema-iniziale'),
-  (2, 'versioni-schema'),
-  (3, 'registrazione-ldv'),
-  (4, 'registrazione-ldv-parametri'),
-  (5, 'salvataggi'),
-  (6, 'prendi-numeri'),
-  (7, 'ricerca-spedizioni');
+INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
+  (1, 'schema-iniziale', '5e9438413e6359802da439e157d7b4108d7ba287063e10b96e81a2b94bce4e01'),
+  (2, 'versioni-schema', '64fc337d7294603520b705c8ca61b47a621752294d1174075f908da374d92396'),
+  (3, 'registrazione-ldv', '640c8144a1633c92303a114c263dded9fb837c7f14bfdf32a16fa47fee071ecc'),
+  (4, 'registrazione-ldv-parametri', '07217d82ce2473d8320548063d2e4d23ab264dfed61269173d306584ca21c5d2'),
+  (5, 'salvataggi', 'a95dd06fece4c3e37b55cd547b58e2aa0cd9b43c64b479880a8917e3c831e6e5'),
+  (6, 'impronte-script', 'abef42d50a357fa3e4e9e5bee38200de9d5ebe72755015e23803b81d60ccae1f'),
+  (7, 'prendi-numeri', '8482e9ab29c6947beae65b9e80a5fe1ca23114673f2b1f9a0eab87fb099a25dc'),
+  (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.

@@ -299,20 +299,27 @@ void Connessione::iniziaTransazione()
         throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Inizio transazione"),
                      QStringLiteral("Una transazione è già aperta su questa connessione: iniziarne un'altra "
                                     "confermerebbe il lavoro in corso."));
-    esegui(QStringLiteral("START TRANSACTION"));
+    comandoTransazione(QStringLiteral("START TRANSACTION"));
     m_inTransazione = true;
     m_soloAnnullamento = false;
+    m_guardieInterneAperte = 0;
+    ++m_numeroTransazione;
 }
 
 void Connessione::conferma()
 {
+    if (m_guardieInterneAperte > 0) {
+        annulla();
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Conferma transazione"),
+                     QStringLiteral("Una parte del lavoro è ancora in corso: nessuna modifica è stata registrata."));
+    }
     if (m_soloAnnullamento) {
         annulla();
         throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Conferma transazione"),
                      QStringLiteral("Una parte del lavoro non è stata completata: nessuna modifica è stata "
                                     "registrata."));
     }
-    esegui(QStringLiteral("COMMIT"));
+    comandoTransazione(QStringLiteral("COMMIT"));
     m_inTransazione = false;
 }
 
@@ -320,7 +327,12 @@ void Connessione::annulla()
 {
     m_inTransazione = false;
     m_soloAnnullamento = false;
-    esegui(QStringLiteral("ROLLBACK"));
+    comandoTransazione(QStringLiteral("ROLLBACK"));
+}
+
+void Connessione::comandoTransazione(const QString &sql)
+{
+    Istruzione(*this, sql, Istruzione::DellaGuardia{}).esegui();
 }
 
 QString Connessione::database()
@@ -345,6 +357,7 @@ struct Istruzione::Buffer {
 
 void Istruzione::apri()
 {
+    controllaTransazione();
     SQLHSTMT st = SQL_NULL_HSTMT;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_conn.m_dbc, &st)))
         lanciaDiagnostica(SQL_HANDLE_DBC, m_conn.m_dbc, m_sql, QStringLiteral("Preparazione istruzione"));
@@ -372,14 +385,46 @@ void Istruzione::scarta()
     m_buffer.clear();
 }
 
-Istruzione::Istruzione(Connessione &conn, const QString &sql, UnaVolta) : m_conn(conn), m_sql(sql)
+Istruzione::Istruzione(Connessione &conn, const QString &sql, UnaVolta)
+    : m_conn(conn), m_sql(sql), m_tipo(tipoIstruzione(sql))
 {
     apri();
 }
 
-Istruzione::Istruzione(Connessione &conn, const QString &sql) : m_conn(conn), m_sql(sql), m_preparata(true)
+Istruzione::Istruzione(Connessione &conn, const QString &sql)
+    : m_conn(conn), m_sql(sql), m_tipo(tipoIstruzione(sql)), m_preparata(true)
 {
     apri();
+}
+
+Istruzione::Istruzione(Connessione &conn, const QString &sql, DellaGuardia)
+    : m_conn(conn), m_sql(sql), m_tipo(TipoIstruzione::Transazione), m_dellaGuardia(true)
+{
+    apri();
+}
+
+// Refused before it reaches the server: a statement that would end the
+// transaction behind its guard. The open transaction can then only roll back,
+// so that a caller who goes on past the error commits nothing.
+void Istruzione::controllaTransazione()
+{
+    if (m_dellaGuardia || m_tipo == TipoIstruzione::Ordinaria)
+        return;
+    if (m_tipo == TipoIstruzione::Transazione) {
+        if (m_conn.m_inTransazione)
+            m_conn.m_soloAnnullamento = true;
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Esecuzione istruzione"),
+                     QStringLiteral("Le transazioni si aprono e si chiudono solo con la loro guardia: "
+                                    "istruzione non eseguita.\n%1")
+                         .arg(m_sql));
+    }
+    if (m_conn.m_inTransazione) {
+        m_conn.m_soloAnnullamento = true;
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Esecuzione istruzione"),
+                     QStringLiteral("L'istruzione confermerebbe la transazione in corso: non è stata eseguita e "
+                                    "nessuna modifica sarà registrata.\n%1")
+                         .arg(m_sql));
+    }
 }
 
 Istruzione::~Istruzione()
@@ -489,6 +534,7 @@ void Istruzione::lega(const Parametri &parametri)
 
 void Istruzione::avvia(const Parametri &parametri)
 {
+    controllaTransazione();
     if (!m_stmt)
         apri();
     SQLHSTMT st = m_stmt;
@@ -534,13 +580,18 @@ Transazione::Transazione(Connessione &conn) : m_conn(conn), m_esterna(!conn.inTr
 {
     if (m_esterna)
         m_conn.iniziaTransazione();
+    else
+        ++m_conn.m_guardieInterneAperte;
+    m_numeroTransazione = m_conn.m_numeroTransazione;
 }
 
-Transazione::Transazione(Connessione &conn, Partecipa) : m_conn(conn), m_esterna(false)
+Transazione::Transazione(Connessione &conn, Partecipa)
+    : m_conn(conn), m_esterna(false), m_numeroTransazione(conn.m_numeroTransazione)
 {
     if (!m_conn.inTransazione())
         throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Transazione"),
                      QStringLiteral("L'operazione si esegue solo dentro una transazione già aperta."));
+    ++m_conn.m_guardieInterneAperte;
 }
 
 Transazione::~Transazione()
@@ -549,6 +600,7 @@ Transazione::~Transazione()
         return;
     if (!m_esterna) {
         // The outer guard decides; it can no longer commit.
+        chiudiInterna();
         if (m_conn.m_inTransazione)
             m_conn.m_soloAnnullamento = true;
         return;
@@ -564,7 +616,18 @@ Transazione::~Transazione()
 
 void Transazione::conferma()
 {
+    if (m_chiusa)
+        return;
     if (m_esterna)
         m_conn.conferma();
+    else
+        chiudiInterna();
     m_chiusa = true;
+}
+
+// An inner guard of a transaction already ended no longer counts.
+void Transazione::chiudiInterna()
+{
+    if (m_conn.m_inTransazione && m_conn.m_numeroTransazione == m_numeroTransazione)
+        --m_conn.m_guardieInterneAperte;
 }

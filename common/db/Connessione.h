@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Recordset.h"
+#include "db/TipoIstruzione.h"
 #include "db/Valore.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ struct ImpostazioniSessione {
 // One ODBC connection opened from a connection string of the form
 // DRIVER={MariaDB Unicode};SERVER=…;PORT=…;DATABASE=…;UID=…;PWD=…;OPTION=3.
 // Every session runs in strict SQL mode. Values are always bound, never spliced.
+// Transactions are opened and closed by Transazione guards only: a statement
+// that starts or ends one (START TRANSACTION, BEGIN, COMMIT, ROLLBACK, autocommit)
+// is refused on every path, and one that commits implicitly (DDL, LOCK TABLES, …)
+// is refused while a transaction is open, which then can only roll back; both
+// are error 3219 and reach the server not at all.
 // Connecting, each reply and each send wait at most the string's own times
 // (TempiAttesa), else the defaults; a server that does not answer in time gives
 // an error saying so. Outside common/db a connection is opened from the
@@ -50,8 +56,8 @@ public:
     // Starts a transaction; one already open is an error (START TRANSACTION would
     // silently commit it): join it with a Transazione guard instead.
     void iniziaTransazione();
-    // Commits; a transaction an inner guard left unconfirmed is rolled back instead
-    // and reported as an error.
+    // Commits; a transaction an inner guard left unconfirmed, or one with an inner
+    // guard still open, is rolled back instead and reported as an error.
     void conferma();
     void annulla();
     bool inTransazione() const { return m_inTransazione; }
@@ -63,10 +69,18 @@ public:
 private:
     friend class Istruzione;
     friend class Transazione;
+    // START TRANSACTION, COMMIT or ROLLBACK of the guard.
+    void comandoTransazione(const QString &sql);
+
     void *m_dbc = nullptr;
     bool m_inTransazione = false;
-    // An inner guard went out of scope unconfirmed: the transaction cannot commit.
+    // An inner guard went out of scope unconfirmed, or a statement that would have
+    // ended the transaction was refused: the transaction cannot commit.
     bool m_soloAnnullamento = false;
+    // Inner guards of this transaction made and not yet confirmed nor gone.
+    int m_guardieInterneAperte = 0;
+    // Counts the transactions started, so that a guard knows its own.
+    quint64 m_numeroTransazione = 0;
     std::map<QString, std::unique_ptr<Istruzione>> m_preparate;
 };
 
@@ -89,15 +103,22 @@ public:
     Recordset interroga(const Parametri &parametri = {});
 
 private:
+    friend class Connessione;
+    // The connection's own START TRANSACTION, COMMIT and ROLLBACK, run once.
+    struct DellaGuardia {};
+    Istruzione(Connessione &conn, const QString &sql, DellaGuardia);
     struct Buffer;
     void lega(const Parametri &parametri);
     void avvia(const Parametri &parametri);
 
     void apri();
     void scarta();
+    void controllaTransazione();
 
     Connessione &m_conn;
     QString m_sql;
+    TipoIstruzione m_tipo;
+    bool m_dellaGuardia = false;
     void *m_stmt = nullptr;
     bool m_preparata = false;
     std::vector<Buffer> m_buffer;  // the parameters' bound buffers, kept from run to run
@@ -107,7 +128,8 @@ private:
 // Guards nest: a guard made while a transaction is open joins it, and only the
 // outermost one starts and commits. An inner guard left unconfirmed (its work
 // failed) makes the whole transaction fail: the outer conferma() then rolls
-// everything back and throws.
+// everything back and throws; so does an outer conferma() while an inner guard
+// is still open and unconfirmed (error 3219).
 class Transazione
 {
 public:
@@ -122,7 +144,10 @@ public:
     void conferma();
 
 private:
+    void chiudiInterna();
+
     Connessione &m_conn;
     bool m_esterna;
+    quint64 m_numeroTransazione;
     bool m_chiusa = false;
 };

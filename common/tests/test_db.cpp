@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
@@ -235,6 +236,141 @@ TEST_F(Db, SecondoInizioEErrore)
     }
     EXPECT_TRUE(conn->inTransazione());
     EXPECT_EQ(db->connetti()->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+}
+
+// Inside a guard, a statement that starts or ends a transaction, or one that the
+// server commits implicitly (DDL and the like), is error 3219 on every path a
+// statement can take: it never reaches the server, the transaction stays open
+// and can only roll back, so the work before it is never committed.
+TEST_F(Db, IstruzioniCheChiuderebberoLaTransazione)
+{
+    const QString rifiutate[] = {
+        QStringLiteral("START TRANSACTION"),
+        QStringLiteral("begin work"),
+        QStringLiteral("BEGIN"),
+        QStringLiteral("COMMIT"),
+        QStringLiteral("/* fine */ Commit"),
+        QStringLiteral("ROLLBACK"),
+        QStringLiteral("SET autocommit = 1"),
+        QStringLiteral("SET @x = 1, AUTOCOMMIT = 0"),
+        QStringLiteral("XA START 'x'"),
+        QStringLiteral("SELECT 1; COMMIT"),
+        QStringLiteral("CREATE TABLE ddl_prova (id INT) ENGINE=InnoDB"),
+        QStringLiteral("CREATE OR REPLACE TABLE ddl_prova (id INT) ENGINE=InnoDB"),
+        QStringLiteral("/*!40101 CREATE TABLE ddl_prova (id INT) */"),
+        QStringLiteral("ALTER TABLE prova ADD COLUMN ddl_nuova INT"),
+        QStringLiteral("DROP TABLE IF EXISTS ddl_prova"),
+        QStringLiteral("TRUNCATE TABLE prova"),
+        QStringLiteral("RENAME TABLE prova TO ddl_prova"),
+        QStringLiteral("CREATE INDEX ddl_indice ON prova (intero)"),
+        QStringLiteral("LOCK TABLES prova WRITE"),
+        QStringLiteral("UNLOCK TABLES"),
+        QStringLiteral("ANALYZE TABLE prova"),
+        QStringLiteral("-- commento\nDROP VIEW IF EXISTS ddl_vista"),
+    };
+    using Invio = std::function<void(Connessione &, const QString &)>;
+    const std::pair<const char *, Invio> percorsi[] = {
+        {"esegui", [](Connessione &c, const QString &sql) { c.esegui(sql); }},
+        {"interroga", [](Connessione &c, const QString &sql) { c.interroga(sql); }},
+        {"scalare", [](Connessione &c, const QString &sql) { c.scalare(sql); }},
+        {"preparata", [](Connessione &c, const QString &sql) { c.preparata(sql).esegui(); }},
+    };
+    auto altra = db->connetti();
+    auto colonne = [&] {
+        return altra->scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS "
+                                             "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'prova'")).intero();
+    };
+    const qint64 colonneIniziali = colonne();
+    int id = 0;
+    for (const QString &sql : rifiutate) {
+        for (const auto &[nome, invia] : percorsi) {
+            SCOPED_TRACE(sql.toStdString() + " / " + nome);
+            {
+                Transazione t(*conn);
+                conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (?)"), {++id});
+                EXPECT_EQ(numeroErrore([&] { invia(*conn, sql); }), NumeroErrore::OperazioneNonConsentita);
+                EXPECT_TRUE(conn->inTransazione());
+                EXPECT_EQ(conn->scalare(QStringLiteral("SELECT @@in_transaction")).intero(), 1);
+                EXPECT_EQ(altra->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+                EXPECT_EQ(numeroErrore([&] { t.conferma(); }), NumeroErrore::OperazioneNonConsentita);
+            }
+            EXPECT_FALSE(conn->inTransazione());
+            EXPECT_EQ(altra->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 0);
+        }
+    }
+    EXPECT_EQ(colonne(), colonneIniziali);
+    EXPECT_EQ(altra->scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                            "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME LIKE 'ddl%'")).intero(),
+              0);
+
+    // Outside a guard DDL runs, but a transaction is still opened and closed by
+    // guards only.
+    conn->esegui(QStringLiteral("CREATE TABLE ddl_prova (id INT) ENGINE=InnoDB"));
+    conn->esegui(QStringLiteral("DROP TABLE ddl_prova"));
+    for (const char *sql : {"START TRANSACTION", "BEGIN", "COMMIT", "SET autocommit = 0"}) {
+        EXPECT_EQ(numeroErrore([&] { conn->esegui(QString::fromLatin1(sql)); }), NumeroErrore::OperazioneNonConsentita)
+            << sql;
+        EXPECT_EQ(conn->scalare(QStringLiteral("SELECT @@in_transaction + @@autocommit * 10")).intero(), 10) << sql;
+    }
+}
+
+// What only looks like those statements, and what keeps the transaction open
+// (temporary tables, savepoints), runs inside a guard and is committed with it.
+TEST_F(Db, IstruzioniCheLascianoApertaLaTransazione)
+{
+    Transazione t(*conn);
+    const QString ammesse[] = {
+        QStringLiteral("INSERT INTO prova (id, testo) VALUES (1, 'COMMIT; DROP TABLE prova')"),
+        QStringLiteral("INSERT INTO prova (id, testo) VALUES (2, \"it's; ROLLBACK\")"),
+        QStringLiteral("INSERT INTO prova (id, testo) VALUES (3, 'a\\'; COMMIT')"),
+        QStringLiteral("SELECT `commit` FROM (SELECT 1 AS `commit`) x"),
+        QStringLiteral("SAVEPOINT prima"),
+        QStringLiteral("INSERT INTO prova (id) VALUES (4) -- COMMIT"),
+        QStringLiteral("ROLLBACK TO SAVEPOINT prima"),
+        QStringLiteral("CREATE TEMPORARY TABLE appunti (id INT)"),
+        QStringLiteral("CREATE OR REPLACE TEMPORARY TABLE appunti (id INT)"),
+        QStringLiteral("DROP TEMPORARY TABLE appunti"),
+        QStringLiteral("SET @begin = 1 /* COMMIT */"),
+        QStringLiteral("UPDATE prova SET corto = 'drop' WHERE id = 1"),
+    };
+    for (const QString &sql : ammesse)
+        EXPECT_NO_THROW(conn->esegui(sql)) << sql.toStdString();
+    t.conferma();
+    EXPECT_EQ(db->connetti()->scalare(QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM prova")).testo(),
+              QStringLiteral("1,2,3"));
+}
+
+// An outer guard confirmed while an inner one is still open and unconfirmed is
+// error 3219 and commits nothing, neither the outer's work nor the inner's.
+TEST_F(Db, ConfermaEsternaConGuardiaInternaAperta)
+{
+    auto contate = [&] { return db->connetti()->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(); };
+    {
+        Transazione esterna(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (1)"));
+        Transazione interna(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (2)"));
+        EXPECT_EQ(numeroErrore([&] { esterna.conferma(); }), NumeroErrore::OperazioneNonConsentita);
+        EXPECT_FALSE(conn->inTransazione());
+        EXPECT_EQ(contate(), 0);
+    }
+    {
+        Transazione esterna(*conn);
+        Transazione interna(*conn, Transazione::Partecipa{});
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (3)"));
+        EXPECT_EQ(numeroErrore([&] { esterna.conferma(); }), NumeroErrore::OperazioneNonConsentita);
+    }
+    EXPECT_EQ(contate(), 0);
+
+    // An inner guard confirmed before the outer one, still in scope, is done.
+    {
+        Transazione esterna(*conn);
+        Transazione interna(*conn);
+        conn->esegui(QStringLiteral("INSERT INTO prova (id) VALUES (4)"));
+        interna.conferma();
+        esterna.conferma();
+    }
+    EXPECT_EQ(contate(), 1);
 }
 
 // A guard that only joins never starts a transaction of its own, and fails the

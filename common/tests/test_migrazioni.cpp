@@ -1,10 +1,12 @@
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 #include "MigrazioniSchema.h"
+#include "SchemaDatabase.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -17,56 +19,9 @@ QString cartellaMigrazioni()
     return DatabaseDiProva::percorsoSorgenti(QStringLiteral("sql/migrazioni"));
 }
 
-QStringList righe(Connessione &conn, const QString &sql, const Parametri &parametri = {})
-{
-    QStringList risultato;
-    const Recordset r = conn.interroga(sql, parametri);
-    for (const auto &riga : r.righe()) {
-        QStringList campi;
-        for (const Valore &v : riga)
-            campi << (v.nullo() ? QStringLiteral("NULL") : v.testo());
-        risultato << campi.join(u'|');
-    }
-    return risultato;
-}
-
-// What the schema of a database is made of, one line per table, column, key
-// part, foreign key, view, routine, routine parameter and trigger, with the database's own name
-// taken out of the view definitions.
-QStringList schema(Connessione &conn, const QString &db)
-{
-    const Parametri p{db};
-    QStringList s;
-    s << righe(conn, QStringLiteral("SELECT 'tabella', TABLE_NAME, TABLE_TYPE, ENGINE, TABLE_COLLATION, TABLE_COMMENT "
-                                    "FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME"), p);
-    s << righe(conn, QStringLiteral("SELECT 'colonna', TABLE_NAME, ORDINAL_POSITION, COLUMN_NAME, COLUMN_TYPE, "
-                                    "IS_NULLABLE, COLUMN_DEFAULT, EXTRA, COLLATION_NAME, COLUMN_COMMENT "
-                                    "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = ? "
-                                    "ORDER BY TABLE_NAME, ORDINAL_POSITION"), p);
-    s << righe(conn, QStringLiteral("SELECT 'chiave', TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX, COLUMN_NAME, NON_UNIQUE, "
-                                    "SUB_PART, INDEX_TYPE FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = ? "
-                                    "ORDER BY TABLE_NAME, INDEX_NAME, SEQ_IN_INDEX"), p);
-    s << righe(conn, QStringLiteral("SELECT 'esterna', TABLE_NAME, CONSTRAINT_NAME, COLUMN_NAME, REFERENCED_TABLE_NAME, "
-                                    "REFERENCED_COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
-                                    "WHERE TABLE_SCHEMA = ? AND REFERENCED_TABLE_NAME IS NOT NULL "
-                                    "ORDER BY TABLE_NAME, CONSTRAINT_NAME, ORDINAL_POSITION"), p);
-    s << righe(conn, QStringLiteral("SELECT 'vista', TABLE_NAME, REPLACE(VIEW_DEFINITION, CONCAT('`', ?, '`.'), ''), "
-                                    "CHECK_OPTION, SECURITY_TYPE FROM information_schema.VIEWS "
-                                    "WHERE TABLE_SCHEMA = ? ORDER BY TABLE_NAME"), {db, db});
-    s << righe(conn, QStringLiteral("SELECT 'routine', ROUTINE_NAME, ROUTINE_TYPE, ROUTINE_DEFINITION "
-                                    "FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = ? ORDER BY ROUTINE_NAME"), p);
-    s << righe(conn, QStringLiteral("SELECT 'parametro', SPECIFIC_NAME, ORDINAL_POSITION, PARAMETER_MODE, "
-                                    "PARAMETER_NAME, DTD_IDENTIFIER, CHARACTER_SET_NAME FROM information_schema.PARAMETERS "
-                                    "WHERE SPECIFIC_SCHEMA = ? ORDER BY SPECIFIC_NAME, ORDINAL_POSITION"), p);
-    s << righe(conn, QStringLiteral("SELECT 'trigger', TRIGGER_NAME, EVENT_MANIPULATION, EVENT_OBJECT_TABLE, "
-                                    "ACTION_TIMING, ACTION_STATEMENT FROM information_schema.TRIGGERS "
-                                    "WHERE TRIGGER_SCHEMA = ? ORDER BY TRIGGER_NAME"), p);
-    return s;
-}
-
 QStringList tabelle(Connessione &conn, const QString &db)
 {
-    return righe(conn, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
+    return righeDi(conn, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES "
                                       "WHERE TABLE_SCHEMA = ? AND TABLE_TYPE = 'BASE TABLE' ORDER BY TABLE_NAME"), {db});
 }
 
@@ -76,7 +31,7 @@ std::map<QString, QStringList> contenuto(Connessione &conn, const QString &db,
 {
     std::map<QString, QStringList> c;
     for (const auto &[tabella, elenco] : colonne) {
-        QStringList r = righe(conn, QStringLiteral("SELECT %1 FROM `%2`.`%3`").arg(elenco, db, tabella));
+        QStringList r = righeDi(conn, QStringLiteral("SELECT %1 FROM `%2`.`%3`").arg(elenco, db, tabella));
         r.sort();
         c[tabella] = r;
     }
@@ -87,7 +42,7 @@ std::map<QString, QString> colonne(Connessione &conn, const QString &db)
 {
     std::map<QString, QString> c;
     for (const QString &t : tabelle(conn, db))
-        c[t] = righe(conn, QStringLiteral("SELECT CONCAT('`', COLUMN_NAME, '`') FROM information_schema.COLUMNS "
+        c[t] = righeDi(conn, QStringLiteral("SELECT CONCAT('`', COLUMN_NAME, '`') FROM information_schema.COLUMNS "
                                           "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
                      {db, t})
                    .join(u',');
@@ -113,27 +68,22 @@ TEST(Migrazioni, DatabaseVecchioComeNuovoConLeSueRighe)
     const auto prima = contenuto(*conn, vecchio.nome(), colonneIniziali);
     EXPECT_EQ(MigrazioniSchema::versione(serverDiProva(), vecchio.nome()), 1);
 
-    QProcess programma;
-    programma.start(QDir(QStringLiteral(KOLVEX_PROGRAMMI_COMUNE)).filePath(QStringLiteral("aggiorna-schema")),
-                    {cartellaMigrazioni(), vecchio.nome()});
-    ASSERT_TRUE(programma.waitForStarted());
-    programma.write(vecchio.stringaConnessione().toUtf8() + '\n');
-    programma.closeWriteChannel();
-    ASSERT_TRUE(programma.waitForFinished(120000));
-    ASSERT_EQ(programma.exitCode(), 0) << programma.readAllStandardError().constData();
+    const auto [esito, errori] = aggiornaSchema(cartellaMigrazioni(), vecchio);
+    ASSERT_EQ(esito, 0) << errori.toStdString();
 
     const int ultima = int(MigrazioniSchema::elenco(cartellaMigrazioni()).size());
     EXPECT_EQ(MigrazioniSchema::versione(serverDiProva(), vecchio.nome()), ultima);
     EXPECT_EQ(MigrazioniSchema::versione(serverDiProva(), nuovo.nome()), ultima);
     // One text, so that a difference shows as the lines that differ.
-    EXPECT_EQ(schema(*conn, vecchio.nome()).join(u'\n').toStdString(),
-              schema(*conn, nuovo.nome()).join(u'\n').toStdString());
+    EXPECT_EQ(schemaDi(*conn, vecchio.nome()).join(u'\n').toStdString(),
+              schemaDi(*conn, nuovo.nome()).join(u'\n').toStdString());
     EXPECT_EQ(contenuto(*conn, vecchio.nome(), colonneIniziali), prima);
 
     // The fixed rows of a new company are there too (the fill left them as
-    // they were); the versions carry the time they were applied.
+    // they were); the versions carry the time they were applied, and the
+    // checksums of the scripts the same as a new company's.
     std::map<QString, QString> colonneNuove = colonne(*conn, nuovo.nome());
-    colonneNuove[QStringLiteral("versioneschema")] = QStringLiteral("Versione, Nome");
+    colonneNuove[QStringLiteral("versioneschema")] = QStringLiteral("Versione, Nome, Impronta");
     const auto fisse = contenuto(*conn, nuovo.nome(), colonneNuove);
     const auto aggiornate = contenuto(*conn, vecchio.nome(), colonneNuove);
     for (const auto &[tabella, righeFisse] : fisse)
@@ -160,7 +110,7 @@ TEST(Migrazioni, DatabaseNonAggiornabile)
     conn->esegui(QStringLiteral("DROP TABLE versioneschema"));
     conn->esegui(QStringLiteral("DROP TABLE ekolvexfzn_tabge00f"));
     EXPECT_THROW(MigrazioniSchema::aggiorna(serverDiProva(), db.nome(), cartellaMigrazioni()), Errore);
-    EXPECT_EQ(righe(*conn, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
+    EXPECT_EQ(righeDi(*conn, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ? "
                                           "AND TABLE_NAME = 'versioneschema'"), {db.nome()}),
               QStringList());
 }
@@ -201,6 +151,95 @@ TEST(Migrazioni, ElencoDegliScript)
         }
         EXPECT_EQ(versioni, caso.versioni);
     }
+}
+
+// Every script of the folder, the newest too, is the one its line of
+// checksum.sha256 names, and every line names a script: a landed script is
+// never changed, and each new one comes with its line.
+TEST(Migrazioni, ImpronteDegliScript)
+{
+    QFile elencoImpronte(QDir(cartellaMigrazioni()).filePath(QStringLiteral("checksum.sha256")));
+    ASSERT_TRUE(elencoImpronte.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::map<QString, QString> perFile;
+    static const QRegularExpression riga(QStringLiteral("^([0-9a-f]{64})  (\\S+)$"));
+    for (const QString &r : QString::fromUtf8(elencoImpronte.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const auto m = riga.match(r);
+        ASSERT_TRUE(m.hasMatch()) << "riga non valida: " << r.toStdString();
+        EXPECT_TRUE(perFile.emplace(m.captured(2), m.captured(1)).second) << r.toStdString();
+    }
+    const auto migrazioni = MigrazioniSchema::elenco(cartellaMigrazioni());
+    for (const auto &m : migrazioni) {
+        const QString file = QFileInfo(m.percorso).fileName();
+        ASSERT_TRUE(perFile.count(file)) << file.toStdString() << " non ha la sua riga in checksum.sha256";
+        EXPECT_EQ(m.impronta, perFile.at(file)) << file.toStdString() << " è cambiato dopo essere stato applicato";
+    }
+    EXPECT_EQ(perFile.size(), size_t(migrazioni.size()));
+}
+
+// A company whose recorded checksum of a script differs from the script on disk
+// (one byte changed, in an old script or in the newest) is refused by the tool
+// with the script's name, and nothing is applied to it: not even a new script
+// that would have run. With the scripts as they were, the upgrade goes on.
+TEST(Migrazioni, ScriptCambiatoRifiutato)
+{
+    DatabaseDiProva db;
+    auto conn = db.connetti();
+    QTemporaryDir copia;
+    const auto migrazioni = MigrazioniSchema::elenco(cartellaMigrazioni());
+    for (const auto &m : migrazioni)
+        ASSERT_TRUE(QFile::copy(m.percorso, copia.filePath(QFileInfo(m.percorso).fileName())));
+    const QString nuovo = QStringLiteral("%1-prova-nuova.sql").arg(migrazioni.size() + 1, 4, 10, QLatin1Char('0'));
+    {
+        QFile f(copia.filePath(nuovo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CREATE TABLE IF NOT EXISTS prova_nuova (id INT) ENGINE=InnoDB;\n");
+    }
+    auto cambiaUnByte = [&](const QString &file) {
+        QFile f(copia.filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray testo = f.readAll();
+        testo[testo.size() / 2] = char(testo[testo.size() / 2] ^ 0x20);
+        f.seek(0);
+        f.write(testo);
+        return testo;
+    };
+    auto ripristina = [&](const QString &file, QByteArray testo) {
+        testo[testo.size() / 2] = char(testo[testo.size() / 2] ^ 0x20);
+        QFile f(copia.filePath(file));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+    };
+    auto tabellaNuova = [&] {
+        return conn->scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                            "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = 'prova_nuova'")).intero();
+    };
+
+    QStringList cambiati{QFileInfo(migrazioni.first().percorso).fileName(),
+                         QFileInfo(migrazioni[2].percorso).fileName(),
+                         QFileInfo(migrazioni.last().percorso).fileName()};
+    for (const QString &file : cambiati) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray cambiato = cambiaUnByte(file);
+        const auto [esito, errori] = aggiornaSchema(copia.path(), db);
+        EXPECT_EQ(esito, 1);
+        EXPECT_TRUE(errori.contains(file)) << errori.toStdString();
+        EXPECT_TRUE(errori.contains(QStringLiteral("Nessun aggiornamento eseguito"))) << errori.toStdString();
+        EXPECT_EQ(tabellaNuova(), 0);
+        EXPECT_EQ(MigrazioniSchema::versione(serverDiProva(), db.nome()), migrazioni.size());
+        ripristina(file, cambiato);
+    }
+
+    // As they were: the new script is applied and recorded with its checksum,
+    // and from then on it is held to it as well.
+    const auto [esito, errori] = aggiornaSchema(copia.path(), db);
+    ASSERT_EQ(esito, 0) << errori.toStdString();
+    EXPECT_EQ(tabellaNuova(), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT Impronta FROM versioneschema WHERE Versione = ?"),
+                            {qint64(migrazioni.size() + 1)})
+                  .testo(),
+              MigrazioniSchema::elenco(copia.path()).last().impronta);
+    cambiaUnByte(nuovo);
+    EXPECT_THROW(MigrazioniSchema::aggiorna(serverDiProva(), db.nome(), copia.path()), Errore);
 }
 
 } // namespace

@@ -116,6 +116,26 @@ TEST_F(RegistroErroriTest, LePasswordSonoMascherate)
         {QStringLiteral("ALTER USER u IDENTIFIED WITH mysql_native_password BY \"x y\""),
          QStringLiteral("ALTER USER u IDENTIFIED WITH mysql_native_password BY '****'")},
         {QStringLiteral("SELECT PASSWORDS FROM t WHERE a = ?"), QStringLiteral("SELECT PASSWORDS FROM t WHERE a = ?")},
+        // Braced values: "}}" is a '}' of the value.
+        {QStringLiteral("DRIVER={MariaDB Unicode};PWD={a}}b};OPTION=3"),
+         QStringLiteral("DRIVER={MariaDB Unicode};PWD=****;OPTION=3")},
+        {QStringLiteral("UID=u;pwd={x;}}}}y};DATABASE=d"), QStringLiteral("UID=u;pwd=****;DATABASE=d")},
+        {QStringLiteral("CREATE USER u IDENTIFIED BY PASSWORD '*94BDCEBE19083CE2A1F959FD02F964C7AF4CFC29'"),
+         QStringLiteral("CREATE USER u IDENTIFIED BY PASSWORD '****'")},
+        {QStringLiteral("ALTER USER u IDENTIFIED VIA mysql_native_password USING PASSWORD('s3gr3t0')"),
+         QStringLiteral("ALTER USER u IDENTIFIED VIA mysql_native_password USING PASSWORD('****')")},
+        {QStringLiteral("ALTER USER u IDENTIFIED VIA ed25519 USING 'hash''s'"),
+         QStringLiteral("ALTER USER u IDENTIFIED VIA ed25519 USING '****'")},
+        {QStringLiteral("SET PASSWORD FOR 'kolvex'@'127.0.0.1' = PASSWORD('s3gr3t0') -- fine"),
+         QStringLiteral("SET PASSWORD FOR 'kolvex'@'127.0.0.1' = PASSWORD('****') -- fine")},
+        {QStringLiteral("set password for u = old_password(\"a b\")"),
+         QStringLiteral("set password for u = old_password('****')")},
+        {QStringLiteral("SET PASSWORD FOR u = '*94BDCEBE19083CE2A1F959FD02F964C7AF4CFC29'"),
+         QStringLiteral("SET PASSWORD FOR u = '****'")},
+        {QStringLiteral("mariadb -ukolvex -ps3gr3t0 -h 127.0.0.1"), QStringLiteral("mariadb -ukolvex -p**** -h 127.0.0.1")},
+        {QStringLiteral("-p's3 gr3t0' kolvex01"), QStringLiteral("-p**** kolvex01")},
+        {QStringLiteral("mariadb -u kolvex -p -h db --port=3306"),
+         QStringLiteral("mariadb -u kolvex -p -h db --port=3306")},
     };
     for (const auto &c : casi)
         EXPECT_EQ(RegistroErrori::senzaSegreti(c.testo), c.atteso) << c.testo.toStdString();

@@ -166,11 +166,10 @@ TEST(BollVariazione, ValoreErratoNonScriveNulla)
 TEST(BollVariazione, UnaSolaTransazione)
 {
     NotaSalvata nota;
-    // The work table refuses every change (a column too narrow would be widened to
-    // the model's before the change): its update, the last step, fails.
-    nota.ditta.conn->esegui(QStringLiteral("CREATE TRIGGER guasto BEFORE UPDATE ON %1 FOR EACH ROW "
-                                           "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'guasto'")
-                                .arg(nota.tabella));
+    // The work table refuses the changed pallets (a column too narrow would be
+    // widened to the model's before the change; the application account may not
+    // make triggers): its update, the last step, fails.
+    nota.ditta.conn->esegui(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT guasto CHECK (LEPALL <> 5)").arg(nota.tabella));
     NuovaLdv s = nota.schermo;
     s.pallett = QStringLiteral("5");
     s.destinatario = QStringLiteral("NOME PIU' LUNGO");

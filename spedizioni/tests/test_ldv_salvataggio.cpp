@@ -478,17 +478,16 @@ TEST_F(SalvataggioLdvDb, GuastoTabellaDiLavoro)
 {
     impostaContatori(9, 90, 4);
     // A work table missing the note's columns is brought up to date before the
-    // save: the failure comes from a trigger refusing every row.
-    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV (LEFILI VARCHAR(2))"));
-    conn->esegui(QStringLiteral("CREATE TRIGGER guasto BEFORE INSERT ON PCPROVALDV FOR EACH ROW "
-                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'guasto'"));
+    // save: the failure comes from a constraint refusing every row with a branch
+    // (the application account may not make triggers).
+    conn->esegui(QStringLiteral("CREATE TABLE PCPROVALDV (LEFILI VARCHAR(2), CONSTRAINT guasto CHECK (LEFILI IS NULL))"));
     NuovaLdv n = notaFranco();
     n.porto = 2;
     try {
         salva(n);
         FAIL() << "registrata";
     } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), 1644);
+        EXPECT_EQ(e.numero(), 4025);
     }
     EXPECT_EQ(quanteNote(), 0);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(), 0);

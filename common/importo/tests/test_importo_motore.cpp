@@ -614,17 +614,17 @@ TEST_F(ImportoDb, ErroreDelServerNelRegistro)
     m.setImpSpediz(QStringLiteral("0"));
     m.setColli(QStringLiteral("1"));
     m.GeneraImporto(cImportoFattura::Dati);
-    conn->esegui(QStringLiteral("CREATE TRIGGER rifiuta_riga BEFORE INSERT ON %1 FOR EACH ROW "
-                                "SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 1644, MESSAGE_TEXT = 'riga rifiutata'")
-                     .arg(TabellaFat));
+    // A constraint no row meets (the application account may not make triggers).
+    conn->esegui(QStringLiteral("DELETE FROM %1").arg(TabellaFat));
+    conn->esegui(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT riga_rifiutata CHECK (FALSE)").arg(TabellaFat));
     inizio = QFileInfo(registro).size();
     EXPECT_EQ(erroreDi([&] { m.GeneraImporto(cImportoFattura::Dati); }, &descrizione), cImportoFattura::ErroreInterno);
-    conn->esegui(QStringLiteral("DROP TRIGGER rifiuta_riga"));
-    EXPECT_TRUE(descrizione.contains(QLatin1String("riga rifiutata"))) << descrizione.toStdString();
+    conn->esegui(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT riga_rifiutata").arg(TabellaFat));
+    EXPECT_TRUE(descrizione.contains(QLatin1String("riga_rifiutata"))) << descrizione.toStdString();
     righe = nuoveRighe(inizio);
     ASSERT_EQ(righe.size(), 1);
-    EXPECT_TRUE(righe[0].contains(QLatin1String("1644")) && righe[0].contains(QLatin1String("[45000]"))
-                && righe[0].contains(QLatin1String("riga rifiutata")))
+    EXPECT_TRUE(righe[0].contains(QLatin1String("4025")) && righe[0].contains(QLatin1String("[23000]"))
+                && righe[0].contains(QLatin1String("riga_rifiutata")))
         << righe[0].toStdString();
     EXPECT_TRUE(senzaSegreti(righe[0])) << righe[0].toStdString();
 }

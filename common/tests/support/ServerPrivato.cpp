@@ -70,7 +70,17 @@ void ServerPrivato::sql(const QByteArray &istruzioni)
 
 void ServerPrivato::riavvia()
 {
+    arresta();
+    riparti();
+}
+
+void ServerPrivato::arresta()
+{
     dbServer({QStringLiteral("stop"), cartella()});
+}
+
+void ServerPrivato::riparti()
+{
     avvia({QString::number(m_porta)});
 }
 
@@ -101,7 +111,6 @@ void ServerPrivato::ferma()
     throw std::runtime_error("il server non si è fermato");
 }
 
-// The state letter of /proc/PID/stat, 0 when there is no such process.
 char ServerPrivato::stato(pid_t pid)
 {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));

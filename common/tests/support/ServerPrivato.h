@@ -39,14 +39,20 @@ public:
     // already on its way could otherwise still arrive.
     void ferma();
     void riprendi();
+    // `db-server stop` and `db-server start` on the same port, one at a time.
+    void arresta();
+    void riparti();
+
+    // The PID file of scripts/db-server, and the process it names.
+    QString filePid() const;
+    pid_t processo() const;
+    // The state letter of /proc/PID/stat, 0 when there is no such process.
+    static char stato(pid_t pid);
 
 private:
     QString cartella() const;
-    QString filePid() const;
     void avvia(const QStringList &porta = {});
     void dbServer(const QStringList &argomenti, const QByteArray &ingresso = {});
-    pid_t processo() const;
-    static char stato(pid_t pid);
 
     QTemporaryDir m_cartella{QStringLiteral("/tmp/kvs.XXXXXX")};
     QString m_password;
