@@ -45,8 +45,9 @@ function(_kolvex_collegamenti bersaglio uscita)
   set(${uscita} ${risultato} PARENT_SCOPE)
 endfunction()
 
-function(_kolvex_verifica_dominio bersaglio)
-  # Breadth-first over the link graph; catena_<id> keeps how each item was reached.
+# How `bersaglio` reaches, through its links, an item matching `modello`:
+# "bersaglio -> ... -> item" (breadth-first, so the shortest way), or empty.
+function(_kolvex_raggiunge bersaglio modello uscita)
   set(da_vedere ${bersaglio})
   set(visti)
   string(MAKE_C_IDENTIFIER "${bersaglio}" id)
@@ -69,10 +70,9 @@ function(_kolvex_verifica_dominio bersaglio)
       _kolvex_collegamenti(${corrente} collegati)
     endif()
     foreach(c IN LISTS collegati)
-      if(c MATCHES "${KOLVEX_MODULI_GRAFICI}")
-        message(FATAL_ERROR
-          "Domain target ${bersaglio} links ${c} (${catena_${id_corrente}} -> ${c}): "
-          "a domain target links no Qt Gui, Widgets or PrintSupport.")
+      if(c MATCHES "${modello}")
+        set(${uscita} "${catena_${id_corrente}} -> ${c}" PARENT_SCOPE)
+        return()
       endif()
       string(MAKE_C_IDENTIFIER "${c}" id_c)
       if(NOT DEFINED catena_${id_c})
@@ -81,4 +81,15 @@ function(_kolvex_verifica_dominio bersaglio)
       list(APPEND da_vedere ${c})
     endforeach()
   endwhile()
+  set(${uscita} "" PARENT_SCOPE)
+endfunction()
+
+function(_kolvex_verifica_dominio bersaglio)
+  _kolvex_raggiunge(${bersaglio} "${KOLVEX_MODULI_GRAFICI}" catena)
+  if(catena)
+    string(REGEX REPLACE ".* -> " "" modulo "${catena}")
+    message(FATAL_ERROR
+      "Domain target ${bersaglio} links ${modulo} (${catena}): "
+      "a domain target links no Qt Gui, Widgets or PrintSupport.")
+  endif()
 endfunction()

@@ -40,6 +40,7 @@ enum Numero : long {
     ErroreAccessoFile = 75,
     UsoNonValidoDiNull = 94,
     ComponenteNonDisponibile = 429,    // no class registered under an identifier
+    MetodoNonSupportato = 438,         // a class without the interface of the member called
     ImmagineNonValida = 481,
     ErroreStampante = 482,
     DatoMancante = 513,                // an empty required value, a record not found

@@ -35,11 +35,19 @@ bool CatturaStampe::Lavoro::interoNelRiquadro(const QString &testo, const QRectF
 
 bool CatturaStampe::Lavoro::interoDoveDisegnato(const Pagine::Testo &t) const
 {
+    const Pagine::Pagina *pagina = nullptr;
+    for (const Pagine::Pagina &p : documento.pagine)
+        for (const Pagine::Elemento &e : p.elementi)
+            if (std::get_if<Pagine::Testo>(&e) == &t)
+                pagina = &p;
+    if (!pagina)
+        return false;
     // Laid out as on the PDF writer of ServizioStampa::salvaPdf.
     QTemporaryDir cartella;
     QPdfWriter dispositivo(cartella.filePath(QStringLiteral("misure.pdf")));
     dispositivo.setResolution(600);
-    return interoNelRiquadro(t.testo, Pagine::disponi(t, &dispositivo, dispositivo.logicalDpiX() / 25.4).area);
+    return interoNelRiquadro(t.testo,
+                             Pagine::disponi(t, *pagina, &dispositivo, dispositivo.logicalDpiX() / 25.4).area);
 }
 
 CatturaStampe::CatturaStampe() : m_precedente(ServizioStampa::installa(this))

@@ -21,8 +21,8 @@ public:
         // Whether every word of `testo` is printed whole inside `area` (mm
         // from the sheet's top-left corner) on one page of the PDF.
         bool interoNelRiquadro(const QString &testo, const QRectF &area) const;
-        // The same for text `t` of the document, inside the area it is drawn
-        // in: its own, or taller when it runs below it.
+        // The same for text `t`, an element of the job's document, inside the
+        // area it is drawn in: its own, or a taller one when it runs over it.
         bool interoDoveDisegnato(const Pagine::Testo &t) const;
     };
 

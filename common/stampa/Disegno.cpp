@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 namespace Pagine {
 
@@ -81,26 +82,85 @@ QPen penna(double spessoreMm, double k)
     return p;
 }
 
+// Whether the segment from `a` to `b` passes through the inside of `r`.
+bool attraversa(const QRectF &r, QPointF a, QPointF b)
+{
+    return qMin(a.x(), b.x()) < r.right() && qMax(a.x(), b.x()) > r.left() && qMin(a.y(), b.y()) < r.bottom()
+           && qMax(a.y(), b.y()) > r.top();
+}
+
+// The height `righe` lines take in font `f`, in device units.
+double altezzaRighe(const QFont &f, qsizetype righe, const QPaintDevice *dispositivo)
+{
+    const QFontMetricsF m(f, dispositivo);
+    return m.lineSpacing() * double(righe - 1) + m.height();
+}
+
+// The band of its area that the letters of text `t` cover, in mm (empty when none).
+QRectF inchiostro(const Testo &t, const QPaintDevice *dispositivo, double unitaPerMm)
+{
+    const Disposizione d = disponi(t, dispositivo, unitaPerMm);
+    const QFontMetricsF m(d.carattere, dispositivo);
+    QRectF coperta;
+    for (qsizetype i = 0; i < d.righe.size(); ++i) {
+        const QRectF lettere = m.tightBoundingRect(d.righe[i]);
+        if (lettere.isEmpty())
+            continue;
+        const double base = (d.area.top() + double(i) * d.passo) * unitaPerMm + m.ascent();
+        coperta |= QRectF(d.area.left(), (base + lettere.top()) / unitaPerMm, d.area.width(),
+                          lettere.height() / unitaPerMm);
+    }
+    return coperta;
+}
+
+// Whether `r` is free for text `t` of `pagina`: no line or box edge crosses it,
+// no letters of another text, no picture or barcode lie in it.
+bool libera(const QRectF &r, const Testo &t, const Pagina &pagina, const QPaintDevice *dispositivo, double unitaPerMm)
+{
+    for (const Elemento &e : pagina.elementi) {
+        const bool occupata = std::visit(
+            [&](const auto &x) {
+                using T = std::decay_t<decltype(x)>;
+                if constexpr (std::is_same_v<T, Testo>)
+                    return &x != &t && !x.testo.isEmpty() && inchiostro(x, dispositivo, unitaPerMm).intersects(r);
+                else if constexpr (std::is_same_v<T, Linea>)
+                    return attraversa(r, x.da, x.a);
+                else if constexpr (std::is_same_v<T, Riquadro>)
+                    return attraversa(r, x.area.topLeft(), x.area.topRight())
+                           || attraversa(r, x.area.bottomLeft(), x.area.bottomRight())
+                           || attraversa(r, x.area.topLeft(), x.area.bottomLeft())
+                           || attraversa(r, x.area.topRight(), x.area.bottomRight());
+                else
+                    return x.area.intersects(r);
+            },
+            e);
+        if (occupata)
+            return false;
+    }
+    return true;
+}
+
 struct Pittore {
     QPainter &p;
+    const Pagina &pagina;
     double k;
 
     void operator()(const Testo &t) const
     {
         if (t.testo.isEmpty())
             return;
-        const QRectF area = inUnita(t.area, k);
-        const Disposizione d = disponi(t, p.device(), k);
+        const Disposizione d = disponi(t, pagina, p.device(), k);
+        const QRectF area = inUnita(d.area, k);
         const QFontMetricsF m(d.carattere, p.device());
         p.save();
         p.setFont(d.carattere);
         p.setPen(Qt::black);
-        p.setClipRect(inUnita(d.area, k));
+        p.setClipRect(area);
         const int flags = int(allineamento(t.allineamento)) | Qt::AlignTop | Qt::TextSingleLine;
         double y = area.top();
         for (const QString &riga : d.righe) {
             p.drawText(QRectF(area.left(), y, area.width(), m.height()), flags, riga);
-            y += m.lineSpacing();
+            y += d.passo * k;
         }
         p.restore();
     }
@@ -162,12 +222,18 @@ Disposizione disponi(const Testo &t, const QPaintDevice *dispositivo, double uni
     QFont f = font(t.carattere);
     // The lines in font `c`, and the area they are drawn in.
     const auto disposizione = [&](const QFont &c, QStringList righe) {
+        const QFontMetricsF m(c, dispositivo);
         QRectF area = t.area;
-        if (!t.aCapo && !righe.isEmpty()) {
-            const QFontMetricsF m(c, dispositivo);
-            area.setHeight(qMax(area.height(), (m.lineSpacing() * double(righe.size() - 1) + m.height()) / unitaPerMm));
+        double passo = m.lineSpacing() / unitaPerMm;
+        if (!t.aCapo && righe.size() > 1
+            && altezzaRighe(c, righe.size(), dispositivo) > area.height() * unitaPerMm + Tolleranza) {
+            passo = qMin(passo, c.pointSizeF() * 1.2 * 25.4 / 72);
+            const double altezza = passo * double(righe.size() - 1) + m.height() / unitaPerMm;
+            // Centred on its own area; the page's disponi may move it below or above.
+            if (altezza > area.height())
+                area = QRectF(area.left(), area.center().y() - altezza / 2, area.width(), altezza);
         }
-        return Disposizione{c, std::move(righe), area};
+        return Disposizione{c, std::move(righe), area, passo};
     };
     if (t.testo.isEmpty())
         return disposizione(f, {});
@@ -186,7 +252,7 @@ Disposizione disponi(const Testo &t, const QPaintDevice *dispositivo, double uni
             return disposizione(f, {t.testo});
         const std::optional<QStringList> righe = righeACapo(t.testo, f, dispositivo, larghezza);
         if (righe && righe->size() <= massimoRighe
-            && m.lineSpacing() * double(righe->size() - 1) + m.height() <= altezza + Tolleranza)
+            && altezzaRighe(f, righe->size(), dispositivo) <= altezza + Tolleranza)
             return disposizione(f, *righe);
         if (punti <= minimo) {
             if (t.aCapo)
@@ -196,9 +262,24 @@ Disposizione disponi(const Testo &t, const QPaintDevice *dispositivo, double uni
     }
 }
 
+Disposizione disponi(const Testo &t, const Pagina &pagina, const QPaintDevice *dispositivo, double unitaPerMm)
+{
+    Disposizione d = disponi(t, dispositivo, unitaPerMm);
+    if (d.area == t.area)
+        return d;
+    const double altezza = d.area.height();
+    for (const QRectF &r : {QRectF(t.area.left(), t.area.top(), t.area.width(), altezza),
+                            QRectF(t.area.left(), t.area.bottom() - altezza, t.area.width(), altezza)})
+        if (libera(r, t, pagina, dispositivo, unitaPerMm)) {
+            d.area = r;
+            break;
+        }
+    return d;
+}
+
 void disegna(QPainter &p, const Pagina &pagina, double unitaPerMm)
 {
-    const Pittore pittore{p, unitaPerMm};
+    const Pittore pittore{p, pagina, unitaPerMm};
     for (const Elemento &e : pagina.elementi)
         std::visit(pittore, e);
 }

@@ -15,7 +15,8 @@ namespace Pagine {
 struct Disposizione {
     QFont carattere;
     QStringList righe;
-    QRectF area;  // where the lines are drawn, in mm: the text's own, taller for one running below it
+    QRectF area;   // where the lines are drawn, in mm: the text's own, taller for one running over it
+    double passo;  // from one line's top to the next, in mm
 };
 
 // Smallest size a text is shrunk to, in points: smaller is not legible.
@@ -27,9 +28,15 @@ constexpr double CorpoMinimo = 6.0;
 // lines as its area holds). One that fits at no such size is drawn at
 // CorpoMinimo wrapped to its area's width (at word boundaries, inside a word
 // only when it is wider than a line): a wrapping text cut at its area's
-// bottom, any other running below its area on the lines it needs, since a
-// short box must still print its text readably. `unitaPerMm` as for disegna.
+// bottom, any other on the lines it needs, set closer (1.2 times the size
+// apart) and running over its area above and below alike, since a short box
+// must still print its text readably. `unitaPerMm` as for disegna.
 Disposizione disponi(const Testo &testo, const QPaintDevice *dispositivo, double unitaPerMm);
+// The same for `testo`, an element of `pagina`, as disegna draws it: a text
+// that runs over its area goes below it, else above it, the first way that
+// crosses no line and covers no letters of another text, no picture or
+// barcode of the page; centred on its area when both do.
+Disposizione disponi(const Testo &testo, const Pagina &pagina, const QPaintDevice *dispositivo, double unitaPerMm);
 
 // Draws a page on a painter whose origin is the top-left corner of the sheet.
 // `unitaPerMm` is the number of device units in one millimetre.

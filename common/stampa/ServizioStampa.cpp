@@ -1,6 +1,7 @@
 #include "ServizioStampa.h"
 
 #include "CodiceBarre.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "Disegno.h"
 #include "Errore.h"
@@ -136,11 +137,11 @@ void anteprima(const Pagine::Documento &documento, QWidget *padre)
     preparaStampante(printer, documento);
     QPrintPreviewDialog finestra(&printer, padre);
     finestra.setWindowTitle(documento.titolo);
-    QObject::connect(&finestra, &QPrintPreviewDialog::paintRequested, &finestra,
-                     [&documento](QPrinter *destinazione) {
-                         QPainter p(destinazione);
-                         Pagine::disegnaDocumento(p, *destinazione, documento);
-                     });
+    ConfineErrori::di(&finestra).collega(&finestra, &QPrintPreviewDialog::paintRequested,
+                                         [&documento](QPrinter *destinazione) {
+                                             QPainter p(destinazione);
+                                             Pagine::disegnaDocumento(p, *destinazione, documento);
+                                         });
     Dialoghi::esegui(finestra);
 }
 

@@ -117,9 +117,11 @@ signals:
 
 protected:
     // Opens or raises the library's instance of F (created by `crea` when not
-    // loaded) and makes its end signal emit `fine` once per time it is raised:
-    //     mostraFinestra<frmBollCarichi>([&] { return new frmBollCarichi(libreria()); },
-    //                                    &frmBollCarichi::Uscita);
+    // loaded: `crea` runs the window's opening reads too, and an error it raises
+    // leaves no window) and makes its end signal emit `fine` once per time it is
+    // raised:
+    //     mostraFinestra<frmX>([&] { auto f = std::make_unique<frmX>(libreria()); f->apri();
+    //                                return f.release(); }, &frmX::Uscita);
     template<class F, class Segnale> F *mostraFinestra(const std::function<F *()> &crea, Segnale segnaleFine)
     {
         F *f = m_libreria.apri<F>(crea);

@@ -31,6 +31,13 @@ void ModelloRecordset::impostaIntestazioni(const QStringList &intestazioni)
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void ModelloRecordset::impostaDecimali(const QString &campo, int decimali)
+{
+    m_decimali.insert(campo.toLower(), decimali);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 void ModelloRecordset::calcolaColonne()
 {
     m_colonne.clear();
@@ -84,6 +91,11 @@ QVariant ModelloRecordset::data(const QModelIndex &indice, int ruolo) const
     switch (ruolo) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:
+        if (v.eDecimale()) {
+            const auto decimali = m_decimali.constFind(nomeCampo(indice.column()).toLower());
+            if (decimali != m_decimali.cend())
+                return v.decimale().testoItaliano(*decimali, true);
+        }
         return TestoCampo(v);
     case Qt::TextAlignmentRole:
         return (v.eIntero() || v.eDecimale()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))

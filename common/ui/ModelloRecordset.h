@@ -3,12 +3,14 @@
 #include "db/Recordset.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 
 // Read-only table model over the rows of a recordset, for QTableView and
 // friends. Columns are the recordset's fields (or the fields chosen, in the
 // order chosen); headers are the field names unless captions are given. Cells
-// show values as the windows do (TestoCampo); numbers are right-aligned.
+// show values as the windows do (TestoCampo), or with the decimals set for their
+// field; numbers are right-aligned.
 class ModelloRecordset : public QAbstractTableModel
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     void impostaCampi(const QStringList &campi);
     // Header captions, column by column (the field name where missing).
     void impostaIntestazioni(const QStringList &intestazioni);
+    // A number field shown with this many decimals and thousands points, as an amount.
+    void impostaDecimali(const QString &campo, int decimali);
 
     const Valore &valore(int riga, int colonna) const;
     const Valore &valore(int riga, const QString &campo) const;
@@ -38,5 +42,6 @@ private:
     Recordset m_rs;
     QStringList m_campiScelti;
     QStringList m_intestazioni;
+    QHash<QString, int> m_decimali;  // by field name, lower case
     std::vector<int> m_colonne;  // recordset field of each column
 };

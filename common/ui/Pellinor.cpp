@@ -81,6 +81,11 @@ void Pellinor::setSQL(const QString &sql, const Parametri &parametri)
     m_parametri = parametri;
 }
 
+void Pellinor::setDecimali(const QString &campo, int decimali)
+{
+    m_modello->impostaDecimali(campo, decimali);
+}
+
 void Pellinor::scegli()
 {
     if (!isVisible())

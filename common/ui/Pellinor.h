@@ -37,6 +37,8 @@ public:
     void setSQL(const QString &sql, const Parametri &parametri = {});
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
+    // A number column shown with this many decimals (an amount: 2).
+    void setDecimali(const QString &campo, int decimali);
 
     // Reads the rows and shows the dialog modally (Dialoghi::esegui). A failing
     // statement is reported in a message box and nothing is shown.

@@ -9,12 +9,6 @@ namespace {
 using Stato = frmMenu::Stato;
 using Membro = frmMenu::Membro;
 
-// A button's operation: `membro` of the form's library class, held as its interface I.
-template<class I> frmMenu::Azione chiama(void (I::*membro)())
-{
-    return [membro](IClasseLibreria &oggetto) { (dynamic_cast<I &>(oggetto).*membro)(); };
-}
-
 } // namespace
 
 const QList<frmMenu::Descrizione> &MenuForms::elenco()

@@ -11,6 +11,15 @@ namespace redizovov {
 namespace MenuForms {
 
 const QList<frmMenu::Descrizione> &elenco();
+
+// A button's operation: `membro` of the form's library class, held as its
+// interface I; the operation accepts only an object that has I.
+template<class I> frmMenu::Azione chiama(void (I::*membro)())
+{
+    return {[membro](IClasseLibreria &oggetto) { (dynamic_cast<I &>(oggetto).*membro)(); },
+            [](const IClasseLibreria &oggetto) { return dynamic_cast<const I *>(&oggetto) != nullptr; }};
+}
+
 // The form of that name, compared without regard to case; null when none.
 const frmMenu::Descrizione *cerca(const QString &nome);
 

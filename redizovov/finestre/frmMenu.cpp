@@ -131,7 +131,11 @@ void frmMenu::eseguiVoce(const Pulsante &voce)
         m_oggetto->setPercorsoFileIni(valori.PercorsoFileIni);
         m_oggetto->setPercorsoLogoIntestazione(valori.PercorsoLogoIntestazione);
         m_oggetto->setNomeSessione(valori.NomeSessione);
-        voce.azione(*m_oggetto);
+        if (!voce.azione.accetta(*m_oggetto))
+            throw Errore(NumeroErrore::MetodoNonSupportato, m_descrizione.nome,
+                         QStringLiteral("Proprietà o metodo non supportati dall'oggetto \"%1\".")
+                             .arg(m_descrizione.classe));
+        voce.azione.esegui(*m_oggetto);
     });
     if (aperta)
         DisabilitaMenu();

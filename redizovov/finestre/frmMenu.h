@@ -32,8 +32,13 @@ public:
     // A button without an operation: a spare one (it does nothing), or the
     // operation of a library not installed yet (the button is shown disabled).
     enum class Membro { Nessuno, Assente };
-    // The operation of a button: a member of the library class.
-    using Azione = std::function<void(IClasseLibreria &)>;
+    // The operation of a button: a member of the library class, with the check
+    // that an object has the interface the member belongs to (MenuForms::chiama).
+    struct Azione {
+        std::function<void(IClasseLibreria &)> esegui;
+        std::function<bool(const IClasseLibreria &)> accetta;
+        explicit operator bool() const { return bool(esegui); }
+    };
 
     struct Pulsante {
         int indice;

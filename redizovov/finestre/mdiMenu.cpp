@@ -121,13 +121,15 @@ mdiMenu::~mdiMenu()
 
 void mdiMenu::Form_Load()
 {
-    const QScreen *schermo = QGuiApplication::primaryScreen();
-    const QSize dimensione = dimensioneProgetto(schermo ? schermo->size() : QSize(1024, 768));
-    resize(dimensione.expandedTo(minimumSizeHint()));
     const QString ini = m_programma.percorsoFileIni();
     m_programma.StringaConnessione = TempiAttesa::daImpostazioni(ini).applica(
         IniSettings::leggi(ini, QStringLiteral("DataBase"), QStringLiteral("Stringa")));
     MostraMenuForm(QStringLiteral("frmMenuAnagrafica"));
+    // Sized with the menu form in place, so that the window is centred at the
+    // size it shows.
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    const QSize dimensione = dimensioneProgetto(schermo ? schermo->size() : QSize(1024, 768));
+    resize(dimensione.expandedTo(minimumSizeHint()));
 }
 
 bool mdiMenu::ControllaRisoluzione(QSize schermo)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -251,6 +252,12 @@ TEST_F(Avvio_, AccessoRiuscito)
     EXPECT_TRUE(avvio.principale()->isVisible());
     EXPECT_TRUE(!login || (login->LoginSucceeded && !login->isVisible()));
     EXPECT_EQ(p.terminazioni, 0);
+    // The main window opens in the middle of the screen, at the size it shows (its frame, not known before
+    // it shows, aside).
+    attendi();
+    const QRect area = avvio.principale()->screen()->availableGeometry();
+    const QPoint scarto = avvio.principale()->frameGeometry().center() - area.center();
+    EXPECT_LE(scarto.manhattanLength(), 4) << scarto.x() << "," << scarto.y();
 }
 
 // Enter presses OK.

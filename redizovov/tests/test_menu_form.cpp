@@ -216,6 +216,50 @@ TEST_F(MenuForm, ClassiDelleVociRegistrate)
     EXPECT_GE(conOperazioni, 1);
 }
 
+// An interface no library class has, for a button bound to the wrong one.
+class IClasseEstranea : public IClasseLibreria
+{
+public:
+    virtual void MostraFinestraEstranea() = 0;
+};
+
+// Every button's operation accepts the object the registry creates for its form's class. A button bound to a
+// member of an interface the class lacks fails the same check, and its click says so (error 438 naming the
+// class) under the program's title; no window opens and the navigation stays on.
+TEST_F(MenuForm, OperazioniSullInterfacciaDellaClasse)
+{
+    int operazioni = 0;
+    for (const frmMenu::Descrizione &d : MenuForms::elenco())
+        for (const frmMenu::Pulsante &pulsante : d.pulsanti) {
+            if (!pulsante.azione)
+                continue;
+            ++operazioni;
+            const auto oggetto = RegistroClassi::crea<IClasseLibreria>(d.classe);
+            ASSERT_NE(oggetto, nullptr) << d.nome.toStdString();
+            EXPECT_TRUE(pulsante.azione.accetta(*oggetto)) << d.nome.toStdString() << " " << pulsante.indice;
+        }
+    EXPECT_GE(operazioni, 1);
+
+    frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuSpedizioni"));
+    frmMenu::Pulsante *sbagliato = nullptr;
+    for (frmMenu::Pulsante &pulsante : d.pulsanti)
+        if (pulsante.indice == 1)
+            sbagliato = &pulsante;
+    ASSERT_NE(sbagliato, nullptr);
+    sbagliato->azione = MenuForms::chiama(&IClasseEstranea::MostraFinestraEstranea);
+    EXPECT_FALSE(sbagliato->azione.accetta(*RegistroClassi::crea<IClasseLibreria>(d.classe)));
+
+    auto *f = new frmMenu(*m, d, m);
+    messaggi.attendi(
+        QStringLiteral("438 - Proprietà o metodo non supportati dall'oggetto \"Spedizioni.cSpedizioni\"."));
+    f->ChiamaDll(1);
+    attendi();
+    EXPECT_EQ(messaggi.ultimo().titolo, Programma::titolo());
+    EXPECT_FALSE(bollettazione());
+    EXPECT_TRUE(navigazioneAttiva());
+    delete f;
+}
+
 // A form whose library class is not installed says so (error 429 naming it)
 // under the program's title; no object, the navigation stays on.
 TEST_F(MenuForm, ClasseNonInstallata)

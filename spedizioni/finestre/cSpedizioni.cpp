@@ -32,7 +32,14 @@ void cSpedizioni::MostraFrmBollettazioneInteri()
 void cSpedizioni::MostraFrmBollettazione()
 {
     Libreria &l = libreria();
-    mostraFinestra<frmBollCarichi>([&l] { return new frmBollCarichi(l); }, &frmBollCarichi::Uscita);
+    // The opening's reads run before the window shows: a failure ends this call.
+    mostraFinestra<frmBollCarichi>(
+        [&l] {
+            auto finestra = std::make_unique<frmBollCarichi>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmBollCarichi::Uscita);
 }
 
 void cSpedizioni::RistampaFoglioViaggio()

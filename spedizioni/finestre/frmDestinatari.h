@@ -43,7 +43,7 @@ protected:
 private:
     void Aggiorna();
 
-    ContestoLibreria m_contesto;
+    const ContestoLibreria &m_contesto;
     std::array<QLineEdit *, NumeroCampi> m_txtFields{};
     std::array<QLabel *, NumeroCampi> m_lblLabels{};
     QWidget *picButtons;

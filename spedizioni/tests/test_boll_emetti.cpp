@@ -281,17 +281,39 @@ TEST(BollEmetti, StampaFallitaNonRegistraDueVolte)
     EXPECT_EQ(b.contatore("UltimoNumLDV"), 57);
 }
 
+// A wrong client code left for "Cambia" stays pending: the picker opens with no message, and the code's
+// check runs once when the clerk goes on from the client box.
+TEST(BollEmetti, CambiaNonControllaIlCodiceCliente)
+{
+    Bollettazione b;
+    b.scrivi("txtCodiceCli", QStringLiteral("999"));
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) {
+        emit ProvaUi::controllo<QCalendarWidget>(&d, QStringLiteral("Calendario"))->activated(QDate(2026, 3, 6));
+    });
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+    ProvaUi::attendi();
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("06/03/2026"));
+    EXPECT_TRUE(b.messaggi.ricevuti().empty());
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
+
+    b.messaggi.attendi(QStringLiteral("Codice Cliente Inesistente"));
+    b.attiva();
+    ProvaUi::clicca(b.c<QPushButton>("cmdCercaCliente"));
+    ProvaUi::attendi();
+    EXPECT_EQ(b.messaggi.conteggio(), 1);
+}
+
 // "Cambia" sets the working date from the picker; a cancelled picker keeps it; the next reset brings back today.
 TEST(BollEmetti, CambiaDataDiLavoro)
 {
     Bollettazione b;
-    // The client box, left empty for "Cambia", says so first.
-    b.messaggi.attendi(QStringLiteral("Codice cliente assente o errato"));
+    // The client box, left empty for "Cambia", is not checked on the way.
     b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) {
         emit ProvaUi::controllo<QCalendarWidget>(&d, QStringLiteral("Calendario"))->activated(QDate(2026, 3, 6));
     });
     ProvaUi::clicca(b.c<QPushButton>("cmdData"));
     EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("06/03/2026"));
+    EXPECT_TRUE(b.messaggi.ricevuti().empty());
 
     b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) { d.reject(); });
     ProvaUi::clicca(b.c<QPushButton>("cmdData"));

@@ -2,6 +2,7 @@
 
 #include "DatabaseDiProva.h"
 #include "RegistroErrori.h"
+#include "db/ErroreDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +96,36 @@ TEST(BollErrori, ServerPersoMentreSiDigitaLaNota)
     EXPECT_EQ(b.colonnaNota(QStringLiteral("LELIN1")).testo(), QStringLiteral("RM"));
     EXPECT_EQ(b.colonnaNota(QStringLiteral("LENOTE")).testo(), QStringLiteral("fragile"));
     EXPECT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
+}
+
+// The window reads nothing while it is built: the opening's reads run before it shows, so that a server that
+// does not answer fails the member that opened it (its caller reports the error) and leaves no window behind.
+TEST(BollErrori, AperturaColServerSpento)
+{
+    aiuto_boll::Ditta ditta;
+    cSpedizioni spedizioni;
+    spedizioni.setPercorsoDatabase(serverSpento().componi());
+    spedizioni.setPercorsoFileIni(ditta.contesto.PercorsoFileIni);
+    spedizioni.setPercorsoLogoIntestazione(ditta.contesto.PercorsoLogoIntestazione);
+    spedizioni.setNomeSessione(ditta.contesto.NomeSessione);
+    {
+        frmBollCarichi costruita(libreriaSpedizioni());
+        EXPECT_EQ(costruita.StatoMaschera(), Stato::LdvEmessa);
+        EXPECT_TRUE(costruita.CodiceFiliale().isEmpty());
+    }
+    EXPECT_THROW(spedizioni.MostraFrmBollettazione(), ErroreDatabase);
+    EXPECT_EQ(libreriaSpedizioni().finestra<frmBollCarichi>(), nullptr);
+    EXPECT_TRUE(libreriaSpedizioni().finestreAperte().isEmpty());
+
+    // With the server back the same member opens the window, read.
+    spedizioni.setPercorsoDatabase(ditta.contesto.PercorsoDatabase);
+    spedizioni.MostraFrmBollettazione();
+    frmBollCarichi *finestra = libreriaSpedizioni().finestra<frmBollCarichi>();
+    ASSERT_NE(finestra, nullptr);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_EQ(finestra->CodiceFiliale(), QStringLiteral("01"));
+    EXPECT_EQ(finestra->StatoMaschera(), Stato::AttesaCliente);
+    finestra->close();
 }
 
 } // namespace spedizioni

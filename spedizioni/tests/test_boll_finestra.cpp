@@ -84,7 +84,7 @@ TEST(BollFinestra, DidascalieEPulsanti)
 TEST(BollFinestra, OrdineDiTabulazione)
 {
     Bollettazione b;
-    const char *ordine[] = {"txtCodiceCli", "cmdCercaCliente", "txtDestinatario", "txtIndDestinatario", "txtCapDestinatario", "txtLocalitaDest",
+    const char *ordine[] = {"txtCodiceCli", "txtDestinatario", "txtIndDestinatario", "txtCapDestinatario", "txtLocalitaDest",
                             "txtProvDest",     "txtPivaDest",        "txtVettore",         "txtLineaReg",
                             "txtLineaCli",     "txtLineaVett",       "txtRifMitt",         "txtDataRifMitt",
                             "cmbPorto",        "cmbNaturaMerce",     "chkPrintEtich",      "txtColli",
@@ -102,6 +102,109 @@ TEST(BollFinestra, OrdineDiTabulazione)
             prossimo = prossimo->nextInFocusChain();
         EXPECT_EQ(prossimo ? prossimo->objectName() : QString(), QString::fromLatin1(ordine[i])) << ordine[i - 1];
     }
+}
+
+// Tab from the client code reaches the consignee's name whatever the screen was doing: at the opening,
+// after an issued note, after "Rese&tta", and with the client already confirmed.
+TEST(BollFinestra, TabDalCodiceClienteAlDestinatario)
+{
+    const struct {
+        const char *caso;
+        std::function<void(Bollettazione &)> prima;
+    } casi[] = {
+        {"apertura", {}},
+        {"dopo una nota emessa",
+         [](Bollettazione &b) {
+             b.confermaCliente();
+             b.compilaNota();
+             ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
+             ProvaUi::attendi();
+             ASSERT_EQ(b.finestra->StatoMaschera(), Stato::LdvEmessa);
+         }},
+        {"dopo Resetta",
+         [](Bollettazione &b) {
+             b.confermaCliente();
+             ProvaUi::clicca(b.c<QPushButton>("cmdResetta"));
+             ProvaUi::attendi();
+         }},
+        {"cliente confermato",
+         [](Bollettazione &b) {
+             b.confermaCliente();
+             b.scrivi("txtDestinatario", QStringLiteral("ROSSI SRL"));
+         }},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.caso);
+        Bollettazione b;
+        if (caso.prima)
+            caso.prima(b);
+        if (b.finestra->StatoMaschera() == Stato::NuovaLdv)
+            b.esci("txtCodiceCli");
+        else
+            b.scrivi("txtCodiceCli", QStringLiteral("1"));
+        ProvaUi::tab();
+        ProvaUi::attendi();
+        EXPECT_EQ(b.finestra->StatoMaschera(), Stato::NuovaLdv);
+        EXPECT_EQ(b.barra("barCliente"), QStringLiteral("BIANCHI LOGISTICA SPA"));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtDestinatario"));
+        EXPECT_TRUE(b.messaggi.ricevuti().empty());
+    }
+}
+
+// Enter in the client box goes to "&Cerca", also after an issued note; a wrong code leaves the focus there
+// with the check's one message.
+TEST(BollFinestra, InvioEdErroreVersoCerca)
+{
+    {
+        Bollettazione b;
+        b.confermaCliente();
+        b.compilaNota();
+        ProvaUi::clicca(b.c<QPushButton>("cmdEsegui"));
+        ProvaUi::attendi();
+        b.scrivi("txtCodiceCli", QStringLiteral("2"));
+        ProvaUi::premi(Qt::Key_Return);
+        ProvaUi::attendi();
+        EXPECT_EQ(b.barra("barCliente"), QStringLiteral("VERDI ALIMENTARI SRL"));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCercaCliente"));
+    }
+    Bollettazione b;
+    b.scrivi("txtCodiceCli", QStringLiteral("999"));
+    b.messaggi.attendi(QStringLiteral("Codice Cliente Inesistente"));
+    ProvaUi::tab();
+    ProvaUi::attendi();
+    EXPECT_EQ(b.messaggi.conteggio(), 1);
+    EXPECT_EQ(b.finestra->StatoMaschera(), Stato::AttesaCliente);
+    b.attiva();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdCercaCliente"));
+}
+
+// A box whose text a check rewrites shows it from its beginning: upper case on leaving, the locality
+// from its lookup.
+TEST(BollFinestra, TestoRiscrittoDalPrincipio)
+{
+    Bollettazione b;
+    b.confermaCliente();
+    const QString lungo = QStringLiteral("supermercati riuniti esposito e figli di castelnuovo san giovanni");
+    b.scrivi("txtDestinatario", lungo);
+    b.esci("txtIndDestinatario");
+    QLineEdit *destinatario = b.e("txtDestinatario");
+    EXPECT_EQ(destinatario->text(), lungo.toUpper());
+    // Longer than the box shows, so where it starts to show matters.
+    EXPECT_GT(destinatario->fontMetrics().horizontalAdvance(destinatario->text()), destinatario->width());
+    EXPECT_EQ(destinatario->cursorPosition(), 0);
+
+    const QString nome = QStringLiteral("CASTELNUOVO SAN GIOVANNI IN VAL DI SOTTO");
+    b.ditta.conn->esegui(QStringLiteral("INSERT INTO local00f (LONOME, LOCAP, LOPROV) VALUES (?, '10010', 'TO')"),
+                         {nome});
+    b.scrivi("txtLocalitaDest", QStringLiteral("CASTELNUOVO S"));
+    b.cercaConF12("txtLocalitaDest", 0);
+    QLineEdit *localita = b.e("txtLocalitaDest");
+    EXPECT_EQ(localita->text(), nome);
+    EXPECT_GT(localita->fontMetrics().horizontalAdvance(localita->text()), localita->width());
+    EXPECT_EQ(localita->cursorPosition(), 0);
 }
 
 // "Stampa segnacolli" sits in row 4 right beside the goods nature, before the parcel-label bars.

@@ -5,7 +5,10 @@
 #include "ProvaFinestre.h"
 #include "ui/CampoData.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -75,6 +78,30 @@ TEST(BollRicercaSpedizioni, ElencoDelGiornoPerNumero)
     EXPECT_EQ(griglia->model()->index(0, 2).data().toString(), QStringLiteral("16/12/2026"));
     EXPECT_TRUE(controllo<QPushButton>(f.get(), QStringLiteral("cmdSeleziona"))->isVisible());
     EXPECT_FALSE(controllo<QPushButton>(f.get(), QStringLiteral("cmdEsci"))->isVisible());
+}
+
+// The five columns show side by side, each as wide as its heading and its values, with no sideways scrolling.
+TEST(BollRicercaSpedizioni, CinqueColonneInVista)
+{
+    NoteDelGiorno note;
+    note.ditta.ldvSalvata(QStringLiteral("01"), 101, 2026, 1, QDate(2026, 12, 16), QStringLiteral("MARIO"),
+                          QStringLiteral("SUPERMERCATI RIUNITI ESPOSITO E FIGLI"));
+    auto f = note.apri();
+    auto *griglia = controllo<QTableView>(f.get(), QStringLiteral("Griglia"));
+    ASSERT_EQ(griglia->model()->rowCount(), 4);
+    QApplication::processEvents();
+    const int vista = griglia->viewport()->width();
+    for (int c = 0; c < 5; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_FALSE(griglia->isColumnHidden(c));
+        EXPECT_LE(griglia->columnViewportPosition(c) + griglia->columnWidth(c), vista);
+        EXPECT_GE(griglia->columnWidth(c), griglia->horizontalHeader()->sectionSizeHint(c));
+        for (int r = 0; r < griglia->model()->rowCount(); ++r) {
+            const QString testo = griglia->model()->index(r, c).data().toString();
+            EXPECT_LT(griglia->fontMetrics().horizontalAdvance(testo), griglia->columnWidth(c)) << testo.toStdString();
+        }
+    }
+    EXPECT_EQ(griglia->horizontalScrollBar()->maximum(), 0);
 }
 
 // Without a branch the notes of every branch are listed.

@@ -97,6 +97,13 @@ TEST(BollRicerche, ServizioAggiuntivoPrezzato)
     b.cercaConF12("txtSer1", 1, [](Pellinor &p, const QStringList &codici) {
         EXPECT_EQ(p.Caption(), QStringLiteral("Ricerca Spese Aggiuntive"));
         EXPECT_EQ(codici, QStringList({"ASS", "CON", "SCA"}));
+        // The amounts show two decimals, right-aligned as numbers.
+        const QAbstractItemModel *righe = ProvaUi::controllo<QTableView>(&p, QStringLiteral("grdElenco"))->model();
+        QStringList importi;
+        for (int r = 0; r < righe->rowCount(); ++r)
+            importi << righe->index(r, 2).data().toString();
+        EXPECT_EQ(importi, QStringList({"1,50", "5,00", "2,00"}));
+        EXPECT_TRUE(righe->index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
     });
     EXPECT_EQ(b.testo("txtSer1"), QStringLiteral("CON"));
     EXPECT_EQ(b.barra("barServ1"), QStringLiteral("CONSEGNA AL PIANO"));

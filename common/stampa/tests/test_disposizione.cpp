@@ -24,7 +24,7 @@ struct Caso {
     Pagine::Carattere carattere;
     Pagine::Allineamento allineamento;
     bool aCapo;
-    bool oltre;  // fits its box at no legible size: runs below it
+    bool oltre;  // fits its box at no legible size: runs over it
 };
 
 // Names as long as their columns allow, in the boxes of the printed note and of a pre-printed form.
@@ -65,7 +65,7 @@ double altezzaRighe(const Pagine::Disposizione &disp, const QPaintDevice *d)
 
 // A text that fits its box is left as it is; one that does not is made smaller, and wrapped on a second line when
 // that keeps it larger, so that every line lies inside the box and the lines together are the whole text. Never
-// below a legible size: a text too long for its box at that size goes on the lines it needs, below the box.
+// below a legible size: a text too long for its box at that size goes on the lines it needs, over the box.
 TEST(DisposizioneTesti, InteriNelRiquadro)
 {
     Dispositivo d;
@@ -85,8 +85,13 @@ TEST(DisposizioneTesti, InteriNelRiquadro)
             EXPECT_EQ(disp.carattere.pointSizeF(), Pagine::CorpoMinimo);
             EXPECT_GE(disp.righe.size(), 2);
             EXPECT_GT(altezzaRighe(disp, &d.pdf), c.area.height() * k);
-            EXPECT_NEAR(disp.area.height() * k, altezzaRighe(disp, &d.pdf), 0.01);
-            EXPECT_EQ(disp.area.topLeft(), c.area.topLeft());
+            // Set closer than usual, and no closer than 1.2 times the size.
+            EXPECT_LE(disp.passo * k, m.lineSpacing() + 0.01);
+            EXPECT_NEAR(disp.passo, qMin(m.lineSpacing() / k, 6 * 1.2 * 25.4 / 72), 1e-9);
+            EXPECT_NEAR(disp.area.height(),
+                        qMax(c.area.height(), disp.passo * double(disp.righe.size() - 1) + m.height() / k), 1e-9);
+            EXPECT_NEAR(disp.area.center().y(), c.area.center().y(), 1e-9);
+            EXPECT_EQ(disp.area.left(), c.area.left());
             EXPECT_EQ(disp.area.width(), c.area.width());
             continue;
         }
@@ -95,6 +100,7 @@ TEST(DisposizioneTesti, InteriNelRiquadro)
         }
         EXPECT_LE(altezzaRighe(disp, &d.pdf), c.area.height() * k + 0.01);
         EXPECT_EQ(disp.area, c.area);
+        EXPECT_NEAR(disp.passo * k, m.lineSpacing(), 1e-9);
         // A whole size larger would not fit: the text is no smaller than it must be.
         if (disp.carattere.pointSizeF() < c.carattere.punti) {
             QFont grande = disp.carattere;
@@ -122,12 +128,59 @@ TEST(DisposizioneTesti, InteriNelRiquadro)
         EXPECT_LE(ml.horizontalAdvance(riga), lungo.area.width() * k + 0.01) << riga.toStdString();
 }
 
-// Printed and read back, every word of every text lies whole inside its box, or below it for a text that runs over.
+// A text that runs over its box goes below it; above it when a line or another text is in the way below; centred on
+// its box when both ways are taken. Lines that only border the way (the cell's sides) are no obstacle.
+TEST(DisposizioneTesti, OltreDoveCeSpazio)
+{
+    Dispositivo d;
+    const double k = d.unitaPerMm();
+    const Pagine::Testo natura{QStringLiteral("LENATU"), {174, 69, 18, 4},
+                               QStringLiteral("GENERI ALIMENTARI CONFEZIONATI"), carattere("Arial", 8.25),
+                               Pagine::Allineamento::Centro, false};
+    const double altezza = Pagine::disponi(natura, &d.pdf, k).area.height();
+    ASSERT_GT(altezza, 4.0);
+    const auto linea = [](double x1, double y1, double x2, double y2) {
+        return Pagine::Elemento(Pagine::Linea{QString(), {x1, y1}, {x2, y2}});
+    };
+    const auto altro = [](double cima, double alto) {
+        return Pagine::Elemento(Pagine::Testo{QStringLiteral("altro"), {174, cima, 20, alto},
+                                              QStringLiteral("Natura Merce:"), carattere("Arial", 6),
+                                              Pagine::Allineamento::Sinistra, false});
+    };
+    const Pagine::Elemento lati[] = {linea(173, 61, 173, 99), linea(193, 61, 193, 99)};
+    const struct {
+        const char *caso;
+        std::vector<Pagine::Elemento> altri;
+        double cima;
+    } casi[] = {
+        {"libero", {lati[0], lati[1]}, 69},
+        {"linea sotto", {lati[0], lati[1], linea(173, 74, 193, 74)}, 73 - altezza},
+        {"didascalia sopra", {lati[0], lati[1], linea(173, 74, 193, 74), altro(73 - altezza - 4, 3.5)}, 73 - altezza},
+        {"vuoto sopra", {linea(173, 74, 193, 74), Pagine::Testo{QStringLiteral("altro"), {174, 66, 20, 2}}},
+         73 - altezza},
+        {"testo sotto", {altro(74, 3.5)}, 73 - altezza},
+        {"entrambi", {linea(173, 74, 193, 74), altro(73 - altezza + 0.5, 2)}, 71 - altezza / 2},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
+        Pagine::Pagina pagina;
+        pagina.elementi.push_back(natura);
+        pagina.elementi.insert(pagina.elementi.end(), c.altri.begin(), c.altri.end());
+        const auto &t = std::get<Pagine::Testo>(pagina.elementi[0]);
+        const Pagine::Disposizione disp = Pagine::disponi(t, pagina, &d.pdf, k);
+        EXPECT_NEAR(disp.area.top(), c.cima, 1e-9);
+        EXPECT_NEAR(disp.area.height(), altezza, 1e-9);
+        EXPECT_EQ(disp.carattere.pointSizeF(), Pagine::CorpoMinimo);
+    }
+}
+
+// Printed and read back, every word of every text lies whole inside its box, or inside the taller area centred on it
+// for a text that runs over.
 TEST(DisposizioneTesti, InteriNelPdf)
 {
     Pagine::Documento doc;
     doc.titolo = QStringLiteral("Prova");
-    // One page per text, so that a text running below its box meets no other.
+    // One page per text, so that a text running over its box meets no other.
     for (const Caso &c : Casi) {
         Pagine::Pagina pagina;
         pagina.elementi.push_back(testo(c));
@@ -136,12 +189,10 @@ TEST(DisposizioneTesti, InteriNelPdf)
     CatturaStampe cattura;
     ServizioStampa::stampa(doc, QString());
     ASSERT_EQ(cattura.lavori().size(), 1u);
-    for (const Caso &c : Casi) {
-        EXPECT_TRUE(cattura.lavori()[0].interoDoveDisegnato(testo(c)))
-            << c.testo << "\n" << cattura.lavori()[0].testo().toStdString();
-        if (c.oltre) {
-            EXPECT_FALSE(cattura.lavori()[0].interoNelRiquadro(QString::fromUtf8(c.testo), c.area)) << c.testo;
-        }
+    const CatturaStampe::Lavoro &lavoro = cattura.lavori()[0];
+    for (const Pagine::Pagina &pagina : lavoro.documento.pagine) {
+        const auto &t = std::get<Pagine::Testo>(pagina.elementi.at(0));
+        EXPECT_TRUE(lavoro.interoDoveDisegnato(t)) << t.testo.toStdString() << "\n" << lavoro.testo().toStdString();
     }
 }
 

@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
+#include <QMultiMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -287,32 +287,103 @@ TEST_F(ConfineErroriTest, TitoloDellaLibreriaODellApplicazione)
     EXPECT_TRUE(ConfineErrori::di(&sola).esegui([] {}));
 }
 
-// Every window of the tree connects its controls through its boundary: a
-// plain connect() in a window's source is a slot whose error would leave the
-// event loop.
+// The plain connect() calls of a source, as "file:line: text".
+QStringList collegamentiDiretti(const QString &percorso, const QString &nome)
+{
+    static const QRegularExpression collegamento(QStringLiteral("(^|[^.>\\w])(QObject::)?connect\\("));
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("%1: non leggibile").arg(nome)};
+    QStringList scoperti;
+    const QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (qsizetype i = 0; i < righe.size(); ++i)
+        if (collegamento.match(righe[i]).hasMatch())
+            scoperti << QStringLiteral("%1:%2: %3").arg(nome).arg(i + 1).arg(righe[i].trimmed());
+    return scoperti;
+}
+
+// The C++ sources of every windows target of the tree (those that reach Qt
+// Widgets and are not test programs), as the configuration lists them: target → files.
+QMultiMap<QString, QString> sorgentiDelleFinestre()
+{
+    QMultiMap<QString, QString> sorgenti;
+    QFile elenco(QStringLiteral(KOLVEX_SORGENTI_FINESTRE));
+    if (!elenco.open(QIODevice::ReadOnly))
+        return sorgenti;
+    for (const QString &riga : QString::fromUtf8(elenco.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype sbarra = riga.indexOf(u'|');
+        sorgenti.insert(riga.left(sbarra), riga.mid(sbarra + 1));
+    }
+    return sorgenti;
+}
+
+// Every source of every windows target connects through the windows'
+// boundary: a plain connect() is a slot whose error would leave the event
+// loop. The exceptions are the framework files that make the connections the
+// boundary and the field checks stand on.
 TEST(ConfineErrori, LeFinestreColleganoIComandiAttraversoIlConfine)
 {
-    const QRegularExpression finestra(QStringLiteral("^(frm.*|mdi.*|Pellinor|Brunvek)\\.cpp$"));
-    const QRegularExpression collegamento(QStringLiteral("(^|[^.>\\w])(QObject::)?connect\\("));
+    const QStringList eccezioni = {
+        // The boundary itself; the field checks and typing limits that follow
+        // their boxes' lifetime and text; the library class's end; the side
+        // menu's buttons, which only raise its own signal.
+        QStringLiteral("common/ui/ConfineErrori.cpp"),
+        QStringLiteral("common/ui/ControlloCampi.cpp"),
+        QStringLiteral("common/ui/LimiteDigitazione.cpp"),
+        QStringLiteral("common/ui/Libreria.cpp"),
+        QStringLiteral("common/ui/VerticalMenu.cpp"),
+    };
+    const QMultiMap<QString, QString> sorgenti = sorgentiDelleFinestre();
+    // The list covers every kind of windows target, whatever its files are called.
+    for (const char *bersaglio : {"ComuneUi", "ComuneStampa", "Tarvix000", "Spedizioni", "rivireriv"})
+        EXPECT_TRUE(sorgenti.contains(QString::fromLatin1(bersaglio))) << bersaglio;
+    const QStringList bersagli = sorgenti.uniqueKeys();
+    for (const char *dominio : {"Comune", "SpedizioniDominio", "Interfacce"})
+        EXPECT_FALSE(bersagli.contains(QString::fromLatin1(dominio))) << dominio;
+
     const QDir radice(DatabaseDiProva::percorsoSorgenti(QStringLiteral(".")));
     QStringList scoperti;
-    int finestre = 0;
-    QDirIterator it(radice.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString percorso = it.next();
+    QStringList eccezioniUsate;
+    for (const QString &percorso : sorgenti) {
         const QString relativo = radice.relativeFilePath(percorso);
-        if (relativo.startsWith(u"build") || relativo.contains(u"/tests/") || !finestra.match(it.fileName()).hasMatch())
+        if (eccezioni.contains(relativo)) {
+            eccezioniUsate << relativo;
             continue;
-        ++finestre;
-        QFile f(percorso);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << relativo.toStdString();
-        const QStringList righe = QString::fromUtf8(f.readAll()).split(u'\n');
-        for (qsizetype i = 0; i < righe.size(); ++i)
-            if (collegamento.match(righe[i]).hasMatch())
-                scoperti << QStringLiteral("%1:%2: %3").arg(relativo).arg(i + 1).arg(righe[i].trimmed());
+        }
+        scoperti << collegamentiDiretti(percorso, relativo);
     }
-    EXPECT_GE(finestre, 20);
     EXPECT_TRUE(scoperti.isEmpty()) << scoperti.join(u'\n').toStdString();
+    // An exception that no longer names a windows source is stale.
+    eccezioniUsate.removeDuplicates();
+    EXPECT_EQ(eccezioniUsate.size(), eccezioni.size()) << eccezioniUsate.join(u' ').toStdString();
+}
+
+// The scan finds a plain connect() in a file of any name, and not a
+// connection through the boundary or a word that merely ends in "connect".
+TEST(ConfineErrori, LaScansioneTrovaIlConnectDiretto)
+{
+    const QString cartella = QDir::temp().filePath(QStringLiteral("kolvex_connect_%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    const auto scrivi = [&](const char *nome, const char *testo) {
+        QFile f(QDir(cartella).filePath(QString::fromLatin1(nome)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+        return f.fileName();
+    };
+    const struct {
+        const char *nome;
+        const char *testo;
+        int attesi;
+    } casi[] = {
+        {"GestioneOrdini.cpp", "void f()\n{\n    connect(a, &A::x, this, &B::y);\n}\n", 1},
+        {"Listino.cpp", "    QObject::connect(a, &A::x, b, &B::y);\n    disconnect(a);\n", 1},
+        {"Ritiri.cpp", "    confine.collega(a, &A::x, this, &B::y);\n    riconnect(x);\n    conn.connect(x);\n", 0},
+    };
+    for (const auto &caso : casi) {
+        const QString percorso = scrivi(caso.nome, caso.testo);
+        EXPECT_EQ(collegamentiDiretti(percorso, QString::fromLatin1(caso.nome)).size(), caso.attesi) << caso.nome;
+    }
+    QDir(cartella).removeRecursively();
 }
 
 } // namespace

@@ -156,7 +156,7 @@ LettureBollettazione::Interrogazione LettureBollettazione::ricercaCodiciTariffa(
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaSpeseAggiuntive()
 {
-    return {QStringLiteral("select * from speseaggiuntive"), {}};
+    return {QStringLiteral("SELECT Codice, Descrizione, importo, TipoSpesa FROM speseaggiuntive"), {}};
 }
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaRegioni()

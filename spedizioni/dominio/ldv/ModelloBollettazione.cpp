@@ -100,6 +100,8 @@ void ModelloBollettazione::resetta()
     dataLavoroOggi();
     m_ldv.colli.clear();
     m_ldv.pallett.clear();
+    m_ldv.segnacolloDa.clear();
+    m_ldv.segnacolloAl.clear();
 }
 
 void ModelloBollettazione::leggiCodiceFiliale()
@@ -219,8 +221,15 @@ void ModelloBollettazione::ldvCaricata(bool caricata, const QString &colli, cons
 
 void ModelloBollettazione::ldvEmessaNonStampata(const EsitoLdv &esito, const QString &colli, const QString &pallett)
 {
-    m_ldv = {esito.filiale, QString::number(esito.numero), QString::number(esito.anno), colli, pallett};
+    m_ldv = {esito.filiale,         QString::number(esito.numero),          QString::number(esito.anno), colli,
+             pallett,               QString::number(esito.primoSegnacollo), QString::number(esito.ultimoSegnacollo)};
     m_stato.statoMaschera = Stato::VariazioneLdv;
+}
+
+void ModelloBollettazione::segnacolliLdv(const QString &da, const QString &al)
+{
+    m_ldv.segnacolloDa = da;
+    m_ldv.segnacolloAl = al;
 }
 
 // --- field checks ------------------------------------------------------------------

@@ -154,14 +154,17 @@ public:
     bool destinatarioModificabile() const;
     bool ricercaSpedizioniAmmessa() const;
 
-    // --- the saved note in hand (state "saved note"): its key, and the packages
-    // and pallets it was loaded with; the clearing forgets the quantities.
+    // --- the saved note in hand (state "saved note"): its key, the packages
+    // and pallets it was loaded with and its parcel labels; the clearing forgets
+    // the quantities and the labels.
     struct LdvInMano {
         QString filiale;
         QString numero;
         QString anno;
         QString colli;
         QString pallett;
+        QString segnacolloDa;  // its parcel labels, first and last
+        QString segnacolloAl;
     };
     const LdvInMano &ldvInMano() const { return m_ldv; }
     // A note chosen in the note search: this branch's, by number and year.
@@ -172,6 +175,8 @@ public:
     // A new note stored but not printed: from now on the screen holds it as a
     // saved note, so that issuing again prints it and never stores it twice.
     void ldvEmessaNonStampata(const EsitoLdv &esito, const QString &colli, const QString &pallett);
+    // The parcel labels of the note in hand, as loaded or as a save renumbered them.
+    void segnacolliLdv(const QString &da, const QString &al);
     // "&Emetti documento" saves the changes of the note in hand instead of a new one.
     bool variazione() const { return m_stato.statoMaschera == StatoBollettazione::Stato::VariazioneLdv; }
 

@@ -3,26 +3,18 @@
 #include "ContestoLibreria.h"
 #include "ldv/ModelloBollettazione.h"
 #include "ldv/NuovaLdv.h"
+#include "ui/CampiFinestra.h"
 #include "ui/Messaggi.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <memory>
+#include <vector>
 
-class AdvancedBar;
-class CampoData;
-class ControlloCampi;
 class Pellinor;
 class Libreria;
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QStatusBar;
-class Recordset;
+class QVBoxLayout;
 
 namespace spedizioni {
 
@@ -34,17 +26,26 @@ class TabellaPostazioneLdv;
 // which numbers, stores and prints the note. Opened modeless by
 // cSpedizioni::MostraFrmBollettazione; announces its closing with Uscita.
 //
-// The window is split over several files by concern: controls and commands
-// (frmBollCarichi.cpp), screen states (…Stato.cpp), clearing (…Reset.cpp), field
-// checks (…Controlli.cpp), lookups (…Ricerche.cpp), loading a saved note
-// (…Carica.cpp), issuing a note (…Emetti.cpp), reprint and waiting notes
-// (…Ristampa.cpp).
+// The window is split over several files by concern: its areas and fields,
+// declared once (…Campi.cpp), commands (frmBollCarichi.cpp), screen states
+// (…Stato.cpp), clearing (…Reset.cpp), field checks (…Controlli.cpp), lookups
+// (…Ricerche.cpp), loading a saved note (…Carica.cpp), issuing a note
+// (…Emetti.cpp), reprint and waiting notes (…Ristampa.cpp).
 class frmBollCarichi : public QDialog, private StatoBollettazione::SchermoStato
 {
     Q_OBJECT
 public:
+    using Campo = CampiFinestra::Campo<frmBollCarichi, NuovaLdv>;
+
+    // Builds the window; reads nothing.
     explicit frmBollCarichi(Libreria &libreria, QWidget *parent = nullptr);
     ~frmBollCarichi() override;
+
+    // The opening's reads, run by the opener before the window shows, so that
+    // a failure reaches the member that opened it: the goods natures, the
+    // branch, the workstation's work table, the freight terms, and the notes
+    // left waiting there.
+    void apri();
 
     // Clears the screen for the next note (run by the screen update only).
     void ResettaSchermo();
@@ -72,12 +73,13 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    // --- controls and commands (frmBollCarichi.cpp)
-    void creaControlli();
-    void disponiControlli();
-    void impostaOrdineTab();
+    // --- areas and fields (frmBollCarichiCampi.cpp)
+    static const std::vector<CampiFinestra::Riquadro<frmBollCarichi>> &riquadri();
+    static const std::vector<Campo> &campi();
+
+    // --- commands (frmBollCarichi.cpp)
+    void creaBarraStato(QVBoxLayout &colonna);
     void collegaComandi();
-    void apertura();
     void aggiornaOrologio();
     void cmdCercaCliente_Click();
     void cmdData_Click();
@@ -87,8 +89,6 @@ private:
     void cmdRicercaSped_Click();
     void CaricaListaNatura();
     void aggiungiNaturaMerce();
-    void FormattaNumero(QLineEdit *campo);
-    void ImpostaNumero(QLineEdit *campo, const QString &testo);
     // The working date of the model, shown in its label.
     void mostraDataLavoro();
 
@@ -105,7 +105,6 @@ private:
     void fuocoSuCodiceCliente() override;
 
     // --- field checks (frmBollCarichiControlli.cpp)
-    void registraControlli();
     Messaggi::Risposta mostra(const Avviso &avviso, Messaggi::Pulsanti pulsanti = Messaggi::Pulsanti::OK);
     // Applies a check's decision to its field (and the field's caption bar);
     // true when the focus may leave.
@@ -233,6 +232,7 @@ private:
     AdvancedBar *barServ1;
     QLineEdit *txtValServ1;
     QLineEdit *txtValMerce;
+    QLabel *lblPromemoria;
     // Commands and status bar.
     QPushButton *cmdEsegui;
     QPushButton *cmdResetta;

@@ -24,11 +24,18 @@ namespace {
 
 const QString TitoloApplicazione = QStringLiteral("Spedizioni");
 
+// A text a check rewrites is shown from its beginning, as one the window wrote.
+void riscrivi(QLineEdit *campo, const QString &testo)
+{
+    campo->setText(testo);
+    campo->setCursorPosition(0);
+}
+
 void maiuscolo(QLineEdit *campo)
 {
     const QString m = campo->text().toUpper();
     if (m != campo->text())
-        campo->setText(m);
+        riscrivi(campo, m);
 }
 
 Messaggi::Icona icona(Avviso::Icona i)
@@ -49,43 +56,6 @@ Messaggi::Icona icona(Avviso::Icona i)
 }
 
 } // namespace
-
-void frmBollCarichi::registraControlli()
-{
-    using S = ControlloCampi::SeFallisce;
-    m_controlli = new ControlloCampi(this);
-    // Leaving the window or clearing it is never held up by a field, nor are
-    // the searches that fill the screen from the register or from a saved note
-    // (the consignee search is for an empty consignee).
-    m_controlli->senzaControllo(cmdEsci);
-    m_controlli->senzaControllo(cmdResetta);
-    m_controlli->senzaControllo(cmdCercaDest);
-    m_controlli->senzaControllo(cmdRicercaSped);
-    m_controlli->escSenzaControllo();
-
-    auto regola = [this](QLineEdit *campo, C r) { return [this, campo, r] { return applica(campo, r); }; };
-    m_controlli->aggiungi(txtCodiceCli, [this] { return txtCodiceCli_Validate(); });
-    m_controlli->aggiungi(txtMittente, regola(txtMittente, C::Mittente));
-    m_controlli->aggiungi(txtIndMitt, regola(txtIndMitt, C::IndMitt));
-    m_controlli->aggiungi(txtLocMitt, regola(txtLocMitt, C::LocMitt));
-    m_controlli->aggiungi(txtProvMitt, regola(txtProvMitt, C::ProvMitt));
-    m_controlli->aggiungi(txtPivaMitt, [this] { return txtPivaMitt_Validate(); }, S::SelezionaTesto);
-    m_controlli->aggiungi(txtDestinatario, regola(txtDestinatario, C::Destinatario));
-    m_controlli->aggiungi(txtIndDestinatario, regola(txtIndDestinatario, C::IndDestinatario));
-    m_controlli->aggiungi(txtLocalitaDest, [this] { return txtLocalitaDest_Validate(); }, S::SelezionaTesto);
-    m_controlli->aggiungi(txtProvDest, regola(txtProvDest, C::ProvDest));
-    m_controlli->aggiungi(txtPivaDest, [this] { return txtPivaDest_Validate(); }, S::SelezionaTesto);
-    m_controlli->aggiungi(txtRifMitt, regola(txtRifMitt, C::RifMitt));
-    m_controlli->aggiungi(txtDataRifMitt, regola(txtDataRifMitt, C::DataRifMitt), S::SelezionaTesto);
-    m_controlli->aggiungi(txtDataCons, regola(txtDataCons, C::DataCons), S::SelezionaTesto);
-    m_controlli->aggiungi(txtPesoKg, regola(txtPesoKg, C::PesoKg), S::SelezionaTesto);
-    m_controlli->aggiungi(txtColli, regola(txtColli, C::Colli), S::SelezionaTesto);
-    m_controlli->aggiungi(txtCodTar, [this] { return txtCodTar_Validate(); }, S::SelezionaTesto);
-    m_controlli->aggiungi(txtLineaCli, [this] { return txtLineaCli_Validate(); }, S::SelezionaTesto);
-    m_controlli->aggiungi(txtLineaReg, [this] { return txtLineaReg_Validate(); });
-    m_controlli->aggiungi(txtVettore, [this] { return txtVettore_Validate(); });
-    m_controlli->aggiungi(cmbNaturaMerce, [this] { return cmbNaturaMerce_Validate(); });
-}
 
 Messaggi::Risposta frmBollCarichi::mostra(const Avviso &avviso, Messaggi::Pulsanti pulsanti)
 {
@@ -252,8 +222,10 @@ bool frmBollCarichi::cmbNaturaMerce_Validate()
     const Controllo controllo = m_modello.controlla(C::NaturaMerce, testo);
     if (controllo.avviso)
         mostra(*controllo.avviso);
-    if (controllo.maiuscolo && testo.toUpper() != testo)
+    if (controllo.maiuscolo && testo.toUpper() != testo) {
         cmbNaturaMerce->setEditText(testo.toUpper());
+        cmbNaturaMerce->lineEdit()->setCursorPosition(0);
+    }
     return controllo.valido;
 }
 

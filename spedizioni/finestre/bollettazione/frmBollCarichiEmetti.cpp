@@ -15,8 +15,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace spedizioni {
 
@@ -52,7 +50,8 @@ void frmBollCarichi::EmettiNuovaLdv()
     } catch (const Errore &) {
         // The note is stored: from now on the screen holds it as a saved note, so
         // that pressing the button again prints it and never stores it twice.
-        m_modello.ldvEmessaNonStampata(esito, txtColli->text(), txtPallett->text());
+        const NuovaLdv emessi = ValoriSchermo();
+        m_modello.ldvEmessaNonStampata(esito, emessi.colli, emessi.pallett);
         cmbPorto->setEnabled(false);
         throw;
     }
@@ -72,41 +71,7 @@ NuovaLdv frmBollCarichi::ValoriSchermo() const
     n.codiceCliente = m_modello.codiceClienteCorrente();
     n.dataLavoro = m_modello.dataLavoro();
     n.utente = m_contesto.NomeSessione;
-    n.porto = cmbPorto->currentIndex() >= 0 ? cmbPorto->currentData().toInt() : 0;
-    n.destinatario = txtDestinatario->text();
-    n.indDestinatario = txtIndDestinatario->text();
-    n.capDestinatario = txtCapDestinatario->text();
-    n.localitaDest = txtLocalitaDest->text();
-    n.provDest = txtProvDest->text();
-    n.pivaDest = txtPivaDest->text();
-    n.vettore = txtVettore->text();
-    n.lineaReg = txtLineaReg->text();
-    n.lineaCli = txtLineaCli->text();
-    n.lineaVett = txtLineaVett->text();
-    n.naturaMerce = cmbNaturaMerce->currentText();
-    n.rifMitt = txtRifMitt->text();
-    n.dataRifMitt = txtDataRifMitt->testo();
-    n.colli = txtColli->text();
-    n.pesoKg = txtPesoKg->text();
-    n.volume = txtVolume->text();
-    n.pallett = txtPallett->text();
-    n.capiApp = txtCapiApp->text();
-    n.capiDist = txtCapiDist->text();
-    n.contrassegno = txtContrassegno->text();
-    n.codTar = txtCodTar->text();
-    n.paia = txtPaia->text();
-    n.dataCons = txtDataCons->testo();
-    n.mittente = txtMittente->text();
-    n.indMitt = txtIndMitt->text();
-    n.capMitt = txtCapMitt->text();
-    n.locMitt = txtLocMitt->text();
-    n.provMitt = txtProvMitt->text();
-    n.pivaMitt = txtPivaMitt->text();
-    n.costo = txtCosto->text();
-    n.note = txtNote->toPlainText();
-    n.ser1 = txtSer1->text();
-    n.valServ1 = txtValServ1->text();
-    n.valMerce = txtValMerce->text();
+    CampiFinestra::leggi(*this, campi(), n);
     return n;
 }
 
@@ -115,11 +80,12 @@ void frmBollCarichi::SalvaVariazioneLdv()
     VariazioneLdv variazione(m_contesto);
     const auto &ldv = m_modello.ldvInMano();
     const ChiaveLdv chiave{ldv.filiale, ldv.numero.toLongLong(), ldv.anno.toInt()};
-    const EsitoVariazione esito = variazione.SalvaVariazioneLdv(
-        chiave, ValoriSchermo(), barSegnacolloDa->Caption(), barSegnacolloAl->Caption(), ldv.pallett);
+    const EsitoVariazione esito = variazione.SalvaVariazioneLdv(chiave, ValoriSchermo(), ldv.segnacolloDa,
+                                                                ldv.segnacolloAl, ldv.pallett);
     if (esito.segnacolliRinnovati) {
-        barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
-        barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
+        m_modello.segnacolliLdv(QString::number(esito.primoSegnacollo), QString::number(esito.ultimoSegnacollo));
+        barSegnacolloDa->setCaption(m_modello.ldvInMano().segnacolloDa);
+        barSegnacolloAl->setCaption(m_modello.ldvInMano().segnacolloAl);
     }
 }
 

@@ -58,6 +58,7 @@ void frmBollCarichi::GestioneRicerche(int tipo)
         m_tipoRicerca = SpesaAggiuntiva;
         interrogazione = LettureBollettazione::ricercaSpeseAggiuntive();
         titolo = QStringLiteral("Ricerca Spese Aggiuntive");
+        cerca->setDecimali(QStringLiteral("importo"), 2);
         break;
     case 4:
         m_tipoRicerca = Tariffa;
@@ -88,8 +89,10 @@ void frmBollCarichi::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
     const QString codice = valori.value(0);
     const QString descrizione = valori.value(1);
     auto riempi = [&](QLineEdit *campo, AdvancedBar *barraCampo) {
-        if (!codice.isEmpty())
+        if (!codice.isEmpty()) {
             campo->setText(codice);
+            campo->setCursorPosition(0);
+        }
         if (barraCampo && !descrizione.isEmpty())
             barraCampo->setCaption(descrizione);
     };
@@ -141,7 +144,8 @@ void frmBollCarichi::CalcolaVolume()
     frmVolume volume(m_contesto, this);
     volume.setColli(txtColli->text());
     Dialoghi::esegui(volume);
-    ImpostaNumero(txtVolume, volume.Volume().testo().replace(u'.', u','));
+    txtVolume->setText(volume.Volume().testo().replace(u'.', u','));
+    CampiFinestra::formattaImporto(*txtVolume);
 }
 
 void frmBollCarichi::CaricaPorto()

@@ -15,8 +15,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace spedizioni {
 
@@ -140,9 +144,32 @@ void frmRicercaSpedizioni::elenca(bool dallaData)
     m_modello->imposta(noteCliente(conn, filtro, ArchivioLdv(m_nomeTabella)));
     // The branch is read for the choice, not shown.
     Griglia->setColumnHidden(5, true);
-    Griglia->resizeColumnsToContents();
+    adattaColonne();
     if (m_modello->rowCount() > 0)
         Griglia->selectRow(0);
+}
+
+void frmRicercaSpedizioni::adattaColonne()
+{
+    // Each column as wide as its content; the window widens, within the
+    // screen, until the five show side by side; the consignee's name gives way
+    // when the screen is narrower.
+    QHeaderView *intestazione = Griglia->horizontalHeader();
+    intestazione->setSectionResizeMode(QHeaderView::Interactive);
+    Griglia->resizeColumnsToContents();
+    int colonne = 0;
+    for (int c = 0; c < m_modello->columnCount(); ++c)
+        if (!Griglia->isColumnHidden(c))
+            colonne += Griglia->columnWidth(c);
+    const QMargins margini = layout()->contentsMargins();
+    const int necessaria = colonne + 2 * Griglia->frameWidth() + Griglia->verticalScrollBar()->sizeHint().width() +
+                           margini.left() + margini.right();
+    int larghezza = std::max(width(), necessaria);
+    if (const QScreen *schermo = screen())
+        larghezza = std::min(larghezza, schermo->availableGeometry().width());
+    resize(larghezza, height());
+    if (m_modello->columnCount() > 1)
+        intestazione->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
 void frmRicercaSpedizioni::VerificaRisultato()

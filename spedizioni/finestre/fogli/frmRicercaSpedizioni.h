@@ -52,12 +52,13 @@ protected:
 
 private:
     void elenca(bool dallaData);
+    void adattaColonne();
     void VerificaRisultato();
     void Visualizza();
     void Seleziona();
     void Esci();
 
-    ContestoLibreria m_contesto;
+    const ContestoLibreria &m_contesto;
     QString m_codiceCliente;
     QString m_dataLavoro;
     QString m_nomeTabella;

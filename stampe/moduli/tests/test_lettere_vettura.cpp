@@ -250,7 +250,7 @@ TEST(LettereVettura, Logo)
     EXPECT_EQ(cattura.lavori().size(), 2u);
 }
 
-// Names that fit their columns print whole in their boxes (below a box too short for them at a legible size), read
+// Names that fit their columns print whole in their boxes (over a box too short for them at a legible size), read
 // back from the PDF; the first extra charge's code and its description stay apart.
 TEST(LettereVettura, TestiInteri)
 {
@@ -291,7 +291,7 @@ TEST(LettereVettura, ErroreDelLavoro)
     // The job's failure reaches the log too.
     const QStringList righe = registro.righe();
     ASSERT_EQ(righe.size(), 1);
-    EXPECT_TRUE(righe[0].contains(QStringLiteral("Stampa \"Moduli stampa\"") + QStringLiteral(" -- "))) << righe[0].toStdString();
+    EXPECT_TRUE(righe[0].contains(QStringLiteral("Stampa \"Moduli stampa\" -- "))) << righe[0].toStdString();
     EXPECT_TRUE(righe[0].contains(QStringLiteral("errore 5 "))) << righe[0].toStdString();
 }
 

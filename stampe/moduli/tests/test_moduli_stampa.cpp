@@ -173,8 +173,9 @@ TEST(cModuliStampa, ErroreDelServerNelRegistro)
             EXPECT_TRUE(riga.contains(QStringLiteral("cModuliStampa"))) << riga.toStdString();
             EXPECT_TRUE(riga.contains(QString::fromLatin1(c.numeroESqlState))) << riga.toStdString();
             // The log keeps each entry on one line.
-            EXPECT_TRUE(riga.contains(QString(descrizione).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "))))
-                << riga.toStdString();
+            const QString suUnaRiga =
+                QString(descrizione).replace(QRegularExpression(QStringLiteral("[\\r\\n]+")), QStringLiteral(" "));
+            EXPECT_TRUE(riga.contains(suUnaRiga)) << riga.toStdString();
             EXPECT_FALSE(riga.contains(password));
             EXPECT_FALSE(riga.contains(sbagliata.password));
         }

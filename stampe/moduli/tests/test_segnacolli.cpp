@@ -146,10 +146,12 @@ TEST(Segnacolli, FilialeMancanteNominata)
         EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
         ASSERT_EQ(cattura.lavori().size(), 2u);
         for (const auto &lavoro : cattura.lavori())
-            EXPECT_EQ(lavoro.documento.pagine.at(0).testiDi(QStringLiteral("txtLdv"))[0]->testo, QStringLiteral("01 / 4"));
+            EXPECT_EQ(lavoro.documento.pagine.at(0).testiDi(QStringLiteral("txtLdv"))[0]->testo,
+                      QStringLiteral("01 / 4"));
     }
-    a.conn->esegui(QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)),
-                   {Valore(QStringLiteral("01"))});
+    a.conn->esegui(
+        QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)),
+        {Valore(QStringLiteral("01"))});
     CatturaStampe cattura;
     MessaggiAttesi messaggi;
     messaggi.attendi(testo);
