@@ -1,8 +1,10 @@
-// The freight-amount engine against a real server: 100 000 stored notes priced
-// through the `Dati` run (one run over all shipments) and through the `strSql`
-// run (one selection joining notes, terms and tariffs), one shipment per run as
-// the entry window prices an extra service, and the pure pricing rules alone.
-// Prints notes per second of each.
+// The freight-amount engine against a real server: 100 000 and 1 000 000
+// stored notes priced through the `Dati` run (one run over all shipments) and
+// through the `strSql` run (one selection joining notes, terms and tariffs), one
+// shipment per run as the entry window prices an extra service, and the pure
+// pricing rules alone. Prints notes per second of each, the rows each run left
+// in the work table (counted before OttieniValore empties it) and the machine's
+// load when the run started.
 
 #include "importo/RegoleImporto.h"
 #include "importo/cImportoFattura.h"
@@ -11,6 +13,9 @@
 #include "DatabaseDiProva.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
+#include "db/TempiAttesa.h"
+
+#include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -19,8 +24,16 @@
 
 namespace {
 
-constexpr int NoteTotali = 100000;
+constexpr int NoteTotali = 1000000;
 constexpr int NoteSingole = 2000;
+const QString TabellaFat = QStringLiteral("BANCOFat");
+
+// The machine's load over the last minute (/proc/loadavg).
+double carico()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
+}
 
 struct Banco {
     std::unique_ptr<DatabaseDiProva> db;
@@ -34,48 +47,86 @@ struct Banco {
 void semina(Banco &b)
 {
     Connessione conn(b.contesto.PercorsoDatabase);
-    conn.esegui(QStringLiteral(
-        "INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDEST, LELOCD, LEPROD, LEDESO, LERIFE, "
-        "LERIFD, LELIN1, LECOLL, LEPESO, LEVOLU, LEIMSP, LECDS1, LECNSS, LETOIM, LEPORT, LENOTE) "
-        "SELECT '01', seq, 2024, 1 + seq % 2, '2024-03-01' + INTERVAL (seq % 28) DAY, 'SUPERMERCATI ESPOSITO SRL', "
-        "'ROMA', 'RM', 'BIANCHI LOGISTICA SPA', 'DDT', '2024-02-28', "
-        "IF(seq % 2 = 0 AND seq % 3 = 0, '002', '001'), 1 + seq % 10, 1 + (seq * 37) % 3000 + (seq % 4) * 0.25, "
-        "(seq % 7) * 0.125, IF(seq % 50 = 0, 120, 0), ELT(1 + seq % 4, 'CON', 'SCA', 'ASS', ''), "
-        "IF(seq % 5 = 0, 500, 0), IF(seq % 3 = 0, 80, 0), 1 + seq % 2, '' "
-        "FROM seq_1_to_%1")
-                    .arg(NoteTotali));
-
-    const Recordset r = conn.interroga(QStringLiteral(
-        "SELECT LECODI, LECMPE, LELIN1, LEPESO, LEVOLU, LECOLL, LEIMSP, LECDS1, LENRLV FROM letve00f ORDER BY LENRLV"));
-    b.spedizioni.reserve(size_t(r.conteggio()));
-    for (const auto &v : r.righe()) {
-        SpedizioneDaPrezzare s;
-        s.codiceCliente = v[0].testo();
-        s.codTariffa = v[1].testo();
-        s.linea = v[2].testo();
-        s.peso = v[3].decimale();
-        s.volume = v[4].decimale();
-        s.colli = v[5].intero();
-        if (!v[6].decimale().zero())
-            s.importoImposto = v[6].decimale();
-        s.codSpesa = v[7].testo();
-        s.numeroLdv = v[8].testo();
-        b.spedizioni.push_back(std::move(s));
+    // In statements of 50 000 notes, each well within the server's reply time.
+    for (int primo = 1; primo <= NoteTotali; primo += 50000) {
+        conn.esegui(QStringLiteral(
+            "INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDEST, LELOCD, LEPROD, LEDESO, LERIFE, "
+            "LERIFD, LELIN1, LECOLL, LEPESO, LEVOLU, LEIMSP, LECDS1, LECNSS, LETOIM, LEPORT, LENOTE) "
+            "SELECT '01', seq, 2024, 1 + seq % 2, '2024-03-01' + INTERVAL (seq % 28) DAY, 'SUPERMERCATI ESPOSITO SRL', "
+            "'ROMA', 'RM', 'BIANCHI LOGISTICA SPA', 'DDT', '2024-02-28', "
+            "IF(seq % 2 = 0 AND seq % 3 = 0, '002', '001'), 1 + seq % 10, 1 + (seq * 37) % 3000 + (seq % 4) * 0.25, "
+            "(seq % 7) * 0.125, IF(seq % 50 = 0, 120, 0), ELT(1 + seq % 4, 'CON', 'SCA', 'ASS', ''), "
+            "IF(seq % 5 = 0, 500, 0), IF(seq % 3 = 0, 80, 0), 1 + seq % 2, '' "
+            "FROM seq_%1_to_%2")
+                        .arg(primo)
+                        .arg(std::min(primo + 49999, NoteTotali)));
     }
+
+    b.spedizioni.reserve(NoteTotali);
+    Istruzione lettura(conn, QStringLiteral("SELECT LECODI, LECMPE, LELIN1, LEPESO, LEVOLU, LECOLL, LEIMSP, LECDS1, "
+                                            "LENRLV FROM letve00f ORDER BY LENRLV"));
+    lettura.scorri({}, 10000, [&](const Recordset &r) {
+        for (const auto &v : r.righe()) {
+            SpedizioneDaPrezzare s;
+            s.codiceCliente = v[0].testo();
+            s.codTariffa = v[1].testo();
+            s.linea = v[2].testo();
+            s.peso = v[3].decimale();
+            s.volume = v[4].decimale();
+            s.colli = v[5].intero();
+            if (!v[6].decimale().zero())
+                s.importoImposto = v[6].decimale();
+            s.codSpesa = v[7].testo();
+            s.numeroLdv = v[8].testo();
+            b.spedizioni.push_back(std::move(s));
+        }
+    });
 }
 
-void prezzaDati(benchmark::State &state, Banco *b)
+// Rows, notes per second and load of one run, for the summary.
+struct Misura {
+    qint64 note = 0;
+    qint64 righeFat = 0;
+    double caricoInizio = 0;
+};
+std::map<std::string, Misura> misure;
+
+void conta(benchmark::State &state, const std::string &nome, qint64 note, qint64 righe, double caricoInizio)
 {
+    state.SetItemsProcessed(state.iterations() * note);
+    state.counters["righe_Fat"] = double(righe);
+    state.counters["carico"] = caricoInizio;
+    misure[nome] = {note, righe, caricoInizio};
+}
+
+qint64 righeFat(Banco *b)
+{
+    Connessione conn(b->contesto.PercorsoDatabase);
+    return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(TabellaFat)).intero();
+}
+
+// A `Dati` run over the first `note` shipments.
+void prezzaDati(benchmark::State &state, Banco *b, qint64 note, const std::string &nome)
+{
+    const std::vector<SpedizioneDaPrezzare> spedizioni(b->spedizioni.begin(), b->spedizioni.begin() + note);
+    qint64 righe = 0;
+    const double c = carico();
     for (auto _ : state) {
         cImportoFattura m(b->contesto);
-        m.GeneraImporto(b->spedizioni);
+        m.GeneraImporto(spedizioni);
+        state.PauseTiming();
+        righe = righeFat(b);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(m.OttieniValore());
     }
-    state.SetItemsProcessed(state.iterations() * qint64(b->spedizioni.size()));
+    conta(state, nome, note, righe, c);
 }
 
-void prezzaStringaSql(benchmark::State &state, Banco *b)
+// A `strSql` run over the notes numbered 1 to `note`.
+void prezzaStringaSql(benchmark::State &state, Banco *b, qint64 note, const std::string &nome)
 {
+    qint64 righe = 0;
+    const double c = carico();
     for (auto _ : state) {
         cImportoFattura m(b->contesto);
         m.setStringaSQL(QStringLiteral("SELECT %1 FROM letve00f l "
@@ -83,13 +134,17 @@ void prezzaStringaSql(benchmark::State &state, Banco *b)
                                        "AND f.FALCOD = 'C' "
                                        "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE "
                                        "AND z.TZTIPF = 'C' AND z.TZZONA = l.LELIN1 "
-                                       "WHERE l.LEANLV = ? ORDER BY l.LEDTLV, l.LENRLV, z.TZFILI, z.TZPAGI")
+                                       "WHERE l.LEANLV = ? AND l.LENRLV <= ? "
+                                       "ORDER BY l.LEDTLV, l.LENRLV, z.TZFILI, z.TZPAGI")
                             .arg(cImportoFattura::ColonneSorgente()),
-                        {2024});
+                        {2024, note});
         m.GeneraImporto(cImportoFattura::strSql);
+        state.PauseTiming();
+        righe = righeFat(b);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(m.OttieniValore());
     }
-    state.SetItemsProcessed(state.iterations() * NoteTotali);
+    conta(state, nome, note, righe, c);
 }
 
 // One shipment per run through the text properties, on a new engine each time as
@@ -173,14 +228,19 @@ int main(int argc, char **argv)
 
     Banco banco;
     banco.db = std::make_unique<DatabaseDiProva>(true);
-    banco.contesto.PercorsoDatabase = banco.db->stringaConnessione();
+    // The server sorts a million-note selection before its first reply: wait for it.
+    banco.contesto.PercorsoDatabase = TempiAttesa{5, 600, 600}.applica(banco.db->stringaConnessione());
     semina(banco);
 
     benchmark::RegisterBenchmark("RegolePure", regolePure)->Unit(benchmark::kNanosecond);
-    benchmark::RegisterBenchmark("DatiCentomilaNote", prezzaDati, &banco)
-        ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("StringaSqlCentomilaNote", prezzaStringaSql, &banco)
-        ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    for (const qint64 note : {qint64(100000), qint64(NoteTotali)}) {
+        const std::string quante = note == 100000 ? "CentomilaNote" : "UnMilioneNote";
+        benchmark::RegisterBenchmark(("Dati" + quante).c_str(), prezzaDati, &banco, note, "Dati" + quante)
+            ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("StringaSql" + quante).c_str(), prezzaStringaSql, &banco, note,
+                                     "StringaSql" + quante)
+            ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
     benchmark::RegisterBenchmark("DatiUnaNotaPerMotore", prezzaUnaNota, &banco, true)
         ->Iterations(NoteSingole)->UseRealTime()->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DatiUnaNotaStessoMotore", prezzaUnaNota, &banco, false)
@@ -189,9 +249,15 @@ int main(int argc, char **argv)
     Raccolta raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);
 
-    std::printf("\nNote al secondo:\n");
-    for (const auto &[nome, valore] : raccolta.notePerSecondo)
-        std::printf("%-26s %14.0f\n", nome.c_str(), valore);
+    std::printf("\n%-44s %12s %12s %8s\n", "", "note/s", "righe Fat", "carico");
+    for (const auto &[nome, valore] : raccolta.notePerSecondo) {
+        const auto m = misure.find(nome);
+        if (m != misure.end())
+            std::printf("%-44s %12.0f %12lld %8.2f\n", nome.c_str(), valore, (long long)m->second.righeFat,
+                        m->second.caricoInizio);
+        else
+            std::printf("%-44s %12.0f\n", nome.c_str(), valore);
+    }
     benchmark::Shutdown();
     return 0;
 }

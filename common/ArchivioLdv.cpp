@@ -19,23 +19,6 @@ QString qualificata(const QString &colonna, const QString &alias)
     return alias.isEmpty() ? colonna : ModuloPrincipale::IdentificatoreSql(alias) + u'.' + colonna;
 }
 
-// The archive's spelling of each column asked for; an unknown one is an error.
-QStringList verificate(const QStringList &richieste)
-{
-    if (richieste.isEmpty())
-        return ArchivioLdv::colonne();
-    QStringList nomi;
-    for (const QString &c : richieste) {
-        const auto trovata = std::find_if(ArchivioLdv::colonne().begin(), ArchivioLdv::colonne().end(),
-                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
-        if (trovata == ArchivioLdv::colonne().end())
-            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
-                         QStringLiteral("La colonna \"%1\" non fa parte delle lettere di vettura.").arg(c));
-        nomi << *trovata;
-    }
-    return nomi;
-}
-
 void stessoNumero(const QStringList &colonne, const Parametri &valori)
 {
     if (colonne.isEmpty() || colonne.size() != qsizetype(valori.size()))
@@ -48,13 +31,6 @@ void stessoNumero(const QStringList &colonne, const Parametri &valori)
 const QStringList &ArchivioLdv::colonne()
 {
     return ColonneLdv::nomi();
-}
-
-QString ArchivioLdv::condizioneChiave(const QString &alias)
-{
-    return QStringLiteral("%1 = ? AND %2 = ? AND %3 = ?")
-        .arg(qualificata(QStringLiteral("LEFILI"), alias), qualificata(QStringLiteral("LENRLV"), alias),
-             qualificata(QStringLiteral("LEANLV"), alias));
 }
 
 Parametri ArchivioLdv::parametriChiave(const ChiaveLdv &chiave)
@@ -79,6 +55,29 @@ QString ArchivioLdv::elencoColonneConNomi(const std::vector<std::pair<QString, Q
         elenco << QStringLiteral("%1 AS `%2`").arg(elencoColonne({colonna}, alias), n.replace(u'`', QStringLiteral("``")));
     }
     return elenco.join(QStringLiteral(", "));
+}
+
+QStringList ArchivioLdv::verificate(const QStringList &richieste)
+{
+    if (richieste.isEmpty())
+        return colonne();
+    QStringList nomi;
+    for (const QString &c : richieste) {
+        const auto trovata = std::find_if(colonne().begin(), colonne().end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == colonne().end())
+            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                         QStringLiteral("La colonna \"%1\" non fa parte delle lettere di vettura.").arg(c));
+        nomi << *trovata;
+    }
+    return nomi;
+}
+
+QString ArchivioLdv::condizioneChiave(const QString &alias, bool conFiliale)
+{
+    const QString a = alias.isEmpty() ? QString() : ModuloPrincipale::IdentificatoreSql(alias) + u'.';
+    QString c = QStringLiteral("%1LENRLV = ? AND %1LEANLV = ?").arg(a);
+    return conFiliale ? QStringLiteral("%1LEFILI = ? AND ").arg(a) + c : c;
 }
 
 ArchivioLdv::ArchivioLdv(const QString &tabella)
@@ -146,18 +145,6 @@ bool ArchivioLdv::contiene(Connessione &conn, const ChiaveLdv &chiave) const
 qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
 {
     return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
-}
-
-std::pair<QString, Parametri> ArchivioLdv::selezioneImporto(const QString &colonne, qint64 numero, int anno)
-{
-    return {QStringLiteral("SELECT %1 FROM %2 l "
-                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
-                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
-                           "AND z.TZZONA = l.LELIN1 "
-                           "WHERE l.LENRLV = ? AND l.LEANLV = ? "
-                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
-                .arg(colonne, Archivio),
-            {numero, anno}};
 }
 
 qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,

@@ -34,10 +34,14 @@ public:
 
     // Every column of the archive, in the table's order.
     static const QStringList &colonne();
-
-    // The note's key as a condition, its columns qualified by `alias` when one is
-    // given, and its values to bind, in the condition's order.
-    static QString condizioneChiave(const QString &alias = {});
+    // The archive's spelling of each column named (every column when none is);
+    // a name that is not one of them is refused.
+    static QStringList verificate(const QStringList &colonne);
+    // The condition on the key under the table's `alias` (none: the bare names),
+    // its values the branch, number and year; without the branch, for a note
+    // sought by number and year in every branch, its values number and year.
+    static QString condizioneChiave(const QString &alias = {}, bool conFiliale = true);
+    // The values of the condition with the branch, in its order.
     static Parametri parametriChiave(const ChiaveLdv &chiave);
 
     // A select list of the columns named (every column when none is), spelled as
@@ -69,11 +73,6 @@ public:
     qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
 
 
-    // The statement a pricing run reads one stored note by number and year
-    // with: `colonne` (the run's own list over note l, terms f and tariff z)
-    // of the note with its client's invoicing terms and the zone tariff of its
-    // first line; its parameters are the number and the year.
-    static std::pair<QString, Parametri> selezioneImporto(const QString &colonne, qint64 numero, int anno);
 
     // Copies the note into a work table made from the archive, naming each column
     // on both sides: the ones given (a note just written: its own columns), else

@@ -12,7 +12,7 @@ namespace {
 constexpr long TabellaGiaEsistente = 1050;
 constexpr long ColonnaGiaEsistente = 1060;
 
-struct Colonna {
+struct DescrizioneColonna {
     QString nome;
     QString tipo;
     bool nullabile = true;
@@ -35,30 +35,37 @@ struct Colonna {
 
 // The columns of the model and of the work table, each in its order.
 struct ColonneDelleTabelle {
-    QList<Colonna> modello;
-    QList<Colonna> lavoro;
+    QList<DescrizioneColonna> modello;
+    QList<DescrizioneColonna> lavoro;
     bool lavoroEsiste = false;
 
     // Names compare without regard to case, as the server does.
-    static const Colonna *cerca(const QList<Colonna> &colonne, const QString &nome)
+    static const DescrizioneColonna *cerca(const QList<DescrizioneColonna> &colonne, const QString &nome)
     {
-        for (const Colonna &c : colonne)
+        for (const DescrizioneColonna &c : colonne)
             if (c.nome.compare(nome, Qt::CaseInsensitive) == 0)
                 return &c;
         return nullptr;
     }
 };
 
-ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello, const QString &lavoro)
+// The columns of the model (`dichiarate`, else those of the table `modello`) and
+// of the work table.
+ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello,
+                                 const QList<TabellaLavoro::Colonna> &dichiarate, const QString &lavoro)
 {
     const Recordset r = conn.interroga(
         QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, CHARACTER_SET_NAME, "
                        "COLLATION_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
                        "TABLE_NAME IN (?, ?) ORDER BY ORDINAL_POSITION"),
-        {modello, lavoro});
+        {dichiarate.isEmpty() ? modello : lavoro, lavoro});
     ColonneDelleTabelle c;
+    for (const TabellaLavoro::Colonna &d : dichiarate)
+        c.modello.append({d.nome, d.tipo, d.nullabile, d.predefinito.isEmpty() ? Valore() : Valore(d.predefinito),
+                          Valore(), Valore()});
     for (const auto &riga : r.righe()) {
-        const Colonna colonna{riga[1].testo(), riga[2].testo(), riga[3].testo() == u"YES", riga[4], riga[5], riga[6]};
+        const DescrizioneColonna colonna{riga[1].testo(), riga[2].testo(), riga[3].testo() == u"YES",
+                                         riga[4],         riga[5],         riga[6]};
         if (riga[0].testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
             c.lavoroEsiste = true;
             c.lavoro.append(colonna);
@@ -75,14 +82,14 @@ ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello, cons
 QStringList modifiche(const ColonneDelleTabelle &c)
 {
     QStringList m;
-    for (const Colonna &delModello : c.modello) {
-        const Colonna *delLavoro = ColonneDelleTabelle::cerca(c.lavoro, delModello.nome);
+    for (const DescrizioneColonna &delModello : c.modello) {
+        const DescrizioneColonna *delLavoro = ColonneDelleTabelle::cerca(c.lavoro, delModello.nome);
         if (!delLavoro)
             m << QStringLiteral("ADD COLUMN ") + delModello.definizione(delModello.nullabile);
         else if (delLavoro->tipo.compare(delModello.tipo, Qt::CaseInsensitive) != 0)
             m << QStringLiteral("MODIFY COLUMN ") + delModello.definizione(delModello.nullabile);
     }
-    for (const Colonna &delLavoro : c.lavoro)
+    for (const DescrizioneColonna &delLavoro : c.lavoro)
         if (!ColonneDelleTabelle::cerca(c.modello, delLavoro.nome) && !delLavoro.nullabile
             && delLavoro.predefinito.nullo())
             m << QStringLiteral("MODIFY COLUMN ") + delLavoro.definizione(true);
@@ -94,6 +101,11 @@ QStringList modifiche(const ColonneDelleTabelle &c)
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni)
     : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)), m_modello(modello),
       m_percorsoFileIni(percorsoFileIni)
+{
+}
+
+TabellaLavoro::TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello)
+    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)), m_dichiarate(modello)
 {
 }
 
@@ -126,6 +138,17 @@ void TabellaLavoro::fuoriTransazione(Connessione &conn, const QString &operazion
 
 void TabellaLavoro::crea(Connessione &conn) const
 {
+    if (!m_dichiarate.isEmpty()) {
+        QStringList definizioni;
+        for (const Colonna &c : m_dichiarate)
+            definizioni << IdentificatoreSql(c.nome) + u' ' + c.tipo
+                               + (c.nullabile ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"))
+                               + (c.predefinito.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + c.predefinito);
+        conn.esegui(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
+                                   "COLLATE=utf8mb4_general_ci")
+                        .arg(identificatore(), definizioni.join(QStringLiteral(", "))));
+        return;
+    }
     const QString schema = IniSettings::leggi(m_percorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
                                               QStringLiteral("STRCREATABELLA"));
     QString sql = ModuloPrincipale::SostituisciSegnaposto(schema, identificatore());
@@ -142,14 +165,14 @@ void TabellaLavoro::prepara(Connessione &conn) const
 {
     const QString origine = QStringLiteral("Tabella di lavoro");
     fuoriTransazione(conn, origine);
-    if (m_modello.isEmpty())
+    if (m_modello.isEmpty() && m_dichiarate.isEmpty())
         throw Errore(NumeroErrore::ArgomentoNonValido, origine,
                      QStringLiteral("La tabella di lavoro %1 non ha un modello da cui crearla.").arg(m_nome));
     for (int tentativo = 1;; ++tentativo) {
-        ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
+        ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);
         if (!c.lavoroEsiste) {
             crea(conn);
-            c = leggiColonne(conn, m_modello, m_nome);
+            c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);
         }
         const QStringList m = modifiche(c);
         if (m.isEmpty())
@@ -180,9 +203,9 @@ void TabellaLavoro::elimina(Connessione &conn) const
 
 QStringList TabellaLavoro::colonne(Connessione &conn) const
 {
-    const ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_nome);
+    const ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);
     QStringList comuni;
-    for (const Colonna &colonna : c.modello)
+    for (const DescrizioneColonna &colonna : c.modello)
         if (ColonneDelleTabelle::cerca(c.lavoro, colonna.nome))
             comuni << colonna.nome;
     return comuni;

@@ -2,11 +2,13 @@
 
 #include "db/Connessione.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 // A per-workstation work table: named after the workstation and a suffix, with
-// the columns of its model table (or view). The only way to reach one.
+// the columns of its model: a model table (or view), or a declared column list.
+// The only way to reach one.
 //
 // Every statement runs on the caller's connection. Creating, updating and
 // dropping the table are DDL, which would end the caller's transaction: they are
@@ -15,11 +17,21 @@
 class TabellaLavoro
 {
 public:
-    // `modello`: the table or view the work table mirrors; empty for a work table
-    // with a definition of its own (it is then only named, emptied and dropped).
-    // `percorsoFileIni`: the settings file holding the creation template
-    // [FRMBOLLCARICHIINT] STRCREATABELLA.
-    TabellaLavoro(const QString &suffisso, const QString &modello = {}, const QString &percorsoFileIni = {});
+    // One column of a declared model: the type as the server reports it
+    // (information_schema COLUMN_TYPE, e.g. "int(11)", "decimal(15,2)"), the
+    // default as SQL text ("'000'", "0.00"; empty: none).
+    struct Colonna {
+        QString nome;
+        QString tipo;
+        bool nullabile = true;
+        QString predefinito;
+    };
+
+    // `modello`: the table or view the work table mirrors. `percorsoFileIni`: the
+    // settings file holding the creation template [FRMBOLLCARICHIINT] STRCREATABELLA.
+    TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni = {});
+    // A work table with a declared model, created from it (InnoDB, utf8mb4).
+    TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello);
     // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
     // storing a note to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ldv(const QString &percorsoFileIni = {});
@@ -57,4 +69,5 @@ private:
     QString m_nome;
     QString m_modello;
     QString m_percorsoFileIni;
+    QList<Colonna> m_dichiarate;  // the declared model, when there is no model table
 };

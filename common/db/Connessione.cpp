@@ -1,5 +1,6 @@
 #include "db/Connessione.h"
 
+#include "db/DiagnosticaOdbc.h"
 #include "db/ErroreDatabase.h"
 #include "db/TempiAttesa.h"
 
@@ -154,12 +155,11 @@ Valore leggiColonna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipoSql, const QS
     }
 }
 
-Recordset leggiRisultato(SQLHSTMT st, const QString &sql)
+// The names and SQL types of the result's columns.
+void descriviRisultato(SQLHSTMT st, const QString &sql, QStringList &nomi, std::vector<SQLSMALLINT> &tipi)
 {
     SQLSMALLINT colonne = 0;
     verifica(SQLNumResultCols(st, &colonne), SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
-    QStringList nomi;
-    std::vector<SQLSMALLINT> tipi;
     for (SQLUSMALLINT c = 1; c <= colonne; ++c) {
         SQLWCHAR nome[256] = {};
         SQLSMALLINT lunghezza = 0, tipo = 0, decimali = 0, nullabile = 0;
@@ -171,21 +171,36 @@ Recordset leggiRisultato(SQLHSTMT st, const QString &sql)
                                    std::min<qsizetype>(lunghezza, qsizetype(std::size(nome)) - 1));
         tipi.push_back(tipo);
     }
+}
+
+// Up to `massimo` further rows of the result (every one when negative).
+std::vector<std::vector<Valore>> leggiRighe(SQLHSTMT st, const QString &sql, const std::vector<SQLSMALLINT> &tipi,
+                                            qint64 massimo)
+{
     std::vector<std::vector<Valore>> righe;
-    if (colonne > 0) {
-        for (;;) {
-            SQLRETURN rc = SQLFetch(st);
-            if (rc == SQL_NO_DATA)
-                break;
-            verifica(rc, SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
-            std::vector<Valore> riga;
-            riga.reserve(size_t(colonne));
-            for (SQLUSMALLINT c = 1; c <= colonne; ++c)
-                riga.push_back(leggiColonna(st, c, tipi[c - 1], sql));
-            righe.push_back(std::move(riga));
-        }
+    const SQLUSMALLINT colonne = SQLUSMALLINT(tipi.size());
+    if (colonne == 0)
+        return righe;
+    while (massimo < 0 || qint64(righe.size()) < massimo) {
+        SQLRETURN rc = SQLFetch(st);
+        if (rc == SQL_NO_DATA)
+            break;
+        verifica(rc, SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
+        std::vector<Valore> riga;
+        riga.reserve(colonne);
+        for (SQLUSMALLINT c = 1; c <= colonne; ++c)
+            riga.push_back(leggiColonna(st, c, tipi[c - 1], sql));
+        righe.push_back(std::move(riga));
     }
-    return Recordset(std::move(nomi), std::move(righe));
+    return righe;
+}
+
+Recordset leggiRisultato(SQLHSTMT st, const QString &sql)
+{
+    QStringList nomi;
+    std::vector<SQLSMALLINT> tipi;
+    descriviRisultato(st, sql, nomi, tipi);
+    return Recordset(std::move(nomi), leggiRighe(st, sql, tipi, -1));
 }
 
 struct Handle {
@@ -194,6 +209,12 @@ struct Handle {
 };
 
 } // namespace
+
+void verificaOdbc(short risultato, short tipoHandle, void *handle, const QString &istruzione,
+                  const QString &operazione)
+{
+    verifica(risultato, tipoHandle, handle, istruzione, operazione);
+}
 
 // --- Connessione ---------------------------------------------------------------
 
@@ -568,6 +589,29 @@ Recordset Istruzione::interroga(const Parametri &parametri)
         Recordset r = leggiRisultato(m_stmt, m_sql);
         SQLFreeStmt(m_stmt, SQL_CLOSE);
         return r;
+    } catch (...) {
+        scarta();
+        throw;
+    }
+}
+
+qint64 Istruzione::scorri(const Parametri &parametri, int righe, const std::function<void(const Recordset &)> &blocco)
+{
+    try {
+        avvia(parametri);
+        QStringList nomi;
+        std::vector<SQLSMALLINT> tipi;
+        descriviRisultato(m_stmt, m_sql, nomi, tipi);
+        qint64 lette = 0;
+        for (;;) {
+            std::vector<std::vector<Valore>> parte = leggiRighe(m_stmt, m_sql, tipi, std::max(righe, 1));
+            if (parte.empty())
+                break;
+            lette += qint64(parte.size());
+            blocco(Recordset(nomi, std::move(parte)));
+        }
+        SQLFreeStmt(m_stmt, SQL_CLOSE);
+        return lette;
     } catch (...) {
         scarta();
         throw;

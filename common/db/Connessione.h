@@ -5,6 +5,7 @@
 #include "db/Valore.h"
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -69,6 +70,7 @@ public:
 private:
     friend class Istruzione;
     friend class Transazione;
+    friend class InserimentoInBlocco;
     // START TRANSACTION, COMMIT or ROLLBACK of the guard.
     void comandoTransazione(const QString &sql);
 
@@ -101,6 +103,10 @@ public:
 
     qint64 esegui(const Parametri &parametri = {});
     Recordset interroga(const Parametri &parametri = {});
+    // Runs the query and hands its rows to `blocco` a block of at most `righe`
+    // at a time, so that a result of millions of rows is never held whole as
+    // values; `blocco` is not called for a result without rows. Returns the rows read.
+    qint64 scorri(const Parametri &parametri, int righe, const std::function<void(const Recordset &)> &blocco);
 
 private:
     friend class Connessione;

@@ -25,54 +25,53 @@ const QStringList &colonneScritte()
 
 } // namespace
 
-TabellaLavoro Tabella()
-{
-    return TabellaLavoro(QStringLiteral("Fat"));
-}
-
-void Crea(Connessione &conn, const QString &nome)
+const QList<TabellaLavoro::Colonna> &Modello()
 {
     // Text columns are as wide as the note columns they receive, amounts are exact.
-    conn.esegui(QStringLiteral(
-                    "CREATE TABLE IF NOT EXISTS %1 ("
-                    " NumeroLdv VARCHAR(10) NOT NULL,"
-                    " DataLdv DATE NULL,"
-                    " NumFat MEDIUMINT NULL,"
-                    " DataFat DATE NULL,"
-                    " CodiceCliente INT NULL,"
-                    " Destinatario VARCHAR(100) NULL,"
-                    " Destinazione VARCHAR(60) NULL,"
-                    " ProvDest VARCHAR(5) NULL,"
-                    " Mittente VARCHAR(80) NULL,"
-                    " RifMitt VARCHAR(40) NULL,"
-                    " DataRifMitt DATE NULL,"
-                    " Colli INT NULL,"
-                    " Peso INT NULL,"
-                    " Volume DECIMAL(12,3) NULL,"
-                    " PesoTassato INT NULL,"
-                    " CostoSped DECIMAL(15,2) NULL,"
-                    " DirittoFisso DECIMAL(15,2) NULL,"
-                    " CodPagamento VARCHAR(5) NULL DEFAULT '000',"
-                    " TZPagina SMALLINT NULL,"
-                    " Porto CHAR(1) NULL,"
-                    " AliqIVA DECIMAL(5,2) NOT NULL,"
-                    " TotIva DECIMAL(15,2) NOT NULL,"
-                    " CodServ VARCHAR(3) NULL,"
-                    " ImpServ DECIMAL(15,2) NOT NULL,"
-                    " Note VARCHAR(500) NULL,"
-                    " ProvvAss DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " ProvvPortoAss DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " Varie DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " Giacenza DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " CodVarie VARCHAR(3) NULL,"
-                    " DescVarie VARCHAR(60) NULL,"
-                    " GGGiac SMALLINT NOT NULL DEFAULT 0,"
-                    " GiacDirFis DECIMAL(15,2) NOT NULL DEFAULT 0.00,"
-                    " NrFoglio INT UNSIGNED NOT NULL DEFAULT 0,"
-                    " DataFoglio DATE NULL,"
-                    " CostoF DECIMAL(15,2) NOT NULL DEFAULT 0.00"
-                    ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci")
-                    .arg(ModuloPrincipale::IdentificatoreSql(nome)));
+    static const QList<TabellaLavoro::Colonna> colonne = {
+        {QStringLiteral("NumeroLdv"), QStringLiteral("varchar(10)"), false, {}},
+        {QStringLiteral("DataLdv"), QStringLiteral("date"), true, {}},
+        {QStringLiteral("NumFat"), QStringLiteral("mediumint(9)"), true, {}},
+        {QStringLiteral("DataFat"), QStringLiteral("date"), true, {}},
+        {QStringLiteral("CodiceCliente"), QStringLiteral("int(11)"), true, {}},
+        {QStringLiteral("Destinatario"), QStringLiteral("varchar(100)"), true, {}},
+        {QStringLiteral("Destinazione"), QStringLiteral("varchar(60)"), true, {}},
+        {QStringLiteral("ProvDest"), QStringLiteral("varchar(5)"), true, {}},
+        {QStringLiteral("Mittente"), QStringLiteral("varchar(80)"), true, {}},
+        {QStringLiteral("RifMitt"), QStringLiteral("varchar(40)"), true, {}},
+        {QStringLiteral("DataRifMitt"), QStringLiteral("date"), true, {}},
+        {QStringLiteral("Colli"), QStringLiteral("int(11)"), true, {}},
+        {QStringLiteral("Peso"), QStringLiteral("int(11)"), true, {}},
+        {QStringLiteral("Volume"), QStringLiteral("decimal(12,3)"), true, {}},
+        {QStringLiteral("PesoTassato"), QStringLiteral("int(11)"), true, {}},
+        {QStringLiteral("CostoSped"), QStringLiteral("decimal(15,2)"), true, {}},
+        {QStringLiteral("DirittoFisso"), QStringLiteral("decimal(15,2)"), true, {}},
+        {QStringLiteral("CodPagamento"), QStringLiteral("varchar(5)"), true, QStringLiteral("'000'")},
+        {QStringLiteral("TZPagina"), QStringLiteral("smallint(6)"), true, {}},
+        {QStringLiteral("Porto"), QStringLiteral("char(1)"), true, {}},
+        {QStringLiteral("AliqIVA"), QStringLiteral("decimal(5,2)"), false, {}},
+        {QStringLiteral("TotIva"), QStringLiteral("decimal(15,2)"), false, {}},
+        {QStringLiteral("CodServ"), QStringLiteral("varchar(3)"), true, {}},
+        {QStringLiteral("ImpServ"), QStringLiteral("decimal(15,2)"), false, {}},
+        {QStringLiteral("Note"), QStringLiteral("varchar(500)"), true, {}},
+        {QStringLiteral("ProvvAss"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("ProvvPortoAss"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("Varie"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("Giacenza"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("CodVarie"), QStringLiteral("varchar(3)"), true, {}},
+        {QStringLiteral("DescVarie"), QStringLiteral("varchar(60)"), true, {}},
+        {QStringLiteral("GGGiac"), QStringLiteral("smallint(6)"), false, QStringLiteral("0")},
+        {QStringLiteral("GiacDirFis"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        {QStringLiteral("NrFoglio"), QStringLiteral("int(10) unsigned"), false, QStringLiteral("0")},
+        {QStringLiteral("DataFoglio"), QStringLiteral("date"), true, {}},
+        {QStringLiteral("CostoF"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+    };
+    return colonne;
+}
+
+TabellaLavoro Tabella()
+{
+    return TabellaLavoro(QStringLiteral("Fat"), Modello());
 }
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
@@ -91,62 +90,54 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
 
 // --- Scrittore -------------------------------------------------------------------
 
-Scrittore::Scrittore(Connessione &conn, const QString &nome)
-    : m_conn(conn), m_nome(nome), m_identificatore(ModuloPrincipale::IdentificatoreSql(nome))
+Scrittore::Scrittore(Connessione &conn, const QString &nome, const std::map<QString, QString> &costanti)
+    : m_nome(nome)
 {
-    m_valori.reserve(size_t(RighePerLotto) * size_t(colonneScritte().size()));
+    const QStringList &colonne = colonneScritte();
+    QStringList valori;
+    for (const QString &c : colonne) {
+        const auto costante = costanti.find(c);
+        m_legata.push_back(costante == costanti.end());
+        valori << (m_legata.back() ? QStringLiteral("?") : costante->second);
+        m_parametri += m_legata.back() ? 1 : 0;
+    }
+    m_inserimento = std::make_unique<InserimentoInBlocco>(
+        conn,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(ModuloPrincipale::IdentificatoreSql(nome), colonne.join(u','), valori.join(u',')),
+        m_parametri);
+    m_valori.reserve(size_t(RighePerLotto) * size_t(m_parametri));
 }
 
 Scrittore::~Scrittore() = default;
 
-QString Scrittore::testo(int righe) const
-{
-    const QStringList &colonne = colonneScritte();
-    const QString riga = QStringLiteral("(?") + QStringLiteral(",?").repeated(colonne.size() - 1) + u')';
-    QStringList tutte;
-    tutte.reserve(righe);
-    for (int n = 0; n < righe; ++n)
-        tutte << riga;
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(m_identificatore, colonne.join(u','), tutte.join(u','));
-}
-
 void Scrittore::aggiungi(const Riga &r)
 {
-    m_valori.insert(m_valori.end(),
-                    {r.numeroLdv, r.dataLdv, r.codiceCliente, r.destinatario, r.destinazione, r.provDest,
-                     r.mittente, r.rifMitt, r.dataRifMitt, r.colli, r.peso, r.volume, Valore(r.pesoTassato),
-                     Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
-                     Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
-                     Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie)});
+    const Valore riga[] = {r.numeroLdv, r.dataLdv, r.codiceCliente, r.destinatario, r.destinazione, r.provDest,
+                           r.mittente, r.rifMitt, r.dataRifMitt, r.colli, r.peso, r.volume, Valore(r.pesoTassato),
+                           Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
+                           Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
+                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie)};
+    static_assert(std::size(riga) == 26);
+    for (size_t i = 0; i < std::size(riga); ++i)
+        if (m_legata[i])
+            m_valori.push_back(riga[i]);
     if (++m_inAttesa == RighePerLotto)
-        invia();
+        scarica();
 }
 
 void Scrittore::scarica()
 {
-    if (m_inAttesa > 0)
-        invia();
+    if (m_inAttesa == 0)
+        return;
+    m_inserimento->esegui(m_valori);
+    scarta();
 }
 
 void Scrittore::scarta()
 {
     m_inAttesa = 0;
     m_valori.clear();
-}
-
-void Scrittore::invia()
-{
-    // Full batches and single rows keep their statement; a last partial batch
-    // of another size is prepared for its one use.
-    if (m_inAttesa == RighePerLotto || m_inAttesa == 1) {
-        std::unique_ptr<Istruzione> &i = m_istruzioni[m_inAttesa];
-        if (!i)
-            i = std::make_unique<Istruzione>(m_conn, testo(m_inAttesa));
-        i->esegui(m_valori);
-    } else {
-        Istruzione(m_conn, testo(m_inAttesa)).esegui(m_valori);
-    }
-    scarta();
 }
 
 } // namespace TabellaFattura

@@ -4,6 +4,7 @@
 #include "TabellaLavoro.h"
 #include "importo/ValoriImporto.h"
 #include "db/Connessione.h"
+#include "db/InserimentoInBlocco.h"
 
 #include <QString>
 #include <map>
@@ -14,13 +15,12 @@
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
 
-// The table of this workstation (suffix "Fat"): named, emptied and dropped through
-// the work-table gateway; created by Crea, from its own definition.
-TabellaLavoro Tabella();
+// The table's 36 columns, the model the work-table gateway creates the table
+// from and brings a workstation's existing table up to.
+const QList<TabellaLavoro::Colonna> &Modello();
 
-// Creates the table with its 36 columns when it is missing. DDL: never call it
-// inside a transaction.
-void Crea(Connessione &conn, const QString &nome);
+// The table of this workstation (suffix "Fat"), reached through the work-table gateway.
+TabellaLavoro Tabella();
 
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
 ValoriImporto Leggi(Connessione &conn, const QString &nome);
@@ -55,15 +55,18 @@ struct Riga {
     Decimale varie;
 };
 
-// Appends rows in multi-row INSERTs through prepared statements kept for the
-// life of the object (one per batch size in use). Rows are sent when a batch is
-// full and by scarica(); scarta() forgets the rows not yet sent.
+// Appends rows in blocks of RighePerLotto through one INSERT bound to
+// parameter arrays, prepared once for the life of the object. The columns the
+// run writes with the same constant in every row are in the statement, not in
+// the rows. Rows are sent when a block is full and by scarica(); scarta()
+// forgets the rows not yet sent.
 class Scrittore
 {
 public:
-    static constexpr int RighePerLotto = 200;
+    static constexpr int RighePerLotto = 2000;
 
-    Scrittore(Connessione &conn, const QString &nome);
+    // `costanti`: column → the SQL constant every row of the run takes there.
+    Scrittore(Connessione &conn, const QString &nome, const std::map<QString, QString> &costanti = {});
     ~Scrittore();
     Scrittore(const Scrittore &) = delete;
     Scrittore &operator=(const Scrittore &) = delete;
@@ -74,15 +77,12 @@ public:
     void scarta();
 
 private:
-    void invia();
-    QString testo(int righe) const;
-
-    Connessione &m_conn;
     QString m_nome;
-    QString m_identificatore;
+    std::vector<bool> m_legata;  // per written column: bound (not a constant of the run)
+    int m_parametri = 0;
     Parametri m_valori;
     int m_inAttesa = 0;
-    std::map<int, std::unique_ptr<Istruzione>> m_istruzioni;
+    std::unique_ptr<InserimentoInBlocco> m_inserimento;
 };
 
 } // namespace TabellaFattura

@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,8 @@ using namespace RegoleImporto;
 namespace {
 
 const QString Origine = QStringLiteral("cImportoFattura");
+// Source rows of a `strSql` run held as values at a time.
+constexpr int RighePerBlocco = 5000;
 
 // The terms and tariff columns a run reads, in one list.
 QString colonneTariffa()
@@ -125,6 +128,27 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
 constexpr PoliticaRiga PoliticaStringaSql{true, true};
 constexpr PoliticaRiga PoliticaDati{false, false};
 
+// The columns a run writes with one constant in every row: the note's own texts
+// of a `Dati` run are empty, its terms of carriage prepaid.
+const std::map<QString, QString> CostantiStringaSql;
+const std::map<QString, QString> CostantiDati = {
+    {QStringLiteral("Destinatario"), QStringLiteral("''")}, {QStringLiteral("Destinazione"), QStringLiteral("''")},
+    {QStringLiteral("ProvDest"), QStringLiteral("''")},     {QStringLiteral("Mittente"), QStringLiteral("''")},
+    {QStringLiteral("RifMitt"), QStringLiteral("''")},      {QStringLiteral("Note"), QStringLiteral("''")},
+    {QStringLiteral("Porto"), QStringLiteral("'1'")},
+};
+
+// After a failure that is not the server's: the rows priced before it are
+// written; a failure to write them goes to the log beside the first one.
+void conservaPrezzate(TabellaFattura::Scrittore &scrittore)
+{
+    try {
+        scrittore.scarica();
+    } catch (const std::exception &e) {
+        RegistroErrori::scrivi(Origine, e);
+    }
+}
+
 // Taxable weight and freight from the tariff page; the band may replace the weight.
 Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteRiportato)
 {
@@ -137,13 +161,18 @@ Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteR
 
 // The connection of an instance with the statements it keeps prepared.
 struct cImportoFattura::Sessione {
-    explicit Sessione(const QString &connessione) : stringa(connessione), conn(connessione), spese(conn) {}
+    explicit Sessione(const ContestoLibreria &contesto)
+        : stringa(contesto.PercorsoDatabase), conn(contesto.connessioni().apri()), spese(conn)
+    {
+    }
 
     const QString stringa;
     Connessione conn;
     CatalogoSpese spese;
     std::unique_ptr<Istruzione> tariffe;
-    std::unique_ptr<TabellaFattura::Scrittore> scrittore;
+    // The writers of the two runs, [true] the `strSql` one, and the one of the run in progress.
+    std::map<bool, std::unique_ptr<TabellaFattura::Scrittore>> scrittori;
+    TabellaFattura::Scrittore *scrittore = nullptr;
 };
 
 cImportoFattura::cImportoFattura(const ContestoLibreria &contesto, QObject *parent)
@@ -156,7 +185,7 @@ cImportoFattura::Sessione &cImportoFattura::sessione()
     if (m_sessione && m_sessione->stringa != m_contesto.PercorsoDatabase)
         m_sessione.reset();
     if (!m_sessione)
-        m_sessione = std::make_unique<Sessione>(m_contesto.PercorsoDatabase);
+        m_sessione = std::make_unique<Sessione>(m_contesto);
     return *m_sessione;
 }
 
@@ -194,15 +223,30 @@ void cImportoFattura::setStringaSQL(const QString &sql, const Parametri &paramet
 
 QString cImportoFattura::ColonneSorgente()
 {
-    return QStringLiteral("l.LEFILI, l.LENRLV, l.LEDTLV, l.LECODI, l.LEDEST, l.LELOCD, l.LEPROD, l.LEDESO, l.LERIFE, "
-                          "l.LERIFD, l.LECOLL, l.LEPESO, l.LEVOLU, l.LEIMSP, l.LEPORT, l.LECDS1, l.LENOTE, l.LECNSS, "
-                          "l.LETOIM, ")
-           + colonneTariffa();
+    // The note's columns in the archive's spelling (an unknown one is refused).
+    static const QStringList nota = ArchivioLdv::verificate(
+        QStringLiteral("LEFILI LENRLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERIFE LERIFD LECOLL LEPESO LEVOLU "
+                       "LEIMSP LEPORT LECDS1 LENOTE LECNSS LETOIM")
+            .split(u' '));
+    QStringList c;
+    for (const QString &colonna : nota)
+        c << QStringLiteral("l.") + colonna;
+    return c.join(QStringLiteral(", ")) + QStringLiteral(", ") + colonneTariffa();
 }
 
 std::pair<QString, Parametri> cImportoFattura::SelezioneNota(qint64 numero, qint64 anno)
 {
-    return ArchivioLdv::selezioneImporto(ColonneSorgente(), numero, int(anno));
+    // Every branch's note of that number and year, with its client's terms and
+    // the zone tariff of its first line.
+    return {QStringLiteral("SELECT %1 FROM %2 l "
+                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
+                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
+                           "AND z.TZZONA = l.LELIN1 "
+                           "WHERE %3 "
+                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, z.TZFILI, z.TZPAGI")
+                .arg(ColonneSorgente(), ArchivioLdv::Archivio,
+                     ArchivioLdv::condizioneChiave(QStringLiteral("l"), false)),
+            {numero, anno}};
 }
 
 ValoriImporto cImportoFattura::OttieniValore()
@@ -263,12 +307,15 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     const TabellaLavoro tabella = TabellaFattura::Tabella();
     const QString &nome = tabella.nome();
     Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
-        // Created outside the run's transaction; an existing table is emptied by
-        // the run, never dropped: an invoice run of this workstation may be using it.
-        if (!tabella.esiste(aperta.conn))
-            TabellaFattura::Crea(aperta.conn, nome);
-        if (!aperta.scrittore || aperta.scrittore->nome() != nome)
-            aperta.scrittore = std::make_unique<TabellaFattura::Scrittore>(aperta.conn, nome);
+        // Created, or brought up to its model, outside the run's transaction; an
+        // existing table is emptied by the run, never dropped: an invoice run of
+        // this workstation may be using it.
+        tabella.prepara(aperta.conn);
+        std::unique_ptr<TabellaFattura::Scrittore> &scrittore = aperta.scrittori[modo == strSql];
+        if (!scrittore || scrittore->nome() != nome)
+            scrittore = std::make_unique<TabellaFattura::Scrittore>(aperta.conn, nome,
+                                                                    modo == strSql ? CostantiStringaSql : CostantiDati);
+        aperta.scrittore = scrittore.get();
         return aperta;
     });
 
@@ -279,16 +326,18 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
             spedizioni = &daProprieta;
         }
         s.spese.dimentica();
-        Transazione transazione(s.conn);
+        // Each block of rows is committed as it is written: a run that stops
+        // leaves the rows priced before the failure.
         tabella.svuota(s.conn);
         const qint64 sorgenti = modo == strSql ? CreaFattura(s) : CreaFatturaDati(s, *spedizioni);
         if (sorgenti == 0)
             throw Errore(ErroreNessunMovimento, Origine,
                          QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
         s.scrittore->scarica();
-        transazione.conferma();
         m_tabella = tabella;
     } catch (const Errore &e) {
+        if (!dynamic_cast<const ErroreDatabase *>(&e))
+            conservaPrezzate(*s.scrittore);
         s.scrittore->scarta();
         if (e.numero() == ErroreNessunMovimento)
             throw;
@@ -301,6 +350,7 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
             throw Errore(ErroreInterno, Origine, QStringLiteral("Errore Interno."));
         throw Errore(ErroreInterno, e.origine(), e.descrizione());
     } catch (const std::exception &e) {
+        conservaPrezzate(*s.scrittore);
         s.scrittore->scarta();
         RegistroErrori::scrivi(Origine, e);
         throw Errore(ErroreInterno, Origine,
@@ -314,69 +364,74 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
 {
     CatalogoSpese &spese = s.spese;
     TabellaFattura::Scrittore &scrittore = *s.scrittore;
-    const Recordset r = s.conn.interroga(m_sql, m_parametriSql);
-    if (r.vuoto())
-        return 0;
-    const ColonneNota n(r);
-    const ColonneTariffa colonne(r);
-
+    std::optional<ColonneNota> colonneNota;
+    std::optional<ColonneTariffa> colonneTariffa;
     qint64 limiteRiportato = 0;
     Parametri paginaPrecedente;
     QSet<QString> noteImposte;
-    for (const std::vector<Valore> &v : r.righe()) {
-        const RigaTariffa t = colonne.leggi(v);
-        Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)]};
-        if (n.lefili >= 0)
-            nota.push_back(v[size_t(n.lefili)]);
-        // A continuation page starts from the page before it of the same note and branch only.
-        Parametri pagina = nota;
-        pagina.push_back(t.filiale);
-        if (pagina != paginaPrecedente)
-            limiteRiportato = 0;
-        paginaPrecedente = std::move(pagina);
-
-        const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
-        const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
-        Prezzo prezzo;
-        if (imposto && imposto->zero()) {
-            prezzo = prezzoDaTariffa(t, merce, limiteRiportato);
-        } else {
-            // An imposed freight counts once per note, whatever its tariff pages.
-            QStringList chiave;
-            for (const Valore &campo : nota)
-                chiave << campo.testo();
-            const QString chiaveNota = chiave.join(u'\x1f');
-            if (noteImposte.contains(chiaveNota))
-                continue;
-            noteImposte.insert(chiaveNota);
-            prezzo.pesoTassato = PesoIntero(merce.peso);
-            prezzo.nolo = imposto.value_or(Decimale());
+    // The rows are priced block by block as they are read.
+    auto prezza = [&](const Recordset &r) {
+        if (!colonneNota) {
+            colonneNota.emplace(r);
+            colonneTariffa.emplace(r);
         }
+        const ColonneNota &n = *colonneNota;
+        const ColonneTariffa &colonne = *colonneTariffa;
+        for (const std::vector<Valore> &v : r.righe()) {
+            const RigaTariffa t = colonne.leggi(v);
+            Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)]};
+            if (n.lefili >= 0)
+                nota.push_back(v[size_t(n.lefili)]);
+            // A continuation page starts from the page before it of the same note and branch only.
+            Parametri pagina = nota;
+            pagina.push_back(t.filiale);
+            if (pagina != paginaPrecedente)
+                limiteRiportato = 0;
+            paginaPrecedente = std::move(pagina);
 
-        TabellaFattura::Riga f;
-        f.numeroLdv = v[size_t(n.lenrlv)];
-        f.dataLdv = v[size_t(n.ledtlv)];
-        f.codiceCliente = v[size_t(n.lecodi)];
-        f.destinatario = v[size_t(n.ledest)];
-        f.destinazione = v[size_t(n.lelocd)];
-        f.provDest = v[size_t(n.leprod)];
-        f.mittente = v[size_t(n.ledeso)];
-        f.rifMitt = v[size_t(n.lerife)];
-        f.dataRifMitt = v[size_t(n.lerifd)];
-        f.colli = v[size_t(n.lecoll)];
-        f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
-        f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
-        f.porto = v[size_t(n.leport)];
-        f.codServ = v[size_t(n.lecds1)];
-        f.note = v[size_t(n.lenote)];
-        const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
-                                   ValoriSorgente::decimale(v[size_t(n.letoim)])};
-        f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
-                         basi, spese, PoliticaStringaSql);
-        if (!f.costoSped.zero())
-            scrittore.aggiungi(f);
-    }
-    return r.conteggio();
+            const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
+            const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
+            Prezzo prezzo;
+            if (imposto && imposto->zero()) {
+                prezzo = prezzoDaTariffa(t, merce, limiteRiportato);
+            } else {
+                // An imposed freight counts once per note, whatever its tariff pages.
+                QStringList chiave;
+                for (const Valore &campo : nota)
+                    chiave << campo.testo();
+                const QString chiaveNota = chiave.join(u'\x1f');
+                if (noteImposte.contains(chiaveNota))
+                    continue;
+                noteImposte.insert(chiaveNota);
+                prezzo.pesoTassato = PesoIntero(merce.peso);
+                prezzo.nolo = imposto.value_or(Decimale());
+            }
+
+            TabellaFattura::Riga f;
+            f.numeroLdv = v[size_t(n.lenrlv)];
+            f.dataLdv = v[size_t(n.ledtlv)];
+            f.codiceCliente = v[size_t(n.lecodi)];
+            f.destinatario = v[size_t(n.ledest)];
+            f.destinazione = v[size_t(n.lelocd)];
+            f.provDest = v[size_t(n.leprod)];
+            f.mittente = v[size_t(n.ledeso)];
+            f.rifMitt = v[size_t(n.lerife)];
+            f.dataRifMitt = v[size_t(n.lerifd)];
+            f.colli = v[size_t(n.lecoll)];
+            f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
+            f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
+            f.porto = v[size_t(n.leport)];
+            f.codServ = v[size_t(n.lecds1)];
+            f.note = v[size_t(n.lenote)];
+            const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
+                                       ValoriSorgente::decimale(v[size_t(n.letoim)])};
+            f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
+                             basi, spese, PoliticaStringaSql);
+            if (!f.costoSped.zero())
+                scrittore.aggiungi(f);
+        }
+    };
+    return Istruzione(s.conn, m_sql, Istruzione::UnaVolta{}).scorri(m_parametriSql, RighePerBlocco, prezza);
 }
 
 // The `Dati` run: each shipment against every tariff page of its client, tariff
@@ -439,12 +494,10 @@ qint64 cImportoFattura::CreaFatturaDati(Sessione &sessione, const std::vector<Sp
             f.numeroLdv = s.numeroLdv;
             f.dataLdv = oggi;
             f.codiceCliente = s.codiceCliente.trimmed().toLongLong();
-            f.destinatario = f.destinazione = f.provDest = f.mittente = f.rifMitt = f.note = QString();
             f.dataRifMitt = oggi;
             f.colli = s.colli;
             f.peso = pesoReale;
             f.volume = s.volume.arrotonda(3);
-            f.porto = QStringLiteral("1");
             f.codServ = s.codSpesa;
             f = rigaPrezzata(std::move(f), t, prezzo, merce, s.codiceCliente, s.codSpesa, {}, spese, PoliticaDati);
             if (!f.costoSped.zero())

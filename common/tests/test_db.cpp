@@ -2,6 +2,7 @@
 #include "DatabaseDiProva.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
+#include "db/InserimentoInBlocco.h"
 
 #include <QElapsedTimer>
 #include <atomic>
@@ -486,6 +487,112 @@ TEST_F(Db, IstruzioneDopoUnErrore)
     finito = true;
     sorveglia.join();
     EXPECT_EQ(letto, 5);
+}
+
+// Rows inserted in one block come back as they were bound: texts with accents,
+// apostrophes and the euro sign, exact decimals, dates and times, whole numbers
+// and NULLs, also in a column mixing numbers and texts; a second, smaller block
+// reuses the statement.
+TEST_F(Db, InserimentoInBlocco)
+{
+    InserimentoInBlocco ins(*conn, QStringLiteral("INSERT INTO prova (id, testo, importo, giorno, momento, intero, "
+                                                  "corto) VALUES (?, ?, ?, ?, ?, ?, 'k')"),
+                            6);
+    const Decimale importo = *Decimale::daTesto(u"-1234567890.55");
+    const QDate giorno(2024, 2, 29);
+    const QDateTime momento(QDate(2026, 12, 17), QTime(8, 30, 15));
+    const Parametri righe = {
+        1, QStringLiteral("Città d'Ostia €"), importo,  giorno,  momento,  qint64(9007199254740993LL),
+        2, QString(),                        Valore(), Valore(), Valore(), Valore(),
+        3, QStringLiteral("'); DROP TABLE prova; --"), Decimale(7), giorno.addDays(1), momento, QStringLiteral("42"),
+    };
+    EXPECT_EQ(ins.esegui(righe), 3);
+    Recordset r = conn->interroga(QStringLiteral("SELECT id, testo, importo, giorno, momento, intero, corto "
+                                                 "FROM prova ORDER BY id"));
+    ASSERT_EQ(r.conteggio(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r.valore(i, QStringLiteral("testo")).nullo(), false) << i;
+        EXPECT_EQ(r.valore(i, QStringLiteral("testo")).testo(), righe[size_t(i * 6 + 1)].testo()) << i;
+        EXPECT_EQ(r.valore(i, QStringLiteral("corto")).testo(), QStringLiteral("k")) << i;
+    }
+    EXPECT_EQ(r.valore(0, QStringLiteral("importo")).decimale(), importo);
+    EXPECT_EQ(r.valore(0, QStringLiteral("giorno")).data(), giorno);
+    EXPECT_EQ(r.valore(0, QStringLiteral("momento")).dataOra(), momento);
+    EXPECT_EQ(r.valore(0, QStringLiteral("intero")).intero(), 9007199254740993LL);
+    for (const char *nulla : {"importo", "giorno", "momento", "intero"})
+        EXPECT_TRUE(r.valore(1, QLatin1String(nulla)).nullo()) << nulla;
+    EXPECT_EQ(r.valore(2, QStringLiteral("importo")).decimale(), Decimale(7));
+    EXPECT_EQ(r.valore(2, QStringLiteral("intero")).intero(), 42);
+
+    EXPECT_EQ(ins.esegui({4, QStringLiteral("quattro"), Decimale(), giorno, momento, 4}), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 4);
+    EXPECT_THROW(ins.esegui({5, QStringLiteral("riga a metà")}), Errore);
+    for (const char *altra : {"COMMIT", "CREATE TABLE x (a INT)", "DELETE FROM prova WHERE id = ?"})
+        EXPECT_THROW(InserimentoInBlocco(*conn, QLatin1String(altra), 1), Errore) << altra;
+}
+
+// A row the server refuses fails its block with the server's number, wherever
+// the row is in the block; the statement works again afterwards.
+TEST_F(Db, InserimentoInBloccoRifiutato)
+{
+    InserimentoInBlocco ins(*conn, QStringLiteral("INSERT INTO prova (id, corto) VALUES (?, ?)"), 2);
+    const struct {
+        Parametri righe;
+        long numero;
+    } casi[] = {
+        {{1, QStringLiteral("a"), 2, QStringLiteral("sei ch"), 3, QStringLiteral("c")}, 1406},
+        {{1, QStringLiteral("troppo lungo"), 2, QStringLiteral("b")}, 1406},
+        {{1, QStringLiteral("a"), 1, QStringLiteral("b")}, 1062},
+    };
+    for (const auto &c : casi) {
+        conn->esegui(QStringLiteral("DELETE FROM prova"));
+        try {
+            ins.esegui(c.righe);
+            ADD_FAILURE() << "nessun errore, atteso " << c.numero;
+        } catch (const ErroreDatabase &e) {
+            EXPECT_EQ(e.numero(), c.numero) << e.descrizione().toStdString();
+        }
+    }
+    conn->esegui(QStringLiteral("DELETE FROM prova"));
+    EXPECT_EQ(ins.esegui({7, QStringLiteral("dopo")}), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT corto FROM prova WHERE id = 7")).testo(), QStringLiteral("dopo"));
+}
+
+// A query read block by block: every row once, in order, in blocks of the size
+// asked; the connection serves other statements between blocks; no block for no
+// rows; an error in a block's handling stops the reading and leaves the
+// connection usable.
+TEST_F(Db, LetturaABlocchi)
+{
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, testo) SELECT seq, CONCAT('riga ', seq) FROM seq_1_to_2500"));
+    Istruzione lettura(*conn, QStringLiteral("SELECT id, testo FROM prova WHERE id <= ? ORDER BY id"));
+    std::vector<int> blocchi;
+    qint64 atteso = 1;
+    const qint64 lette = lettura.scorri({2500}, 1000, [&](const Recordset &r) {
+        blocchi.push_back(r.conteggio());
+        EXPECT_EQ(r.nomiCampi(), (QStringList{QStringLiteral("id"), QStringLiteral("testo")}));
+        for (int i = 0; i < r.conteggio(); ++i, ++atteso) {
+            EXPECT_EQ(r.valore(i, QStringLiteral("id")).intero(), atteso);
+            EXPECT_EQ(r.valore(i, QStringLiteral("testo")).testo(), QStringLiteral("riga %1").arg(atteso));
+        }
+        conn->esegui(QStringLiteral("UPDATE prova SET intero = ? WHERE id = ?"), {r.conteggio(), atteso - 1});
+    });
+    EXPECT_EQ(lette, 2500);
+    EXPECT_EQ(blocchi, (std::vector<int>{1000, 1000, 500}));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT SUM(intero) FROM prova")).intero(), 2500);
+
+    blocchi.clear();
+    EXPECT_EQ(lettura.scorri({0}, 1000, [&](const Recordset &r) { blocchi.push_back(r.conteggio()); }), 0);
+    EXPECT_TRUE(blocchi.empty());
+
+    EXPECT_THROW(lettura.scorri({2500}, 1000,
+                                [&](const Recordset &) {
+                                    throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("prova"),
+                                                 QStringLiteral("fermata"));
+                                }),
+                 Errore);
+    EXPECT_EQ(lettura.scorri({10}, 4, [&](const Recordset &) {}), 10);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM prova")).intero(), 2500);
 }
 
 TEST(Connessione, ServerInesistenteEErrore)

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 #include "IniSettings.h"
@@ -165,8 +166,9 @@ TEST_F(TabellaLavoroDb, Rifiuti)
     {
         Transazione tr(*conn);
         nota(1);
-        EXPECT_THROW(t.prepara(*conn), Errore);
-        EXPECT_THROW(t.elimina(*conn), Errore);
+        // The number the connection gives any statement that would end a transaction.
+        EXPECT_EQ(numeroErrore([&] { t.prepara(*conn); }), NumeroErrore::OperazioneNonConsentita);
+        EXPECT_EQ(numeroErrore([&] { t.elimina(*conn); }), NumeroErrore::OperazioneNonConsentita);
     }
     EXPECT_FALSE(t.esiste(*conn));
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f")).intero(), 0);
@@ -181,7 +183,7 @@ TEST_F(TabellaLavoroDb, Rifiuti)
                      .prepara(*conn),
                  Errore);
     EXPECT_THROW(TabellaLavoro(QStringLiteral("LDV"), QStringLiteral("letve00f`; --"), ini).prepara(*conn), Errore);
-    EXPECT_THROW(TabellaLavoro(QStringLiteral("Fat")).prepara(*conn), Errore);
+    EXPECT_THROW(TabellaLavoro(QStringLiteral("Fat"), QString(), ini).prepara(*conn), Errore);
     EXPECT_FALSE(colonneDi(QStringLiteral("letve00f")).isEmpty());
 }
 

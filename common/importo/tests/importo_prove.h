@@ -78,6 +78,7 @@ protected:
         const char *importoNota = "0";
         QDate data = QDate(2024, 3, 1);
         QString tariffa{};
+        QString filiale = QStringLiteral("01");
     };
     void make_nota(const Nota &n);
 
@@ -152,9 +153,9 @@ inline void ImportoDb::make_nota(const Nota &n)
     conn->esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDEST, LELOCD, "
                                 "LEPROD, LEDESO, LERIFE, LERIFD, LELIN1, LECOLL, LEPESO, LEVOLU, LEIMSP, LECDS1, "
                                 "LECNSS, LETOIM, LEPORT, LENOTE, LECMPE) "
-                                "VALUES ('01', ?, ?, ?, ?, 'ROSSI SPA', 'ROMA', 'RM', 'BIANCHI', 'DDT 7', ?, ?, 2, "
+                                "VALUES (?, ?, ?, ?, ?, 'ROSSI SPA', 'ROMA', 'RM', 'BIANCHI', 'DDT 7', ?, ?, 2, "
                                 "?, ?, ?, ?, ?, ?, 2, 'FRAGILE', ?)"),
-                 {n.numero, n.data.year(), n.cliente, n.data, n.data, n.linea, D(n.peso), D(n.volume), D(n.imposto),
+                 {n.filiale, n.numero, n.data.year(), n.cliente, n.data, n.data, n.linea, D(n.peso), D(n.volume), D(n.imposto),
                   n.spesa, D(n.contrassegno), D(n.importoNota), n.tariffa});
 }
 

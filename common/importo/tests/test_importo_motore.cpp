@@ -361,6 +361,21 @@ TEST_F(ImportoDb, StringaSqlNota)
     EXPECT_EQ(v.totale(), D("50"));
 }
 
+// The freight dialog's selection: the note of that number and year in every
+// branch, never one of another year.
+TEST_F(ImportoDb, SelezioneNotaOgniFiliale)
+{
+    make_nota({.numero = 61, .peso = "150"});
+    make_nota({.numero = 61, .peso = "50", .filiale = QStringLiteral("02")});
+    make_nota({.numero = 61, .peso = "5000", .data = QDate(2023, 3, 1)});
+    cImportoFattura m(contesto);
+    const auto [sql, parametri] = cImportoFattura::SelezioneNota(61, 2024);
+    m.setStringaSQL(sql, parametri);
+    m.GeneraImporto(cImportoFattura::strSql);
+    EXPECT_EQ(righeFat().conteggio(), 2);
+    EXPECT_EQ(m.OttieniValore().costo, D("28"));  // 18 + 10
+}
+
 // Commission bounds in a `strSql` run: the minimum also without cash on delivery.
 TEST_F(ImportoDb, StringaSqlProvvigioni)
 {
@@ -459,7 +474,7 @@ TEST_F(ImportoDb, LimiteDiPaginaPerNota)
 // The work table is emptied, not dropped, when it exists, and created when missing.
 TEST_F(ImportoDb, TabellaDiLavoroSvuotata)
 {
-    TabellaFattura::Crea(*conn, TabellaFat);
+    TabellaFattura::Tabella().prepara(*conn);
     conn->esegui(QStringLiteral("ALTER TABLE %1 COMMENT = 'fatturazione in corso'").arg(TabellaFat));
     conn->esegui(QStringLiteral("INSERT INTO %1 (NumeroLdv, NumFat, AliqIVA, TotIva, ImpServ, CostoSped) "
                                 "VALUES ('777', 5, 22, 0, 0, 99)")
@@ -479,6 +494,62 @@ TEST_F(ImportoDb, TabellaDiLavoroSvuotata)
     m->GeneraImporto(cImportoFattura::Dati);
     EXPECT_TRUE(esisteFat());
     EXPECT_EQ(m->OttieniValore().costo, D("18"));
+}
+
+// The table follows its model: created as the model declares it (nothing for a
+// second preparation to change), a column the model gains appears in a
+// workstation's existing table with its rows kept, and a table made by an older
+// layout (a column missing, a narrower text) is brought up to the model by the
+// next run.
+TEST_F(ImportoDb, TabellaDiLavoroAlModello)
+{
+    const QString tipi = QStringLiteral("SELECT COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT "
+                                        "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                        "AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION");
+    conn->esegui(QStringLiteral("DROP TABLE IF EXISTS %1").arg(TabellaFat));
+    TabellaFattura::Tabella().prepara(*conn);
+    const Recordset creata = conn->interroga(tipi, {TabellaFat});
+    const QList<TabellaLavoro::Colonna> &modello = TabellaFattura::Modello();
+    ASSERT_EQ(creata.conteggio(), modello.size());
+    for (int i = 0; i < modello.size(); ++i) {
+        const TabellaLavoro::Colonna &c = modello[i];
+        EXPECT_EQ(creata.valore(i, QStringLiteral("COLUMN_NAME")).testo(), c.nome);
+        EXPECT_EQ(creata.valore(i, QStringLiteral("COLUMN_TYPE")).testo(), c.tipo) << c.nome.toStdString();
+        EXPECT_EQ(creata.valore(i, QStringLiteral("IS_NULLABLE")).testo() == u"YES", c.nullabile) << c.nome.toStdString();
+        if (!c.predefinito.isEmpty()) {
+            EXPECT_EQ(creata.valore(i, QStringLiteral("COLUMN_DEFAULT")).testo(), c.predefinito) << c.nome.toStdString();
+        }
+    }
+
+    conn->esegui(QStringLiteral("INSERT INTO %1 (NumeroLdv, AliqIVA, TotIva, ImpServ, CostoSped) "
+                                "VALUES ('1', 22, 0, 0, 10), ('2', 22, 0, 0, 20)")
+                     .arg(TabellaFat));
+    QList<TabellaLavoro::Colonna> conNuova = modello;
+    conNuova.append({QStringLiteral("NrBordero"), QStringLiteral("int(11)"), false, QStringLiteral("0")});
+    conNuova[24].tipo = QStringLiteral("varchar(800)");  // Note
+    TabellaLavoro(QStringLiteral("Fat"), conNuova).prepara(*conn);
+    const Recordset dopo = conn->interroga(tipi, {TabellaFat});
+    ASSERT_EQ(dopo.conteggio(), modello.size() + 1);
+    EXPECT_EQ(dopo.valore(modello.size(), QStringLiteral("COLUMN_NAME")).testo(), QStringLiteral("NrBordero"));
+    EXPECT_EQ(dopo.valore(24, QStringLiteral("COLUMN_TYPE")).testo(), QStringLiteral("varchar(800)"));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT SUM(CostoSped) FROM %1 WHERE `NrBordero` = 0").arg(TabellaFat))
+                  .decimale(),
+              D("30"));
+
+    // A table of an older layout: the next run brings it to the model.
+    conn->esegui(QStringLiteral("ALTER TABLE %1 DROP COLUMN CostoF, MODIFY Destinatario VARCHAR(20) NULL")
+                     .arg(TabellaFat));
+    auto m = make_motore(QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("150"));
+    m->GeneraImporto(cImportoFattura::Dati);
+    const Recordset riparata = conn->interroga(tipi, {TabellaFat});
+    QStringList nomi;
+    for (int i = 0; i < riparata.conteggio(); ++i)
+        nomi << riparata.valore(i, QStringLiteral("COLUMN_NAME")).testo();
+    EXPECT_TRUE(nomi.contains(QStringLiteral("CostoF")));
+    EXPECT_EQ(riparata.valore(nomi.indexOf(QStringLiteral("Destinatario")), QStringLiteral("COLUMN_TYPE")).testo(),
+              QStringLiteral("varchar(100)"));
+    EXPECT_EQ(m->OttieniValore().costo, D("18"));
+    conn->esegui(QStringLiteral("DROP TABLE %1").arg(TabellaFat));
 }
 
 // A connection lost between calls costs one failed call, not the instance.
@@ -570,6 +641,35 @@ TEST_F(ImportoDb, Errori)
                   cImportoFattura::ErroreInterno);
         EXPECT_TRUE(descrizione.contains(QLatin1String(c.parola))) << descrizione.toStdString();
     }
+}
+
+// A run that stops leaves in the work table the rows priced before the failure,
+// and nothing to read through OttieniValore: here the third note's weight is NULL.
+TEST_F(ImportoDb, RunFermataLasciaLeRighePrezzate)
+{
+    make_nota({.numero = 81, .peso = "150"});
+    make_nota({.numero = 82, .peso = "50"});
+    make_nota({.numero = 83, .peso = "150"});
+    make_nota({.numero = 84, .peso = "5000"});
+    cImportoFattura m(contesto);
+    m.setStringaSQL(QStringLiteral("SELECT %1 FROM letve00f l "
+                                   "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE "
+                                   "AND f.FALCOD = 'C' "
+                                   "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE "
+                                   "AND z.TZTIPF = 'C' AND z.TZZONA = l.LELIN1 "
+                                   "WHERE l.LENRLV BETWEEN ? AND ? ORDER BY l.LENRLV, z.TZFILI, z.TZPAGI")
+                        .arg(cImportoFattura::ColonneSorgente().replace(
+                            QStringLiteral("l.LEPESO"), QStringLiteral("IF(l.LENRLV = 83, NULL, l.LEPESO) AS LEPESO"))),
+                    {81, 84});
+    EXPECT_EQ(erroreDi([&] { m.GeneraImporto(cImportoFattura::strSql); }), cImportoFattura::ErroreInterno);
+    const Recordset r = conn->interroga(QStringLiteral("SELECT NumeroLdv, CostoSped FROM %1 ORDER BY NumeroLdv")
+                                            .arg(TabellaFat));
+    ASSERT_EQ(r.conteggio(), 2);
+    EXPECT_EQ(r.valore(0, QStringLiteral("NumeroLdv")).testo(), QStringLiteral("81"));
+    EXPECT_EQ(r.valore(0, QStringLiteral("CostoSped")).decimale(), D("18"));
+    EXPECT_EQ(r.valore(1, QStringLiteral("NumeroLdv")).testo(), QStringLiteral("82"));
+    EXPECT_EQ(r.valore(1, QStringLiteral("CostoSped")).decimale(), D("10"));
+    EXPECT_NE(erroreDi([&] { m.OttieniValore(); }), 0);
 }
 
 // A run that fails at the server shows the message it always gives and leaves
