@@ -9,8 +9,9 @@ namespace ErroriCampo {
 std::optional<Errore> traduci(const ErroreDatabase &e, const QString &origine, const Didascalia &didascalia,
                               const QString &duplicato)
 {
-    // MariaDB names the column as "column 'LEDEST'" or "Column 'LEDEST'".
-    static const QRegularExpression colonna(QStringLiteral("column '([^']+)'"),
+    // MariaDB names the column as "column 'LEDEST'", "Column 'LEDEST'" or, for a
+    // value of the wrong kind, "column `db`.`tabella`.`LEDEST`".
+    static const QRegularExpression colonna(QStringLiteral("column (?:`[^`]*`\\.`[^`]*`\\.)?[`']([^`']+)[`']"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QString nome = colonna.match(e.descrizione()).captured(1);
     if (e.chiaveDuplicata())
@@ -23,6 +24,8 @@ std::optional<Errore> traduci(const ErroreDatabase &e, const QString &origine, c
         return Errore(e.numero(), origine, QStringLiteral("Il testo %1 è troppo lungo: accorciarlo.").arg(campo));
     case 1264:
         return Errore(e.numero(), origine, QStringLiteral("Il valore %1 è fuori dai limiti ammessi.").arg(campo));
+    case 1366:
+        return Errore(e.numero(), origine, QStringLiteral("Il valore %1 non è valido.").arg(campo));
     case 1048:
         return Errore(e.numero(), origine,
                       nome.isEmpty() ? QStringLiteral("Un campo deve avere un valore.")

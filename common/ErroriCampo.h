@@ -9,8 +9,8 @@
 class ErroreDatabase;
 
 // A value the server refused on a save, told as the message of the field the
-// clerk typed it in: 1406 text too long, 1264 value out of range, 1048 value
-// missing, 1062 duplicate key. Every save that writes typed values goes
+// clerk typed it in: 1406 text too long, 1264 value out of range, 1366 value
+// of the wrong kind, 1048 value missing, 1062 duplicate key. Every save that writes typed values goes
 // through it, so the same value gives the same message on every path.
 namespace ErroriCampo {
 

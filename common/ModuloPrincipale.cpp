@@ -8,6 +8,7 @@
 #include "Sistema.h"
 #include "db/FonteConnessioni.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 namespace ModuloPrincipale {
@@ -32,7 +33,26 @@ QString RicavaNomeComputer()
     return PulisciNomeComputer(NomeComputer());
 }
 
+QString NomePostazione()
+{
+    const QString nome = NomeComputer();
+    QString ascii;
+    for (const QChar c : nome)
+        if (c.unicode() < 128 && c.isLetterOrNumber())
+            ascii += c.toUpper();
+    if (PulisciNomeComputer(nome) == nome.toUpper() && ascii.size() == nome.size())
+        return ascii;
+    const QByteArray codice =
+        QCryptographicHash::hash(nome.toUpper().toUtf8(), QCryptographicHash::Sha256).toHex().left(6).toUpper();
+    return ascii.left(24) + u'_' + QString::fromLatin1(codice);
+}
+
 QString NomeTabellaPostazione(const QString &suffisso)
+{
+    return NomePostazione() + suffisso;
+}
+
+QString NomeTabellaPostazionePrecedente(const QString &suffisso)
 {
     return RicavaNomeComputer() + suffisso;
 }

@@ -16,7 +16,17 @@ QString NomeComputer();
 // Removes - _ . \ / " , ' ; drops one leading digit; keeps 9 characters; upper case.
 QString PulisciNomeComputer(const QString &nome);
 QString RicavaNomeComputer();
+// The workstation's name in its work tables' names, unique per workstation and
+// valid as an identifier: the cleaned name when cleaning only changed letter
+// case (those tables keep their names); otherwise the name's ASCII letters and
+// digits and a short code of the whole name.
+QString NomePostazione();
+// Suffix after NomePostazione().
 QString NomeTabellaPostazione(const QString &suffisso);
+// The name the work table had when it was the cleaned name's: where a
+// workstation's waiting rows are found once, the first time its table is
+// prepared under the new name.
+QString NomeTabellaPostazionePrecedente(const QString &suffisso);
 // The template with its first "?" replaced; error 5 when it has none.
 QString SostituisciSegnaposto(const QString &modello, const QString &valore);
 // A table or database name checked (letters, digits, _ and $, at most 64) and

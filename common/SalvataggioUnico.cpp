@@ -1,16 +1,86 @@
 #include "SalvataggioUnico.h"
 
 #include "Errore.h"
+#include "Sistema.h"
+#include "StringaConnessione.h"
 #include "db/ErroreDatabase.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QUuid>
 #include <chrono>
 #include <thread>
 
-SalvataggioUnico::SalvataggioUnico(FonteConnessioni fonte, QString tipo)
-    : m_conn(std::move(fonte)), m_tipo(std::move(tipo))
+SalvataggioUnico::SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString fileSospeso)
+    : m_conn(std::move(fonte)), m_tipo(std::move(tipo)), m_file(std::move(fileSospeso))
 {
+    if (m_file.isEmpty())
+        return;
+    QFile f(m_file);
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    const QString gettone = o.value(u"gettone").toString();
+    if (!gettone.isEmpty())
+        m_sospeso = Sospeso{gettone, QByteArray::fromBase64(o.value(u"impronta").toString().toLatin1())};
+}
+
+QString SalvataggioUnico::fileSospeso(const FonteConnessioni &fonte, const QString &tipo)
+{
+    const QString postazione = Sistema::nomeComputer();
+    const QString database = StringaConnessione::analizza(fonte.stringa()).database;
+    // Readable where the names allow it, and unique whatever they hold.
+    QString leggibile = QStringLiteral("%1-%2-%3").arg(tipo, postazione, database);
+    for (QChar &c : leggibile)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'_')
+            c = u'_';
+    const QByteArray codice = QCryptographicHash::hash((postazione + u'\n' + database).toUtf8(),
+                                                       QCryptographicHash::Sha256)
+                                  .toHex()
+                                  .left(8);
+    return QDir(Sistema::cartellaDati())
+        .filePath(QStringLiteral("salvataggi/%1-%2.json").arg(leggibile, QString::fromLatin1(codice)));
+}
+
+void SalvataggioUnico::sospendi(const Sospeso &sospeso)
+{
+    m_sospeso = sospeso;
+    if (m_file.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(m_file).absolutePath());
+    QSaveFile f(m_file);
+    const QJsonObject o{{QStringLiteral("gettone"), sospeso.gettone},
+                        {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}};
+    // Owner-only: it names what this workstation was saving.
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) < 0 ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Salvataggio"),
+                     QStringLiteral("Impossibile scrivere il file %1 (%2): il salvataggio non è stato inviato.")
+                         .arg(QDir::toNativeSeparators(m_file), f.errorString()));
+}
+
+void SalvataggioUnico::chiarisci()
+{
+    m_sospeso.reset();
+    if (!m_file.isEmpty())
+        QFile::remove(m_file);
+}
+
+std::optional<std::optional<QString>> SalvataggioUnico::risolviSospeso()
+{
+    if (!m_sospeso)
+        return std::nullopt;
+    const QString gettone = m_sospeso->gettone;
+    std::optional<QString> documento;
+    m_conn.esegui([&](Connessione &conn) { documento = cercaGettone(conn, m_tipo, gettone); });
+    chiarisci();
+    return documento;
 }
 
 QString SalvataggioUnico::nuovoGettone()
@@ -33,14 +103,25 @@ bool SalvataggioUnico::gettoneDuplicato(const ErroreDatabase &e, const QString &
     return e.chiaveDuplicata() && e.descrizione().contains(gettone);
 }
 
-void SalvataggioUnico::salvaConGettone(const std::function<void(Connessione &, const QString &)> &opera,
-                                       const Ritrovato &ritrovato)
+void SalvataggioUnico::salvaConGettone(const QByteArray &impronta,
+                                       const std::function<void(Connessione &, const QString &)> &opera,
+                                       const Ritrovato &ritrovato, const Precedente &precedente)
 {
     if (m_conn.inTransazione())
         throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("Salvataggio"),
                      QStringLiteral("Un salvataggio si ripete solo dove apre la sua transazione: una transazione è "
                                     "già aperta sulla sua connessione."));
-    const QString gettone = m_gettoneIncerto.isEmpty() ? nuovoGettone() : m_gettoneIncerto;
+    // An earlier save of another content: its outcome first, then a token of our own.
+    if (m_sospeso && m_sospeso->impronta != impronta) {
+        const QString vecchio = m_sospeso->gettone;
+        m_conn.esegui([&](Connessione &conn) {
+            const std::optional<QString> documento = cercaGettone(conn, m_tipo, vecchio);
+            if (precedente)
+                precedente(conn, documento);
+        });
+        chiarisci();
+    }
+    const QString gettone = m_sospeso ? m_sospeso->gettone : nuovoGettone();
     // The token stays pending from the moment the save may reach the server
     // until its outcome is known: stored (by this try or an earlier one) or
     // refused.
@@ -48,14 +129,14 @@ void SalvataggioUnico::salvaConGettone(const std::function<void(Connessione &, c
         const std::optional<QString> documento = cercaGettone(conn, m_tipo, gettone);
         if (documento) {
             ritrovato(conn, *documento);
-            m_gettoneIncerto.clear();
+            chiarisci();
         }
         return documento.has_value();
     };
     m_conn.esegui([&](Connessione &conn) {
-        if (!m_gettoneIncerto.isEmpty() && trovato(conn))
+        if (m_sospeso && trovato(conn))
             return;
-        m_gettoneIncerto = gettone;
+        sospendi({gettone, impronta});
         try {
             opera(conn, gettone);
         } catch (const ErroreDatabase &e) {
@@ -65,19 +146,20 @@ void SalvataggioUnico::salvaConGettone(const std::function<void(Connessione &, c
             // A copy sent before on a connection then lost went on and stored the save.
             if (gettoneDuplicato(e, gettone) && trovato(conn))
                 return;
-            m_gettoneIncerto.clear();
+            chiarisci();
             throw;
         } catch (...) {
-            m_gettoneIncerto.clear();
+            chiarisci();
             throw;
         }
-        m_gettoneIncerto.clear();
+        chiarisci();
     });
 }
 
 void SalvataggioUnico::salva(const std::function<QString(Connessione &)> &opera, const Ritrovato &ritrovato)
 {
     salvaConGettone(
+        {},
         [&](Connessione &conn, const QString &gettone) {
             for (int tentativo = 1;; ++tentativo) {
                 try {
@@ -98,5 +180,5 @@ void SalvataggioUnico::salva(const std::function<QString(Connessione &)> &opera,
                 }
             }
         },
-        ritrovato);
+        ritrovato, {});
 }

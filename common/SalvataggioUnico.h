@@ -21,8 +21,15 @@ class ErroreDatabase;
 class SalvataggioUnico
 {
 public:
-    // `tipo`: the kind of save, the first half of the token's key.
-    SalvataggioUnico(FonteConnessioni fonte, QString tipo);
+    // `tipo`: the kind of save, the first half of the token's key. With
+    // `fileSospeso` the token of a save whose outcome is unknown is kept in that
+    // file from the moment the save is sent until its outcome is known, so that
+    // it outlives the object and the program (fileSospeso()).
+    SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString fileSospeso = {});
+
+    // The file of the data folder that keeps the unknown outcome of a save of
+    // `tipo` on this workstation and this company.
+    static QString fileSospeso(const FonteConnessioni &fonte, const QString &tipo);
 
     const QString &tipo() const { return m_tipo; }
     ConnessioneTenuta &connessione() { return m_conn; }
@@ -37,13 +44,28 @@ public:
     // or deadlock runs the whole again, within the source's tries.
     void salva(const std::function<QString(Connessione &)> &opera, const Ritrovato &ritrovato);
 
+    // What became of an earlier save whose outcome was unknown: the text it
+    // recorded when it was stored, none when it was not.
+    using Precedente = std::function<void(Connessione &, const std::optional<QString> &documento)>;
+
     // A save whose own statement writes the token it is given (a server
     // function), in a transaction of its own; otherwise as `salva`.
-    void salvaConGettone(const std::function<void(Connessione &, const QString &gettone)> &opera,
-                         const Ritrovato &ritrovato);
+    // `impronta` tells one content from another: when an earlier save whose
+    // outcome is unknown sent the same content, its token is looked up and, when
+    // it was not stored, used again (a copy of it still running on the server is
+    // then refused, and answers for it); when it sent another content, its
+    // outcome is looked up and told to `precedente`, and this save takes a token
+    // of its own.
+    void salvaConGettone(const QByteArray &impronta,
+                         const std::function<void(Connessione &, const QString &gettone)> &opera,
+                         const Ritrovato &ritrovato, const Precedente &precedente);
 
     // An earlier save's outcome is unknown: its token is looked up first.
-    bool esitoIgnoto() const { return !m_gettoneIncerto.isEmpty(); }
+    bool esitoIgnoto() const { return m_sospeso.has_value(); }
+    // Looks the earlier save whose outcome is unknown up now: none is pending
+    // (nothing to tell), or it was stored (the text it recorded) or not (none).
+    // Its outcome is known from then on.
+    std::optional<std::optional<QString>> risolviSospeso();
 
     // A new token: the same token for every try of one save.
     static QString nuovoGettone();
@@ -56,9 +78,19 @@ public:
     static bool gettoneDuplicato(const ErroreDatabase &e, const QString &gettone);
 
 private:
+    struct Sospeso {
+        QString gettone;
+        QByteArray impronta;
+    };
     FonteConnessioni::Regole regole() const { return m_conn.fonte().regole(); }
+    // The save may reach the server from now on: its token is kept (and written
+    // to the file) until its outcome is known.
+    void sospendi(const Sospeso &sospeso);
+    // Its outcome is known.
+    void chiarisci();
 
     ConnessioneTenuta m_conn;
     QString m_tipo;
-    QString m_gettoneIncerto;  // a save that lost its connection and may have been stored
+    QString m_file;
+    std::optional<Sospeso> m_sospeso;  // a save that may have been stored
 };

@@ -11,6 +11,7 @@ namespace {
 
 constexpr long TabellaGiaEsistente = 1050;
 constexpr long ColonnaGiaEsistente = 1060;
+constexpr long TabellaInesistente = 1146;
 
 struct DescrizioneColonna {
     QString nome;
@@ -99,13 +100,15 @@ QStringList modifiche(const ColonneDelleTabelle &c)
 } // namespace
 
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni)
-    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)), m_modello(modello),
+    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)),
+      m_precedente(ModuloPrincipale::NomeTabellaPostazionePrecedente(suffisso)), m_modello(modello),
       m_percorsoFileIni(percorsoFileIni)
 {
 }
 
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello)
-    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)), m_dichiarate(modello)
+    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)),
+      m_precedente(ModuloPrincipale::NomeTabellaPostazionePrecedente(suffisso)), m_dichiarate(modello)
 {
 }
 
@@ -161,6 +164,28 @@ void TabellaLavoro::crea(Connessione &conn) const
     }
 }
 
+// The table under the name it had before names were unique per workstation,
+// waiting rows and all, becomes this one: once, since the old name is gone then.
+bool TabellaLavoro::riprendiPrecedente(Connessione &conn) const
+{
+    if (m_precedente == m_nome || m_precedente.isEmpty())
+        return false;
+    const bool esiste = conn.scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE "
+                                                    "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                                     {m_precedente})
+                            .intero() > 0;
+    if (!esiste)
+        return false;
+    try {
+        conn.esegui(QStringLiteral("RENAME TABLE %1 TO %2").arg(IdentificatoreSql(m_precedente), identificatore()));
+    } catch (const ErroreDatabase &e) {
+        // Another window of the workstation moved it meanwhile.
+        if (e.numero() != TabellaGiaEsistente && e.numero() != TabellaInesistente)
+            throw;
+    }
+    return true;
+}
+
 void TabellaLavoro::prepara(Connessione &conn) const
 {
     const QString origine = QStringLiteral("Tabella di lavoro");
@@ -170,6 +195,8 @@ void TabellaLavoro::prepara(Connessione &conn) const
                      QStringLiteral("La tabella di lavoro %1 non ha un modello da cui crearla.").arg(m_nome));
     for (int tentativo = 1;; ++tentativo) {
         ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);
+        if (!c.lavoroEsiste && riprendiPrecedente(conn))
+            c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);
         if (!c.lavoroEsiste) {
             crea(conn);
             c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);

@@ -65,8 +65,10 @@ public:
 private:
     void fuoriTransazione(Connessione &conn, const QString &operazione) const;
     void crea(Connessione &conn) const;
+    bool riprendiPrecedente(Connessione &conn) const;
 
     QString m_nome;
+    QString m_precedente;  // the name before names were unique per workstation
     QString m_modello;
     QString m_percorsoFileIni;
     QList<Colonna> m_dichiarate;  // the declared model, when there is no model table

@@ -54,6 +54,16 @@ SQLHENV ambiente()
                              QStringLiteral("Operazione interrotta: il server non risponde. Controllare che il server "
                                             "del database sia in funzione e raggiungibile, poi riprovare."),
                              istruzione, operazione, testo);
+    if (errore.attesaBloccoScaduta())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: i dati che servono sono bloccati da troppo tempo da "
+                                            "un'altra postazione. Nulla è stato registrato; riprovare fra poco."),
+                             istruzione, operazione, testo);
+    if (errore.stallo())
+        throw ErroreDatabase(numero, sqlState,
+                             QStringLiteral("Operazione interrotta: un'altra postazione lavorava sugli stessi dati. "
+                                            "Nulla è stato registrato; riprovare."),
+                             istruzione, operazione, testo);
     throw errore;
 }
 
@@ -486,6 +496,11 @@ void Istruzione::lega(const Parametri &parametri)
             }
             b.indicatore = SQL_NULL_DATA;
         } else if (auto t = std::get_if<QString>(&v)) {
+            // Half a surrogate pair is no character: refused rather than sent as another.
+            if (!t->isValidUtf16())
+                throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Associazione parametri"),
+                             QStringLiteral("Un testo contiene un carattere non valido (metà di una coppia "
+                                            "surrogata): correggerlo e riprovare."));
             // UTF-8, the connection's character set: the driver sends it as it is.
             const QByteArray utf8 = t->toUtf8();
             genere = Genere::Testo;

@@ -413,6 +413,48 @@ TEST_F(Db, BloccoFinoAllaConferma)
     EXPECT_EQ(valoreVisto, 7);
 }
 
+// A row locked too long by another session: the wait ends with the server's
+// own error, told in Italian, still recognisable as a lock wait timeout.
+TEST_F(Db, AttesaBloccoInItaliano)
+{
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, intero) VALUES (1, 0)"));
+    Transazione t(*conn);
+    conn->esegui(QStringLiteral("UPDATE prova SET intero = 1 WHERE id = 1"));
+    // Replies waited for 2 s: a lock for 1 s.
+    Connessione altra(db->stringaConnessione() + QStringLiteral(";READ_TIMEOUT=2"));
+    try {
+        altra.esegui(QStringLiteral("UPDATE prova SET intero = 2 WHERE id = 1"));
+        ADD_FAILURE() << "riga bloccata aggiornata";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_TRUE(e.attesaBloccoScaduta());
+        EXPECT_EQ(e.descrizione(), QStringLiteral("Operazione interrotta: i dati che servono sono bloccati da troppo "
+                                                  "tempo da un'altra postazione. Nulla è stato registrato; riprovare "
+                                                  "fra poco."));
+        EXPECT_TRUE(e.diagnostica().contains(QStringLiteral("Lock wait timeout"))) << e.diagnostica().toStdString();
+    }
+}
+
+// Half a surrogate pair in a bound text (a lookup typed with one) is refused
+// with a message, before the driver, which would only say it ran out of memory.
+TEST_F(Db, TestoConSurrogatoIsolato)
+{
+    for (const QString &testo : {QString(QChar(0xD83D)), QStringLiteral("ROSSI") + QChar(0xDE00)}) {
+        try {
+            conn->interroga(QStringLiteral("SELECT id FROM prova WHERE testo = ?"), {testo});
+            ADD_FAILURE() << "testo non valido accettato";
+        } catch (const ErroreDatabase &e) {
+            ADD_FAILURE() << e.diagnostica().toStdString();
+        } catch (const Errore &e) {
+            EXPECT_EQ(e.numero(), NumeroErrore::TipoNonCorrispondente);
+            EXPECT_TRUE(e.descrizione().contains(QStringLiteral("carattere non valido")));
+        }
+    }
+    // A whole pair is a character like any other.
+    EXPECT_TRUE(conn->interroga(QStringLiteral("SELECT id FROM prova WHERE testo = ?"),
+                                {QStringLiteral("ROSSI ") + QString::fromUtf8("\xF0\x9F\x98\x80")})
+                    .vuoto());
+}
+
 // A prepared statement runs again with new values.
 TEST_F(Db, IstruzionePreparata)
 {

@@ -19,6 +19,10 @@ TEST(ErroriCampo, MessaggiDeiCampi)
     } casi[] = {
         {1406, "Data too long for column 'LEDEST' at row 1", "Il testo del campo \"Destinatario\" è troppo lungo: accorciarlo."},
         {1264, "Out of range value for column 'LEPESO' at row 1", "Il valore del campo \"LEPESO\" è fuori dai limiti ammessi."},
+        {1366, "Incorrect integer value: 'abc' for column `ditta`.`letve00f`.`LEDEST` at row 1",
+         "Il valore del campo \"Destinatario\" non è valido."},
+        {1366, "Incorrect integer value: 'abc' for column ``.``.`LEDEST` at row 1",
+         "Il valore del campo \"Destinatario\" non è valido."},
         {1048, "Column 'ledest' cannot be null", "Il campo \"Destinatario\" deve avere un valore."},
         {1048, "Field without a name", "Un campo deve avere un valore."},
         {1062, "Duplicate entry '01-5-2026' for key 'PRIMARY'", "Già presente."},

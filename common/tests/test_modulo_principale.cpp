@@ -6,6 +6,8 @@
 #include "Sistema.h"
 
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace ModuloPrincipale;
@@ -26,10 +28,49 @@ TEST(ModuloPrincipale, PuliziaNomeComputer)
     for (const auto &[nome, atteso] : casi)
         EXPECT_EQ(PulisciNomeComputer(nome), atteso) << nome.toStdString();
 
-    Sistema::impostaNomeComputer(QStringLiteral("9PC_UFFICIO3"));
-    EXPECT_EQ(NomeTabellaPostazione(QStringLiteral("LDV")), QStringLiteral("PCUFFICIOLDV"));
     Sistema::impostaNomeComputer(QString());
     EXPECT_EQ(NomeTabellaPostazione(QStringLiteral("LDV")), QStringLiteral("LDV"));
+    Sistema::impostaNomeComputer(std::nullopt);
+}
+
+// A work-table name is unique per workstation and valid as an identifier: the
+// cleaned name where cleaning only changed letter case (those tables keep their
+// names), else the ASCII letters and digits and a code of the whole name. The
+// name before stays the cleaned one.
+TEST(ModuloPrincipale, NomeDellaPostazione)
+{
+    const struct {
+        const char *nome;
+        const char *tabella;  // nullptr: ASCII part, "_" and six hex digits
+        const char *ascii;
+    } casi[] = {
+        {"pc", "PCLDV", nullptr},
+        {"Magazzino", "MAGAZZINOLDV", nullptr},
+        {"UFFICIO-PC01", nullptr, "UFFICIOPC01"},
+        {"UFFICIO-PC02", nullptr, "UFFICIOPC02"},
+        {"9PC_UFFICIO3", nullptr, "9PCUFFICIO3"},
+        {"BÜRO-1", nullptr, "BRO1"},
+        {"ÜÖÄ", nullptr, ""},
+    };
+    QSet<QString> nomi;
+    for (const auto &c : casi) {
+        const QString nome = QString::fromUtf8(c.nome);
+        SCOPED_TRACE(c.nome);
+        Sistema::impostaNomeComputer(nome);
+        const QString tabella = NomeTabellaPostazione(QStringLiteral("LDV"));
+        if (c.tabella) {
+            EXPECT_EQ(tabella, QString::fromUtf8(c.tabella));
+        } else {
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^%1_[0-9A-F]{6}LDV$").arg(QString::fromUtf8(c.ascii)))
+                            .match(tabella)
+                            .hasMatch())
+                << tabella.toStdString();
+        }
+        EXPECT_NO_THROW(IdentificatoreSql(tabella));
+        EXPECT_EQ(NomeTabellaPostazionePrecedente(QStringLiteral("LDV")), PulisciNomeComputer(nome) + QStringLiteral("LDV"));
+        EXPECT_FALSE(nomi.contains(tabella));
+        nomi.insert(tabella);
+    }
     Sistema::impostaNomeComputer(std::nullopt);
 }
 

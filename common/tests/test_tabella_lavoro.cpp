@@ -2,6 +2,7 @@
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 #include "IniSettings.h"
+#include "ModuloPrincipale.h"
 #include "Sistema.h"
 #include "TabellaLavoro.h"
 
@@ -22,7 +23,7 @@ protected:
         conn = db->connetti();
         ini = cartella.filePath(QStringLiteral("imp"));
         IniSettings::scrivi(ini, QStringLiteral("FRMBOLLCARICHIINT"), QStringLiteral("STRCREATABELLA"), Modello);
-        Sistema::impostaNomeComputer(QStringLiteral("3pc-prova"));
+        Sistema::impostaNomeComputer(QStringLiteral("pcprova"));
     }
     void TearDown() override
     {
@@ -61,7 +62,7 @@ protected:
     QString ini;
 };
 
-// The name is the cleaned workstation name and the suffix; the table is created
+// The name is the workstation name and the suffix; the table is created
 // empty from its model (a view works too) on first use, and a second preparation
 // leaves it and its rows alone.
 TEST_F(TabellaLavoroDb, CreataDalModello)
@@ -85,6 +86,43 @@ TEST_F(TabellaLavoroDb, CreataDalModello)
     const TabellaLavoro vista(QStringLiteral("VISTA"), QStringLiteral("vprova"), ini);
     vista.prepara(*conn);
     EXPECT_EQ(colonneDi(QStringLiteral("PCPROVAVISTA")), (QStringList{"LEFILI", "LENRLV"}));
+}
+
+// Two workstations whose names share their first nine characters have a table
+// each: one's waiting notes are not the other's. Their table under the name
+// before (shared then) becomes the first one's, waiting notes and all, once; a
+// name with letters outside ASCII makes a table too.
+TEST_F(TabellaLavoroDb, UnaTabellaPerPostazione)
+{
+    nota(1);
+    nota(2);
+    Sistema::impostaNomeComputer(QStringLiteral("UFFICIO-PC01"));
+    const QString precedente = ModuloPrincipale::NomeTabellaPostazionePrecedente(QStringLiteral("LDV"));
+    EXPECT_EQ(precedente, QStringLiteral("UFFICIOPCLDV"));
+    conn->esegui(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM letve00f WHERE LENRLV = 1")
+                     .arg(ModuloPrincipale::IdentificatoreSql(precedente)));
+    const TabellaLavoro primo = ldv();
+    primo.prepara(*conn);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(primo.identificatore())).intero(), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE "
+                                           "TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                            {precedente})
+                  .intero(),
+              0);
+
+    Sistema::impostaNomeComputer(QStringLiteral("UFFICIO-PC02"));
+    const TabellaLavoro secondo = ldv();
+    EXPECT_NE(secondo.nome(), primo.nome());
+    secondo.prepara(*conn);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(secondo.identificatore())).intero(), 0);
+    EXPECT_EQ(copiaNota(secondo, 2), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT LENRLV FROM %1").arg(secondo.identificatore())).intero(), 2);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT LENRLV FROM %1").arg(primo.identificatore())).intero(), 1);
+
+    Sistema::impostaNomeComputer(QString::fromUtf8("BÜRO-1"));
+    const TabellaLavoro estero = ldv();
+    estero.prepara(*conn);
+    EXPECT_EQ(copiaNota(estero, 1), 1);
 }
 
 // The model changed after the work table was made: a column added, a column

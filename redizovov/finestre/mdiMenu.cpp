@@ -3,6 +3,7 @@
 #include "ui/Brunvek.h"
 #include "ui/ConfineErrori.h"
 #include "ui/DefaultPrinterSwitch.h"
+#include "ui/FinestraOccupata.h"
 #include "IndicatoriTastiera.h"
 #include "IniSettings.h"
 #include "MenuForms.h"
@@ -409,6 +410,12 @@ void mdiMenu::Form_Activate()
 {
     if (m_terminato || m_controlloInCorso)
         return;
+    // A command's work under way (a save waiting for the server) is waited for:
+    // the program never ends in the middle of it.
+    if (FinestraOccupata::inCorso()) {
+        FinestraOccupata::quandoLibera(this, [this] { Form_Activate(); });
+        return;
+    }
     m_controlloInCorso = true;
     const bool avviato = ControlloDatabase();
     if (!avviato) {

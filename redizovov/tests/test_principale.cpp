@@ -1,6 +1,7 @@
 #include "Avvio.h"
 #include "ui/Brunvek.h"
 #include "ui/DefaultPrinterSwitch.h"
+#include "ui/FinestraOccupata.h"
 #include "DialoghiAttesi.h"
 #include "IniSettings.h"
 #include "MessaggiAttesi.h"
@@ -21,8 +22,11 @@
 #include <QMenuBar>
 #include <QPrinterInfo>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace redizovov {
 
@@ -243,6 +247,44 @@ TEST_F(Principale, DatabaseNonAvviato)
     attendi(100);
     EXPECT_EQ(messaggi.ultimo().icona, Icona::Critica);
     EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Rivireriv"));
+    EXPECT_EQ(p.terminazioni, 1);
+    EXPECT_FALSE(m->isVisible());
+}
+
+// An activation while a command's work runs (a save waiting for the server)
+// tests the database once the work has ended: the program never ends in the
+// middle of it.
+TEST_F(Principale, DatabaseNonAvviatoDuranteUnLavoro)
+{
+    p.programma.StringaConnessione = ProgrammaDiProva::stringaSenzaServer();
+    MessaggiAttesi messaggi;
+    auto *altra = new QWidget;
+    apri(altra);
+    std::atomic<bool> finito = false;
+    int terminazioniDurante = -1;
+    int messaggiDurante = -1;
+    bool visibileDurante = false;
+    // Runs on the GUI thread while the work runs on its own.
+    QTimer::singleShot(0, m, [&] {
+        delete altra;
+        m->activateWindow();
+        attendi(100);
+        terminazioniDurante = p.terminazioni;
+        messaggiDurante = messaggi.conteggio();
+        visibileDurante = m->isVisible();
+        finito = true;
+    });
+    FinestraOccupata::esegui(m, [&] {
+        while (!finito)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    EXPECT_EQ(terminazioniDurante, 0);
+    EXPECT_EQ(messaggiDurante, 0);
+    EXPECT_TRUE(visibileDurante);
+
+    messaggi.attendi(QStringLiteral("Il Database risulta essere non avviato, prima di lanciare il programma "
+                                    "avviare il database,la procedura viene interrotta."));
+    attendi(100);
     EXPECT_EQ(p.terminazioni, 1);
     EXPECT_FALSE(m->isVisible());
 }

@@ -180,7 +180,7 @@ TEST(BollLetture, MessaggiDelFileImpostazioni)
 // The work table is created from the model on first use and lists only notes of known clients.
 TEST(BollLetture, TabellaPostazione)
 {
-    Ditta ditta(QStringLiteral("9PC_UFFICIO3"));
+    Ditta ditta(QStringLiteral("pcufficio"));
     TabellaPostazioneLdv tabella(ditta.contesto);
     EXPECT_EQ(tabella.nome(), QStringLiteral("PCUFFICIOLDV"));
     EXPECT_FALSE(tabella.esiste());

@@ -297,6 +297,15 @@ TEST(BollVariazione, StessiControlliDellaNuovaNota)
          13,
          "Il numero di colli non può essere negativo."},
         {"peso 1.5", [](NuovaLdv &n) { n.pesoKg = QStringLiteral("1.5"); }, 13, "Il campo \"Peso in Kg\" deve contenere"},
+        // Signs: refused (a deliberate change: they used to be stored as typed).
+        {"peso negativo", [](NuovaLdv &n) { n.pesoKg = QStringLiteral("-12,5"); }, 13,
+         "Il campo \"Peso in Kg\" non può essere negativo."},
+        {"volume negativo", [](NuovaLdv &n) { n.volume = QStringLiteral("-1"); }, 13,
+         "Il campo \"Volume\" non può essere negativo."},
+        {"costo negativo", [](NuovaLdv &n) { n.costo = QStringLiteral("-30"); }, 13,
+         "Il campo \"Costo\" non può essere negativo."},
+        {"contrassegno negativo", [](NuovaLdv &n) { n.contrassegno = QStringLiteral("-0,01"); }, 13,
+         "Il campo \"Contrassegno\" non può essere negativo."},
         {"costo 2.75", [](NuovaLdv &n) { n.costo = QStringLiteral("2.75"); }, 13, "Il campo \"Costo\" deve contenere"},
         {"servizio", [](NuovaLdv &n) { n.valServ1 = QStringLiteral("abc"); }, 13,
          "Il campo \"Importo servizio aggiuntivo\" deve contenere"},
@@ -305,6 +314,12 @@ TEST(BollVariazione, StessiControlliDellaNuovaNota)
          "Il campo \"Contrassegno\" deve contenere"},
         {"peso oltre la colonna", [](NuovaLdv &n) { n.pesoKg = QStringLiteral("1.000.000.000"); }, 1264,
          "Il valore del campo \"Peso in Kg\" è fuori dai limiti ammessi."},
+        {"colli oltre la colonna",
+         [](NuovaLdv &n) {
+             n.pallett.clear();
+             n.colli = QStringLiteral("99999999999");
+         },
+         1264, "Il valore del campo \"Colli\" è fuori dai limiti ammessi."},
         {"destinatario lungo", [](NuovaLdv &n) { n.destinatario = QString(81, u'A'); }, 1406,
          "Il testo del campo \"Ragione Sociale destinatario\" è troppo lungo: accorciarlo."},
         {"surrogato", [&](NuovaLdv &n) { n.note = surrogato; }, 13, "Il campo \"Note\" contiene un carattere non valido"},

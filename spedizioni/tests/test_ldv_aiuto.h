@@ -39,7 +39,7 @@ protected:
         contesto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
         contesto.NomeSessione = QStringLiteral("MROSSI");
         note_demo::scriviModelloTabellaLavoro(contesto.PercorsoFileIni);
-        Sistema::impostaNomeComputer(QStringLiteral("pc-prova"));
+        Sistema::impostaNomeComputer(QStringLiteral("pcprova"));
         Sistema::impostaOggi(Oggi);
         conn = db->connetti();
     }

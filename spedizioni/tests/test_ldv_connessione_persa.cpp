@@ -7,8 +7,11 @@
 #include "ProxyTcp.h"
 #include "ServerPrivato.h"
 #include "db/ErroreDatabase.h"
+#include "ldv/ConnessioneLdv.h"
 #include "ldv/ModuloLDV.h"
 #include "ldv/SalvataggioLdv.h"
+
+#include <QFileInfo>
 
 namespace spedizioni {
 
@@ -90,41 +93,149 @@ TEST_F(SalvataggioTagliato, NotaDaRecordUnaSolaDopoIlTaglio)
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(DISTINCT Gettone) FROM salvataggi WHERE Tipo = 'LDV'")).intero(), numero);
 }
 
+// A handed-over note printed, then the server out of reach before its
+// work-table row is removed: the note is stored, so the call returns it instead
+// of failing (a caller told it failed would hand it over again); the row is
+// removed at the next call, which stores the next record as a new note. Without
+// a print the note leaves no row, whatever statement the connection is cut after.
+TEST_F(SalvataggioTagliato, NotaDaRecordStampataRimozioneRimandata)
+{
+    notaEsistente(1, 2024, QDate(2024, 6, 1));
+    Recordset copiata = nota(1, 2024);
+    copiata.primo();
+    ModuloLDV modulo(contesto);
+    modulo.EmissioneStampaLDV = true;
+    std::vector<ChiaveLdv> stampate;
+    modulo.impostaStampa([&](const QString &, const ChiaveLdv &k) {
+        stampate.push_back(k);
+        if (stampate.size() == 1) {
+            proxy->rifiuta(true);
+            proxy->tagliaTutte();
+        }
+    });
+    const ChiaveLdv prima = modulo.InserisciLdvDaRecord(copiata);
+    EXPECT_EQ(prima, (ChiaveLdv{QStringLiteral("01"), 1, 2025}));
+    EXPECT_EQ(quanteNote(), 2);
+    EXPECT_EQ(righeLavoro().conteggio(), 1);
+
+    proxy->rifiuta(false);
+    const ChiaveLdv seconda = modulo.InserisciLdvDaRecord(copiata);
+    EXPECT_EQ(seconda, (ChiaveLdv{QStringLiteral("01"), 2, 2025}));
+    EXPECT_EQ(stampate, (std::vector<ChiaveLdv>{prima, seconda}));
+    EXPECT_EQ(quanteNote(), 3);
+    EXPECT_EQ(righeLavoro().conteggio(), 0);
+
+    modulo.EmissioneStampaLDV = false;
+    for (const char *taglio : {"INSERT INTO `", "DELETE", "COMMIT"}) {
+        SCOPED_TRACE(taglio);
+        proxy->tagliaDopo(taglio);
+        const qint64 note = quanteNote();
+        EXPECT_EQ(modulo.InserisciLdvDaRecord(copiata).numero, note);
+        EXPECT_EQ(quanteNote(), note + 1);
+        EXPECT_EQ(righeLavoro().conteggio(), 0);
+    }
+    EXPECT_EQ(stampate.size(), 2u);
+}
+
 // The statement that stores the note reached the server, then the server could
-// not be reached again for as long as the save keeps trying: the clerk is told. At the next press,
-// with the server back, the note the lost COMMIT stored is the one reported,
-// whatever the screen holds then, and no second note is stored.
+// not be reached again for as long as the save keeps trying: the clerk is told.
+// At the next press, with the server back: when the screen still holds that
+// note, the note the lost reply stored is the one reported and no second note is
+// stored; when the clerk typed another note over it, the clerk is told that the
+// earlier note was stored, and the screen's note is stored as a new one.
 TEST_F(SalvataggioTagliato, EsitoIgnotoChiaritoAllaPressioneSeguente)
 {
     // Another window's note first; this window's statement is then prepared on
     // its own connection at the save, where the proxy sees it.
     EXPECT_EQ(SalvataggioLdv(contesto).AssegnaCampiDatabase(notaFranco()).numero, 1);
-    SalvataggioLdv s(contesto);
-    proxy->tagliaDopo(Registrazione);
-    proxy->rifiuta(true);
-    try {
-        s.AssegnaCampiDatabase(notaFranco());
-        ADD_FAILURE() << "salvataggio riuscito senza server";
-    } catch (const ErroreDatabase &e) {
-        EXPECT_TRUE(e.serverNonRisponde()) << e.diagnostica().toStdString();
-    }
-    EXPECT_EQ(proxy->tagli(), 1);
-    EXPECT_EQ(quanteNote(), 2);
-
-    proxy->rifiuta(false);
     NuovaLdv altra = notaFranco();
     altra.colli = QStringLiteral("3");
-    const EsitoLdv e = s.AssegnaCampiDatabase(altra);
-    EXPECT_EQ(e.numero, 2);
-    EXPECT_EQ(e.primoSegnacollo, 11);
-    EXPECT_EQ(e.ultimoSegnacollo, 20);
-    EXPECT_EQ(quanteNote(), 2);
-    EXPECT_EQ(contatori().ultimoNumLdv, 2);
+    const struct {
+        const char *nome;
+        bool stessa;
+    } casi[] = {{"la stessa nota", true}, {"un'altra nota", false}};
+    qint64 note = 1;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.nome);
+        SalvataggioLdv s(contesto);
+        proxy->tagliaDopo(Registrazione);
+        proxy->rifiuta(true);
+        try {
+            s.AssegnaCampiDatabase(notaFranco());
+            ADD_FAILURE() << "salvataggio riuscito senza server";
+        } catch (const ErroreDatabase &e) {
+            EXPECT_TRUE(e.serverNonRisponde()) << e.diagnostica().toStdString();
+        }
+        const qint64 persa = ++note;
+        EXPECT_EQ(quanteNote(), persa);
 
-    // The save after it is a new note.
-    const EsitoLdv nuova = s.AssegnaCampiDatabase(altra);
-    EXPECT_EQ(nuova.numero, 3);
-    EXPECT_EQ(nuova.ultimoSegnacollo, 23);
+        proxy->rifiuta(false);
+        const EsitoLdv e = s.AssegnaCampiDatabase(c.stessa ? notaFranco() : altra);
+        if (c.stessa) {
+            EXPECT_EQ(e.numero, persa);
+            EXPECT_EQ(e.ultimoSegnacollo, nota(persa, 2025).campo(QStringLiteral("LESEGA")).intero());
+            EXPECT_EQ(e.avvisoPrecedente, QString());
+        } else {
+            EXPECT_EQ(e.numero, ++note);
+            EXPECT_EQ(nota(note, 2025).campo(QStringLiteral("LECOLL")).intero(), 3);
+            EXPECT_EQ(e.avvisoPrecedente, QStringLiteral("La lettera di vettura %1 è stata registrata").arg(persa));
+        }
+        EXPECT_EQ(quanteNote(), note);
+        EXPECT_EQ(contatori().ultimoNumLdv, note);
+
+        // The save after it is a new note.
+        EXPECT_EQ(s.AssegnaCampiDatabase(altra).numero, ++note);
+        EXPECT_EQ(quanteNote(), note);
+    }
+}
+
+// A save whose outcome stayed unknown is not forgotten when the window (or the
+// program) closes: its token waits in an owner-only file of the data folder. The
+// window opened again tells what became of it, once: stored, with its number,
+// or not stored; and a note pressed again on a window opened again after it was
+// stored is reported, not stored twice.
+TEST_F(SalvataggioTagliato, EsitoIgnotoOltreLaFinestra)
+{
+    EXPECT_EQ(SalvataggioLdv(contesto).AssegnaCampiDatabase(notaFranco()).numero, 1);
+    const QString file = ConnessioneLdv::fileSospeso(contesto, QStringLiteral("LDV"));
+    const struct {
+        const char *taglio;
+        bool registrata;
+        bool riaperta;  // pressed again on a window opened again, instead of told on opening
+    } casi[] = {{"SELECT TABLE_NAME, COLUMN_NAME", false, false},
+                {Registrazione, true, false},
+                {Registrazione, true, true}};
+    qint64 note = 1;
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.taglio);
+        {
+            SalvataggioLdv s(contesto);
+            proxy->tagliaDopo(c.taglio);
+            proxy->rifiuta(true);
+            EXPECT_THROW(s.AssegnaCampiDatabase(notaFranco()), ErroreDatabase);
+            proxy->rifiuta(false);
+        }
+        if (c.registrata)
+            ++note;
+        EXPECT_EQ(quanteNote(), note);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+        if (c.riaperta) {
+            const EsitoLdv e = SalvataggioLdv(contesto).AssegnaCampiDatabase(notaFranco());
+            EXPECT_EQ(e.numero, note);
+            EXPECT_EQ(e.avvisoPrecedente, QString());
+        } else {
+            EXPECT_EQ(SalvataggioLdv::esitoSospeso(contesto),
+                      c.registrata ? QStringLiteral("La lettera di vettura %1 è stata registrata").arg(note)
+                                   : QStringLiteral("L'ultima lettera di vettura non è stata registrata"));
+            EXPECT_EQ(SalvataggioLdv::esitoSospeso(contesto), QString());
+        }
+        EXPECT_FALSE(QFileInfo::exists(file));
+        EXPECT_EQ(quanteNote(), note);
+        EXPECT_EQ(contatori().ultimoNumLdv, note);
+    }
 }
 
 // The server restarted while the window stood idle after a note: the next note,

@@ -1,6 +1,7 @@
 #include "test_ldv_aiuto.h"
 
 #include "Errore.h"
+#include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
 
 #include <QFile>
@@ -65,6 +66,18 @@ TEST_F(SalvataggioLdvDb, PrimaNotaNumeroUno)
     EXPECT_EQ(c.ultimoNumLdv, 1);
     EXPECT_EQ(c.ultimoNumSegnacollo, 10);
     EXPECT_EQ(c.ultimoNumFatPA, 0);
+}
+
+// A workstation whose name has letters outside ASCII stores its notes, its
+// work-table row with them.
+TEST_F(SalvataggioLdvDb, PostazioneConNomeNonAscii)
+{
+    Sistema::impostaNomeComputer(QString::fromUtf8("BÜRO-1"));
+    EXPECT_EQ(salva(notaFranco()).numero, 1);
+    EXPECT_EQ(nota(1, 2025).conteggio(), 1);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT LENRLV FROM %1").arg(::TabellaLavoro::ldv().identificatore()))
+                  .intero(),
+              1);
 }
 
 // Every box reaches its column, converted from what the clerk typed.
@@ -369,6 +382,11 @@ TEST_F(SalvataggioLdvDb, ValoriNonValidi)
     NuovaLdv negativi = notaFranco();
     negativi.colli = QStringLiteral("-3");
     EXPECT_EQ(rifiutata(negativi).descrizione(), QStringLiteral("Il numero di colli non può essere negativo."));
+    // Far longer than its column, and than the server takes in one statement:
+    // the field's message, not a server that does not answer.
+    NuovaLdv enorme = notaFranco();
+    enorme.note = QString(20'000'000, u'x');
+    EXPECT_EQ(rifiutata(enorme).descrizione(), QStringLiteral("Il testo del campo \"Note\" è troppo lungo: accorciarlo."));
 }
 
 // Typed numbers are read into their column's places with one rounding, halves

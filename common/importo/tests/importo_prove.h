@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        Sistema::impostaNomeComputer(QStringLiteral("pc-prova"));
+        Sistema::impostaNomeComputer(QStringLiteral("pcprova"));
         Sistema::impostaOggi(Oggi);
         contesto.PercorsoDatabase = db->stringaConnessione();
         conn = db->connetti();

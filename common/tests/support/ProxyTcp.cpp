@@ -75,6 +75,14 @@ void ProxyTcp::tagliaDopo(const QByteArray &inizio)
     m_inizio = inizio.toUpper();
 }
 
+void ProxyTcp::tagliaTutte()
+{
+    m_tagliaTutte = true;
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (m_tagliaTutte && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 // Reads the client's bytes as protocol packets; true when the chunk holds the
 // run of the statement to cut.
 bool ProxyTcp::daTagliare(Coppia &c, const char *dati, qsizetype n)
@@ -123,6 +131,13 @@ void ProxyTcp::ciclo(std::chrono::steady_clock::time_point fine)
         for (const Coppia &c : coppie) {
             attese.push_back({c.cliente, POLLIN, 0});
             attese.push_back({c.server, POLLIN, 0});
+        }
+        if (m_tagliaTutte) {
+            for (Coppia &c : coppie)
+                chiudi(c);
+            coppie.clear();
+            m_tagliaTutte = false;
+            continue;
         }
         if (::poll(attese.data(), attese.size(), 50) <= 0)
             continue;

@@ -31,6 +31,9 @@ public:
     // While set, every new connection is closed as soon as it is accepted, as by
     // a server that has gone.
     void rifiuta(bool si) { m_rifiuta = si; }
+    // Closes every open connection now, as a network that went down; returns
+    // once they are closed.
+    void tagliaTutte();
 
 private:
     struct Coppia;
@@ -44,6 +47,7 @@ private:
     QByteArray m_inizio;  // empty: nothing to cut
     std::atomic<int> m_tagli{0};
     std::atomic<bool> m_rifiuta{false};
+    std::atomic<bool> m_tagliaTutte{false};
     std::atomic<bool> m_fine{false};
     std::thread m_thread;
 };

@@ -14,10 +14,24 @@ using ValoriDigitati::numero;
 
 namespace {
 
+// Weight, volume, freight and cash on delivery are never negative.
+Decimale nonNegativo(const QString &campo, Decimale valore)
+{
+    if (valore.negativo())
+        throw Errore(NumeroErrore::TipoNonCorrispondente, ValoriDigitati::OrigineAssegnaCampi,
+                     QStringLiteral("Il campo \"%1\" non può essere negativo.").arg(campo));
+    return valore;
+}
+
 // Weight and volume keep the three decimals their columns hold.
 Valore misura(const QString &campo, const QString &testo, bool vuotoZero)
 {
-    return numero(campo, testo, vuotoZero, 3);
+    return nonNegativo(campo, numero(campo, testo, vuotoZero, 3));
+}
+
+Valore importoPositivo(const QString &campo, const QString &testo)
+{
+    return nonNegativo(campo, numero(campo, testo, true, 2));
 }
 
 } // namespace
@@ -34,7 +48,7 @@ Decimale costoPortoAssegnato(const QString &testo)
         throw Errore(NumeroErrore::TipoNonCorrispondente, ValoriDigitati::OrigineAssegnaCampi,
                      QStringLiteral("Il campo \"Costo\" deve contenere l'importo del nolo: il porto assegnato "
                                     "lo fattura al destinatario."));
-    return numero(campo, testo, false, 2);
+    return nonNegativo(campo, numero(campo, testo, false, 2));
 }
 
 Valore dataONulla(const QString &campo, const QString &testo)
@@ -65,7 +79,7 @@ void aggiungiSpedizione(RigaLdv &r, const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LEPALL"), intero(QStringLiteral("Pallett"), n.pallett, true));
     r.aggiungi(QStringLiteral("LECAAP"), intero(QStringLiteral("Capi Appesi"), n.capiApp, true));
     r.aggiungi(QStringLiteral("LECADI"), intero(QStringLiteral("Capi distesi"), n.capiDist, true));
-    r.aggiungi(QStringLiteral("LECNSS"), importo(QStringLiteral("Contrassegno"), n.contrassegno));
+    r.aggiungi(QStringLiteral("LECNSS"), importoPositivo(QStringLiteral("Contrassegno"), n.contrassegno));
     r.aggiungi(QStringLiteral("LECMPE"), n.codTar);
     r.aggiungi(QStringLiteral("LEPAIA"), intero(QStringLiteral("Paia"), n.paia, true));
 }
@@ -79,7 +93,7 @@ void aggiungiMittente(RigaLdv &r, const NuovaLdv &n, bool portoAssegnato)
     r.aggiungi(QStringLiteral("LEPROC"), n.provMitt);
     r.aggiungi(QStringLiteral("LEFISC"), n.pivaMitt);
     r.aggiungi(QStringLiteral("LEIMSP"),
-               portoAssegnato ? Valore(costoPortoAssegnato(n.costo)) : importo(QStringLiteral("Costo"), n.costo));
+               portoAssegnato ? Valore(costoPortoAssegnato(n.costo)) : importoPositivo(QStringLiteral("Costo"), n.costo));
     r.aggiungi(QStringLiteral("LENOTE"), n.note);
 }
 

@@ -25,8 +25,11 @@ namespace spedizioni {
 class ConnessioneLdv
 {
 public:
-    // Opens the connection.
-    explicit ConnessioneLdv(const ContestoLibreria &contesto);
+    // Opens the connection. `sospeso` names the file of the data folder where
+    // the token of a save whose outcome is unknown is kept (one per use).
+    ConnessioneLdv(const ContestoLibreria &contesto, const QString &sospeso);
+    // That file, for this workstation and the context's company.
+    static QString fileSospeso(const ContestoLibreria &contesto, const QString &sospeso);
     ~ConnessioneLdv();
     ConnessioneLdv(const ConnessioneLdv &) = delete;
     ConnessioneLdv &operator=(const ConnessioneLdv &) = delete;
@@ -41,12 +44,32 @@ public:
     };
     using Componi = std::function<Nota(Connessione &)>;
 
+    // What became of an earlier note whose outcome stayed unknown: its key when
+    // it was stored.
+    struct NotaSospesa {
+        std::optional<ChiaveLdv> registrata;
+    };
+
+    // Tells one note's content from another's: the row as the screen gives it
+    // and the numbers asked for.
+    static QByteArray impronta(const RigaLdv &riga, const NumeriLdv &richiesti);
+
     // Stores a note dated `dataNota` into `letve00f` and the workstation's work
     // table (made ready beforehand) in one transaction. When the connection could
-    // not be opened again after a lost one, the outcome stays unknown until the
-    // next call, which first looks the token up: a note found there is the one
-    // returned, whatever `componi` builds then.
-    NumeriPresi registra(const QDate &dataNota, const Componi &componi);
+    // not be opened again after a lost one, the outcome stays unknown (kept in
+    // the file, past this object and the program) until the next call, which
+    // first looks the token up: when `impronta` is that of the note sent then, a
+    // note found is the one returned; otherwise what became of that note is put
+    // in `precedente` and this note is stored as a new one.
+    // With RigaDiLavoro::Tolta the note's work-table row is removed in the same
+    // transaction (a note nobody prints from there).
+    enum class RigaDiLavoro { Resta, Tolta };
+    NumeriPresi registra(const QDate &dataNota, const QByteArray &impronta, const Componi &componi,
+                         std::optional<NotaSospesa> *precedente = nullptr, RigaDiLavoro riga = RigaDiLavoro::Resta);
+
+    // The earlier note whose outcome stayed unknown, looked up now; none when
+    // there is none.
+    std::optional<NotaSospesa> risolviSospesa();
 
     // Runs `operazione`, which may safely run twice, opening the connection
     // again and running it again when the connection is lost.
@@ -65,6 +88,9 @@ private:
     int m_apertura = 0;  // the connection m_registrazione was made on
     int m_ripetizioniPrecedenti = 0;
     QString m_tabellaPronta;
+    // What became of an earlier note, found by a save that then failed: told by
+    // the next save that succeeds.
+    std::optional<NotaSospesa> m_precedente;
 };
 
 } // namespace spedizioni

@@ -4,6 +4,7 @@
 #include "TabellaLavoro.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 #include "db/Recordset.h"
 #include "ldv/ConnessioneLdv.h"
 #include "ldv/RegoleLdv.h"
@@ -24,7 +25,7 @@ ConnessioneLdv &ModuloLDV::connessione()
 {
     if (!m_conn || m_conn->contesto().PercorsoDatabase != m_contesto.PercorsoDatabase ||
         m_conn->contesto().PercorsoFileIni != m_contesto.PercorsoFileIni)
-        m_conn = std::make_unique<ConnessioneLdv>(m_contesto);
+        m_conn = std::make_unique<ConnessioneLdv>(m_contesto, QStringLiteral("LDV-consegnate"));
     return *m_conn;
 }
 
@@ -54,19 +55,36 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     }
 
     ConnessioneLdv &conn = connessione();
-    const ChiaveLdv nota = conn.registra(oggi, [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; }).chiave;
     const QString lavoro = TabellaLavoro::ldv().nome();
-
-    if (EmissioneStampaLDV) {
-        if (!m_stampa)
-            throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
-                         QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
-                                        "numero %1 è registrata e resta fra quelle da stampare.")
-                             .arg(nota.numero));
-        m_stampa(lavoro, nota);
+    // Rows of notes stored by earlier calls whose removal could not be done then.
+    for (auto k = m_daTogliere.begin(); k != m_daTogliere.end();) {
+        try {
+            conn.esegui([&](Connessione &c) { ArchivioLdv(k->first).elimina(c, k->second); });
+            k = m_daTogliere.erase(k);
+        } catch (const ErroreDatabase &) {
+            ++k;
+        }
     }
+    const QByteArray impronta = ConnessioneLdv::impronta(riga, {});
+    const auto componi = [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; };
+    if (!EmissioneStampaLDV)
+        return conn.registra(oggi, impronta, componi, nullptr, ConnessioneLdv::RigaDiLavoro::Tolta).chiave;
+
+    const ChiaveLdv nota = conn.registra(oggi, impronta, componi).chiave;
+    if (!m_stampa)
+        throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
+                     QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
+                                    "numero %1 è registrata e resta fra quelle da stampare.")
+                         .arg(nota.numero));
+    m_stampa(lavoro, nota);
     // Only the row added here: other windows' notes keep waiting for their print.
-    conn.esegui([&](Connessione &c) { ArchivioLdv(lavoro).elimina(c, nota); });
+    // The note is stored and printed: a removal that fails is done at the next
+    // call, and never fails this one.
+    try {
+        conn.esegui([&](Connessione &c) { ArchivioLdv(lavoro).elimina(c, nota); });
+    } catch (const ErroreDatabase &) {
+        m_daTogliere.emplace_back(lavoro, nota);
+    }
     return nota;
 }
 

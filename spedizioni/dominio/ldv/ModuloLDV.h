@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Recordset;
 
@@ -33,11 +35,14 @@ public:
 
     void impostaStampa(StampaLdv stampa) { m_stampa = std::move(stampa); }
 
-    // Stores the note of the current row of `RecNew` (read, never moved). The copy
-    // goes into `letve00f` and the workstation's `LDV` work table in one
-    // transaction; then it is printed when asked and its work-table row removed.
-    // Rows other windows left in the work table are not touched. A failed print
-    // leaves the stored note in the work table, waiting to be printed.
+    // Stores the note of the current row of `RecNew` (read, never moved). Without
+    // a print the copy goes into `letve00f` alone, in one transaction; with one,
+    // into `letve00f` and the workstation's `LDV` work table in one transaction,
+    // then it is printed from there and its work-table row removed. Rows other
+    // windows left in the work table are not touched. A failed print leaves the
+    // stored note in the work table, waiting to be printed, and fails the call;
+    // a removal that fails once the note is stored and printed does not: it is
+    // done at the next call.
     // The connection is kept for the next call and handled as the entry window's
     // (ConnessioneLdv): a lost one is opened again and the note never stored
     // twice; a save whose outcome stayed unknown is cleared up by the next call,
@@ -50,6 +55,7 @@ private:
     const ContestoLibreria &m_contesto;
     StampaLdv m_stampa;
     std::unique_ptr<ConnessioneLdv> m_conn;
+    std::vector<std::pair<QString, ChiaveLdv>> m_daTogliere;  // work table and note
 };
 
 } // namespace spedizioni

@@ -58,6 +58,9 @@ struct EsitoLdv {
     qint64 primoSegnacollo = 0;   // barSegnacolloDa
     qint64 ultimoSegnacollo = 0;  // barSegnacolloAl
     qint64 numeroFatturaImmediata = 0;  // freight collect only, else 0
+    // What became of an earlier note whose outcome stayed unknown, when this
+    // save found it out (the screen then held another note).
+    QString avvisoPrecedente;
 };
 
 } // namespace spedizioni

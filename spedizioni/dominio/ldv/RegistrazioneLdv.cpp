@@ -49,6 +49,9 @@ const std::vector<bool> &numerate()
 
 const QString Origine = QStringLiteral("Registrazione lettera di vettura");
 
+// Longer than any text column of a note.
+constexpr qsizetype TestoMassimo = 65'535;
+
 // The function's own refusals (SQLSTATE 45000) by their error number.
 constexpr long RifiutoDataLdv = NumeroErrore::DatoNonValido;
 constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
@@ -72,8 +75,11 @@ constexpr long RifiutoSenzaTabellaGenerale = NumeroErrore::NessunRecordCorrente;
                         .arg(numero.testo(), riga.valore(QStringLiteral("LEANLV")).testo(),
                              riga.valore(QStringLiteral("LEFILI")).testo());
     }
-    // A value the function's parameter refused names the parameter: pLEDEST for LEDEST.
+    // A value the function's parameter refused names the parameter: pLEDEST for
+    // LEDEST; the labels asked for are the packages typed.
     const auto didascalia = [](const QString &nome) {
+        if (nome.compare(u"pSegnacolli", Qt::CaseInsensitive) == 0)
+            return DidascaliaColonna(QStringLiteral("LECOLL"));
         const bool parametro = nome.startsWith(u'p') && RegistrazioneLdv::colonne().contains(nome.mid(1));
         return DidascaliaColonna(parametro ? nome.mid(1) : nome);
     };
@@ -148,6 +154,16 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
 {
     const std::vector<qsizetype> &posizione = posizioni(riga);
     const auto valore = [&](qsizetype i) { return riga.valori()[size_t(posizione[size_t(i)])]; };
+    // A text far longer than any column would not even reach the function: the
+    // server closes a connection whose statement passes its packet limit, which
+    // would look like a server that does not answer. Told as the server tells a
+    // text a little too long.
+    for (qsizetype i = 0; i < colonne().size(); ++i)
+        if (valore(i).eTesto() && valore(i).testo().size() > TestoMassimo)
+            segnala(m_conn,
+                    ErroreDatabase(1406, QStringLiteral("22001"),
+                                   QStringLiteral("Data too long for column '%1'").arg(colonne()[i]), {}, Origine),
+                    riga);
     Parametri parametri;
     parametri.reserve(size_t(2 * colonne().size()));
     // The work table's row, then the function's arguments.

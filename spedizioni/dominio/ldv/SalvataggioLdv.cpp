@@ -4,6 +4,8 @@
 #include "db/Connessione.h"
 #include "ldv/ColonneDigitate.h"
 #include "ldv/ConnessioneLdv.h"
+
+#include <QFileInfo>
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
 
@@ -38,8 +40,22 @@ EsitoLdv esitoDi(const NumeriPresi &presi)
 
 } // namespace
 
+namespace {
+
+// The file that keeps the entry window's unknown outcome.
+const QString Sospeso = QStringLiteral("LDV");
+
+QString avviso(const ConnessioneLdv::NotaSospesa &nota)
+{
+    return nota.registrata
+               ? QStringLiteral("La lettera di vettura %1 è stata registrata").arg(nota.registrata->numero)
+               : QStringLiteral("L'ultima lettera di vettura non è stata registrata");
+}
+
+} // namespace
+
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
-    : m_conn(std::make_unique<ConnessioneLdv>(contesto))
+    : m_conn(std::make_unique<ConnessioneLdv>(contesto, Sospeso))
 {
 }
 
@@ -96,7 +112,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
     const RigaLdv riga = SalvataggioLdv::riga(nota);
 
-    return esitoDi(m_conn->registra(nota.dataLavoro, [&](Connessione &conn) {
+    const auto componi = [&](Connessione &conn) {
         // The client's VAT rate is read on the try's own connection.
         std::optional<ImportiPortoAssegnato> assegnato;
         if (nota.porto == PortoAssegnato)
@@ -106,7 +122,22 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
         if (assegnato)
             impostaPortoAssegnato(n.riga, nota, *assegnato);
         return n;
-    }));
+    };
+    std::optional<ConnessioneLdv::NotaSospesa> precedente;
+    EsitoLdv esito = esitoDi(
+        m_conn->registra(nota.dataLavoro, ConnessioneLdv::impronta(riga, {segnacolli, false}), componi, &precedente));
+    if (precedente)
+        esito.avvisoPrecedente = avviso(*precedente);
+    return esito;
+}
+
+QString SalvataggioLdv::esitoSospeso(const ContestoLibreria &contesto)
+{
+    // Nothing to look up, no connection to open.
+    if (!QFileInfo::exists(ConnessioneLdv::fileSospeso(contesto, Sospeso)))
+        return {};
+    const std::optional<ConnessioneLdv::NotaSospesa> sospesa = ConnessioneLdv(contesto, Sospeso).risolviSospesa();
+    return sospesa ? avviso(*sospesa) : QString();
 }
 
 } // namespace spedizioni

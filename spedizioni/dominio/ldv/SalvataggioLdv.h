@@ -27,9 +27,17 @@ public:
     SalvataggioLdv &operator=(const SalvataggioLdv &) = delete;
 
     // When the connection could not be opened again after a lost one, the save's
-    // outcome is unknown until the next call, which first looks its token up: a
-    // note found there is the one returned, whatever `nota` holds then.
+    // outcome is unknown until the next save of this workstation (this object or
+    // another, the program started again), which first looks its token up: when
+    // `nota` holds the note sent then, a note found is the one returned;
+    // otherwise `nota` is stored as a new note and the esito's
+    // `avvisoPrecedente` tells what became of the earlier one.
     EsitoLdv AssegnaCampiDatabase(const NuovaLdv &nota);
+
+    // What became of this workstation's last note whose outcome stayed unknown,
+    // looked up now, as the entry window tells it on opening; empty when no
+    // outcome was unknown.
+    static QString esitoSospeso(const ContestoLibreria &contesto);
 
     // The row `nota` is stored with: every column RegistrazioneLdv stores, the
     // number and the immediate invoice left for the save to fill. A value typed

@@ -8,6 +8,7 @@
 #include "ArchivioLdv.h"
 #include "Sistema.h"
 #include "ldv/SalvataggioLdv.h"
+#include "ui/Messaggi.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
@@ -146,6 +147,11 @@ void frmBollCarichi::apri()
     if (cmbPorto->count() > 0)
         cmbPorto->setCurrentIndex(0);
     LdvDaStampare(false);
+    // The last note of this workstation whose outcome stayed unknown (the
+    // window or the program closed meanwhile): the clerk learns what became of it.
+    const QString sospesa = SalvataggioLdv::esitoSospeso(m_contesto);
+    if (!sospesa.isEmpty())
+        Messaggi::mostra(this, sospesa, windowTitle(), Messaggi::Icona::Informazione);
 }
 
 QString frmBollCarichi::NomeTabellaLavoro() const

@@ -8,9 +8,11 @@
 
 #include "Errore.h"
 #include "ldv/SalvataggioLdv.h"
+#include "ui/Messaggi.h"
 #include "stampa/StampeLdv.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
+#include "ui/FinestraOccupata.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QCheckBox>
@@ -38,9 +40,16 @@ void frmBollCarichi::cmdEsegui_Click()
 
 void frmBollCarichi::EmettiNuovaLdv()
 {
-    if (!m_salvataggio)
-        m_salvataggio = std::make_unique<SalvataggioLdv>(m_contesto);
-    const EsitoLdv esito = m_salvataggio->AssegnaCampiDatabase(ValoriSchermo());
+    // The save may wait for the server and try again: off the GUI thread.
+    const NuovaLdv nota = ValoriSchermo();
+    const EsitoLdv esito = FinestraOccupata::esegui(this, [this, &nota] {
+        if (!m_salvataggio)
+            m_salvataggio = std::make_unique<SalvataggioLdv>(m_contesto);
+        return m_salvataggio->AssegnaCampiDatabase(nota);
+    });
+    // An earlier note whose outcome stayed unknown: the clerk learns what became of it.
+    if (!esito.avvisoPrecedente.isEmpty())
+        Messaggi::mostra(this, esito.avvisoPrecedente, windowTitle(), Messaggi::Icona::Informazione);
     barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
     barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
     // A print the report library could not make leaves the note waiting in the
@@ -77,11 +86,14 @@ NuovaLdv frmBollCarichi::ValoriSchermo() const
 
 void frmBollCarichi::SalvaVariazioneLdv()
 {
-    VariazioneLdv variazione(m_contesto);
     const auto &ldv = m_modello.ldvInMano();
     const ChiaveLdv chiave{ldv.filiale, ldv.numero.toLongLong(), ldv.anno.toInt()};
-    const EsitoVariazione esito = variazione.SalvaVariazioneLdv(chiave, ValoriSchermo(), ldv.segnacolloDa,
-                                                                ldv.segnacolloAl, ldv.pallett);
+    // The save may wait for the server and try again: off the GUI thread, on copies.
+    const NuovaLdv nota = ValoriSchermo();
+    const QString da = ldv.segnacolloDa, al = ldv.segnacolloAl, pallett = ldv.pallett;
+    const EsitoVariazione esito = FinestraOccupata::esegui(this, [&] {
+        return VariazioneLdv(m_contesto).SalvaVariazioneLdv(chiave, nota, da, al, pallett);
+    });
     if (esito.segnacolliRinnovati) {
         m_modello.segnacolliLdv(QString::number(esito.primoSegnacollo), QString::number(esito.ultimoSegnacollo));
         barSegnacolloDa->setCaption(m_modello.ldvInMano().segnacolloDa);

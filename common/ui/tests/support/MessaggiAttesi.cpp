@@ -20,6 +20,12 @@ MessaggiAttesi &MessaggiAttesi::rispondi(Messaggi::Risposta risposta)
     return *this;
 }
 
+MessaggiAttesi &MessaggiAttesi::rispondi(Messaggi::Risposta risposta, std::function<void()> durante)
+{
+    m_coda.push_back(Atteso{std::nullopt, risposta, std::move(durante)});
+    return *this;
+}
+
 MessaggiAttesi &MessaggiAttesi::attendi(const QString &testo, Messaggi::Risposta risposta)
 {
     m_coda.push_back(Atteso{testo, risposta, {}});

@@ -28,6 +28,8 @@ public:
 
     // Next message: any text, answered with `risposta`.
     MessaggiAttesi &rispondi(Messaggi::Risposta risposta = Messaggi::Risposta::OK);
+    // The same, running `durante` while the message is up.
+    MessaggiAttesi &rispondi(Messaggi::Risposta risposta, std::function<void()> durante);
     // Next message: exactly this text, answered with `risposta`.
     MessaggiAttesi &attendi(const QString &testo, Messaggi::Risposta risposta = Messaggi::Risposta::OK);
     // The same, running `durante` while the message is up (to look at the window then).
