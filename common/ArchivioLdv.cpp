@@ -2,7 +2,7 @@
 
 #include "ColonneLdv.h"
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
@@ -16,7 +16,7 @@ const QString Chiave = QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave
 // `colonna` qualified by `alias` (checked) when one is given.
 QString qualificata(const QString &colonna, const QString &alias)
 {
-    return alias.isEmpty() ? colonna : ModuloPrincipale::IdentificatoreSql(alias) + u'.' + colonna;
+    return alias.isEmpty() ? colonna : IdentificatoriSql::IdentificatoreSql(alias) + u'.' + colonna;
 }
 
 void stessoNumero(const QStringList &colonne, const Parametri &valori)
@@ -75,13 +75,13 @@ QStringList ArchivioLdv::verificate(const QStringList &richieste)
 
 QString ArchivioLdv::condizioneChiave(const QString &alias, bool conFiliale)
 {
-    const QString a = alias.isEmpty() ? QString() : ModuloPrincipale::IdentificatoreSql(alias) + u'.';
+    const QString a = alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
     QString c = QStringLiteral("%1LENRLV = ? AND %1LEANLV = ?").arg(a);
     return conFiliale ? QStringLiteral("%1LEFILI = ? AND ").arg(a) + c : c;
 }
 
 ArchivioLdv::ArchivioLdv(const QString &tabella)
-    : m_nome(tabella), m_tabella(ModuloPrincipale::IdentificatoreSql(tabella))
+    : m_nome(tabella), m_tabella(IdentificatoriSql::IdentificatoreSql(tabella))
 {
 }
 

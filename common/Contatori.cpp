@@ -101,5 +101,5 @@ qint64 Contatori::leggi(Connessione &conn, Contatore contatore)
     const Recordset r = conn.preparata(sql).interroga();
     if (r.vuoto())
         manca();
-    return r.campo(0).intero();
+    return r.campo(colonna(contatore)).intero();
 }

@@ -1,7 +1,7 @@
 #include "EsecutoreScript.h"
 
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 
 #include <QFile>
 #include <QProcess>
@@ -80,7 +80,7 @@ QString EsecutoreScript::leggi(const QString &percorsoScript, const QString &nom
     QString script = QString::fromUtf8(f.readAll());
     if (script.contains(QLatin1String("#NOMEDATABASE"))) {
         // Checked as an identifier: the name becomes part of the script's SQL.
-        ModuloPrincipale::IdentificatoreSql(nomeDatabase);
+        IdentificatoriSql::IdentificatoreSql(nomeDatabase);
         script.replace(QLatin1String("#NOMEDATABASE"), nomeDatabase);
     }
     return script;

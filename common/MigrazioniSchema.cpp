@@ -2,7 +2,7 @@
 
 #include "Errore.h"
 #include "EsecutoreScript.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 #include "db/FonteConnessioni.h"
 
@@ -17,7 +17,7 @@ const QString Origine = QStringLiteral("Aggiornamento database");
 
 std::unique_ptr<Connessione> connetti(const StringaConnessione &server, const QString &database)
 {
-    ModuloPrincipale::IdentificatoreSql(database);
+    IdentificatoriSql::IdentificatoreSql(database);
     StringaConnessione s = server;
     s.database = database;
     return FonteConnessioni(s.componi()).apriDaTenere();
@@ -146,7 +146,7 @@ QList<int> MigrazioniSchema::aggiorna(const StringaConnessione &server, const QS
         if (m.versione <= raggiunta)
             continue;
         // The name is checked by elenco(): lower-case letters, digits and dashes.
-        const QString script = QStringLiteral("USE ") + ModuloPrincipale::IdentificatoreSql(database) + QStringLiteral(";\n") +
+        const QString script = QStringLiteral("USE ") + IdentificatoriSql::IdentificatoreSql(database) + QStringLiteral(";\n") +
                                EsecutoreScript::leggi(m.percorso, database) +
                                QStringLiteral("\nINSERT INTO versioneschema (Versione, Nome) VALUES (%1, '%2');\n")
                                    .arg(m.versione)

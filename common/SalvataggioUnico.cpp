@@ -95,7 +95,7 @@ std::optional<QString> SalvataggioUnico::cercaGettone(Connessione &conn, const Q
         {tipo, gettone});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("Documento")).testo();
 }
 
 bool SalvataggioUnico::gettoneDuplicato(const ErroreDatabase &e, const QString &gettone)

@@ -2,10 +2,11 @@
 
 #include "Errore.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
+#include "NomiPostazione.h"
 #include "db/ErroreDatabase.h"
 
-using ModuloPrincipale::IdentificatoreSql;
+using IdentificatoriSql::IdentificatoreSql;
 
 namespace {
 
@@ -64,10 +65,12 @@ ColonneDelleTabelle leggiColonne(Connessione &conn, const QString &modello,
     for (const TabellaLavoro::Colonna &d : dichiarate)
         c.modello.append({d.nome, d.tipo, d.nullabile, d.predefinito.isEmpty() ? Valore() : Valore(d.predefinito),
                           Valore(), Valore()});
-    for (const auto &riga : r.righe()) {
-        const DescrizioneColonna colonna{riga[1].testo(), riga[2].testo(), riga[3].testo() == u"YES",
-                                         riga[4],         riga[5],         riga[6]};
-        if (riga[0].testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
+    for (int i = 0; i < r.conteggio(); ++i) {
+        const auto v = [&](const char *nome) { return r.valore(i, QString::fromLatin1(nome)); };
+        const DescrizioneColonna colonna{v("COLUMN_NAME").testo(), v("COLUMN_TYPE").testo(),
+                                         v("IS_NULLABLE").testo() == u"YES", v("COLUMN_DEFAULT"),
+                                         v("CHARACTER_SET_NAME"), v("COLLATION_NAME")};
+        if (v("TABLE_NAME").testo().compare(lavoro, Qt::CaseInsensitive) == 0) {
             c.lavoroEsiste = true;
             c.lavoro.append(colonna);
         } else {
@@ -100,15 +103,15 @@ QStringList modifiche(const ColonneDelleTabelle &c)
 } // namespace
 
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni)
-    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)),
-      m_precedente(ModuloPrincipale::NomeTabellaPostazionePrecedente(suffisso)), m_modello(modello),
+    : m_nome(NomiPostazione::NomeTabellaPostazione(suffisso)),
+      m_precedente(NomiPostazione::NomeTabellaPostazionePrecedente(suffisso)), m_modello(modello),
       m_percorsoFileIni(percorsoFileIni)
 {
 }
 
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello)
-    : m_nome(ModuloPrincipale::NomeTabellaPostazione(suffisso)),
-      m_precedente(ModuloPrincipale::NomeTabellaPostazionePrecedente(suffisso)), m_dichiarate(modello)
+    : m_nome(NomiPostazione::NomeTabellaPostazione(suffisso)),
+      m_precedente(NomiPostazione::NomeTabellaPostazionePrecedente(suffisso)), m_dichiarate(modello)
 {
 }
 
@@ -154,8 +157,8 @@ void TabellaLavoro::crea(Connessione &conn) const
     }
     const QString schema = IniSettings::leggi(m_percorsoFileIni, QStringLiteral("FRMBOLLCARICHIINT"),
                                               QStringLiteral("STRCREATABELLA"));
-    QString sql = ModuloPrincipale::SostituisciSegnaposto(schema, identificatore());
-    sql = ModuloPrincipale::SostituisciSegnaposto(sql, IdentificatoreSql(m_modello));
+    QString sql = IdentificatoriSql::SostituisciSegnaposto(schema, identificatore());
+    sql = IdentificatoriSql::SostituisciSegnaposto(sql, IdentificatoreSql(m_modello));
     try {
         conn.esegui(sql);
     } catch (const ErroreDatabase &e) {

@@ -1,8 +1,8 @@
 # cmake -P: builds the small library in cartelle/ once per case, with sources
 # moved between its folders or added, and checks that the folder decides the
 # target: a widgets source in the domain folder and a domain source in the
-# windows folder fail the build, naming what they miss; a new domain file
-# builds with no CMake edit.
+# windows folder fail the build, naming what they miss; a source in no target's
+# folder fails the configuration; a new domain file builds with no CMake edit.
 cmake_minimum_required(VERSION 3.25)
 foreach(v KOLVEX_CMAKE CARTELLA COMPILATORE)
   if(NOT DEFINED ${v})
@@ -10,7 +10,8 @@ foreach(v KOLVEX_CMAKE CARTELLA COMPILATORE)
   endif()
 endforeach()
 
-# name | files moved (from>to, comma separated) | what the output names, or ok
+# name | files moved (from>to, comma separated) | what the build's output names,
+# or "configurazione:" and what the configuration's names, or ok
 set(casi
   "come_e||ok"
   "nuovo_file_di_dominio||ok"
@@ -18,6 +19,7 @@ set(casi
   "widget_col_percorso_del_modulo_nel_dominio|finestre/Cornice.cpp>dominio/Cornice.cpp,finestre/Cornice.h>dominio/Cornice.h|undefined reference to `QFrame::"
   "dominio_tra_le_finestre|dominio/Tariffa.cpp>finestre/Tariffa.cpp,dominio/Tariffa.h>finestre/Tariffa.h|Tariffa.h"
   "dominio_senza_intestazione_tra_le_finestre|dominio/Tariffa.cpp>finestre/Tariffa.cpp|undefined reference to `tariffa("
+  "fuori_dalle_cartelle|dominio/Tariffa.cpp>Tariffa.cpp|configurazione:Sources that belong to no target: Tariffa.cpp."
 )
 foreach(caso IN LISTS casi)
   string(REPLACE "|" ";" parti "${caso}")
@@ -54,6 +56,15 @@ foreach(caso IN LISTS casi)
     COMMAND ${CMAKE_COMMAND} -S ${sorgente} -B ${CARTELLA}/${nome}/build -G Ninja
             -DCMAKE_CXX_COMPILER=${COMPILATORE} -DKOLVEX_CMAKE=${KOLVEX_CMAKE}
     RESULT_VARIABLE esito OUTPUT_VARIABLE uscita ERROR_VARIABLE uscita)
+  if(atteso MATCHES "^configurazione:(.*)")
+    set(atteso "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "[ \n]+" " " uscita "${uscita}")
+    string(FIND "${uscita}" "${atteso}" trovato)
+    if(esito EQUAL 0 OR trovato EQUAL -1)
+      message(FATAL_ERROR "${nome}: the configuration did not fail naming ${atteso}:\n${uscita}")
+    endif()
+    continue()
+  endif()
   if(NOT esito EQUAL 0)
     message(FATAL_ERROR "${nome}: the configuration failed:\n${uscita}")
   endif()

@@ -4,7 +4,6 @@
 #include "db/ErroreDatabase.h"
 #include "db/TempiAttesa.h"
 
-#include <cstring>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -373,13 +372,9 @@ QString Connessione::database()
 
 // --- Istruzione ----------------------------------------------------------------
 
-// One parameter's buffer, bound once: the driver reads each run's value from
-// where it was told to, so a run only writes the new value there. It is bound
-// again only when the value's kind changes or its text no longer fits.
 struct Istruzione::Buffer {
-    enum class Genere { Nessuno, Testo, Intero, Decimale, Data, DataOra, Byte };
-    Genere genere = Genere::Nessuno;
-    std::vector<char> byte;  // text as UTF-8, a decimal's digits, bytes; its size is what fits
+    QString testo;
+    QByteArray byte;
     SQLBIGINT intero = 0;
     SQL_DATE_STRUCT data{};
     SQL_TIMESTAMP_STRUCT dataOra{};
@@ -413,7 +408,6 @@ void Istruzione::scarta()
     if (m_stmt)
         SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
     m_stmt = nullptr;
-    m_buffer.clear();
 }
 
 Istruzione::Istruzione(Connessione &conn, const QString &sql, UnaVolta)
@@ -463,119 +457,70 @@ Istruzione::~Istruzione()
     scarta();
 }
 
-void Istruzione::lega(const Parametri &parametri)
+void Istruzione::lega(const Parametri &parametri, std::vector<Buffer> &buffer)
 {
-    using Genere = Buffer::Genere;
     SQLHSTMT st = m_stmt;
-    if (m_buffer.size() != parametri.size()) {
-        // The buffers move: every parameter is bound afresh.
-        SQLFreeStmt(st, SQL_RESET_PARAMS);
-        m_buffer.clear();
-        m_buffer.resize(parametri.size());
-    }
-    // Copies `dati` into the buffer; false when it had to grow (it moved).
-    const auto copia = [](Buffer &b, const char *dati, qsizetype quanti) {
-        const bool cresce = size_t(quanti) > b.byte.size() || b.byte.empty();
-        if (cresce)
-            b.byte.resize(std::max<size_t>(size_t(quanti) * 2, 32));
-        std::memcpy(b.byte.data(), dati, size_t(quanti));
-        b.indicatore = SQLLEN(quanti);
-        return !cresce;
-    };
+    buffer.resize(parametri.size());
     for (size_t i = 0; i < parametri.size(); ++i) {
-        Buffer &b = m_buffer[i];
+        Buffer &b = buffer[i];
         const SQLUSMALLINT n = SQLUSMALLINT(i + 1);
         const auto &v = parametri[i].variante();
-        Genere genere = b.genere;
-        bool fermo = true;  // the buffer is where the driver was told
+        SQLRETURN rc = SQL_SUCCESS;
         if (std::holds_alternative<std::monostate>(v)) {
-            // NULL in whatever kind is bound, text when none is.
-            if (genere == Genere::Nessuno) {
-                genere = Genere::Testo;
-                fermo = copia(b, "", 0);
-            }
             b.indicatore = SQL_NULL_DATA;
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &b.indicatore);
         } else if (auto t = std::get_if<QString>(&v)) {
-            // Half a surrogate pair is no character: refused rather than sent as another.
+            // The driver cannot convert half a surrogate pair, and says only "Memory allocation error".
             if (!t->isValidUtf16())
                 throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Associazione parametri"),
                              QStringLiteral("Un testo contiene un carattere non valido (metà di una coppia "
                                             "surrogata): correggerlo e riprovare."));
-            // UTF-8, the connection's character set: the driver sends it as it is.
-            const QByteArray utf8 = t->toUtf8();
-            genere = Genere::Testo;
-            fermo = copia(b, utf8.constData(), utf8.size());
+            b.testo = *t;
+            b.testo.detach();
+            b.indicatore = SQLLEN(b.testo.size() * qsizetype(sizeof(SQLWCHAR)));
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
+                                  SQLULEN(std::max<qsizetype>(b.testo.size(), 1)), 0,
+                                  const_cast<ushort *>(b.testo.utf16()), b.indicatore, &b.indicatore);
         } else if (auto n64 = std::get_if<qint64>(&v)) {
-            genere = Genere::Intero;
             b.intero = *n64;
-            b.indicatore = 0;
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.intero, 0, nullptr);
         } else if (auto d = std::get_if<Decimale>(&v)) {
-            const QByteArray cifre = d->testo().toLatin1();
-            genere = Genere::Decimale;
-            fermo = copia(b, cifre.constData(), cifre.size());
+            b.byte = d->testo().toLatin1();
+            b.indicatore = b.byte.size();
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL, 30, Decimale::Decimali,
+                                  b.byte.data(), b.indicatore, &b.indicatore);
         } else if (auto dt = std::get_if<QDate>(&v)) {
-            genere = Genere::Data;
             b.data = SQL_DATE_STRUCT{SQLSMALLINT(dt->year()), SQLUSMALLINT(dt->month()), SQLUSMALLINT(dt->day())};
-            b.indicatore = 0;
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &b.data, 0, nullptr);
         } else if (auto ts = std::get_if<QDateTime>(&v)) {
             const QDate d = ts->date();
             const QTime t = ts->time();
-            genere = Genere::DataOra;
             b.dataOra = SQL_TIMESTAMP_STRUCT{SQLSMALLINT(d.year()), SQLUSMALLINT(d.month()), SQLUSMALLINT(d.day()),
                                              SQLUSMALLINT(t.hour()), SQLUSMALLINT(t.minute()),
                                              SQLUSMALLINT(t.second()), 0};
-            b.indicatore = 0;
-        } else if (auto by = std::get_if<QByteArray>(&v)) {
-            genere = Genere::Byte;
-            fermo = copia(b, by->constData(), by->size());
-        }
-        if (fermo && genere == b.genere)
-            continue;
-        b.genere = genere;
-        const SQLULEN capienza = SQLULEN(std::max<size_t>(b.byte.size(), 1));
-        SQLRETURN rc = SQL_SUCCESS;
-        switch (genere) {
-        case Genere::Nessuno:
-            break;
-        case Genere::Testo:
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, capienza, 0, b.byte.data(),
-                                  SQLLEN(capienza), &b.indicatore);
-            break;
-        case Genere::Intero:
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.intero, 0,
-                                  &b.indicatore);
-            break;
-        case Genere::Decimale:
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL, 30, Decimale::Decimali,
-                                  b.byte.data(), SQLLEN(capienza), &b.indicatore);
-            break;
-        case Genere::Data:
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &b.data, 0,
-                                  &b.indicatore);
-            break;
-        case Genere::DataOra:
             rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
-                                  &b.dataOra, 0, &b.indicatore);
-            break;
-        case Genere::Byte:
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY, capienza, 0,
-                                  b.byte.data(), SQLLEN(capienza), &b.indicatore);
-            break;
+                                  &b.dataOra, 0, nullptr);
+        } else if (auto by = std::get_if<QByteArray>(&v)) {
+            b.byte = *by;
+            b.byte.detach();
+            b.indicatore = b.byte.size();
+            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
+                                  SQLULEN(std::max<qsizetype>(b.byte.size(), 1)), 0, b.byte.data(), b.indicatore,
+                                  &b.indicatore);
         }
-        if (!SQL_SUCCEEDED(rc))
-            b.genere = Genere::Nessuno;
         verifica(rc, SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Associazione parametri"));
     }
 }
 
-void Istruzione::avvia(const Parametri &parametri)
+void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
 {
     controllaTransazione();
     if (!m_stmt)
         apri();
     SQLHSTMT st = m_stmt;
     SQLFreeStmt(st, SQL_CLOSE);
-    lega(parametri);
+    SQLFreeStmt(st, SQL_RESET_PARAMS);
+    lega(parametri, buffer);
     const SQLRETURN rc = m_preparata ? SQLExecute(st)
                                      : SQLExecDirectW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS);
     verifica(rc, SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Esecuzione istruzione"));
@@ -584,7 +529,8 @@ void Istruzione::avvia(const Parametri &parametri)
 qint64 Istruzione::esegui(const Parametri &parametri)
 {
     try {
-        avvia(parametri);
+        std::vector<Buffer> buffer;
+        avvia(parametri, buffer);
         SQLLEN righe = 0;
         SQLRowCount(m_stmt, &righe);
         while (SQL_SUCCEEDED(SQLMoreResults(m_stmt))) {
@@ -600,7 +546,8 @@ qint64 Istruzione::esegui(const Parametri &parametri)
 Recordset Istruzione::interroga(const Parametri &parametri)
 {
     try {
-        avvia(parametri);
+        std::vector<Buffer> buffer;
+        avvia(parametri, buffer);
         Recordset r = leggiRisultato(m_stmt, m_sql);
         SQLFreeStmt(m_stmt, SQL_CLOSE);
         return r;
@@ -613,7 +560,8 @@ Recordset Istruzione::interroga(const Parametri &parametri)
 qint64 Istruzione::scorri(const Parametri &parametri, int righe, const std::function<void(const Recordset &)> &blocco)
 {
     try {
-        avvia(parametri);
+        std::vector<Buffer> buffer;
+        avvia(parametri, buffer);
         QStringList nomi;
         std::vector<SQLSMALLINT> tipi;
         descriviRisultato(m_stmt, m_sql, nomi, tipi);

@@ -65,8 +65,6 @@ public:
 
     QString database();
 
-    void *handle() const { return m_dbc; }
-
 private:
     friend class Istruzione;
     friend class Transazione;
@@ -86,10 +84,8 @@ private:
     std::map<QString, std::unique_ptr<Istruzione>> m_preparate;
 };
 
-// A prepared statement executed many times with new values. Its parameters are
-// bound once, to buffers kept with it, and bound again only when a value's kind
-// changes or its text outgrows its buffer; text goes as UTF-8, the connection's
-// character set. After an error it is prepared and bound again at its next run.
+// A prepared statement executed many times with new values. After an error it
+// is prepared again at its next run.
 class Istruzione
 {
 public:
@@ -114,8 +110,8 @@ private:
     struct DellaGuardia {};
     Istruzione(Connessione &conn, const QString &sql, DellaGuardia);
     struct Buffer;
-    void lega(const Parametri &parametri);
-    void avvia(const Parametri &parametri);
+    void lega(const Parametri &parametri, std::vector<Buffer> &buffer);
+    void avvia(const Parametri &parametri, std::vector<Buffer> &buffer);
 
     void apri();
     void scarta();
@@ -127,7 +123,6 @@ private:
     bool m_dellaGuardia = false;
     void *m_stmt = nullptr;
     bool m_preparata = false;
-    std::vector<Buffer> m_buffer;  // the parameters' bound buffers, kept from run to run
 };
 
 // Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <concepts>
 #include <variant>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     Valore(int n) : m_v(qint64(n)) {}
     Valore(long n) : m_v(qint64(n)) {}
     Valore(long long n) : m_v(qint64(n)) {}
-    Valore(bool b) : m_v(qint64(b ? 1 : 0)) {}
+    // A bool only: a pointer would turn into one without a word.
+    template<class B>
+        requires std::same_as<B, bool>
+    Valore(B b) : m_v(qint64(b ? 1 : 0)) {}
     Valore(Decimale d) : m_v(d) {}
     Valore(const QDate &d) { if (d.isValid()) m_v = d; }
     Valore(const QDateTime &d) { if (d.isValid()) m_v = d; }

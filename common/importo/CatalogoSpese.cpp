@@ -17,7 +17,8 @@ std::optional<CatalogoSpese::Voce> CatalogoSpese::cerca(const QString &codiceCli
     auto leggi = [](const Recordset &r) -> std::optional<Voce> {
         if (r.vuoto())
             return std::nullopt;
-        return Voce{ValoriSorgente::decimale(r.campo(0)), RegoleImporto::tipoSpesa(r.campo(1).testo())};
+        return Voce{ValoriSorgente::decimale(r.campo(QStringLiteral("importo"))),
+                    RegoleImporto::tipoSpesa(r.campo(QStringLiteral("TipoSpesa")).testo())};
     };
 
     std::optional<Voce> voce;

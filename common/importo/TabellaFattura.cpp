@@ -1,6 +1,6 @@
 #include "importo/TabellaFattura.h"
 
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 
 namespace TabellaFattura {
 
@@ -76,15 +76,16 @@ TabellaLavoro Tabella()
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
 {
-    Recordset r = conn.interroga(QStringLiteral("SELECT SUM(CostoSped), SUM(DirittoFisso), SUM(ImpServ), "
-                                                "SUM(ProvvAss), SUM(Varie) FROM %1")
-                                     .arg(ModuloPrincipale::IdentificatoreSql(nome)));
+    Recordset r = conn.interroga(QStringLiteral("SELECT SUM(CostoSped) AS CostoSped, SUM(DirittoFisso) AS DirittoFisso, "
+                                                "SUM(ImpServ) AS ImpServ, SUM(ProvvAss) AS ProvvAss, SUM(Varie) AS Varie "
+                                                "FROM %1")
+                                     .arg(IdentificatoriSql::IdentificatoreSql(nome)));
     ValoriImporto s;
-    s.costo = r.campo(0).decimale();
-    s.diritto = r.campo(1).decimale();
-    s.servizi = r.campo(2).decimale();
-    s.provvigioni = r.campo(3).decimale();
-    s.altriCosti = r.campo(4).decimale();
+    s.costo = r.campo(QStringLiteral("CostoSped")).decimale();
+    s.diritto = r.campo(QStringLiteral("DirittoFisso")).decimale();
+    s.servizi = r.campo(QStringLiteral("ImpServ")).decimale();
+    s.provvigioni = r.campo(QStringLiteral("ProvvAss")).decimale();
+    s.altriCosti = r.campo(QStringLiteral("Varie")).decimale();
     return s;
 }
 
@@ -104,7 +105,7 @@ Scrittore::Scrittore(Connessione &conn, const QString &nome, const std::map<QStr
     m_inserimento = std::make_unique<InserimentoInBlocco>(
         conn,
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(ModuloPrincipale::IdentificatoreSql(nome), colonne.join(u','), valori.join(u',')),
+            .arg(IdentificatoriSql::IdentificatoreSql(nome), colonne.join(u','), valori.join(u',')),
         m_parametri);
     m_valori.reserve(size_t(RighePerLotto) * size_t(m_parametri));
 }

@@ -5,6 +5,8 @@
 #include "db/InserimentoInBlocco.h"
 
 #include <QElapsedTimer>
+#include <QObject>
+#include <type_traits>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <thread>
@@ -68,6 +70,22 @@ TEST_F(Db, ValoriTipizzati)
     EXPECT_EQ(r["intero"].intero(), 9007199254740993LL);
     EXPECT_TRUE(r["testo"].nullo());
     EXPECT_TRUE(r["corto"].nullo());
+}
+
+// A bool binds as 1 or 0; a pointer is no value (it would bind as a bool).
+TEST_F(Db, BooleaniENessunPuntatore)
+{
+    static_assert(std::is_constructible_v<Valore, bool>);
+    static_assert(!std::is_constructible_v<Valore, const int *>);
+    static_assert(!std::is_constructible_v<Valore, QObject *>);
+    static_assert(!std::is_constructible_v<Valore, const QChar *>);
+    static_assert(!std::is_constructible_v<Valore, void *>);
+    conn->esegui(QStringLiteral("INSERT INTO prova (id, intero) VALUES (?, ?), (?, ?)"), {1, true, 2, false});
+    const Recordset r = conn->interroga(QStringLiteral("SELECT intero FROM prova ORDER BY id"));
+    EXPECT_EQ(r.valore(0, QStringLiteral("intero")).intero(), 1);
+    EXPECT_EQ(r.valore(1, QStringLiteral("intero")).intero(), 0);
+    EXPECT_TRUE(Valore(true).booleano());
+    EXPECT_EQ(Valore(false), Valore(0));
 }
 
 // Long texts and binary data cross the read buffers whole: texts of every length

@@ -2,7 +2,8 @@
 #include "DatabaseDiProva.h"
 #include "Errore.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
+#include "NomiPostazione.h"
 #include "Sistema.h"
 #include "TabellaLavoro.h"
 
@@ -97,10 +98,10 @@ TEST_F(TabellaLavoroDb, UnaTabellaPerPostazione)
     nota(1);
     nota(2);
     Sistema::impostaNomeComputer(QStringLiteral("UFFICIO-PC01"));
-    const QString precedente = ModuloPrincipale::NomeTabellaPostazionePrecedente(QStringLiteral("LDV"));
+    const QString precedente = NomiPostazione::NomeTabellaPostazionePrecedente(QStringLiteral("LDV"));
     EXPECT_EQ(precedente, QStringLiteral("UFFICIOPCLDV"));
     conn->esegui(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM letve00f WHERE LENRLV = 1")
-                     .arg(ModuloPrincipale::IdentificatoreSql(precedente)));
+                     .arg(IdentificatoriSql::IdentificatoreSql(precedente)));
     const TabellaLavoro primo = ldv();
     primo.prepara(*conn);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(primo.identificatore())).intero(), 1);

@@ -36,12 +36,12 @@ QList<QPointer<QAbstractButton>> comandiAttivi(QWidget *finestra)
 
 void FinestraOccupata::esegui(QWidget *finestra, const std::function<void()> &lavoro)
 {
-    QPointer<QWidget> w = finestra->window();
+    QPointer<QWidget> w = finestra ? finestra->window() : nullptr;
     // A disabled button that holds the focus would hand it on to the next
     // control, whose field check would then run: it lets it go instead, and
     // takes it back at the end.
-    QPointer<QWidget> fuoco = w->focusWidget();
-    const QList<QPointer<QAbstractButton>> comandi = comandiAttivi(w);
+    QPointer<QWidget> fuoco = w ? w->focusWidget() : nullptr;
+    const QList<QPointer<QAbstractButton>> comandi = w ? comandiAttivi(w) : QList<QPointer<QAbstractButton>>();
     for (const auto &b : comandi) {
         if (b == fuoco)
             b->clearFocus();

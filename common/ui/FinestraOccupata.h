@@ -24,6 +24,8 @@ class QWidget;
 class FinestraOccupata
 {
 public:
+    // `finestra`: any widget of the window that waits; none when the caller has
+    // no window of its own (a library class called by another library).
     static void esegui(QWidget *finestra, const std::function<void()> &lavoro);
 
     template<class F> static auto esegui(QWidget *finestra, F lavoro) -> decltype(lavoro())

@@ -52,8 +52,14 @@ QList<QWidget *> Libreria::finestreAperte() const
 
 void Libreria::chiudiTutte()
 {
-    for (QWidget *f : finestreAperte()) {
-        QPointer<QWidget> guardia = f;
+    // Guarded from the start: closing one window may close or delete the others
+    // (a class released on its closing closes them all again).
+    QList<QPointer<QWidget>> finestre;
+    for (QWidget *f : finestreAperte())
+        finestre.append(f);
+    for (const QPointer<QWidget> &guardia : finestre) {
+        if (!guardia)
+            continue;
         guardia->close();
         // A closed window goes now, not at the next turn of the event loop.
         if (guardia && !guardia->isVisible())

@@ -1,8 +1,9 @@
 #include "ui/SearchDataProvider.h"
 
+#include "ColonneTabelle.h"
 #include "Decimale.h"
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 #include "db/FonteConnessioni.h"
 
@@ -37,7 +38,7 @@ QString SearchDataProvider::colonna(int campo)
 
 void SearchDataProvider::Esegui(Recordset &risultato) const
 {
-    const QString tabella = ModuloPrincipale::IdentificatoreSql(NomeTabella);
+    const QString tabella = IdentificatoriSql::IdentificatoreSql(NomeTabella);
     const QString col = colonna(CampoRicerca);
     QString condizione;
     Valore valore;
@@ -51,7 +52,9 @@ void SearchDataProvider::Esegui(Recordset &risultato) const
         const QString t = protettoPerLike(TestoRicerca);
         valore = TipoRicerca == Interna ? QStringLiteral("%") + t + u'%' : t + u'%';
     }
-    const QString sql = QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3, RagioneSociale, Codice").arg(tabella, condizione, col);
+    // The caller reads the chosen row's columns: all of them, named.
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4, RagioneSociale, Codice")
+                            .arg(ColonneTabelle::elenco(NomeTabella), tabella, condizione, col);
     Connessione conn = FonteConnessioni(PercorsoDatabase).apri();
     risultato = conn.interroga(sql, {valore});
     risultato.primo();

@@ -1,7 +1,8 @@
 #include "ui/TableAccessProvider.h"
 
+#include "ColonneTabelle.h"
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "db/FonteConnessioni.h"
 
 #include <QRegularExpression>
@@ -16,7 +17,8 @@ QString TableAccessProvider::istruzione() const
 {
     static const QRegularExpression nome(QStringLiteral("^\\s*[A-Za-z0-9_$]+\\s*$"));
     if (nome.match(m_sorgente).hasMatch())
-        return QStringLiteral("SELECT * FROM ") + ModuloPrincipale::IdentificatoreSql(m_sorgente.trimmed());
+        return QStringLiteral("SELECT %1 FROM %2")
+            .arg(ColonneTabelle::elenco(m_sorgente), IdentificatoriSql::IdentificatoreSql(m_sorgente.trimmed()));
     return m_sorgente;
 }
 

@@ -18,8 +18,8 @@ class TableAccessProvider
 public:
     enum Modo { Aggiornabile = 1, SolaLettura = 2 };
 
-    // A table name (checked as an identifier: all its rows) or a statement
-    // with its bound values.
+    // A table name (checked as an identifier: all its rows, every column of
+    // ColonneTabelle's list) or a statement with its bound values.
     void setSorgente(const QString &tabellaOIstruzione, const Parametri &parametri = {});
     void setStringaConnessione(const QString &stringaConnessione) { m_stringa = stringaConnessione; }
     void setModo(int modo) { m_modo = modo; }

@@ -20,8 +20,10 @@ QStringList CambioAliquotaIva::aliquoteInUso(Connessione &conn)
 {
     QStringList aliquote;
     const Recordset rs = conn.interroga(QStringLiteral("SELECT DISTINCT FAIVA FROM tabfatturazione ORDER BY FAIVA DESC"));
-    for (const auto &riga : rs.righe())
-        aliquote << (riga.at(0).nullo() ? QString() : riga.at(0).decimale().testoItaliano(-1, false));
+    for (int i = 0; i < rs.conteggio(); ++i) {
+        const Valore aliquota = rs.valore(i, QStringLiteral("FAIVA"));
+        aliquote << (aliquota.nullo() ? QString() : aliquota.decimale().testoItaliano(-1, false));
+    }
     return aliquote;
 }
 

@@ -1,6 +1,9 @@
 #include "LibreriaSpedizioni.h"
 
 #include "stampa/StampaLdvDaRecord.h"
+#include "ui/FinestraOccupata.h"
+
+#include <QApplication>
 
 namespace spedizioni {
 
@@ -12,6 +15,10 @@ LibreriaSpedizioni::LibreriaSpedizioni() : Libreria(QStringLiteral("Spedizioni")
         stampa.soloNota(nota);
         stampa.StampaLdv();
     });
+    // A note handed over by another library's window is saved as the entry
+    // window saves: that window, the active one, waits without freezing.
+    m_moduloLdv.impostaAttesa(
+        [](const std::function<void()> &lavoro) { FinestraOccupata::esegui(QApplication::activeWindow(), lavoro); });
 }
 
 LibreriaSpedizioni &libreriaSpedizioni()

@@ -4,48 +4,23 @@
 
 #include "aiuto_note_demo.h"
 
-#include "ContestoLibreria.h"
-#include "DatabaseDiProva.h"
+#include "DittaDiProva.h"
 #include "Sistema.h"
 #include "ldv/NuovaLdv.h"
 
 #include <QDate>
-#include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
 namespace spedizioni {
 
 namespace aiuto_boll {
 
-// A company database with the demo data, a settings file and listbox.dat in a
-// folder of their own, and a workstation name of its own (its work tables).
-struct Ditta {
-    DatabaseDiProva db;
-    QTemporaryDir cartella;
-    ContestoLibreria contesto;
-    std::unique_ptr<Connessione> conn;
-
+// The test company, on the entry window's workstation by default, with the
+// seeding the entry-window suites share.
+struct Ditta : DittaDiProva {
     explicit Ditta(const QString &postazione = QStringLiteral("PROVABOLL"),
                    const StringaConnessione &server = serverDiProva())
-        : db(server, true)
+        : DittaDiProva({.postazione = postazione, .server = server})
     {
-        QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/imp")), cartella.filePath(QStringLiteral("imp")));
-        QFile::setPermissions(cartella.filePath(QStringLiteral("imp")), QFile::ReadOwner | QFile::WriteOwner);
-        QFile::copy(DatabaseDiProva::percorsoSorgenti(QStringLiteral("config/listbox.dat")),
-                    cartella.filePath(QStringLiteral("listbox.dat")));
-        QFile::setPermissions(cartella.filePath(QStringLiteral("listbox.dat")), QFile::ReadOwner | QFile::WriteOwner);
-        contesto.PercorsoDatabase = db.stringaConnessione();
-        contesto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
-        contesto.PercorsoLogoIntestazione = cartella.filePath(QStringLiteral("logo.bmp"));
-        contesto.NomeSessione = QStringLiteral("MARIO");
-        conn = db.connetti();
-        Sistema::impostaNomeComputer(postazione);
-    }
-    ~Ditta()
-    {
-        Sistema::impostaNomeComputer(std::nullopt);
-        Sistema::impostaOggi(std::nullopt);
     }
 
     // A delivery line (codicizona) with a zone tariff of the client on it.

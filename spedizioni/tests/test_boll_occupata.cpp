@@ -5,7 +5,9 @@
 #include "aiuto_boll_finestra.h"
 
 #include "ServerPrivato.h"
+#include "db/ErroreDatabase.h"
 #include "db/FonteConnessioni.h"
+#include "ldv/RegistrazioneLdv.h"
 #include "db/TempiAttesa.h"
 
 #include <QElapsedTimer>
@@ -188,6 +190,42 @@ TEST(BollOccupata, ServerSpentoPoiFermo)
         EXPECT_EQ(b.note(), ++note);
     }
     EXPECT_EQ(b.messaggi.inAttesa(), 0);
+}
+
+// A note handed over by another library while the server is gone: the window
+// that called (the active one) waits busy without freezing, and the call fails
+// once the time for tries is over; with the server back the note is stored.
+TEST(BollOccupata, NotaPassataSenzaServer)
+{
+    ServerPrivato server;
+    Bollettazione b(3, {}, server.server());
+    b.ditta.ldvSalvata(QStringLiteral("01"), 30, 2026, 2, QDate(2026, 3, 1));
+    const Recordset nota = b.ditta.conn->interroga(
+        QStringLiteral("SELECT %1 FROM letve00f WHERE LENRLV = 30").arg(RegistrazioneLdv::colonne().join(u", ")));
+    b.spedizioni->setEmissioneStampaLDV(false);
+    b.spedizioni->AggiungiLDV(nota);
+    ASSERT_EQ(b.note(), 2);
+
+    server.arresta();
+    b.attiva();
+    auto *esci = b.c<QPushButton>("cmdEsci");
+    ASSERT_TRUE(esci->isEnabled());
+    Sorveglianza s(esci);
+    EXPECT_THROW(b.spedizioni->AggiungiLDV(nota), ErroreDatabase);
+    s.ferma();
+    EXPECT_GE(s.durata, TempoDeiTentativi);
+    EXPECT_LT(s.attesaMassima, 300) << "the GUI thread stopped for " << s.attesaMassima << " ms";
+    EXPECT_GE(s.battiti, int(TempoDeiTentativi / 50) - 2);
+    EXPECT_EQ(s.occupata, s.battiti);
+    EXPECT_GE(s.ridisegni, 1);
+    EXPECT_TRUE(esci->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    server.riparti();
+    b.ditta.conn = b.ditta.db.connetti();
+    EXPECT_EQ(b.note(), 2);
+    b.spedizioni->AggiungiLDV(nota);
+    EXPECT_EQ(b.note(), 3);
 }
 
 // With the server stopped and the client line typed, a tap on "&Emetti

@@ -2,7 +2,7 @@
 #include "ldv/VariazioneLdv.h"
 
 #include "Errore.h"
-#include "ModuloPrincipale.h"
+#include "NomiPostazione.h"
 #include "ldv/SalvataggioLdv.h"
 
 #include <functional>
@@ -20,7 +20,7 @@ struct NotaSalvata {
     NuovaLdv schermo;
     ChiaveLdv chiave;
     EsitoLdv salvata;
-    QString tabella = ModuloPrincipale::NomeTabellaPostazione(QStringLiteral("LDV"));
+    QString tabella = NomiPostazione::NomeTabellaPostazione(QStringLiteral("LDV"));
 
     explicit NotaSalvata(int porto = 1)
     {

@@ -1,18 +1,17 @@
 #pragma once
 
-// Fixture of the consignment-note storing tests: a fresh demo company, a settings
-// file with the work-table template, a fixed workstation and a fixed today.
+// Fixture of the consignment-note storing tests: the test company on a workstation
+// of its own, with a fixed today.
 
 #include "aiuto_note_demo.h"
 
 #include "ContestoLibreria.h"
-#include "DatabaseDiProva.h"
+#include "DittaDiProva.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "ldv/NuovaLdv.h"
 #include "ldv/RegistrazioneLdv.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -34,21 +33,17 @@ protected:
 
     void SetUp() override
     {
-        db = std::make_unique<DatabaseDiProva>(true);
-        contesto.PercorsoDatabase = db->stringaConnessione();
-        contesto.PercorsoFileIni = cartella.filePath(QStringLiteral("imp"));
-        contesto.NomeSessione = QStringLiteral("MROSSI");
-        note_demo::scriviModelloTabellaLavoro(contesto.PercorsoFileIni);
-        Sistema::impostaNomeComputer(QStringLiteral("pcprova"));
-        Sistema::impostaOggi(Oggi);
-        conn = db->connetti();
+        ditta = std::make_unique<DittaDiProva>(
+            DittaDiProva::Opzioni{.postazione = QStringLiteral("pcprova"), .utente = QStringLiteral("MROSSI"), .oggi = Oggi});
+        db = &ditta->db;
+        contesto = ditta->contesto;
+        conn = std::move(ditta->conn);
     }
 
     void TearDown() override
     {
         conn.reset();
-        Sistema::impostaNomeComputer(std::nullopt);
-        Sistema::impostaOggi(std::nullopt);
+        ditta.reset();
     }
 
     // A prepaid note of demo client 1, every box filled as a clerk would.
@@ -99,8 +94,8 @@ protected:
 
     static Decimale dec(const char *testo) { return *Decimale::daTesto(QString::fromLatin1(testo)); }
 
-    std::unique_ptr<DatabaseDiProva> db;
-    QTemporaryDir cartella;
+    std::unique_ptr<DittaDiProva> ditta;
+    DatabaseDiProva *db = nullptr;
     ContestoLibreria contesto;
     std::unique_ptr<Connessione> conn;
 };

@@ -1,13 +1,14 @@
 #include "QueryNoteDaStampare.h"
 
 #include "ArchivioLdv.h"
-#include "ModuloPrincipale.h"
+#include "ColonneTabelle.h"
+#include "IdentificatoriSql.h"
 
 namespace stampe {
 
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
-    m_tabella = ModuloPrincipale::IdentificatoreSql(tabella);
+    m_tabella = IdentificatoriSql::IdentificatoreSql(tabella);
     m_nome = tabella;
     const QString &t = m_tabella;
     sql = QStringLiteral(
@@ -18,7 +19,7 @@ QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
               "filiali.fax AS filfax, speseaggiuntive.Descrizione AS descrSpese1, "
               "forni.RagioneSociale AS VettRagSoc, forni.Indirizzo AS VettInd, forni.Localita AS Vettloc, "
               "forni.Provincia AS VettProv, forni.Cap AS VettCap, forni.Telefono AS VettTel, forni.Fax AS VettFax, "
-              "tabfatturazione.*, clien.RagioneSociale AS MittRag, clien.Indirizzo AS MittInd, "
+              "%3, clien.RagioneSociale AS MittRag, clien.Indirizzo AS MittInd, "
               "clien.Localita AS MittLoc, clien.Provincia AS MittProv, clien.clCap AS MittCap, "
               "clien.ClFisc AS MittFisc "
               "FROM %1 "
@@ -29,7 +30,8 @@ QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
               "INNER JOIN tabfatturazione ON %1.LECODI = tabfatturazione.FACODI "
               "INNER JOIN clien ON %1.LECODI = clien.Codice "
               "WHERE tabfatturazione.FALCOD = ? AND tabfatturazione.FACMPE = %1.LECMPE")
-              .arg(t, ArchivioLdv::elencoColonne(QStringList(), tabella));
+              .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t),
+                   ColonneTabelle::elenco(QStringLiteral("tabfatturazione"), QStringLiteral("tabfatturazione")));
     valori = {Valore(QStringLiteral("C"))};
 }
 
@@ -50,7 +52,7 @@ QString NoteSenzaFiliale(const QString &tabella)
     return QStringLiteral("SELECT DISTINCT %1.LEFILI, %1.LENRLV, %1.LEANLV FROM %1 "
                           "LEFT JOIN filiali ON %1.LEFILI = filiali.Codice WHERE filiali.Codice IS NULL "
                           "ORDER BY %1.LEFILI, %1.LENRLV, %1.LEANLV")
-        .arg(ModuloPrincipale::IdentificatoreSql(tabella));
+        .arg(IdentificatoriSql::IdentificatoreSql(tabella));
 }
 
 } // namespace stampe

@@ -4,38 +4,28 @@
 
 #include "ContestoLibreria.h"
 #include "Errore.h"
-#include "DatabaseDiProva.h"
-#include "Sistema.h"
+#include "DittaDiProva.h"
 
 #include <QDate>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
-// A fresh demo company per test program, a fixed workstation and date, and
+// The test company, one per test program, on a fixed workstation and date, and
 // helpers that put invoicing terms, zone tariffs, charges and notes in place.
 class ImportoDb : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { db = new DatabaseDiProva(true); }
+    static void SetUpTestSuite()
+    {
+        ditta = new DittaDiProva({.postazione = QStringLiteral("pcprova"), .oggi = Oggi});
+    }
     static void TearDownTestSuite()
     {
-        delete db;
-        db = nullptr;
+        delete ditta;
+        ditta = nullptr;
     }
 
-    void SetUp() override
-    {
-        Sistema::impostaNomeComputer(QStringLiteral("pcprova"));
-        Sistema::impostaOggi(Oggi);
-        contesto.PercorsoDatabase = db->stringaConnessione();
-        conn = db->connetti();
-    }
-    void TearDown() override
-    {
-        Sistema::impostaNomeComputer(std::nullopt);
-        Sistema::impostaOggi(std::nullopt);
-    }
 
     static inline const QDate Oggi{2024, 3, 15};
     static inline const QString TabellaFat = QStringLiteral("PCPROVAFat");
@@ -94,9 +84,10 @@ protected:
 
     static Decimale D(const char *testo) { return *Decimale::daTesto(QString::fromLatin1(testo)); }
 
-    static inline DatabaseDiProva *db = nullptr;
-    ContestoLibreria contesto;
-    std::unique_ptr<Connessione> conn;
+    static inline DittaDiProva *ditta = nullptr;
+    // A test's own copy of the company's context; the company's connection.
+    ContestoLibreria contesto = ditta->contesto;
+    std::unique_ptr<Connessione> &conn = ditta->conn;
 };
 
 inline void ImportoDb::make_cliente(int codice, const Condizioni &c, const QString &tariffa)

@@ -2,6 +2,7 @@
 #include "ui/Libreria.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -131,6 +132,31 @@ TEST(Libreria, RilascioSenzaChiusura)
     uno->rifiutaChiusura = false;
     lib.chiudiTutte();
     EXPECT_TRUE(uno.isNull());
+}
+
+// Closing one window may release the class, which closes the library's windows
+// again from inside the first closing: each window closes once and none is
+// touched once it is gone.
+TEST(Libreria, ChiusuraDentroUnaChiusura)
+{
+    Libreria lib(QStringLiteral("Prova"));
+    auto *c = new cProva(lib);
+    QPointer<frmProvaUno> uno = c->MostraUno();
+    QPointer<frmProvaDue> due = c->MostraDue();
+    int chiusureUno = 0, chiusureDue = 0;
+    QObject::connect(uno, &frmProvaUno::Uscita, [&] {
+        ++chiusureUno;
+        delete c;
+        c = nullptr;
+    });
+    QObject::connect(due, &frmProvaDue::TheEnd, [&] { ++chiusureDue; });
+    lib.chiudiTutte();
+    EXPECT_EQ(c, nullptr);
+    EXPECT_TRUE(uno.isNull());
+    EXPECT_TRUE(due.isNull());
+    EXPECT_EQ(chiusureUno, 1);
+    EXPECT_EQ(chiusureDue, 1);
+    EXPECT_TRUE(lib.finestreAperte().isEmpty());
 }
 
 // Windows opened through a second object are the same library instance; each object hears the end.

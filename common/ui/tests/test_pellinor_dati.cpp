@@ -8,6 +8,7 @@
 #include "ui/Pellinor.h"
 #include "ui/RecordsetDisconnesso.h"
 #include "ui/TableAccessProvider.h"
+#include "ColonneTabelle.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -138,6 +139,7 @@ TEST(TableAccessProvider, ApriLeggiChiudi)
     t.setSorgente(QStringLiteral("clien"));
     t.ApriRecordset(conn, rs);
     EXPECT_EQ(rs.conteggio(), 2);
+    EXPECT_EQ(rs.nomiCampi(), ColonneTabelle::di(QStringLiteral("clien")));
 
     t.setSorgente(QStringLiteral("SELECT * FROM clien WHERE Codice = ?"), {99});
     t.ApriRecordset(conn, rs);

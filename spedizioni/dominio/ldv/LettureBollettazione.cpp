@@ -1,6 +1,7 @@
 #include "LettureBollettazione.h"
 
 #include "ArchivioLdv.h"
+#include "ColonneTabelle.h"
 #include "Errore.h"
 
 namespace spedizioni {
@@ -31,7 +32,7 @@ std::optional<QString> LettureBollettazione::descrizioneZona(const QString &line
     Recordset r = m_conn->interroga(QStringLiteral("SELECT descrizione FROM codicizona WHERE codice = ?"), {linea});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("descrizione")).testo();
 }
 
 bool LettureBollettazione::tariffaZonaPresente(const QString &cliente, const QString &linea,
@@ -77,7 +78,7 @@ std::optional<QString> LettureBollettazione::descrizioneRegione(Decimale codice)
                                  {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("descrizione")).testo();
 }
 
 std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale codice) const
@@ -88,7 +89,7 @@ std::optional<QString> LettureBollettazione::ragioneSocialeFornitore(Decimale co
                                  {codice.intero()});
     if (r.vuoto())
         return std::nullopt;
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("RagioneSociale")).testo();
 }
 
 QString LettureBollettazione::codiceFiliale() const
@@ -98,15 +99,17 @@ QString LettureBollettazione::codiceFiliale() const
         throw Errore(NumeroErrore::NessunRecordCorrente, QStringLiteral("Leggi Codice Filiale"),
                      QStringLiteral("La tabella generale non contiene la riga delle impostazioni: "
                                     "manca il codice della filiale."));
-    return r.campo(0).testo();
+    return r.campo(QStringLiteral("CodFiliale")).testo();
 }
 
 QList<LettureBollettazione::Porto> LettureBollettazione::porti() const
 {
-    Recordset r = m_conn->interroga(QStringLiteral("select * from porto order by idPorto"));
+    Recordset r = m_conn->interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
     QList<Porto> elenco;
-    for (r.primo(); !r.eof(); r.successivo())
-        elenco.append({int(r.campo(0).intero()), r.campo(0).testo() + QStringLiteral(" - ") + r.campo(1).testo()});
+    for (r.primo(); !r.eof(); r.successivo()) {
+        const Valore id = r.campo(QStringLiteral("idPorto"));
+        elenco.append({int(id.intero()), id.testo() + QStringLiteral(" - ") + r.campo(QStringLiteral("Descrizione")).testo()});
+    }
     return elenco;
 }
 
@@ -156,12 +159,13 @@ LettureBollettazione::Interrogazione LettureBollettazione::ricercaCodiciTariffa(
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaSpeseAggiuntive()
 {
-    return {QStringLiteral("SELECT Codice, Descrizione, importo, TipoSpesa FROM speseaggiuntive"), {}};
+    return {QStringLiteral("SELECT %1 FROM speseaggiuntive").arg(ColonneTabelle::elenco(QStringLiteral("speseaggiuntive"))),
+            {}};
 }
 
 LettureBollettazione::Interrogazione LettureBollettazione::ricercaRegioni()
 {
-    return {QStringLiteral("select * from regioni"), {}};
+    return {QStringLiteral("SELECT %1 FROM regioni").arg(ColonneTabelle::elenco(QStringLiteral("regioni"))), {}};
 }
 
 } // namespace spedizioni

@@ -54,23 +54,29 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         riga.aggiungi(c, propria != std::end(proprie) ? propria->second : RecNew.campo(c));
     }
 
-    ConnessioneLdv &conn = connessione();
     const QString lavoro = TabellaLavoro::ldv().nome();
-    // Rows of notes stored by earlier calls whose removal could not be done then.
-    for (auto k = m_daTogliere.begin(); k != m_daTogliere.end();) {
-        try {
-            conn.esegui([&](Connessione &c) { ArchivioLdv(k->first).elimina(c, k->second); });
-            k = m_daTogliere.erase(k);
-        } catch (const ErroreDatabase &) {
-            ++k;
-        }
-    }
+    const auto attendi = [this](const std::function<void()> &opera) { m_attesa ? m_attesa(opera) : opera(); };
     const QByteArray impronta = ConnessioneLdv::impronta(riga, {});
     const auto componi = [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; };
+    ChiaveLdv nota;
+    attendi([&] {
+        ConnessioneLdv &conn = connessione();
+        // Rows of notes stored by earlier calls whose removal could not be done then.
+        for (auto k = m_daTogliere.begin(); k != m_daTogliere.end();) {
+            try {
+                conn.esegui([&](Connessione &c) { ArchivioLdv(k->first).elimina(c, k->second); });
+                k = m_daTogliere.erase(k);
+            } catch (const ErroreDatabase &) {
+                ++k;
+            }
+        }
+        nota = EmissioneStampaLDV ? conn.registra(oggi, impronta, componi).chiave
+                                  : conn.registra(oggi, impronta, componi, nullptr, ConnessioneLdv::RigaDiLavoro::Tolta)
+                                        .chiave;
+    });
     if (!EmissioneStampaLDV)
-        return conn.registra(oggi, impronta, componi, nullptr, ConnessioneLdv::RigaDiLavoro::Tolta).chiave;
+        return nota;
 
-    const ChiaveLdv nota = conn.registra(oggi, impronta, componi).chiave;
     if (!m_stampa)
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
                      QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
@@ -80,11 +86,13 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     // Only the row added here: other windows' notes keep waiting for their print.
     // The note is stored and printed: a removal that fails is done at the next
     // call, and never fails this one.
-    try {
-        conn.esegui([&](Connessione &c) { ArchivioLdv(lavoro).elimina(c, nota); });
-    } catch (const ErroreDatabase &) {
-        m_daTogliere.emplace_back(lavoro, nota);
-    }
+    attendi([&] {
+        try {
+            connessione().esegui([&](Connessione &c) { ArchivioLdv(lavoro).elimina(c, nota); });
+        } catch (const ErroreDatabase &) {
+            m_daTogliere.emplace_back(lavoro, nota);
+        }
+    });
     return nota;
 }
 

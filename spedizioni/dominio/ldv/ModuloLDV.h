@@ -26,6 +26,11 @@ public:
     // printing code; an error it raises reaches the caller of InserisciLdvDaRecord.
     using StampaLdv = std::function<void(const QString &tabellaLavoro, const ChiaveLdv &nota)>;
 
+    // Runs the database work of a call, which may wait for the server and try
+    // again. Plugged in by the windows code, so that the calling window's event
+    // loop keeps turning meanwhile; the work is run as it comes when none is.
+    using Attesa = std::function<void(const std::function<void()> &lavoro)>;
+
     explicit ModuloLDV(const ContestoLibreria &contesto);
     ~ModuloLDV();
 
@@ -34,6 +39,7 @@ public:
     bool Riconsegna = false;          // marks the note as a redelivery (LERICO "R")
 
     void impostaStampa(StampaLdv stampa) { m_stampa = std::move(stampa); }
+    void impostaAttesa(Attesa attesa) { m_attesa = std::move(attesa); }
 
     // Stores the note of the current row of `RecNew` (read, never moved). Without
     // a print the copy goes into `letve00f` alone, in one transaction; with one,
@@ -54,6 +60,7 @@ private:
 
     const ContestoLibreria &m_contesto;
     StampaLdv m_stampa;
+    Attesa m_attesa;
     std::unique_ptr<ConnessioneLdv> m_conn;
     std::vector<std::pair<QString, ChiaveLdv>> m_daTogliere;  // work table and note
 };

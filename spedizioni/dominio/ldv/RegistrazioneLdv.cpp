@@ -196,12 +196,12 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
     }
 
     NumeriPresi presi;
-    presi.chiave = {riga.valore(QStringLiteral("LEFILI")).testo(), r.campo(0).intero(),
+    presi.chiave = {riga.valore(QStringLiteral("LEFILI")).testo(), r.campo(QStringLiteral("LENRLV")).intero(),
                     int(riga.valore(QStringLiteral("LEANLV")).intero())};
     if (richiesti.segnacolli)
-        presi.segnacolli = {r.campo(1).intero(), r.campo(2).intero()};
+        presi.segnacolli = {r.campo(QStringLiteral("LESEGD")).intero(), r.campo(QStringLiteral("LESEGA")).intero()};
     if (richiesti.fatturaImmediata)
-        presi.fatturaImmediata = r.campo(3).intero();
+        presi.fatturaImmediata = r.campo(QStringLiteral("LENRFT")).intero();
     return presi;
 }
 
@@ -226,8 +226,8 @@ NumeriPresi RegistrazioneLdv::ritrovata(Connessione &conn, const QString &docume
     // A note removed since keeps its key; its numbers are gone with it.
     if (r.vuoto())
         return presi;
-    presi.segnacolli = {r.campo(0).intero(), r.campo(1).intero()};
-    presi.fatturaImmediata = r.campo(2).intero();
+    presi.segnacolli = {r.campo(QStringLiteral("LESEGD")).intero(), r.campo(QStringLiteral("LESEGA")).intero()};
+    presi.fatturaImmediata = r.campo(QStringLiteral("LENRFT")).intero();
     return presi;
 }
 

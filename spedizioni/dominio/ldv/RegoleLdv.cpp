@@ -1,6 +1,6 @@
 #include "ldv/RegoleLdv.h"
 
-#include "ModuloPrincipale.h"
+#include "LettureTabelle.h"
 #include "db/Connessione.h"
 #include "ValoriDigitati.h"
 
@@ -51,7 +51,7 @@ ImportiPortoAssegnato CalcolaPortoAssegnato(Decimale imponibile, qint64 aliquota
 qint64 AliquotaIvaCliente(Connessione &conn, const QString &codiceCliente, const QString &codiceTariffa)
 {
     try {
-        return ModuloPrincipale::AliquotaIvaTariffa(conn, QStringLiteral("C"), codiceCliente.trimmed(), codiceTariffa);
+        return LettureTabelle::AliquotaIvaTariffa(conn, QStringLiteral("C"), codiceCliente.trimmed(), codiceTariffa);
     } catch (const Errore &e) {
         if (e.numero() != NumeroErrore::NessunRecordCorrente)
             throw;

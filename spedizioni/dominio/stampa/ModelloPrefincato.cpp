@@ -1,7 +1,8 @@
 #include "ModelloPrefincato.h"
 
 #include "ArchivioLdv.h"
-#include "ModuloPrincipale.h"
+#include "ColonneTabelle.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 
 namespace spedizioni {
@@ -28,13 +29,13 @@ Recordset campi(Connessione &conn, const QString &tipoDocumento, const QString &
 
 Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT %1, porto.Descrizione AS descrizione FROM %2 AS t "
-                                 "INNER JOIN porto ON porto.idPorto = t.LEPORT")
-                      .arg(ArchivioLdv::elencoColonne(QStringList(), QStringLiteral("t")),
-                           ModuloPrincipale::IdentificatoreSql(tabella));
+    const QString t = IdentificatoriSql::IdentificatoreSql(tabella);
+    QString sql = QStringLiteral("SELECT DISTINCT %2, porto.Descrizione AS descrizione FROM %1 "
+                                 "INNER JOIN porto ON porto.idPorto = %1.LEPORT")
+                      .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t));
     Parametri valori;
     if (solo) {
-        sql += QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave(QStringLiteral("t"));
+        sql += QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave(tabella);
         valori = ArchivioLdv::parametriChiave(*solo);
     }
     return conn.interroga(sql, valori);

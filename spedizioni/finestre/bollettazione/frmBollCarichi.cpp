@@ -308,7 +308,7 @@ void frmBollCarichi::cmdCercaCliente_Click()
         m_modello.ricercaClienteAnnullata();
         return;
     }
-    m_modello.clienteScelto(scelto->campo(1).testo(), int((*scelto)[QStringLiteral("CLSTAM")].intero()));
+    m_modello.clienteScelto((*scelto)[QStringLiteral("Codice")].testo(), int((*scelto)[QStringLiteral("CLSTAM")].intero()));
     ConfermaCliente((*scelto)[QStringLiteral("Codice")].testo(), (*scelto)[QStringLiteral("RagioneSociale")].testo());
     cmdData->setEnabled(false);
 }

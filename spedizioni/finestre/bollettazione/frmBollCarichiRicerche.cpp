@@ -34,7 +34,7 @@ void frmBollCarichi::GestioneRicerche(int tipo)
                                                               OpzioniRicerca::Spedizioni(), this);
         if (!scelto || scelto->eof() || scelto->bof())
             return;
-        txtVettore->setText(scelto->campo(1).testo());
+        txtVettore->setText((*scelto)[QStringLiteral("Codice")].testo());
         barVettore->setCaption((*scelto)[QStringLiteral("RagioneSociale")].testo());
         txtLineaReg->setFocus(Qt::OtherFocusReason);
         return;

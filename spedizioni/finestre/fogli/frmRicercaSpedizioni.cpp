@@ -1,7 +1,6 @@
 #include "fogli/frmRicercaSpedizioni.h"
 
 #include "ArchivioLdv.h"
-#include "ModuloPrincipale.h"
 #include "fogli/NoteCliente.h"
 #include "db/Connessione.h"
 #include "ui/CampoData.h"

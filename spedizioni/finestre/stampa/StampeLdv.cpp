@@ -3,7 +3,7 @@
 #include "Errore.h"
 #include "EventiReport.h"
 #include "stampa/ImpostazioniStampaLdv.h"
-#include "ModuloPrincipale.h"
+#include "OggettoStampa.h"
 #include "ServizioStampa.h"
 #include "StampaPrefincato.h"
 #include "ldv/TabellaPostazioneLdv.h"
@@ -66,7 +66,7 @@ bool StampeLdv::StampaLdv()
         return true;
     }
     return stampaSuReport(IModuliStampa::LDV,
-                          RichiestaLdv{ModuloPrincipale::LeggiIntestazioneDitta(m_contesto.PercorsoFileIni)},
+                          RichiestaLdv{OggettoStampa::LeggiIntestazioneDitta(m_contesto.PercorsoFileIni)},
                           imp.anteprima, imp.stampante);
 }
 
@@ -99,7 +99,7 @@ bool StampeLdv::stampaSuReport(int qualeStampa, const RichiestaStampa &richiesta
                                const QString &stampante)
 {
     std::unique_ptr<IModuliStampa> m =
-        ModuloPrincipale::ModuliStampa(1, m_contesto.PercorsoFileIni, QStringLiteral("Stampa LDV"));
+        OggettoStampa::ModuliStampa(1, m_contesto.PercorsoFileIni, QStringLiteral("Stampa LDV"));
     m->setConnessioneDatabase(m_contesto.PercorsoDatabase);
     m->setParametri(richiesta);
     m->setPercorsoIni(m_contesto.PercorsoFileIni);

@@ -2,7 +2,8 @@
 #include "CatturaStampe.h"
 #include "Errore.h"
 #include "MessaggiAttesi.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
+#include "OggettoStampa.h"
 #include "NoteDiProva.h"
 #include "RegistraTarvix000.h"
 #include "ISpedizioni.h"
@@ -26,23 +27,23 @@ TEST(cModuliStampa, CreazionePerIdentificativo)
     RegistraTarvix000();
     EXPECT_TRUE(RegistroClassi::registrata(QStringLiteral("Tarvix000.cModuliStampa")));
     NoteDiProva ambiente;
-    EXPECT_EQ(ModuloPrincipale::IdentificativoModuliStampa(1, ambiente.contesto.PercorsoFileIni),
+    EXPECT_EQ(OggettoStampa::IdentificativoModuliStampa(1, ambiente.contesto.PercorsoFileIni),
               QStringLiteral("Tarvix000.cModuliStampa"));
-    std::unique_ptr<IModuliStampa> oggetto = ModuloPrincipale::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni);
+    std::unique_ptr<IModuliStampa> oggetto = OggettoStampa::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni);
     ASSERT_NE(oggetto, nullptr);
     EXPECT_NE(dynamic_cast<cModuliStampa *>(oggetto.get()), nullptr);
     oggetto->setQualeStampa(IModuliStampa::Bordero);
     EXPECT_EQ(oggetto->QualeStampa(), 2);
     EXPECT_FALSE(oggetto->Stampa(QString(), true));
 
-    EXPECT_NE(ModuloPrincipale::CreaModuliStampa(2, ambiente.contesto.PercorsoFileIni), nullptr);
-    EXPECT_EQ(ModuloPrincipale::CreaModuliStampa(5, ambiente.contesto.PercorsoFileIni), nullptr);
+    EXPECT_NE(OggettoStampa::CreaModuliStampa(2, ambiente.contesto.PercorsoFileIni), nullptr);
+    EXPECT_EQ(OggettoStampa::CreaModuliStampa(5, ambiente.contesto.PercorsoFileIni), nullptr);
     // A library named in the settings file and not installed: the standard one prints.
     IniSettings::scrivi(ambiente.contesto.PercorsoFileIni, QStringLiteral("DLLStampe"),
                         QStringLiteral("IdentificativoDll"), QStringLiteral("999"));
-    EXPECT_EQ(ModuloPrincipale::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni), nullptr);
+    EXPECT_EQ(OggettoStampa::CreaModuliStampa(1, ambiente.contesto.PercorsoFileIni), nullptr);
     EXPECT_NE(dynamic_cast<cModuliStampa *>(
-                  ModuloPrincipale::ModuliStampa(1, ambiente.contesto.PercorsoFileIni, QStringLiteral("Stampa LDV")).get()),
+                  OggettoStampa::ModuliStampa(1, ambiente.contesto.PercorsoFileIni, QStringLiteral("Stampa LDV")).get()),
               nullptr);
 
     EXPECT_EQ(RegistroClassi::crea<ISpedizioni>(QStringLiteral("Tarvix000.cModuliStampa")), nullptr);
@@ -129,7 +130,7 @@ TEST(cModuliStampa, ErroreDelServerNelRegistro)
     StringaConnessione sbagliata = StringaConnessione::analizza(a.contesto.PercorsoDatabase);
     sbagliata.password = QStringLiteral("NonQuesta-7731");
     const auto tabellaVia = [&] {
-        a.conn->esegui(QStringLiteral("DROP TABLE %1").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)));
+        a.conn->esegui(QStringLiteral("DROP TABLE %1").arg(IdentificatoriSql::IdentificatoreSql(a.tabella)));
     };
     const struct {
         const char *caso;

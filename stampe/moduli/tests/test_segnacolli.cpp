@@ -150,7 +150,7 @@ TEST(Segnacolli, FilialeMancanteNominata)
                       QStringLiteral("01 / 4"));
     }
     a.conn->esegui(
-        QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(ModuloPrincipale::IdentificatoreSql(a.tabella)),
+        QStringLiteral("DELETE FROM %1 WHERE LEFILI = ?").arg(IdentificatoriSql::IdentificatoreSql(a.tabella)),
         {Valore(QStringLiteral("01"))});
     CatturaStampe cattura;
     MessaggiAttesi messaggi;

@@ -7,7 +7,7 @@
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
 #include "IniSettings.h"
-#include "ModuloPrincipale.h"
+#include "IdentificatoriSql.h"
 #include "Sistema.h"
 #include "TabellaLavoro.h"
 
@@ -56,7 +56,7 @@ struct NoteDiProva {
     // Print columns of the settings row.
     void impostazioni(const QString &colonna, const Valore &valore) const
     {
-        conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 = ?").arg(ModuloPrincipale::IdentificatoreSql(colonna)),
+        conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 = ?").arg(IdentificatoriSql::IdentificatoreSql(colonna)),
                      {valore});
     }
 
@@ -106,18 +106,18 @@ struct NoteDiProva {
         QStringList colonne, segni;
         Parametri valori;
         for (const auto &[nome, valore] : c) {
-            colonne << ModuloPrincipale::IdentificatoreSql(nome);
+            colonne << IdentificatoriSql::IdentificatoreSql(nome);
             segni << QStringLiteral("?");
             valori.push_back(valore);
         }
         conn->esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                         .arg(ModuloPrincipale::IdentificatoreSql(tabella), colonne.join(u','), segni.join(u',')),
+                         .arg(IdentificatoriSql::IdentificatoreSql(tabella), colonne.join(u','), segni.join(u',')),
                      valori);
     }
 
     int righe() const
     {
-        return int(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(ModuloPrincipale::IdentificatoreSql(tabella))).intero());
+        return int(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(IdentificatoriSql::IdentificatoreSql(tabella))).intero());
     }
 };
 

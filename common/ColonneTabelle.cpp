@@ -1,0 +1,71 @@
+#include "ColonneTabelle.h"
+
+#include "ArchivioLdv.h"
+#include "Errore.h"
+#include "IdentificatoriSql.h"
+
+#include <map>
+
+namespace ColonneTabelle {
+
+namespace {
+
+const std::map<QString, QStringList> &elenchi()
+{
+    static const std::map<QString, QStringList> e = [] {
+        std::map<QString, QStringList> m;
+        const auto aggiungi = [&m](const char *tabella, const char *colonne) {
+            m[QString::fromLatin1(tabella)] = QString::fromLatin1(colonne).split(u' ');
+        };
+        aggiungi("clien",
+                 "idclien Codice RagioneSociale Indirizzo Localita clCap Provincia Iva ClFisc clTlf clFax clTlx Email "
+                 "clBanc clAbi clCab ContoCorrente Cin IBAN clFlgc clFlOc ClCont clftco CLSTAM clpaga clFili clagen "
+                 "clrifm");
+        aggiungi("forni",
+                 "IdForni Codice RagioneSociale Indirizzo Localita Cap Provincia Iva CodiceFiscale Telefono Fax Telex "
+                 "Email Banca Abi Cab ContoCorrente Cin IBAN FlagPersonalizzato FlagOccasionale CodicePianoConti "
+                 "FlagFatturaSuConsegnato");
+        aggiungi("destinatari",
+                 "Codice RagioneSociale DEINDI Localita Provincia DECAP Iva DEFISC DETLF DEFAX DETLX Email");
+        aggiungi("tabfatturazione",
+                 "FALCOD FACODI FACMPE FADEFA FATIPF FAARRO FARAVO FADIRF FAPRCO FAQTMA FAQTMI FAQTFI FAPRPA FAQMAP "
+                 "FAQMIP FAQTFP FAPEMI FAIMME FAIVA FAESEN FATGIG FADFGI FAMIGI FAFRGI FASPFO FACOCO FACODP FAMAPE "
+                 "FAMATA FASCTA FASCAL");
+        aggiungi("porto", "idPorto Descrizione");
+        aggiungi("speseaggiuntive", "Codice Descrizione importo TipoSpesa");
+        aggiungi("regioni", "Codice Descrizione");
+        m[ArchivioLdv::Archivio] = ArchivioLdv::colonne();
+        return m;
+    }();
+    return e;
+}
+
+} // namespace
+
+QStringList tabelle()
+{
+    QStringList t;
+    for (const auto &[nome, colonne] : elenchi())
+        t << nome;
+    return t;
+}
+
+const QStringList &di(const QString &tabella)
+{
+    const auto trovata = elenchi().find(tabella.trimmed().toLower());
+    if (trovata == elenchi().end())
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("ColonneTabelle"),
+                     QStringLiteral("La tabella \"%1\" non ha un elenco di colonne da leggere.").arg(tabella));
+    return trovata->second;
+}
+
+QString elenco(const QString &tabella, const QString &alias)
+{
+    const QString prefisso = alias.isEmpty() ? QString() : alias + u'.';
+    QStringList nomi;
+    for (const QString &c : di(tabella))
+        nomi << prefisso + IdentificatoriSql::IdentificatoreSql(c);
+    return nomi.join(QStringLiteral(", "));
+}
+
+} // namespace ColonneTabelle

@@ -1,0 +1,32 @@
+#include "IdentificatoriSql.h"
+
+#include "Errore.h"
+
+#include <QRegularExpression>
+
+namespace IdentificatoriSql {
+
+QString IdentificatoreSql(const QString &nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_$]{1,64}$"));
+    if (!valido.match(nome).hasMatch())
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Nome tabella"),
+                     QStringLiteral("Il nome \"%1\" non è un nome di tabella valido.").arg(nome));
+    return u'`' + nome + u'`';
+}
+
+QString SostituisciSegnaposto(const QString &modello, const QString &valore)
+{
+    const qsizetype i = modello.indexOf(u'?');
+    if (i < 0)
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("SostituisciSegnaposto"),
+                     QStringLiteral("Chiamata di routine o argomento non validi."));
+    return modello.left(i) + valore + modello.mid(i + 1);
+}
+
+QString ApiciSQL(const QString &testo)
+{
+    return QString(testo).replace(QLatin1String("'"), QLatin1String("''"));
+}
+
+} // namespace IdentificatoriSql

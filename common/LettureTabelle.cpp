@@ -1,0 +1,29 @@
+#include "LettureTabelle.h"
+
+#include "Contatori.h"
+#include "db/FonteConnessioni.h"
+
+namespace LettureTabelle {
+
+qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString &codice, const QString &tariffa)
+{
+    const auto numero = Decimale::daTesto(codice.trimmed());
+    Recordset r = conn.interroga(
+        QStringLiteral("SELECT FAIVA FROM tabfatturazione WHERE FALCOD = ? AND FACODI = ? AND FACMPE = ?"),
+        {tipo, numero ? Valore(*numero) : Valore(codice.trimmed()), tariffa});
+    return r.campo(QStringLiteral("FAIVA")).intero();
+}
+
+QString UltimoFoglioViaggio(const QString &stringaConnessione)
+{
+    Connessione conn = FonteConnessioni(stringaConnessione).apri();
+    return QString::number(Contatori::leggi(conn, Contatori::Contatore::FoglioViaggio));
+}
+
+Decimale KmZona(Connessione &conn, const QString &codiceZona)
+{
+    const Valore km = conn.scalare(QStringLiteral("SELECT Km FROM codicizona WHERE Codice = ?"), {codiceZona});
+    return km.decimale();
+}
+
+} // namespace LettureTabelle
