@@ -12,9 +12,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QUuid>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 SalvataggioUnico::SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString fileSospeso)
@@ -54,12 +54,19 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     if (m_file.isEmpty())
         return;
     QDir().mkpath(QFileInfo(m_file).absolutePath());
-    QSaveFile f(m_file);
     const QJsonObject o{{QStringLiteral("gettone"), sospeso.gettone},
                         {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}};
+    // Written whole beside it and renamed over it, so that a process killed
+    // meanwhile leaves the old file or the new one. Not forced to the disk: it
+    // has to outlive the program, and every save writes it.
+    const QString provvisorio = m_file + QStringLiteral(".nuovo");
+    QFile f(provvisorio);
     // Owner-only: it names what this workstation was saving.
-    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) < 0 ||
-        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
+    const bool scritto = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) >= 0 && f.flush();
+    f.close();
+    if (!scritto || std::rename(QFile::encodeName(provvisorio).constData(), QFile::encodeName(m_file).constData()) != 0)
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Salvataggio"),
                      QStringLiteral("Impossibile scrivere il file %1 (%2): il salvataggio non è stato inviato.")
                          .arg(QDir::toNativeSeparators(m_file), f.errorString()));
