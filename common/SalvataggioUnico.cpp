@@ -56,10 +56,11 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     QDir().mkpath(QFileInfo(m_file).absolutePath());
     const QJsonObject o{{QStringLiteral("gettone"), sospeso.gettone},
                         {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}};
-    // Written whole beside it and renamed over it, so that a process killed
-    // meanwhile leaves the old file or the new one. Not forced to the disk: it
-    // has to outlive the program, and every save writes it.
-    const QString provvisorio = m_file + QStringLiteral(".nuovo");
+    // Written whole beside it (under a name of its own: another save of the
+    // workstation may be writing too) and renamed over it, so that a process
+    // killed meanwhile leaves the old file or the new one. Not forced to the
+    // disk: it has to outlive the program, and every save writes it.
+    const QString provvisorio = m_file + u'.' + sospeso.gettone;
     QFile f(provvisorio);
     // Owner-only: it names what this workstation was saving.
     const bool scritto = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -74,9 +75,19 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
 
 void SalvataggioUnico::chiarisci()
 {
+    if (!m_sospeso)
+        return;
+    const QString gettone = m_sospeso->gettone;
     m_sospeso.reset();
-    if (!m_file.isEmpty())
+    if (m_file.isEmpty())
+        return;
+    // Another save of the workstation may have written its own since.
+    QFile f(m_file);
+    if (f.open(QIODevice::ReadOnly) &&
+        QJsonDocument::fromJson(f.readAll()).object().value(u"gettone").toString() == gettone) {
+        f.close();
         QFile::remove(m_file);
+    }
 }
 
 std::optional<std::optional<QString>> SalvataggioUnico::risolviSospeso()
