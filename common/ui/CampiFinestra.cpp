@@ -97,6 +97,31 @@ void impostaTesto(QWidget &controllo, const QString &testo)
         barra->setCaption(testo);
 }
 
+void azzera(QWidget &controllo, const Iniziale &i)
+{
+    if (auto *casella = qobject_cast<QLineEdit *>(&controllo))
+        casella->setReadOnly(i.solaLettura);
+    if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
+        spunta->setChecked(i.spuntato);
+    else if (auto *combo = qobject_cast<QComboBox *>(&controllo); combo && !combo->isEditable()) {
+        if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+    } else if (!qobject_cast<QPushButton *>(&controllo) && !qobject_cast<QLabel *>(&controllo))
+        impostaTesto(controllo, i.testo);
+    if (i.riabilita)
+        controllo.setEnabled(true);
+}
+
+void rispondi(QLineEdit &casella, AdvancedBar *barra, const QString &codice, const QString &descrizione)
+{
+    if (!codice.isEmpty()) {
+        casella.setText(codice);
+        casella.setCursorPosition(0);
+    }
+    if (barra && !descrizione.isEmpty())
+        barra->setCaption(descrizione);
+}
+
 void formattaImporto(QLineEdit &casella)
 {
     if (casella.hasFocus())

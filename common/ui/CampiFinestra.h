@@ -24,10 +24,13 @@
 // An entry window's fields declared once. The window describes its areas (the
 // frames, and a row of commands) and, in one table, every control: the member
 // it fills, its object name, its kind (from the member's type), its place in an
-// area's grid and in the tab order, its caption, typing limit, width, check and
-// the value it gives and takes. The functions below read the table to create
+// area's grid and in the tab order, its caption, typing limit, width, check,
+// the value it gives and takes, its caption bar, what a cleared screen makes of
+// it and the key (F12) it answers. The functions below read the table to create
 // and lay out the controls, limit them, register their checks, copy their
-// values into the window's values struct and load them from a record.
+// values into the window's values struct, load them from a record, clear the
+// screen and find a key's action; small `Copia` tables say which member of a
+// check's or a lookup's result fills which control.
 //
 //     const std::vector<CampiFinestra::Campo<frmX, ValoriX>> campi = {
 //         {.nome = "txtCodice", .controllo = &frmX::txtCodice, .posto = {0, 0, 1},
@@ -70,10 +73,14 @@ struct Didascalia {
     QString suggerimento = {};
 };
 
+// The window's member that holds a control, of any kind a table knows.
+template<class Finestra>
+using Membro = std::variant<QLineEdit *Finestra::*, CampoData *Finestra::*, QComboBox *Finestra::*,
+                            QPlainTextEdit *Finestra::*, AdvancedBar *Finestra::*, QCheckBox *Finestra::*,
+                            QPushButton *Finestra::*, QLabel *Finestra::*>;
+
 template<class Finestra, class Valori> struct Campo {
-    using Controllo = std::variant<QLineEdit *Finestra::*, CampoData *Finestra::*, QComboBox *Finestra::*,
-                                   QPlainTextEdit *Finestra::*, AdvancedBar *Finestra::*, QCheckBox *Finestra::*,
-                                   QPushButton *Finestra::*, QLabel *Finestra::*>;
+    using Controllo = Membro<Finestra>;
     using Verifica = std::function<bool(Finestra &, QWidget &)>;
 
     const char *nome;
@@ -100,6 +107,28 @@ template<class Finestra, class Valori> struct Campo {
     QString colonnaAnagrafica = {};  // the same, from a register's record
     // A combo box that gives a number: the item a loaded value chooses (-1: none).
     int (*indice)(const ::Valore &valore, int voci) = nullptr;
+    // The caption bar that describes its code: a check's caption, a lookup's
+    // description and the clearing of the code go there too.
+    AdvancedBar *Finestra::*barra = nullptr;
+    // A cleared screen: the text it shows (a box, a caption bar, an editable
+    // combo box; any other combo box chooses its first item), a check box
+    // checked or not, a control kept as it is (a value that carries over).
+    QString iniziale = {};
+    bool spuntato = false;
+    bool conserva = false;
+    bool riabilita = false;       // a cleared screen enables it again
+    // A key it answers while it has the focus (F12: its lookup), and what the
+    // key does; the action gets the control.
+    int tasto = 0;
+    std::function<void(Finestra &, QWidget &)> alTasto = nullptr;
+    bool tastoConModificatori = false;  // also with Shift, Ctrl or Alt held
+};
+
+// A control filled from a member of a result the window gets (a check's or a
+// lookup's): a small table of these says which member goes where.
+template<class Finestra, class Fonte> struct Copia {
+    Membro<Finestra> controllo;
+    std::function<QString(const Fonte &)> valore;
 };
 
 // --- shared, for any table ---------------------------------------------------------
@@ -127,12 +156,51 @@ QString testoDi(const QWidget &controllo);
 void impostaTesto(QWidget &controllo, const QString &testo);
 // An amount box shows "#,##0.00" while the focus is elsewhere (a number only).
 void formattaImporto(QLineEdit &casella);
+// Puts a control back as a cleared screen has it (see Campo::iniziale).
+struct Iniziale {
+    QString testo = {};
+    bool spuntato = false;
+    bool solaLettura = false;
+    bool riabilita = false;
+};
+void azzera(QWidget &controllo, const Iniziale &i);
+// A lookup's answer: the code into its box, shown from its beginning, and the
+// description into the box's caption bar; an empty one changes nothing.
+void rispondi(QLineEdit &casella, AdvancedBar *barra, const QString &codice, const QString &descrizione);
 
 // --- reading the table -------------------------------------------------------------
 
+template<class Finestra> QWidget *controlloDi(const Finestra &f, const Membro<Finestra> &m)
+{
+    return std::visit([&f](auto membro) -> QWidget * { return f.*membro; }, m);
+}
+
 template<class Finestra, class Valori> QWidget *controlloDi(const Finestra &f, const Campo<Finestra, Valori> &c)
 {
-    return std::visit([&f](auto membro) -> QWidget * { return f.*membro; }, c.controllo);
+    return controlloDi(f, c.controllo);
+}
+
+// The row of the table whose control is `oggetto` (or the text box of its
+// combo box), or null.
+template<class Finestra, class Valori>
+const Campo<Finestra, Valori> *campoDi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi,
+                                      const QObject *oggetto)
+{
+    for (const Campo<Finestra, Valori> &c : campi) {
+        const QWidget *w = controlloDi(f, c);
+        const auto *combo = qobject_cast<const QComboBox *>(w);
+        if (w == oggetto || (combo && combo->lineEdit() && combo->lineEdit() == oggetto))
+            return &c;
+    }
+    return nullptr;
+}
+
+// The caption bar of a control, or null.
+template<class Finestra, class Valori>
+AdvancedBar *barraDi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, const QObject *controllo)
+{
+    const Campo<Finestra, Valori> *c = campoDi(f, campi, controllo);
+    return c && c->barra ? f.*c->barra : nullptr;
 }
 
 // Creates the areas into `colonna` and every control of the table into its
@@ -267,6 +335,48 @@ void carica(Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, cons
         if (auto *casella = qobject_cast<QLineEdit *>(w); casella && c.importo)
             formattaImporto(*casella);
     }
+}
+
+// The screen cleared for the next entry, in the table's order: each control
+// takes its initial value (a box's change reaction runs as the clerk's would),
+// but those the table keeps.
+template<class Finestra, class Valori> void azzera(Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi)
+{
+    for (const Campo<Finestra, Valori> &c : campi)
+        if (!c.conserva)
+            azzera(*controlloDi(f, c), {c.iniziale, c.spuntato, c.solaLettura, c.riabilita});
+}
+
+// Empties the given boxes and their caption bars.
+template<class Finestra, class Valori>
+void svuota(Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, std::initializer_list<QWidget *> controlli)
+{
+    for (QWidget *w : controlli) {
+        impostaTesto(*w, QString());
+        if (AdvancedBar *barra = barraDi(f, campi, w))
+            barra->setCaption(QString());
+    }
+}
+
+// Fills the controls of a copy table from `fonte`, in the table's order, as
+// typed (each box's change reaction runs).
+template<class Finestra, class Fonte>
+void copia(Finestra &f, const std::vector<Copia<Finestra, Fonte>> &tabella, const Fonte &fonte)
+{
+    for (const Copia<Finestra, Fonte> &c : tabella)
+        impostaTesto(*controlloDi(f, c.controllo), c.valore(fonte));
+}
+
+// What a key pressed in `oggetto` does by the table: an action bound to the
+// control, or empty when the table gives the key none.
+template<class Finestra, class Valori>
+std::function<void()> azioneTasto(Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi,
+                                  const QObject *oggetto, int tasto, Qt::KeyboardModifiers modificatori)
+{
+    const Campo<Finestra, Valori> *c = campoDi(f, campi, oggetto);
+    if (!c || !c->alTasto || c->tasto != tasto || (!c->tastoConModificatori && modificatori != Qt::NoModifier))
+        return {};
+    return [&f, azione = c->alTasto, w = controlloDi(f, *c)] { azione(f, *w); };
 }
 
 // The amount boxes of the table: they show "#,##0.00" while the focus is elsewhere.

@@ -51,7 +51,7 @@ public:
         static const std::vector<Campo> c = {
             {.nome = "mskData", .controllo = &frmProvaCampi::mskData, .posto = {0, 0, 1},
              .didascalia = {QStringLiteral("Data :"), 0}, .tab = 2, .comeData = true, .valore = &Valori::data,
-             .colonna = QStringLiteral("DATA")},
+             .colonna = QStringLiteral("DATA"), .conserva = true},
             {.nome = "txtNome", .controllo = &frmProvaCampi::txtNome, .posto = {0, 0, 3},
              .didascalia = {QStringLiteral("&Nome :"), 2}, .tab = 1, .limite = 5, .suggerimento = QStringLiteral("F12"),
              .verifica = [](frmProvaCampi &f, QWidget &campo) {
@@ -59,22 +59,28 @@ public:
                  return static_cast<QLineEdit &>(campo).text() != QStringLiteral("NO");
              },
              .seFallisce = ControlloCampi::SeFallisce::SelezionaTesto, .valore = &Valori::nome,
-             .colonna = QStringLiteral("NOME"), .colonnaAnagrafica = QStringLiteral("RagioneSociale")},
+             .colonna = QStringLiteral("NOME"), .colonnaAnagrafica = QStringLiteral("RagioneSociale"),
+             .barra = &frmProvaCampi::barDescrizione, .tasto = Qt::Key_F12,
+             .alTasto = [](frmProvaCampi &f, QWidget &w) { f.premuti << w.objectName(); }},
             {.nome = "cmbTipo", .controllo = &frmProvaCampi::cmbTipo, .posto = {0, 1, 1},
              .didascalia = {QStringLiteral("Tipo :"), 0}, .tab = 3, .numero = &Valori::tipo,
-             .colonna = QStringLiteral("TIPO"), .indice = &frmProvaCampi::indiceTipo},
+             .colonna = QStringLiteral("TIPO"), .indice = &frmProvaCampi::indiceTipo, .riabilita = true},
             {.nome = "txtImporto", .controllo = &frmProvaCampi::txtImporto, .posto = {0, 1, 3, 2},
              .didascalia = {.testo = QStringLiteral("Importo :"), .colonna = 2, .aDestra = true}, .tab = 4,
              .campione = QStringLiteral("999.999,99"), .importo = true, .valore = &Valori::importo,
              .colonna = QStringLiteral("IMPORTO")},
             {.nome = "barDescrizione", .controllo = &frmProvaCampi::barDescrizione,
              .posto = {.riquadro = 0, .riga = 1, .colonna = 3, .colonne = 2, .elastico = 1},
-             .colonna = QStringLiteral("DESCRIZIONE")},
+             .colonna = QStringLiteral("DESCRIZIONE"), .iniziale = QStringLiteral("NESSUNA")},
             {.nome = "txtNote", .controllo = &frmProvaCampi::txtNote, .posto = {0, 2, 1, 4},
              .didascalia = {QStringLiteral("Note :"), 0}, .tab = 5, .limite = 8, .altezza = 40,
-             .valore = &Valori::note, .colonna = QStringLiteral("NOTE")},
+             .valore = &Valori::note, .colonna = QStringLiteral("NOTE"), .tasto = Qt::Key_F11,
+             .alTasto = [](frmProvaCampi &f, QWidget &w) { f.premuti << w.objectName(); },
+             .tastoConModificatori = true},
+            {.nome = "chkStampa", .controllo = &frmProvaCampi::chkStampa, .posto = {0, 3, 1},
+             .testo = QStringLiteral("Stampa"), .tab = 8, .spuntato = true},
             {.nome = "cmdOK", .controllo = &frmProvaCampi::cmdOK, .posto = {1, 0, 0}, .testo = QStringLiteral("&OK"),
-             .tab = 6, .predefinito = true},
+             .tab = 6, .predefinito = true, .riabilita = true},
             {.nome = "cmdEsci", .controllo = &frmProvaCampi::cmdEsci, .posto = {1, 0, 1},
              .testo = QStringLiteral("&Esci"), .tab = 7, .senzaControllo = true},
         };
@@ -83,6 +89,7 @@ public:
 
     ControlloCampi *controlli;
     int verifiche = 0;
+    QStringList premuti;
     QGroupBox *fraDati;
     CampoData *mskData;
     QLineEdit *txtNome;
@@ -90,9 +97,27 @@ public:
     QLineEdit *txtImporto;
     AdvancedBar *barDescrizione;
     QPlainTextEdit *txtNote;
+    QCheckBox *chkStampa;
     QPushButton *cmdOK;
     QPushButton *cmdEsci;
 };
+
+// A result the window copies onto its controls.
+struct Risultato {
+    QString nome;
+    QString descrizione;
+    QString nomeMaiuscolo() const { return nome.toUpper(); }
+};
+
+const std::vector<CampiFinestra::Copia<frmProvaCampi, Risultato>> &copie()
+{
+    static const std::vector<CampiFinestra::Copia<frmProvaCampi, Risultato>> c = {
+        {&frmProvaCampi::txtNome, &Risultato::nomeMaiuscolo},
+        {&frmProvaCampi::barDescrizione, &Risultato::descrizione},
+        {&frmProvaCampi::txtNote, &Risultato::nome},
+    };
+    return c;
+}
 
 // The caption label whose buddy is `w`, or null.
 QLabel *didascaliaDi(QWidget *w)
@@ -253,4 +278,103 @@ TEST(CampiFinestra, CaricaELeggi)
     EXPECT_EQ(v.tipo, 0);
     EXPECT_TRUE(CampiFinestra::importo(f, frmProvaCampi::campi(), f.txtImporto));
     EXPECT_FALSE(CampiFinestra::importo(f, frmProvaCampi::campi(), f.txtNome));
+}
+
+// A copy table fills its controls from a result's members, as typed; a lookup's answer fills the box from its
+// beginning and its caption bar, an empty part changing nothing; emptying a box empties its caption bar too.
+TEST(CampiFinestra, CopiaRispostaESvuota)
+{
+    frmProvaCampi f;
+    apri(&f);
+    fuoco(f.cmdOK);
+    int cambi = 0;
+    QObject::connect(f.txtNome, &QLineEdit::textChanged, [&cambi] { ++cambi; });
+    CampiFinestra::copia(f, copie(), Risultato{QStringLiteral("rossi"), QStringLiteral("CLIENTE")});
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("ROSSI"));
+    EXPECT_EQ(f.barDescrizione->Caption(), QStringLiteral("CLIENTE"));
+    EXPECT_EQ(f.txtNote->toPlainText(), QStringLiteral("rossi"));
+    EXPECT_EQ(cambi, 1);
+
+    const auto &campi = frmProvaCampi::campi();
+    ASSERT_EQ(CampiFinestra::barraDi(f, campi, f.txtNome), f.barDescrizione);
+    EXPECT_EQ(CampiFinestra::barraDi(f, campi, f.txtImporto), nullptr);
+    CampiFinestra::rispondi(*f.txtNome, CampiFinestra::barraDi(f, campi, f.txtNome),
+                            QStringLiteral("BIANCHI"), QString());
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("BIANCHI"));
+    EXPECT_EQ(f.txtNome->cursorPosition(), 0);
+    EXPECT_EQ(f.barDescrizione->Caption(), QStringLiteral("CLIENTE"));
+    CampiFinestra::rispondi(*f.txtNome, CampiFinestra::barraDi(f, campi, f.txtNome), QString(),
+                            QStringLiteral("FORNITORE"));
+    EXPECT_EQ(f.txtNome->text(), QStringLiteral("BIANCHI"));
+    EXPECT_EQ(f.barDescrizione->Caption(), QStringLiteral("FORNITORE"));
+
+    f.txtImporto->setText(QStringLiteral("5"));
+    CampiFinestra::svuota(f, campi, {f.txtNome, f.txtImporto});
+    EXPECT_TRUE(f.txtNome->text().isEmpty());
+    EXPECT_TRUE(f.txtImporto->text().isEmpty());
+    EXPECT_TRUE(f.barDescrizione->Caption().isEmpty());
+}
+
+// A cleared screen gives each control its initial value by the table: boxes empty and writable again, a caption
+// bar its initial caption, a combo box its first item, a check box checked, the controls marked enabled again;
+// a control the table keeps is left as it was, as is a control not marked to be enabled again.
+TEST(CampiFinestra, Azzera)
+{
+    frmProvaCampi f;
+    apri(&f);
+    f.mskData->impostaTesto(QStringLiteral("05032026"));
+    f.txtNome->setText(QStringLiteral("ROSSI"));
+    f.txtNome->setReadOnly(true);
+    f.cmbTipo->setCurrentIndex(1);
+    f.cmbTipo->setEnabled(false);
+    f.txtImporto->setText(QStringLiteral("12"));
+    f.barDescrizione->setCaption(QStringLiteral("ALTRO"));
+    f.txtNote->setPlainText(QStringLiteral("fragile"));
+    f.chkStampa->setChecked(false);
+    f.cmdOK->setEnabled(false);
+    f.cmdEsci->setEnabled(false);
+
+    CampiFinestra::azzera(f, frmProvaCampi::campi());
+    EXPECT_EQ(f.mskData->testo(), QStringLiteral("05/03/2026"));
+    EXPECT_TRUE(f.txtNome->text().isEmpty());
+    EXPECT_FALSE(f.txtNome->isReadOnly());
+    EXPECT_EQ(f.cmbTipo->currentIndex(), 0);
+    EXPECT_TRUE(f.cmbTipo->isEnabled());
+    EXPECT_TRUE(f.txtImporto->text().isEmpty());
+    EXPECT_EQ(f.barDescrizione->Caption(), QStringLiteral("NESSUNA"));
+    EXPECT_TRUE(f.txtNote->toPlainText().isEmpty());
+    EXPECT_TRUE(f.chkStampa->isChecked());
+    EXPECT_TRUE(f.cmdOK->isEnabled());
+    EXPECT_FALSE(f.cmdEsci->isEnabled());
+    EXPECT_EQ(f.cmdOK->text(), QStringLiteral("&OK"));
+}
+
+// A key bound to a control in the table acts on that control only, without modifiers unless the table allows them.
+TEST(CampiFinestra, TastiDallaTabella)
+{
+    frmProvaCampi f;
+    apri(&f);
+    const auto &campi = frmProvaCampi::campi();
+    const struct {
+        QWidget *w;
+        int tasto;
+        Qt::KeyboardModifiers modificatori;
+        const char *atteso;
+    } casi[] = {
+        {f.txtNome, Qt::Key_F12, Qt::NoModifier, "txtNome"},
+        {f.txtNome, Qt::Key_F12, Qt::ShiftModifier, nullptr},
+        {f.txtNome, Qt::Key_F11, Qt::NoModifier, nullptr},
+        {f.txtImporto, Qt::Key_F12, Qt::NoModifier, nullptr},
+        {f.txtNote, Qt::Key_F11, Qt::ShiftModifier, "txtNote"},
+        {f.txtNote, Qt::Key_F11, Qt::NoModifier, "txtNote"},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.w->objectName().toStdString() + " " + std::to_string(c.tasto));
+        f.premuti.clear();
+        const auto azione = CampiFinestra::azioneTasto(f, campi, c.w, c.tasto, c.modificatori);
+        ASSERT_EQ(bool(azione), c.atteso != nullptr);
+        if (azione)
+            azione();
+        EXPECT_EQ(f.premuti, c.atteso ? QStringList{QString::fromLatin1(c.atteso)} : QStringList());
+    }
 }

@@ -205,24 +205,9 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
     const auto *tasto = static_cast<QKeyEvent *>(evento);
     const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
 
-    if (tasto->key() == Qt::Key_F12 && tasto->modifiers() == Qt::NoModifier) {
-        if (oggetto == txtVolume) {
-            ConfineErrori::di(this).esegui([this] { CalcolaVolume(); });
-            return true;
-        }
-        const std::pair<QObject *, int> ricerche[] = {
-            {txtLocalitaDest, 1}, {txtVettore, 2}, {txtSer1, 3}, {txtCodTar, 4}, {txtLineaReg, 5}};
-        for (const auto &[campo, tipo] : ricerche)
-            if (oggetto == campo) {
-                ConfineErrori::di(this).esegui([this, tipo] {
-                    ModuloPrincipale::FinestraInPrimoPiano(this, false);
-                    GestioneRicerche(tipo);
-                });
-                return true;
-            }
-    }
-    if (tasto->key() == Qt::Key_F11 && (oggetto == cmbNaturaMerce || oggetto == cmbNaturaMerce->lineEdit())) {
-        ConfineErrori::di(this).esegui([this] { aggiungiNaturaMerce(); });
+    // The lookups (F12) and the goods-nature list (F11), by the table.
+    if (const auto azione = CampiFinestra::azioneTasto(*this, campi(), oggetto, tasto->key(), tasto->modifiers())) {
+        ConfineErrori::di(this).esegui(azione);
         return true;
     }
     if (invio && oggetto == txtCodiceCli && !cmdEsegui->isEnabled()) {
@@ -333,8 +318,9 @@ void frmBollCarichi::cmdSalvaAnagraf_Click()
     // The library's consignee form, shown modeless.
     const ContestoLibreria &contesto = m_contesto;
     auto *destinatari = m_libreria.apri<frmDestinatari>([&contesto] { return new frmDestinatari(contesto); });
-    destinatari->InserisciValori(txtDestinatario->text(), txtIndDestinatario->text(), txtCapDestinatario->text(),
-                                 txtLocalitaDest->text(), txtProvDest->text(), txtPivaDest->text());
+    const NuovaLdv v = ValoriSchermo();
+    destinatari->InserisciValori(v.destinatario, v.indDestinatario, v.capDestinatario, v.localitaDest, v.provDest,
+                                 v.pivaDest);
 }
 
 void frmBollCarichi::cmdData_Click()

@@ -76,6 +76,9 @@ private:
     // --- areas and fields (frmBollCarichiCampi.cpp)
     static const std::vector<CampiFinestra::Riquadro<frmBollCarichi>> &riquadri();
     static const std::vector<Campo> &campi();
+    // Which member of a locality's or a carrier's result fills which control.
+    static const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Localita>> &datiLocalita();
+    static const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Vettore>> &datiVettore();
 
     // --- commands (frmBollCarichi.cpp)
     void creaBarraStato(QVBoxLayout &colonna);
@@ -106,9 +109,9 @@ private:
 
     // --- field checks (frmBollCarichiControlli.cpp)
     Messaggi::Risposta mostra(const Avviso &avviso, Messaggi::Pulsanti pulsanti = Messaggi::Pulsanti::OK);
-    // Applies a check's decision to its field (and the field's caption bar);
+    // Applies a check's decision to its field (and the field's caption bar of the table);
     // true when the focus may leave.
-    bool applica(QLineEdit *campo, const Controllo &controllo, AdvancedBar *barraCampo = nullptr);
+    bool applica(QLineEdit *campo, const Controllo &controllo);
     bool applica(QLineEdit *campo, CampoBollettazione regola);
     // Runs a field's own check, for the mandatory-field check.
     bool controllaCampo(CampoBollettazione campo);
@@ -127,12 +130,14 @@ private:
     bool txtVettore_Validate();
     void txtVettore_Change();
     bool cmbNaturaMerce_Validate();
-    void RiempiDatiLocalita(const LettureBollettazione::Localita &localita);
     bool ControllaCampiObbligatori();
     void MostraModoStampa();
 
     // --- lookups (frmBollCarichiRicerche.cpp)
-    void GestioneRicerche(int tipo);
+    // The lookups F12 opens, with the window no longer in front; the answer
+    // fills the field that opened it and its caption bar.
+    enum Ricerca { RicercaLocalita = 1, RicercaVettore, RicercaSpesaAggiuntiva, RicercaTariffa, RicercaRegione };
+    void GestioneRicerche(Ricerca tipo, QWidget &campo);
     void CercaTabelle_ValoreDiRitorno(const QStringList &valori);
     void PrezzaServizioAggiuntivo();
     void CalcolaVolume();
@@ -169,7 +174,8 @@ private:
     // checks, with the rules that use them.
     ModelloBollettazione m_modello;
     // Lookups.
-    int m_tipoRicerca = 0;
+    Ricerca m_tipoRicerca = RicercaLocalita;
+    QPointer<QLineEdit> m_campoRicerca;
     QPointer<Pellinor> m_cercaTabelle;
     bool m_chiusa = false;
 

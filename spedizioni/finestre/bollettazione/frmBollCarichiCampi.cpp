@@ -50,18 +50,22 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
     const auto propria = [](bool (frmBollCarichi::*verifica)()) -> Campo::Verifica {
         return [verifica](frmBollCarichi &f, QWidget &) { return (f.*verifica)(); };
     };
+    // F12 in a field opens its lookup.
+    const auto ricerca = [](Ricerca tipo) {
+        return [tipo](frmBollCarichi &f, QWidget &campo) { f.GestioneRicerche(tipo, campo); };
+    };
     static const std::vector<Campo> c = {
         // "Anagrafica Cliente :"
         {.nome = "lblDataLav", .controllo = &frmBollCarichi::lblDataLav, .posto = {Cliente, 0, 1},
          .didascalia = {QStringLiteral("Data Lavoro :"), 0}},
         {.nome = "cmdData", .controllo = &frmBollCarichi::cmdData, .posto = {Cliente, 0, 2},
-         .testo = QStringLiteral("Cambia"), .tab = 42, .senzaControllo = true},
+         .testo = QStringLiteral("Cambia"), .tab = 42, .senzaControllo = true, .riabilita = true},
         {.nome = "txtCodiceCli", .controllo = &frmBollCarichi::txtCodiceCli, .posto = {Cliente, 1, 1},
          .didascalia = {QStringLiteral("Cliente :"), 0}, .tab = 1,
-         .verifica = propria(&frmBollCarichi::txtCodiceCli_Validate)},
+         .verifica = propria(&frmBollCarichi::txtCodiceCli_Validate), .barra = &frmBollCarichi::barCliente},
         {.nome = "barCliente", .controllo = &frmBollCarichi::barCliente, .posto = {Cliente, 1, 2, 5}},
         {.nome = "cmdCercaCliente", .controllo = &frmBollCarichi::cmdCercaCliente, .posto = {Cliente, 1, 7},
-         .testo = QStringLiteral("&Cerca"), .tab = 43},
+         .testo = QStringLiteral("&Cerca"), .tab = 43, .riabilita = true},
         {.nome = "txtCarico", .controllo = &frmBollCarichi::txtCarico, .posto = {Cliente, 0, 5},
          .didascalia = {QStringLiteral("Carico :"), 4}, .solaLettura = true, .colonna = QStringLiteral("LENRBR")},
         {.nome = "txtDataCarico", .controllo = &frmBollCarichi::txtDataCarico, .posto = {Cliente, 0, 7},
@@ -84,7 +88,7 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
          .didascalia = {QStringLiteral("Località :"), 2}, .tab = 5, .limite = larghezza("LELOCD"),
          .suggerimento = SuggerimentoF12, .verifica = propria(&frmBollCarichi::txtLocalitaDest_Validate),
          .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::localitaDest, .colonna = QStringLiteral("LELOCD"),
-         .colonnaAnagrafica = QStringLiteral("Localita")},
+         .colonnaAnagrafica = QStringLiteral("Localita"), .tasto = Qt::Key_F12, .alTasto = ricerca(RicercaLocalita)},
         {.nome = "txtProvDest", .controllo = &frmBollCarichi::txtProvDest, .posto = {Destinatario, 1, 5},
          .didascalia = {QStringLiteral("Provincia : "), 4}, .tab = 6, .limite = larghezza("LEPROD"),
          .verifica = regola(C::ProvDest), .valore = &NuovaLdv::provDest, .colonna = QStringLiteral("LEPROD"),
@@ -103,22 +107,25 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
         {.nome = "txtVettore", .controllo = &frmBollCarichi::txtVettore, .posto = {Bollettazione, 0, 1},
          .didascalia = {QStringLiteral("Vettore :"), 0}, .tab = 8, .suggerimento = SuggerimentoF12,
          .campione = Importo, .verifica = propria(&frmBollCarichi::txtVettore_Validate),
-         .valore = &NuovaLdv::vettore, .colonna = QStringLiteral("LECDVE")},
+         .valore = &NuovaLdv::vettore, .colonna = QStringLiteral("LECDVE"), .barra = &frmBollCarichi::barVettore,
+         .tasto = Qt::Key_F12, .alTasto = ricerca(RicercaVettore)},
         {.nome = "barVettore", .controllo = &frmBollCarichi::barVettore, .posto = {Bollettazione, 0, 2, 2},
          .colonna = QStringLiteral("vettore")},
         {.nome = "txtLineaReg", .controllo = &frmBollCarichi::txtLineaReg, .posto = {Bollettazione, 0, 5},
          .didascalia = {QStringLiteral("Linea regione :"), 4}, .tab = 9, .limite = larghezza("LEREGI"),
          .suggerimento = SuggerimentoF12, .comeData = true, .verifica = propria(&frmBollCarichi::txtLineaReg_Validate),
-         .valore = &NuovaLdv::lineaReg, .colonna = QStringLiteral("LEREGI")},
+         .valore = &NuovaLdv::lineaReg, .colonna = QStringLiteral("LEREGI"), .barra = &frmBollCarichi::barLineaReg,
+         .tasto = Qt::Key_F12, .alTasto = ricerca(RicercaRegione)},
         {.nome = "barLineaReg", .controllo = &frmBollCarichi::barLineaReg, .posto = {Bollettazione, 0, 6, 2}},
         {.nome = "txtLineaCli", .controllo = &frmBollCarichi::txtLineaCli, .posto = {Bollettazione, 1, 1},
          .didascalia = {QStringLiteral("Linea cliente :"), 0}, .tab = 10, .limite = larghezza("LELIN1"),
          .campione = Importo, .verifica = propria(&frmBollCarichi::txtLineaCli_Validate),
-         .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::lineaCli, .colonna = QStringLiteral("LELIN1")},
+         .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::lineaCli, .colonna = QStringLiteral("LELIN1"),
+         .barra = &frmBollCarichi::barLineaCli},
         {.nome = "barLineaCli", .controllo = &frmBollCarichi::barLineaCli, .posto = {Bollettazione, 1, 2, 2}},
         {.nome = "txtLineaVett", .controllo = &frmBollCarichi::txtLineaVett, .posto = {Bollettazione, 1, 5},
          .didascalia = {QStringLiteral("Linea vettore :"), 4}, .tab = 11, .comeData = true, .solaLettura = true,
-         .valore = &NuovaLdv::lineaVett, .colonna = QStringLiteral("LELIN2")},
+         .valore = &NuovaLdv::lineaVett, .colonna = QStringLiteral("LELIN2"), .barra = &frmBollCarichi::BarLineaVett},
         {.nome = "BarLineaVett", .controllo = &frmBollCarichi::BarLineaVett, .posto = {Bollettazione, 1, 6, 2}},
         // The two longest captions take the code column too, so that the caption
         // column stays narrow and the caption bars get the room.
@@ -128,18 +135,20 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
         {.nome = "txtDataRifMitt", .controllo = &frmBollCarichi::txtDataRifMitt, .posto = {Bollettazione, 2, 5},
          .didascalia = {QStringLiteral("Data Rif.mittente :"), 4}, .tab = 13, .comeData = true,
          .verifica = regola(C::DataRifMitt), .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::dataRifMitt,
-         .colonna = QStringLiteral("LERIFD")},
+         .colonna = QStringLiteral("LERIFD"), .conserva = true},
         {.nome = "cmbPorto", .controllo = &frmBollCarichi::cmbPorto, .posto = {Bollettazione, 2, 7},
          .didascalia = {QStringLiteral("Porto :"), 6}, .tab = 14, .numero = &NuovaLdv::porto,
-         .colonna = QStringLiteral("LEPORT"), .indice = &ModelloBollettazione::indicePorto},
+         .colonna = QStringLiteral("LEPORT"), .indice = &ModelloBollettazione::indicePorto, .riabilita = true},
         {.nome = "cmbNaturaMerce", .controllo = &frmBollCarichi::cmbNaturaMerce,
          .posto = {.riquadro = Bollettazione, .riga = 3, .colonna = 1, .colonne = 3, .elastico = 1},
          .didascalia = {.testo = QStringLiteral("Natura Merce :"), .suggerimento = SuggerimentoF11}, .tab = 15,
          .limite = larghezza("LENATU"), .suggerimento = SuggerimentoF11, .modificabile = true,
          .verifica = propria(&frmBollCarichi::cmbNaturaMerce_Validate), .valore = &NuovaLdv::naturaMerce,
-         .colonna = QStringLiteral("LENATU")},
+         .colonna = QStringLiteral("LENATU"), .iniziale = ModelloBollettazione::NaturaPredefinita,
+         .tasto = Qt::Key_F11,
+         .alTasto = [](frmBollCarichi &f, QWidget &) { f.aggiungiNaturaMerce(); }, .tastoConModificatori = true},
         {.nome = "chkPrintEtich", .controllo = &frmBollCarichi::chkPrintEtich, .posto = {Bollettazione, 3, 1, 3},
-         .testo = QStringLiteral("Stampa segnacolli"), .tab = 16},
+         .testo = QStringLiteral("Stampa segnacolli"), .tab = 16, .spuntato = true},
         {.nome = "barSegnacolloDa", .controllo = &frmBollCarichi::barSegnacolloDa, .posto = {Bollettazione, 3, 5},
          .didascalia = {.testo = QStringLiteral("Segnacollo dal :"), .colonna = 4, .suggerimento = SuggerimentoF11},
          .comeData = true, .colonna = QStringLiteral("LESEGD")},
@@ -155,7 +164,9 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
         {.nome = "txtVolume", .controllo = &frmBollCarichi::txtVolume, .posto = {Bollettazione, 4, 5},
          .didascalia = {QStringLiteral("Volume :"), 4}, .tab = 19, .limite = 8,
          .suggerimento = QStringLiteral("F12 - Calcola Volume"), .comeData = true, .importo = true,
-         .valore = &NuovaLdv::volume, .colonna = QStringLiteral("LEVOLU")},
+         .valore = &NuovaLdv::volume, .colonna = QStringLiteral("LEVOLU"),
+         .tasto = Qt::Key_F12,
+         .alTasto = [](frmBollCarichi &f, QWidget &) { f.CalcolaVolume(); }},
         {.nome = "txtPallett", .controllo = &frmBollCarichi::txtPallett, .posto = {Bollettazione, 4, 7},
          .didascalia = {QStringLiteral("Pallett :"), 6}, .tab = 20, .valore = &NuovaLdv::pallett,
          .colonna = QStringLiteral("LEPALL")},
@@ -174,9 +185,10 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
         {.nome = "txtCodTar", .controllo = &frmBollCarichi::txtCodTar, .posto = {Bollettazione, 6, 1},
          .didascalia = {QStringLiteral("Cod. Tariffa :"), 0}, .tab = 25, .limite = 2, .suggerimento = SuggerimentoF12,
          .campione = Importo, .verifica = propria(&frmBollCarichi::txtCodTar_Validate),
-         .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::codTar, .colonna = QStringLiteral("LECMPE")},
+         .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::codTar, .colonna = QStringLiteral("LECMPE"),
+         .barra = &frmBollCarichi::barCodTar, .tasto = Qt::Key_F12, .alTasto = ricerca(RicercaTariffa)},
         {.nome = "barCodTar", .controllo = &frmBollCarichi::barCodTar, .posto = {Bollettazione, 6, 2, 2},
-         .colonna = QStringLiteral("DescrizioneTariffa")},
+         .colonna = QStringLiteral("DescrizioneTariffa"), .iniziale = ModelloBollettazione::TariffaNormale},
         {.nome = "txtDataCons", .controllo = &frmBollCarichi::txtDataCons, .posto = {Bollettazione, 6, 5},
          .didascalia = {QStringLiteral("Data Consegna :"), 4}, .tab = 26, .comeData = true,
          .verifica = regola(C::DataCons), .seFallisce = S::SelezionaTesto, .valore = &NuovaLdv::dataCons,
@@ -210,7 +222,8 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
         {.nome = "txtSer1", .controllo = &frmBollCarichi::txtSer1, .posto = {Bollettazione, 10, 2, 4},
          .didascalia = {QStringLiteral("Servizio Aggiuntivo :"), 0, 2}, .tab = 35, .limite = 3,
          .suggerimento = QStringLiteral("F12 -Ricerca"), .campione = QStringLiteral("WWW"), .valore = &NuovaLdv::ser1,
-         .colonna = QStringLiteral("LECDS1")},
+         .colonna = QStringLiteral("LECDS1"), .barra = &frmBollCarichi::barServ1,
+         .tasto = Qt::Key_F12, .alTasto = ricerca(RicercaSpesaAggiuntiva)},
         {.nome = "barServ1", .controllo = &frmBollCarichi::barServ1,
          .posto = {.riquadro = Bollettazione, .riga = 10, .colonna = 2, .colonne = 4, .elastico = 1},
          .colonna = QStringLiteral("SpeseAggiuntive")},
@@ -225,7 +238,7 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
 
         // Commands.
         {.nome = "cmdEsegui", .controllo = &frmBollCarichi::cmdEsegui, .posto = {Comandi, 0, 0},
-         .testo = QStringLiteral("&Emetti documento"), .tab = 38, .predefinito = true},
+         .testo = QStringLiteral("&Emetti documento"), .tab = 38, .predefinito = true, .riabilita = true},
         {.nome = "cmdResetta", .controllo = &frmBollCarichi::cmdResetta, .posto = {Comandi, 0, 1},
          .testo = QStringLiteral("Rese&tta"), .tab = 39, .senzaControllo = true},
         {.nome = "cmdRicercaSped", .controllo = &frmBollCarichi::cmdRicercaSped, .posto = {Comandi, 0, 2},
@@ -234,6 +247,29 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
          .testo = QStringLiteral("&Esci"), .tab = 41, .senzaControllo = true},
     };
     return c;
+}
+
+// A locality's check fills province, region, postal code and lines.
+const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Localita>> &frmBollCarichi::datiLocalita()
+{
+    using L = LettureBollettazione::Localita;
+    static const std::vector<CampiFinestra::Copia<frmBollCarichi, L>> d = {
+        {&frmBollCarichi::txtProvDest, &L::provincia},       {&frmBollCarichi::txtLineaReg, &L::regione},
+        {&frmBollCarichi::txtCapDestinatario, &L::cap},      {&frmBollCarichi::barLineaReg, &L::descrizioneRegione},
+        {&frmBollCarichi::txtLineaCli, &L::linea},           {&frmBollCarichi::txtLineaVett, &L::linea},
+    };
+    return d;
+}
+
+// The carrier a locality gives, or the one chosen from the register.
+const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Vettore>> &frmBollCarichi::datiVettore()
+{
+    using V = LettureBollettazione::Vettore;
+    static const std::vector<CampiFinestra::Copia<frmBollCarichi, V>> d = {
+        {&frmBollCarichi::txtVettore, &V::codice},
+        {&frmBollCarichi::barVettore, &V::ragioneSociale},
+    };
+    return d;
 }
 
 } // namespace spedizioni

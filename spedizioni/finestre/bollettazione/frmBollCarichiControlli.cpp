@@ -63,8 +63,9 @@ Messaggi::Risposta frmBollCarichi::mostra(const Avviso &avviso, Messaggi::Pulsan
                             icona(avviso.icona), pulsanti);
 }
 
-bool frmBollCarichi::applica(QLineEdit *campo, const Controllo &controllo, AdvancedBar *barraCampo)
+bool frmBollCarichi::applica(QLineEdit *campo, const Controllo &controllo)
 {
+    AdvancedBar *barraCampo = CampiFinestra::barraDi(*this, campi(), campo);
     if (controllo.svuota)
         campo->clear();
     if (barraCampo && controllo.didascalia)
@@ -166,34 +167,18 @@ bool frmBollCarichi::txtLocalitaDest_Validate()
     if (c->controllo.avviso)
         mostra(*c->controllo.avviso);
     if (c->localita)
-        RiempiDatiLocalita(*c->localita);
-    if (c->vettore) {
-        txtVettore->setText(c->vettore->codice);
-        barVettore->setCaption(c->vettore->ragioneSociale);
-    }
+        CampiFinestra::copia(*this, datiLocalita(), *c->localita);
+    if (c->vettore)
+        CampiFinestra::copia(*this, datiVettore(), *c->vettore);
     if (c->controllo.maiuscolo)
         maiuscolo(txtLocalitaDest);
     // Filling the client line has run its check: the outcome reads its result.
     const auto esito = m_modello.esitoLocalita(c->controllo.valido);
     if (esito.controllo.avviso)
         mostra(*esito.controllo.avviso);
-    if (esito.svuotaLinee) {
-        for (QLineEdit *campo : {txtLineaReg, txtLineaVett, txtLineaCli, txtVettore})
-            campo->clear();
-        for (AdvancedBar *b : {barLineaReg, BarLineaVett, barLineaCli, barVettore})
-            b->setCaption(QString());
-    }
+    if (esito.svuotaLinee)
+        CampiFinestra::svuota(*this, campi(), {txtLineaReg, txtLineaVett, txtLineaCli, txtVettore});
     return esito.controllo.valido;
-}
-
-void frmBollCarichi::RiempiDatiLocalita(const LettureBollettazione::Localita &localita)
-{
-    txtProvDest->setText(localita.provincia);
-    txtLineaReg->setText(localita.regione);
-    txtCapDestinatario->setText(localita.cap);
-    barLineaReg->setCaption(localita.descrizioneRegione);
-    txtLineaCli->setText(localita.linea());
-    txtLineaVett->setText(localita.linea());
 }
 
 // --- VAT numbers ----------------------------------------------------------------
@@ -233,7 +218,7 @@ bool frmBollCarichi::cmbNaturaMerce_Validate()
 
 bool frmBollCarichi::txtCodTar_Validate()
 {
-    return applica(txtCodTar, m_modello.controllaCodiceTariffa(txtCodTar->text(), txtLineaCli->text()), barCodTar);
+    return applica(txtCodTar, m_modello.controllaCodiceTariffa(txtCodTar->text(), txtLineaCli->text()));
 }
 
 void frmBollCarichi::txtLineaCli_Change()
@@ -250,22 +235,22 @@ bool frmBollCarichi::txtLineaCli_Validate()
         BarLineaVett->setCaption(*c.controllo.didascalia);
     if (c.lineaVettore)
         txtLineaVett->setText(*c.lineaVettore);
-    return applica(txtLineaCli, c.controllo, barLineaCli);
+    return applica(txtLineaCli, c.controllo);
 }
 
 bool frmBollCarichi::txtLineaReg_Validate()
 {
-    return applica(txtLineaReg, m_modello.controllaLineaRegione(txtLineaReg->text()), barLineaReg);
+    return applica(txtLineaReg, m_modello.controllaLineaRegione(txtLineaReg->text()));
 }
 
 void frmBollCarichi::txtVettore_Change()
 {
-    applica(txtVettore, ModelloBollettazione::vettoreCambiato(txtVettore->text()), barVettore);
+    applica(txtVettore, ModelloBollettazione::vettoreCambiato(txtVettore->text()));
 }
 
 bool frmBollCarichi::txtVettore_Validate()
 {
-    return applica(txtVettore, m_modello.controllaVettore(txtVettore->text()), barVettore);
+    return applica(txtVettore, m_modello.controllaVettore(txtVettore->text()));
 }
 
 // --- before issuing a new note ------------------------------------------------------

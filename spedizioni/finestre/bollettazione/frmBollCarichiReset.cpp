@@ -2,16 +2,9 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "ui/AdvancedBar.h"
-#include "ui/CampoData.h"
 #include "ui/ControlloCampi.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 namespace spedizioni {
 
@@ -21,35 +14,10 @@ void frmBollCarichi::ResettaSchermo()
     // A field left pending is not checked against a cleared screen.
     m_controlli->dimentica();
 
-    // Every box is emptied, in the window's order, but the sender's reference
-    // date, which carries over to the next note. Each emptying runs the box's
-    // change reaction as the clerk's would.
-    for (QLineEdit *casella : findChildren<QLineEdit *>()) {
-        if (casella == txtDataRifMitt || casella->window() != this)
-            continue;
-        if (auto *data = qobject_cast<CampoData *>(casella))
-            data->impostaTesto(QString());
-        else
-            casella->clear();
-    }
-    txtNote->clear();
-
-    txtCodiceCli->setReadOnly(false);
-    barCliente->setCaption(QString());
-    barSegnacolloDa->setCaption(QString());
-    barSegnacolloAl->setCaption(QString());
-    chkPrintEtich->setChecked(true);
-    barCodTar->setCaption(ModelloBollettazione::TariffaNormale);
-    for (AdvancedBar *b : {barLineaCli, barLineaReg, BarLineaVett, barServ1, barVettore})
-        b->setCaption(QString());
-    cmdCercaCliente->setEnabled(true);
-    cmdData->setEnabled(true);
+    // Every control takes its initial value by the table, but the sender's
+    // reference date, which carries over to the next note.
+    CampiFinestra::azzera(*this, campi());
     mostraDataLavoro();
-    cmdEsegui->setEnabled(true);
-    cmbPorto->setEnabled(true);
-    if (cmbPorto->count() > 0)
-        cmbPorto->setCurrentIndex(0);
-    cmbNaturaMerce->setEditText(ModelloBollettazione::NaturaPredefinita);
     m_pannelli[0]->clear();
 }
 

@@ -20,22 +20,18 @@
 
 namespace spedizioni {
 
-namespace {
-
-enum TipoRicerca { Regione = 4, Tariffa = 5, Localita = 7, SpesaAggiuntiva = 8 };
-
-} // namespace
-
-void frmBollCarichi::GestioneRicerche(int tipo)
+void frmBollCarichi::GestioneRicerche(Ricerca tipo, QWidget &campo)
 {
-    if (tipo == 2) {
+    ModuloPrincipale::FinestraInPrimoPiano(this, false);
+    if (tipo == RicercaVettore) {
         barVettore->setCaption(QString());
         const auto scelto = ModuloPrincipale::CercaAnagrafica(m_contesto, 2, QStringLiteral("Forni"),
                                                               OpzioniRicerca::Spedizioni(), this);
         if (!scelto || scelto->eof() || scelto->bof())
             return;
-        txtVettore->setText((*scelto)[QStringLiteral("Codice")].testo());
-        barVettore->setCaption((*scelto)[QStringLiteral("RagioneSociale")].testo());
+        CampiFinestra::copia(*this, datiVettore(),
+                             LettureBollettazione::Vettore{(*scelto)[QStringLiteral("Codice")].testo(),
+                                                           (*scelto)[QStringLiteral("RagioneSociale")].testo()});
         txtLineaReg->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -45,33 +41,31 @@ void frmBollCarichi::GestioneRicerche(int tipo)
         m_cercaTabelle->deleteLater();
     auto *cerca = new Pellinor(this);
     m_cercaTabelle = cerca;
+    m_tipoRicerca = tipo;
+    m_campoRicerca = qobject_cast<QLineEdit *>(&campo);
     cerca->setPercorsoDatabase(m_contesto.PercorsoDatabase);
     LettureBollettazione::Interrogazione interrogazione;
     QString titolo;
     switch (tipo) {
-    case 1:
-        m_tipoRicerca = Localita;
+    case RicercaLocalita:
         interrogazione = LettureBollettazione::ricercaLocalita(txtLocalitaDest->text());
         titolo = QStringLiteral("Ricerca Località");
         break;
-    case 3:
-        m_tipoRicerca = SpesaAggiuntiva;
+    case RicercaSpesaAggiuntiva:
         interrogazione = LettureBollettazione::ricercaSpeseAggiuntive();
         titolo = QStringLiteral("Ricerca Spese Aggiuntive");
         cerca->setDecimali(QStringLiteral("importo"), 2);
         break;
-    case 4:
-        m_tipoRicerca = Tariffa;
+    case RicercaTariffa:
         interrogazione = LettureBollettazione::ricercaCodiciTariffa(m_modello.codiceClienteCorrente());
         titolo = QStringLiteral("Ricerca il codice di fatturazione");
         break;
-    case 5:
+    case RicercaRegione:
         barLineaReg->setCaption(QString());
-        m_tipoRicerca = Regione;
         interrogazione = LettureBollettazione::ricercaRegioni();
         titolo = QStringLiteral("Ricerca il codice Regione");
         break;
-    default:
+    case RicercaVettore:
         return;
     }
     cerca->setSQL(interrogazione.sql, interrogazione.parametri);
@@ -86,33 +80,13 @@ void frmBollCarichi::GestioneRicerche(int tipo)
 
 void frmBollCarichi::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
 {
-    const QString codice = valori.value(0);
-    const QString descrizione = valori.value(1);
-    auto riempi = [&](QLineEdit *campo, AdvancedBar *barraCampo) {
-        if (!codice.isEmpty()) {
-            campo->setText(codice);
-            campo->setCursorPosition(0);
-        }
-        if (barraCampo && !descrizione.isEmpty())
-            barraCampo->setCaption(descrizione);
-    };
-    switch (m_tipoRicerca) {
-    case Regione:
-        riempi(txtLineaReg, barLineaReg);
-        break;
-    case Tariffa:
-        riempi(txtCodTar, barCodTar);
-        break;
-    case Localita:
-        riempi(txtLocalitaDest, nullptr);
-        break;
-    case SpesaAggiuntiva:
-        riempi(txtSer1, barServ1);
+    // The code goes into the field whose F12 opened the lookup, the description
+    // into its caption bar.
+    if (m_campoRicerca)
+        CampiFinestra::rispondi(*m_campoRicerca, CampiFinestra::barraDi(*this, campi(), m_campoRicerca.data()),
+                                valori.value(0), valori.value(1));
+    if (m_tipoRicerca == RicercaSpesaAggiuntiva)
         PrezzaServizioAggiuntivo();
-        break;
-    default:
-        break;
-    }
     if (m_cercaTabelle)
         m_cercaTabelle->deleteLater();
     m_cercaTabelle.clear();
@@ -123,15 +97,16 @@ void frmBollCarichi::PrezzaServizioAggiuntivo()
 {
     // A failed pricing is not reported: the amount stays as it was.
     try {
+        const NuovaLdv v = ValoriSchermo();
         cImportoFattura importo(m_contesto);
         importo.setCodiceCliente(txtCodiceCli->text());
-        importo.setImpSpediz(ModelloBollettazione::numeroOZero(txtCosto->text()));
-        importo.setCodTariffa(txtCodTar->text());
-        importo.setLinea(txtLineaCli->text());
-        importo.setPeso(ModelloBollettazione::numeroOZero(txtPesoKg->text()));
-        importo.setVolume(ModelloBollettazione::numeroOZero(txtVolume->text()));
-        importo.setCodSpeseVarie(txtSer1->text());
-        importo.setColli(ModelloBollettazione::numeroOZero(txtColli->text()));
+        importo.setImpSpediz(ModelloBollettazione::numeroOZero(v.costo));
+        importo.setCodTariffa(v.codTar);
+        importo.setLinea(v.lineaCli);
+        importo.setPeso(ModelloBollettazione::numeroOZero(v.pesoKg));
+        importo.setVolume(ModelloBollettazione::numeroOZero(v.volume));
+        importo.setCodSpeseVarie(v.ser1);
+        importo.setColli(ModelloBollettazione::numeroOZero(v.colli));
         importo.GeneraImporto(cImportoFattura::Dati);
         const ValoriImporto valori = importo.OttieniValore();
         txtValServ1->setText(valori.servizi.testo().replace(u'.', u','));
