@@ -1,9 +1,9 @@
 // The list of "Ricerca spedizioni" on an archive of 1 000 000 notes (three
 // years, ten users, a big client holding a tenth of the notes and a thousand
-// small ones): from the first day, for a month and for a day, for the big
-// client and a small one, each the median of 5 warm runs (one run before them),
-// with the rows listed. The time is the read of the whole list into a record
-// set, as the window fills its grid from it.
+// small ones), for the big client and a small one: from the first day, from a
+// month before a day with notes, and on that day; each the median of 5 warm
+// runs (one run before them), with the rows listed. The time is the read of
+// the whole list into a record set, as the window fills its grid from it.
 
 #include "aiuto_archivio_note.h"
 
@@ -54,13 +54,13 @@ int main(int argc, char **argv)
                 static_cast<long long>(
                     conn->scalare(QStringLiteral("SELECT @@innodb_buffer_pool_size DIV 1048576")).intero()));
 
-    const QDate ultimo = PrimoGiorno.addDays(Giorni - 1);
+    const QDate giorno = giornoConNote(Note);
     const std::pair<const char *, qint64> clienti[] = {{"grande", ClienteGrande}, {"piccolo", 7}};
     for (const auto &[nome, cliente] : clienti) {
         const std::pair<const char *, FiltroNoteCliente> casi[] = {
             {"dal_primo_giorno", {utente(0), cliente, PrimoGiorno, true, {}}},
-            {"un_mese", {utente(0), cliente, ultimo.addMonths(-1), true, {}}},
-            {"un_giorno", {utente(0), cliente, ultimo.addDays(-3), false, {}}},
+            {"un_mese", {utente(0), cliente, giorno.addMonths(-1), true, {}}},
+            {"un_giorno", {utente(0), cliente, giorno, false, {}}},
         };
         for (const auto &[periodo, filtro] : casi)
             benchmark::RegisterBenchmark(QStringLiteral("RicercaSpedizioni/cliente_%1/%2")

@@ -24,6 +24,19 @@ inline QString utente(int i)
     return QStringLiteral("UTENTE%1").arg(i);
 }
 
+// The day of note `n` of an archive of `totale`.
+inline QDate giornoDellaNota(qint64 n, qint64 totale)
+{
+    return PrimoGiorno.addDays((n - 1) * Giorni / totale);
+}
+
+// A day with notes of user 0 for the big client (note `totale` - 10 000) and,
+// five notes on, for small client 7, in an archive of a multiple of 10 000.
+inline QDate giornoConNote(qint64 totale)
+{
+    return giornoDellaNota(totale - 10000, totale);
+}
+
 // Adds notes `primo` … `primo + quante - 1` of an archive of `totale`: note n is
 // dated so that the archive spans Giorni days from PrimoGiorno, in number
 // order; it belongs to the big client when n is a multiple of 10, else to

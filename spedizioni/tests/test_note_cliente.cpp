@@ -117,18 +117,22 @@ TEST_F(ProvaNoteCliente, PianoDallIndice)
     constexpr qint64 Note = 30000;
     genera(*conn, 1, Note, Note);
     conn->interroga(QStringLiteral("ANALYZE TABLE letve00f"));
-    const QDate ultimo = PrimoGiorno.addDays(Giorni - 1);
+    const QDate giorno = giornoConNote(Note);
     std::vector<std::pair<std::string, FiltroNoteCliente>> casi;
     for (const auto &[cliente, nomeCliente] : {std::pair{ClienteGrande, "grande"}, std::pair{qint64(7), "piccolo"}})
         for (const QString &filiale : {QString(), QStringLiteral("01")}) {
             const std::string nome = std::string(nomeCliente) + (filiale.isEmpty() ? "" : " filiale 01");
             casi.push_back({nome + " dal primo giorno", {utente(0), cliente, PrimoGiorno, true, filiale}});
-            casi.push_back({nome + " un mese", {utente(0), cliente, ultimo.addMonths(-1), true, filiale}});
-            casi.push_back({nome + " un giorno", {utente(0), cliente, ultimo.addDays(-3), false, filiale}});
+            casi.push_back({nome + " un mese", {utente(0), cliente, giorno.addMonths(-1), true, filiale}});
+            casi.push_back({nome + " un giorno", {utente(0), cliente, giorno, false, filiale}});
         }
     // The big client's notes from the first day are many: the index's range is
     // what keeps the server off a full scan.
     ASSERT_GT(noteCliente(*conn, casi.front().second).conteggio(), int(Note / 100) - 10);
+    // The day and the month hold notes of both clients.
+    for (const auto &[nome, filtro] : casi)
+        if (filtro.filiale.isEmpty())
+            EXPECT_GT(noteCliente(*conn, filtro).conteggio(), 0) << nome;
     for (const auto &[nome, filtro] : casi) {
         const QString p = piano(*conn, filtro);
         EXPECT_TRUE(dallIndice(p)) << nome << ": " << p.toStdString();
