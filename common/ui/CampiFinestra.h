@@ -124,8 +124,8 @@ template<class Finestra, class Valori> struct Campo {
     bool tastoConModificatori = false;  // also with Shift, Ctrl or Alt held
 };
 
-// A control filled from a member of a result the window gets (a check's or a
-// lookup's): a small table of these says which member goes where.
+// A control filled from a member of a result the window gets (a check's, a
+// lookup's or a save's): a small table of these says which member goes where.
 template<class Finestra, class Fonte> struct Copia {
     Membro<Finestra> controllo;
     std::function<QString(const Fonte &)> valore;

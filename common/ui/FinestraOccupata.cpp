@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,6 +33,41 @@ QList<QPointer<QAbstractButton>> comandiAttivi(QWidget *finestra)
     return comandi;
 }
 
+// A close asked of the window while it waits (the close box of the window
+// manager, which is not held with the user input) is held too, and asked again
+// once the work has ended: the window never goes in the middle of a save.
+class ChiusuraTrattenuta : public QObject
+{
+public:
+    explicit ChiusuraTrattenuta(QWidget *finestra) : m_finestra(finestra)
+    {
+        if (m_finestra)
+            m_finestra->installEventFilter(this);
+    }
+    ~ChiusuraTrattenuta() override
+    {
+        if (!m_finestra)
+            return;
+        m_finestra->removeEventFilter(this);
+        if (m_chiesta)
+            QTimer::singleShot(0, m_finestra.data(), [f = m_finestra] { f->close(); });
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (oggetto != m_finestra || evento->type() != QEvent::Close)
+            return false;
+        m_chiesta = true;
+        evento->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_finestra;
+    bool m_chiesta = false;
+};
+
 } // namespace
 
 void FinestraOccupata::esegui(QWidget *finestra, const std::function<void()> &lavoro)
@@ -50,6 +86,7 @@ void FinestraOccupata::esegui(QWidget *finestra, const std::function<void()> &la
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ++s_inCorso;
 
+    std::optional<ChiusuraTrattenuta> chiusura(std::in_place, w);
     std::exception_ptr errore;
     QEventLoop ciclo;
     std::thread esecutore([&] {
@@ -62,6 +99,7 @@ void FinestraOccupata::esegui(QWidget *finestra, const std::function<void()> &la
     });
     ciclo.exec(QEventLoop::ExcludeUserInputEvents);
     esecutore.join();
+    chiusura.reset();
 
     --s_inCorso;
     QApplication::restoreOverrideCursor();

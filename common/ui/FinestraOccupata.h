@@ -13,10 +13,10 @@ class QWidget;
 // windows repaint and timers run. Meanwhile the window shows it is busy (wait
 // cursor, its command buttons disabled) and user input to every window of the
 // program waits, as it would for a command run in place: it is handled once the
-// work has ended. Then the buttons are enabled again as they were, the focus is
-// where it was, and the work's outcome comes back to the caller, an exception
-// rethrown on the GUI thread, so that the command reports it through its window's
-// boundary as before.
+// work has ended; so does a request to close the window. Then the buttons are
+// enabled again as they were, the focus is where it was, and the work's outcome
+// comes back to the caller, an exception rethrown on the GUI thread, so that the
+// command reports it through its window's boundary as before.
 //
 // The work touches no widget and opens its own connections (one per thread).
 //

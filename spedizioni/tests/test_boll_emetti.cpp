@@ -281,6 +281,39 @@ TEST(BollEmetti, StampaFallitaNonRegistraDueVolte)
     EXPECT_EQ(b.contatore("UltimoNumLDV"), 57);
 }
 
+// A saved note whose print fails shows its parcel labels; changed pallets renew them, and the screen shows the
+// renewed ones even when the print fails again.
+TEST(BollEmetti, SegnacolliRinnovatiSulloSchermo)
+{
+    NotaCompilata b(1, [](Bollettazione &p) {
+        suModuloPrefincato(p);
+        IniSettings::scrivi(p.ditta.contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
+                            QStringLiteral("TRASPORTATORE"), QStringLiteral("9"));
+    });
+    CatturaStampe cattura;
+    const QString manca = QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato.");
+    b.messaggi.attendi(manca);
+    b.emetti();
+    ASSERT_EQ(b.finestra->StatoMaschera(), Stato::VariazioneLdv);
+    const QString primoDa = b.barra("barSegnacolloDa");
+    EXPECT_EQ(primoDa, QString::number(b.colonnaNota(QStringLiteral("LESEGD")).intero()));
+    EXPECT_EQ(b.barra("barSegnacolloAl"), QString::number(b.colonnaNota(QStringLiteral("LESEGA")).intero()));
+
+    b.scrivi("txtPallett", QString::number(b.testo("txtPallett").toInt() + 2));
+    b.esci("txtNote");
+    b.messaggi.attendi(manca);
+    b.emetti();
+    EXPECT_EQ(b.note(), 1);
+    const qint64 da = b.colonnaNota(QStringLiteral("LESEGD")).intero();
+    EXPECT_NE(QString::number(da), primoDa);
+    EXPECT_EQ(b.barra("barSegnacolloDa"), QString::number(da));
+    EXPECT_EQ(b.barra("barSegnacolloAl"), QString::number(b.colonnaNota(QStringLiteral("LESEGA")).intero()));
+    // The note still waits in the work table: closing the window offers it; it is let go.
+    b.dialoghi.gestisci(QStringLiteral("frmLdvDaStampare"), [](QDialog &d) {
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdElimina")));
+    });
+}
+
 // A wrong client code left for "Cambia" stays pending: the picker opens with no message, and the code's
 // check runs once when the clerk goes on from the client box.
 TEST(BollEmetti, CambiaNonControllaIlCodiceCliente)

@@ -86,6 +86,28 @@ TEST(FinestraOccupata, OccupataPoiComePrima)
     EXPECT_FALSE(FinestraOccupata::inCorso());
 }
 
+// A close asked while the work runs waits for it: the window is still there
+// when the work ends, and goes right after.
+TEST(FinestraOccupata, ChiusuraDopoIlLavoro)
+{
+    Finestra f;
+    std::atomic<bool> fatto = false;
+    bool apertaDurante = false;
+    QTimer::singleShot(0, &f.w, [&] {
+        f.w.close();
+        ProvaUi::attendi();
+        apertaDurante = f.w.isVisible();
+        fatto = true;
+    });
+    bool apertaAllaFine = false;
+    FinestraOccupata::esegui(&f.w, [&] { attendiFinoA(fatto); });
+    apertaAllaFine = f.w.isVisible();
+    ProvaUi::attendi();
+    EXPECT_TRUE(apertaDurante);
+    EXPECT_TRUE(apertaAllaFine);
+    EXPECT_FALSE(f.w.isVisible());
+}
+
 // The work's value comes back; its error is raised on the GUI thread as it was
 // thrown, after the window is itself again.
 TEST(FinestraOccupata, EsitoOErrore)

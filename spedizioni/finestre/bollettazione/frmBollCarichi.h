@@ -79,6 +79,8 @@ private:
     // Which member of a locality's or a carrier's result fills which control.
     static const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Localita>> &datiLocalita();
     static const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Vettore>> &datiVettore();
+    // The parcel labels a save gives (a new note's or a changed one's outcome).
+    template<class Esito> static const std::vector<CampiFinestra::Copia<frmBollCarichi, Esito>> &datiSegnacolli();
 
     // --- commands (frmBollCarichi.cpp)
     void creaBarraStato(QVBoxLayout &colonna);

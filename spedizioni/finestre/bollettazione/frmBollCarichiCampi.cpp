@@ -4,6 +4,7 @@
 #include "bollettazione/frmBollCarichi.h"
 
 #include "ColonneLdv.h"
+#include "ldv/VariazioneLdv.h"
 
 namespace spedizioni {
 
@@ -271,5 +272,16 @@ const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Vet
     };
     return d;
 }
+
+template<class Esito> const std::vector<CampiFinestra::Copia<frmBollCarichi, Esito>> &frmBollCarichi::datiSegnacolli()
+{
+    static const std::vector<CampiFinestra::Copia<frmBollCarichi, Esito>> d = {
+        {&frmBollCarichi::barSegnacolloDa, [](const Esito &e) { return QString::number(e.primoSegnacollo); }},
+        {&frmBollCarichi::barSegnacolloAl, [](const Esito &e) { return QString::number(e.ultimoSegnacollo); }},
+    };
+    return d;
+}
+template const std::vector<CampiFinestra::Copia<frmBollCarichi, EsitoLdv>> &frmBollCarichi::datiSegnacolli();
+template const std::vector<CampiFinestra::Copia<frmBollCarichi, EsitoVariazione>> &frmBollCarichi::datiSegnacolli();
 
 } // namespace spedizioni

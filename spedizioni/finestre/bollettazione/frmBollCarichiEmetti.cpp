@@ -50,8 +50,7 @@ void frmBollCarichi::EmettiNuovaLdv()
     // An earlier note whose outcome stayed unknown: the clerk learns what became of it.
     if (!esito.avvisoPrecedente.isEmpty())
         Messaggi::mostra(this, esito.avvisoPrecedente, windowTitle(), Messaggi::Icona::Informazione);
-    barSegnacolloDa->setCaption(QString::number(esito.primoSegnacollo));
-    barSegnacolloAl->setCaption(QString::number(esito.ultimoSegnacollo));
+    CampiFinestra::copia(*this, datiSegnacolli<EsitoLdv>(), esito);
     // A print the report library could not make leaves the note waiting in the
     // work table; one that stops with an error is reported by the caller.
     try {
@@ -96,8 +95,7 @@ void frmBollCarichi::SalvaVariazioneLdv()
     });
     if (esito.segnacolliRinnovati) {
         m_modello.segnacolliLdv(QString::number(esito.primoSegnacollo), QString::number(esito.ultimoSegnacollo));
-        barSegnacolloDa->setCaption(m_modello.ldvInMano().segnacolloDa);
-        barSegnacolloAl->setCaption(m_modello.ldvInMano().segnacolloAl);
+        CampiFinestra::copia(*this, datiSegnacolli<EsitoVariazione>(), esito);
     }
 }
 
