@@ -62,6 +62,13 @@ void semina(Banco &b)
                         .arg(std::min(primo + 49999, NoteTotali)));
     }
 
+    // A table filled from empty in seconds keeps, in the server's open copies of
+    // it, the key statistics of the empty table: every plan would be chosen as
+    // for a handful of notes (a million lookups through the client index instead
+    // of one pass over the archive). A server that has been running on its
+    // archive has them current; bring them there as it would.
+    conn.interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+
     b.spedizioni.reserve(NoteTotali);
     Istruzione lettura(conn, QStringLiteral("SELECT LECODI, LECMPE, LELIN1, LEPESO, LEVOLU, LECOLL, LEIMSP, LECDS1, "
                                             "LENRLV FROM letve00f ORDER BY LENRLV"));

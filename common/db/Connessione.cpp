@@ -7,6 +7,11 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <QStringEncoder>
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 
 namespace {
 
@@ -164,8 +169,9 @@ Valore leggiColonna(SQLHSTMT st, SQLUSMALLINT col, SQLSMALLINT tipoSql, const QS
     }
 }
 
-// The names and SQL types of the result's columns.
-void descriviRisultato(SQLHSTMT st, const QString &sql, QStringList &nomi, std::vector<SQLSMALLINT> &tipi)
+// The names, SQL types and sizes of the result's columns.
+void descriviRisultato(SQLHSTMT st, const QString &sql, QStringList &nomi, std::vector<SQLSMALLINT> &tipi,
+                       std::vector<SQLULEN> &dimensioni)
 {
     SQLSMALLINT colonne = 0;
     verifica(SQLNumResultCols(st, &colonne), SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
@@ -179,38 +185,262 @@ void descriviRisultato(SQLHSTMT st, const QString &sql, QStringList &nomi, std::
         nomi << QString::fromUtf16(reinterpret_cast<const char16_t *>(nome),
                                    std::min<qsizetype>(lunghezza, qsizetype(std::size(nome)) - 1));
         tipi.push_back(tipo);
+        dimensioni.push_back(dimensione);
     }
 }
 
-// Up to `massimo` further rows of the result (every one when negative).
-std::vector<std::vector<Valore>> leggiRighe(SQLHSTMT st, const QString &sql, const std::vector<SQLSMALLINT> &tipi,
-                                            qint64 massimo)
+// Exact decimal from the text the driver gives (sign, digits, point, digits);
+// other forms and more than six decimals go through the full reading.
+Valore decimaleDaTesto(const char *t, qsizetype n)
 {
-    std::vector<std::vector<Valore>> righe;
-    const SQLUSMALLINT colonne = SQLUSMALLINT(tipi.size());
-    if (colonne == 0)
-        return righe;
-    while (massimo < 0 || qint64(righe.size()) < massimo) {
-        SQLRETURN rc = SQLFetch(st);
-        if (rc == SQL_NO_DATA)
+    qsizetype i = 0;
+    const bool meno = n > 0 && t[0] == '-';
+    if (meno || (n > 0 && t[0] == '+'))
+        ++i;
+    std::int64_t unita = 0;
+    int cifre = 0, decimali = -1;
+    for (; i < n; ++i) {
+        const char c = t[i];
+        if (c == '.' && decimali < 0) {
+            decimali = 0;
+        } else if (c >= '0' && c <= '9' && cifre < 18 && decimali < Decimale::Decimali) {
+            unita = unita * 10 + (c - '0');
+            if (unita != 0)
+                ++cifre;
+            if (decimali >= 0)
+                ++decimali;
+        } else {
             break;
-        verifica(rc, SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
-        std::vector<Valore> riga;
-        riga.reserve(colonne);
-        for (SQLUSMALLINT c = 1; c <= colonne; ++c)
-            riga.push_back(leggiColonna(st, c, tipi[c - 1], sql));
-        righe.push_back(std::move(riga));
+        }
     }
-    return righe;
+    if (i == n && n > (meno ? 1 : 0)) {
+        for (int d = std::max(decimali, 0); d < Decimale::Decimali; ++d)
+            unita *= 10;
+        return Decimale::daUnita(meno ? -unita : unita);
+    }
+    const QString testo = QString::fromLatin1(t, n);
+    auto d = Decimale::daTesto(testo);
+    if (!d)
+        d = Decimale::daDouble(testo.toDouble());
+    return *d;
 }
 
-Recordset leggiRisultato(SQLHSTMT st, const QString &sql)
+// Reads a result's rows. Columns of a known, bounded width are bound to
+// buffers that take a block of rows at each fetch; a result with a long
+// column (long texts, blobs, widths the driver does not know) is read a row
+// at a time, column by column.
+class LettoreRighe
 {
-    QStringList nomi;
-    std::vector<SQLSMALLINT> tipi;
-    descriviRisultato(st, sql, nomi, tipi);
-    return Recordset(std::move(nomi), leggiRighe(st, sql, tipi, -1));
-}
+public:
+    LettoreRighe(SQLHSTMT st, const QString &sql) : m_st(st), m_sql(sql)
+    {
+        std::vector<SQLULEN> dimensioni;
+        descriviRisultato(st, sql, m_nomi, m_tipi, dimensioni);
+        if (m_tipi.empty())
+            return;
+        m_colonne.resize(m_tipi.size());
+        size_t larghezzaRiga = 0;
+        for (size_t c = 0; c < m_tipi.size(); ++c) {
+            Colonna &k = m_colonne[c];
+            if (!tipoInBlocco(m_tipi[c], dimensioni[c], k))
+                return;
+            larghezzaRiga += size_t(k.larghezza) + sizeof(SQLLEN);
+        }
+        constexpr size_t ByteBlocco = 256 * 1024;
+        m_righeBlocco = SQLULEN(std::clamp<size_t>(ByteBlocco / larghezzaRiga, 1, 512));
+        for (size_t c = 0; c < m_colonne.size(); ++c) {
+            Colonna &k = m_colonne[c];
+            k.dati.resize(size_t(k.larghezza) * m_righeBlocco);
+            k.indicatori.resize(m_righeBlocco);
+            verifica(SQLBindCol(st, SQLUSMALLINT(c + 1), k.tipoC, k.dati.data(), k.larghezza, k.indicatori.data()),
+                     SQL_HANDLE_STMT, st, sql, QStringLiteral("Lettura dati"));
+        }
+        verifica(SQLSetStmtAttr(st, SQL_ATTR_ROW_BIND_TYPE, SQLPOINTER(SQL_BIND_BY_COLUMN), 0), SQL_HANDLE_STMT, st,
+                 sql, QStringLiteral("Lettura dati"));
+        verifica(SQLSetStmtAttr(st, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(m_righeBlocco), 0), SQL_HANDLE_STMT, st, sql,
+                 QStringLiteral("Lettura dati"));
+        verifica(SQLSetStmtAttr(st, SQL_ATTR_ROWS_FETCHED_PTR, &m_righeLette, 0), SQL_HANDLE_STMT, st, sql,
+                 QStringLiteral("Lettura dati"));
+        m_inBlocco = true;
+    }
+
+    // The statement's handle is kept for its next run: its rows go back to one
+    // at a time, into no buffer.
+    ~LettoreRighe()
+    {
+        if (!m_inBlocco)
+            return;
+        SQLFreeStmt(m_st, SQL_UNBIND);
+        SQLSetStmtAttr(m_st, SQL_ATTR_ROW_ARRAY_SIZE, SQLPOINTER(1), 0);
+        SQLSetStmtAttr(m_st, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+    }
+    LettoreRighe(const LettoreRighe &) = delete;
+    LettoreRighe &operator=(const LettoreRighe &) = delete;
+
+    const QStringList &nomi() const { return m_nomi; }
+
+    // Up to `massimo` further rows of the result (every one when negative).
+    std::vector<std::vector<Valore>> leggi(qint64 massimo)
+    {
+        std::vector<std::vector<Valore>> righe;
+        const SQLUSMALLINT colonne = SQLUSMALLINT(m_tipi.size());
+        if (colonne == 0)
+            return righe;
+        while (massimo < 0 || qint64(righe.size()) < massimo) {
+            if (m_inBlocco) {
+                if (m_posizione >= m_righeLette && !prendiBlocco())
+                    break;
+                righe.push_back(rigaDelBlocco(m_posizione++));
+                continue;
+            }
+            SQLRETURN rc = SQLFetch(m_st);
+            if (rc == SQL_NO_DATA)
+                break;
+            verifica(rc, SQL_HANDLE_STMT, m_st, m_sql, QStringLiteral("Lettura dati"));
+            std::vector<Valore> riga;
+            riga.reserve(colonne);
+            for (SQLUSMALLINT c = 1; c <= colonne; ++c)
+                riga.push_back(leggiColonna(m_st, c, m_tipi[c - 1], m_sql));
+            righe.push_back(std::move(riga));
+        }
+        return righe;
+    }
+
+private:
+    struct Colonna {
+        SQLSMALLINT tipoC = 0;
+        SQLLEN larghezza = 0;  // bytes of one row's buffer
+        std::vector<char> dati;
+        std::vector<SQLLEN> indicatori;
+    };
+
+    // The buffer a column's values take; false for a column read a row at a time.
+    static bool tipoInBlocco(SQLSMALLINT tipoSql, SQLULEN dimensione, Colonna &k)
+    {
+        constexpr SQLULEN MassimoCaratteri = 2048;
+        switch (tipoSql) {
+        case SQL_BIT:
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+            k.tipoC = SQL_C_SBIGINT;
+            k.larghezza = sizeof(SQLBIGINT);
+            return true;
+        case SQL_DECIMAL:
+        case SQL_NUMERIC:
+            k.tipoC = SQL_C_CHAR;
+            k.larghezza = SQLLEN(std::clamp<SQLULEN>(dimensione, 1, 64)) + 4;
+            return true;
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            k.tipoC = SQL_C_CHAR;
+            k.larghezza = 80;
+            return true;
+        case SQL_TYPE_DATE:
+            k.tipoC = SQL_C_TYPE_DATE;
+            k.larghezza = sizeof(SQL_DATE_STRUCT);
+            return true;
+        case SQL_TYPE_TIMESTAMP:
+            k.tipoC = SQL_C_TYPE_TIMESTAMP;
+            k.larghezza = sizeof(SQL_TIMESTAMP_STRUCT);
+            return true;
+        case SQL_LONGVARBINARY:
+        case SQL_LONGVARCHAR:
+        case SQL_WLONGVARCHAR:
+            return false;
+        case SQL_BINARY:
+        case SQL_VARBINARY:
+            if (dimensione == 0 || dimensione > MassimoCaratteri)
+                return false;
+            k.tipoC = SQL_C_BINARY;
+            k.larghezza = SQLLEN(dimensione);
+            return true;
+        default:
+            // Text as UTF-8, the connection's character set: up to 4 bytes a character.
+            if (dimensione == 0 || dimensione > MassimoCaratteri)
+                return false;
+            k.tipoC = SQL_C_CHAR;
+            k.larghezza = SQLLEN(dimensione) * 4 + 1;
+            return true;
+        }
+    }
+
+    bool prendiBlocco()
+    {
+        m_posizione = 0;
+        m_righeLette = 0;
+        const SQLRETURN rc = SQLFetch(m_st);
+        if (rc == SQL_NO_DATA)
+            return false;
+        verifica(rc, SQL_HANDLE_STMT, m_st, m_sql, QStringLiteral("Lettura dati"));
+        return m_righeLette > 0;
+    }
+
+    std::vector<Valore> rigaDelBlocco(SQLULEN r)
+    {
+        std::vector<Valore> riga;
+        riga.reserve(m_colonne.size());
+        for (size_t c = 0; c < m_colonne.size(); ++c) {
+            const Colonna &k = m_colonne[c];
+            const SQLLEN ind = k.indicatori[r];
+            const char *p = k.dati.data() + SQLLEN(r) * k.larghezza;
+            if (ind == SQL_NULL_DATA) {
+                riga.emplace_back();
+                continue;
+            }
+            if (k.tipoC == SQL_C_CHAR || k.tipoC == SQL_C_BINARY) {
+                const SQLLEN capienza = k.tipoC == SQL_C_CHAR ? k.larghezza - 1 : k.larghezza;
+                if (ind < 0 || ind > capienza)
+                    throw ErroreDatabase(0, QStringLiteral("01004"),
+                                         QStringLiteral("Valore più lungo della colonna %1 dichiarata dal driver")
+                                             .arg(m_nomi.value(qsizetype(c))),
+                                         m_sql, QStringLiteral("Lettura dati"));
+            }
+            switch (k.tipoC) {
+            case SQL_C_SBIGINT: {
+                SQLBIGINT v;
+                std::memcpy(&v, p, sizeof v);
+                riga.emplace_back(qint64(v));
+                break;
+            }
+            case SQL_C_TYPE_DATE: {
+                SQL_DATE_STRUCT d;
+                std::memcpy(&d, p, sizeof d);
+                riga.emplace_back(QDate(d.year, d.month, d.day));
+                break;
+            }
+            case SQL_C_TYPE_TIMESTAMP: {
+                SQL_TIMESTAMP_STRUCT t;
+                std::memcpy(&t, p, sizeof t);
+                riga.emplace_back(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)));
+                break;
+            }
+            case SQL_C_BINARY:
+                riga.emplace_back(QByteArray(p, qsizetype(ind)));
+                break;
+            default:
+                if (m_tipi[c] == SQL_DECIMAL || m_tipi[c] == SQL_NUMERIC || m_tipi[c] == SQL_REAL ||
+                    m_tipi[c] == SQL_FLOAT || m_tipi[c] == SQL_DOUBLE)
+                    riga.push_back(decimaleDaTesto(p, qsizetype(ind)));
+                else
+                    riga.emplace_back(QString::fromUtf8(p, qsizetype(ind)));
+            }
+        }
+        return riga;
+    }
+
+    SQLHSTMT m_st;
+    const QString &m_sql;
+    QStringList m_nomi;
+    std::vector<SQLSMALLINT> m_tipi;
+    std::vector<Colonna> m_colonne;
+    bool m_inBlocco = false;
+    SQLULEN m_righeBlocco = 1;
+    SQLULEN m_righeLette = 0;
+    SQLULEN m_posizione = 0;
+};
 
 struct Handle {
     SQLHSTMT h = SQL_NULL_HSTMT;
@@ -372,14 +602,60 @@ QString Connessione::database()
 
 // --- Istruzione ----------------------------------------------------------------
 
-struct Istruzione::Buffer {
-    QString testo;
-    QByteArray byte;
+// A parameter's buffers, kept with the statement: the driver reads them at
+// every execution, so a marker is bound once and bound again only when its
+// value's kind changes or its text outgrows the buffer. Texts go as UTF-8, the
+// connection's character set, and exact amounts as their digits: the driver
+// converts neither.
+struct Istruzione::Parametro {
+    // As bound on the current handle; tipoC 0: not bound.
+    SQLSMALLINT tipoC = 0;
+    SQLSMALLINT tipoSql = 0;
+    SQLPOINTER dati = nullptr;
+    SQLLEN capienza = 0;
+    std::vector<char> byte;  // UTF-8 text, an amount's digits or bytes
     SQLBIGINT intero = 0;
     SQL_DATE_STRUCT data{};
     SQL_TIMESTAMP_STRUCT dataOra{};
     SQLLEN indicatore = 0;
+
+    char *riserva(qsizetype n)
+    {
+        if (byte.size() < size_t(n))
+            byte.resize(std::max({size_t(n), byte.size() * 2, size_t(32)}));
+        return byte.data();
+    }
 };
+
+namespace {
+
+// An exact amount as the digits the server reads, as few decimals as needed.
+qsizetype scriviDecimale(Decimale d, char *out)
+{
+    const std::int64_t u = d.unita();
+    std::uint64_t a = u < 0 ? std::uint64_t(0) - std::uint64_t(u) : std::uint64_t(u);
+    char *p = out;
+    if (u < 0)
+        *p++ = '-';
+    p = std::to_chars(p, p + 24, a / std::uint64_t(Decimale::Uno)).ptr;
+    std::uint64_t frazione = a % std::uint64_t(Decimale::Uno);
+    if (frazione) {
+        *p++ = '.';
+        int cifre = Decimale::Decimali;
+        while (frazione % 10 == 0) {
+            frazione /= 10;
+            --cifre;
+        }
+        for (int i = cifre - 1; i >= 0; --i) {
+            p[i] = char('0' + frazione % 10);
+            frazione /= 10;
+        }
+        p += cifre;
+    }
+    return p - out;
+}
+
+} // namespace
 
 void Istruzione::apri()
 {
@@ -408,6 +684,7 @@ void Istruzione::scarta()
     if (m_stmt)
         SQLFreeHandle(SQL_HANDLE_STMT, m_stmt);
     m_stmt = nullptr;
+    m_parametri.clear();
 }
 
 Istruzione::Istruzione(Connessione &conn, const QString &sql, UnaVolta)
@@ -457,70 +734,99 @@ Istruzione::~Istruzione()
     scarta();
 }
 
-void Istruzione::lega(const Parametri &parametri, std::vector<Buffer> &buffer)
+void Istruzione::lega(const Parametri &parametri)
 {
     SQLHSTMT st = m_stmt;
-    buffer.resize(parametri.size());
+    if (m_parametri.size() != parametri.size()) {
+        SQLFreeStmt(st, SQL_RESET_PARAMS);
+        m_parametri = std::vector<Parametro>(parametri.size());
+    }
     for (size_t i = 0; i < parametri.size(); ++i) {
-        Buffer &b = buffer[i];
-        const SQLUSMALLINT n = SQLUSMALLINT(i + 1);
+        Parametro &b = m_parametri[i];
         const auto &v = parametri[i].variante();
-        SQLRETURN rc = SQL_SUCCESS;
+        SQLSMALLINT tipoC = SQL_C_CHAR, tipoSql = SQL_VARCHAR, decimali = 0;
+        SQLPOINTER dati = nullptr;
+        SQLLEN capienza = 0;
+        SQLULEN dimensione = 0;
         if (std::holds_alternative<std::monostate>(v)) {
             b.indicatore = SQL_NULL_DATA;
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0, nullptr, 0, &b.indicatore);
+            // A NULL goes through whatever the marker is bound to.
+            if (b.tipoC != 0)
+                continue;
+            dati = b.riserva(1);
+            capienza = SQLLEN(b.byte.size());
         } else if (auto t = std::get_if<QString>(&v)) {
-            // The driver cannot convert half a surrogate pair, and says only "Memory allocation error".
+            // Half a surrogate pair has no UTF-8 form: refused rather than replaced.
             if (!t->isValidUtf16())
                 throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("Associazione parametri"),
                              QStringLiteral("Un testo contiene un carattere non valido (metà di una coppia "
                                             "surrogata): correggerlo e riprovare."));
-            b.testo = *t;
-            b.testo.detach();
-            b.indicatore = SQLLEN(b.testo.size() * qsizetype(sizeof(SQLWCHAR)));
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_WCHAR, SQL_WVARCHAR,
-                                  SQLULEN(std::max<qsizetype>(b.testo.size(), 1)), 0,
-                                  const_cast<ushort *>(b.testo.utf16()), b.indicatore, &b.indicatore);
+            char *inizio = b.riserva(t->size() * 3 + 1);
+            QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            b.indicatore = SQLLEN(utf8.appendToBuffer(inizio, *t) - inizio);
+            dati = b.byte.data();
+            capienza = SQLLEN(b.byte.size());
         } else if (auto n64 = std::get_if<qint64>(&v)) {
             b.intero = *n64;
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0, 0, &b.intero, 0, nullptr);
+            b.indicatore = 0;
+            tipoC = SQL_C_SBIGINT;
+            tipoSql = SQL_BIGINT;
+            dati = &b.intero;
         } else if (auto d = std::get_if<Decimale>(&v)) {
-            b.byte = d->testo().toLatin1();
-            b.indicatore = b.byte.size();
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_DECIMAL, 30, Decimale::Decimali,
-                                  b.byte.data(), b.indicatore, &b.indicatore);
+            b.indicatore = SQLLEN(scriviDecimale(*d, b.riserva(32)));
+            tipoSql = SQL_DECIMAL;
+            decimali = Decimale::Decimali;
+            dati = b.byte.data();
+            capienza = SQLLEN(b.byte.size());
         } else if (auto dt = std::get_if<QDate>(&v)) {
             b.data = SQL_DATE_STRUCT{SQLSMALLINT(dt->year()), SQLUSMALLINT(dt->month()), SQLUSMALLINT(dt->day())};
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_DATE, SQL_TYPE_DATE, 10, 0, &b.data, 0, nullptr);
+            b.indicatore = 0;
+            tipoC = SQL_C_TYPE_DATE;
+            tipoSql = SQL_TYPE_DATE;
+            dimensione = 10;
+            dati = &b.data;
         } else if (auto ts = std::get_if<QDateTime>(&v)) {
             const QDate d = ts->date();
             const QTime t = ts->time();
             b.dataOra = SQL_TIMESTAMP_STRUCT{SQLSMALLINT(d.year()), SQLUSMALLINT(d.month()), SQLUSMALLINT(d.day()),
                                              SQLUSMALLINT(t.hour()), SQLUSMALLINT(t.minute()),
                                              SQLUSMALLINT(t.second()), 0};
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, 19, 0,
-                                  &b.dataOra, 0, nullptr);
+            b.indicatore = 0;
+            tipoC = SQL_C_TYPE_TIMESTAMP;
+            tipoSql = SQL_TYPE_TIMESTAMP;
+            dimensione = 19;
+            dati = &b.dataOra;
         } else if (auto by = std::get_if<QByteArray>(&v)) {
-            b.byte = *by;
-            b.byte.detach();
-            b.indicatore = b.byte.size();
-            rc = SQLBindParameter(st, n, SQL_PARAM_INPUT, SQL_C_BINARY, SQL_LONGVARBINARY,
-                                  SQLULEN(std::max<qsizetype>(b.byte.size(), 1)), 0, b.byte.data(), b.indicatore,
-                                  &b.indicatore);
+            char *inizio = b.riserva(std::max<qsizetype>(by->size(), 1));
+            std::memcpy(inizio, by->constData(), size_t(by->size()));
+            b.indicatore = SQLLEN(by->size());
+            tipoC = SQL_C_BINARY;
+            tipoSql = SQL_LONGVARBINARY;
+            dati = b.byte.data();
+            capienza = SQLLEN(b.byte.size());
         }
-        verifica(rc, SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Associazione parametri"));
+        if (capienza > 0)
+            dimensione = SQLULEN(capienza);
+        if (b.tipoC == tipoC && b.tipoSql == tipoSql && b.dati == dati && b.capienza == capienza)
+            continue;
+        verifica(SQLBindParameter(st, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, tipoC, tipoSql, dimensione, decimali, dati,
+                                  capienza, &b.indicatore),
+                 SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Associazione parametri"));
+        b.tipoC = tipoC;
+        b.tipoSql = tipoSql;
+        b.dati = dati;
+        b.capienza = capienza;
     }
 }
 
-void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
+void Istruzione::avvia(const Parametri &parametri)
 {
     controllaTransazione();
     if (!m_stmt)
         apri();
     SQLHSTMT st = m_stmt;
     SQLFreeStmt(st, SQL_CLOSE);
-    SQLFreeStmt(st, SQL_RESET_PARAMS);
-    lega(parametri, buffer);
+    lega(parametri);
     const SQLRETURN rc = m_preparata ? SQLExecute(st)
                                      : SQLExecDirectW(st, const_cast<SQLWCHAR *>(w(m_sql)), SQL_NTS);
     verifica(rc, SQL_HANDLE_STMT, st, m_sql, QStringLiteral("Esecuzione istruzione"));
@@ -529,8 +835,7 @@ void Istruzione::avvia(const Parametri &parametri, std::vector<Buffer> &buffer)
 qint64 Istruzione::esegui(const Parametri &parametri)
 {
     try {
-        std::vector<Buffer> buffer;
-        avvia(parametri, buffer);
+        avvia(parametri);
         SQLLEN righe = 0;
         SQLRowCount(m_stmt, &righe);
         while (SQL_SUCCEEDED(SQLMoreResults(m_stmt))) {
@@ -546,9 +851,12 @@ qint64 Istruzione::esegui(const Parametri &parametri)
 Recordset Istruzione::interroga(const Parametri &parametri)
 {
     try {
-        std::vector<Buffer> buffer;
-        avvia(parametri, buffer);
-        Recordset r = leggiRisultato(m_stmt, m_sql);
+        avvia(parametri);
+        Recordset r;
+        {
+            LettoreRighe lettore(m_stmt, m_sql);
+            r = Recordset(lettore.nomi(), lettore.leggi(-1));
+        }
         SQLFreeStmt(m_stmt, SQL_CLOSE);
         return r;
     } catch (...) {
@@ -560,18 +868,17 @@ Recordset Istruzione::interroga(const Parametri &parametri)
 qint64 Istruzione::scorri(const Parametri &parametri, int righe, const std::function<void(const Recordset &)> &blocco)
 {
     try {
-        std::vector<Buffer> buffer;
-        avvia(parametri, buffer);
-        QStringList nomi;
-        std::vector<SQLSMALLINT> tipi;
-        descriviRisultato(m_stmt, m_sql, nomi, tipi);
+        avvia(parametri);
         qint64 lette = 0;
-        for (;;) {
-            std::vector<std::vector<Valore>> parte = leggiRighe(m_stmt, m_sql, tipi, std::max(righe, 1));
-            if (parte.empty())
-                break;
-            lette += qint64(parte.size());
-            blocco(Recordset(nomi, std::move(parte)));
+        {
+            LettoreRighe lettore(m_stmt, m_sql);
+            for (;;) {
+                std::vector<std::vector<Valore>> parte = lettore.leggi(std::max(righe, 1));
+                if (parte.empty())
+                    break;
+                lette += qint64(parte.size());
+                blocco(Recordset(lettore.nomi(), std::move(parte)));
+            }
         }
         SQLFreeStmt(m_stmt, SQL_CLOSE);
         return lette;

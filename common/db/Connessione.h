@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class Istruzione;
 
@@ -109,9 +110,9 @@ private:
     // The connection's own START TRANSACTION, COMMIT and ROLLBACK, run once.
     struct DellaGuardia {};
     Istruzione(Connessione &conn, const QString &sql, DellaGuardia);
-    struct Buffer;
-    void lega(const Parametri &parametri, std::vector<Buffer> &buffer);
-    void avvia(const Parametri &parametri, std::vector<Buffer> &buffer);
+    struct Parametro;
+    void lega(const Parametri &parametri);
+    void avvia(const Parametri &parametri);
 
     void apri();
     void scarta();
@@ -123,6 +124,8 @@ private:
     bool m_dellaGuardia = false;
     void *m_stmt = nullptr;
     bool m_preparata = false;
+    // The markers' buffers, bound on m_stmt; emptied with the handle.
+    std::vector<Parametro> m_parametri;
 };
 
 // Guard → work → conferma(). Rolls back unless confirmed; never confirms by itself.

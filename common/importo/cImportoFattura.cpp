@@ -14,8 +14,13 @@
 
 #include <QHash>
 #include <QSet>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 using namespace RegoleImporto;
@@ -157,6 +162,74 @@ Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteR
     return {e.peso, e.nolo};
 }
 
+// Runs the query on `conn` in a thread of its own and hands its rows to `blocco`
+// on the caller's thread, a block of at most `righe` at a time, reading up to two
+// blocks ahead: the server's reply and the reading of the next block go on while
+// the caller works on the last. An error of the reading reaches the caller after
+// the blocks read before it; an error of `blocco` stops the reading.
+qint64 scorriInAnticipo(Connessione &conn, const QString &sql, const Parametri &parametri, int righe,
+                        const std::function<void(const Recordset &)> &blocco)
+{
+    constexpr size_t InAnticipo = 2;
+    struct Interrotta {};
+    std::mutex mutex;
+    std::condition_variable cambiato;
+    std::deque<Recordset> letti;
+    bool finita = false;
+    bool fermata = false;
+    std::exception_ptr errore;
+    qint64 righeLette = 0;
+
+    std::thread lettore([&] {
+        qint64 n = 0;
+        std::exception_ptr e;
+        try {
+            n = Istruzione(conn, sql, Istruzione::UnaVolta{}).scorri(parametri, righe, [&](const Recordset &r) {
+                std::unique_lock attesa(mutex);
+                cambiato.wait(attesa, [&] { return fermata || letti.size() < InAnticipo; });
+                if (fermata)
+                    throw Interrotta{};
+                letti.push_back(r);
+                cambiato.notify_all();
+            });
+        } catch (const Interrotta &) {
+        } catch (...) {
+            e = std::current_exception();
+        }
+        std::lock_guard fine(mutex);
+        righeLette = n;
+        errore = e;
+        finita = true;
+        cambiato.notify_all();
+    });
+
+    try {
+        for (;;) {
+            std::unique_lock attesa(mutex);
+            cambiato.wait(attesa, [&] { return finita || !letti.empty(); });
+            if (letti.empty())
+                break;
+            const Recordset r = std::move(letti.front());
+            letti.pop_front();
+            cambiato.notify_all();
+            attesa.unlock();
+            blocco(r);
+        }
+    } catch (...) {
+        {
+            std::lock_guard ferma(mutex);
+            fermata = true;
+        }
+        cambiato.notify_all();
+        lettore.join();
+        throw;
+    }
+    lettore.join();
+    if (errore)
+        std::rethrow_exception(errore);
+    return righeLette;
+}
+
 } // namespace
 
 // The connection of an instance with the statements it keeps prepared.
@@ -168,6 +241,8 @@ struct cImportoFattura::Sessione {
 
     const QString stringa;
     Connessione conn;
+    // The `strSql` run reads its statement here while `conn` writes.
+    std::unique_ptr<Connessione> lettura;
     CatalogoSpese spese;
     std::unique_ptr<Istruzione> tariffe;
     // The writers of the two runs, [true] the `strSql` one, and the one of the run in progress.
@@ -431,7 +506,9 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
                 scrittore.aggiungi(f);
         }
     };
-    return Istruzione(s.conn, m_sql, Istruzione::UnaVolta{}).scorri(m_parametriSql, RighePerBlocco, prezza);
+    if (!s.lettura)
+        s.lettura = m_contesto.connessioni().apriDaTenere();
+    return scorriInAnticipo(*s.lettura, m_sql, m_parametriSql, RighePerBlocco, prezza);
 }
 
 // The `Dati` run: each shipment against every tariff page of its client, tariff

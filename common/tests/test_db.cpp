@@ -489,6 +489,144 @@ TEST_F(Db, IstruzionePreparata)
     EXPECT_THROW(r["manca"], Errore);
 }
 
+// A marker keeps its binding from run to run: values of another kind, NULLs in
+// between, texts that outgrow the buffer and a run after a failed one all reach
+// the server as given, never a previous run's value.
+TEST_F(Db, ValoriDiversiSullaStessaIstruzione)
+{
+    QString lungo;
+    for (int i = 0; lungo.size() < 5000; ++i)
+        lungo += i % 9 ? QString(QChar(u'a' + i % 26)) : QStringLiteral("€");
+    const struct {
+        Valore testo, lungo;
+        const char *letto;  // testo as the server stored it; nullptr: NULL
+    } casi[] = {
+        {Valore(), Valore(), nullptr},
+        {QStringLiteral("breve"), lungo, "breve"},
+        {Valore(), QStringLiteral("x"), nullptr},
+        {qint64(-42), Valore(), "-42"},
+        {*Decimale::daTesto(u"-1234567.125"), lungo.left(3000), "-1234567.125"},
+        {Decimale::daUnita(5), Valore(), "0.000005"},
+        {QDate(2026, 2, 28), lungo.left(17), "2026-02-28"},
+        {QDateTime(QDate(2026, 12, 17), QTime(8, 30, 15)), Valore(), "2026-12-17 08:30:15"},
+        {QStringLiteral("Città più perché € \U0001F69A").repeated(5), lungo, nullptr},
+        {QStringLiteral("è"), Valore(), "è"},
+    };
+    Istruzione ins(*conn, QStringLiteral("INSERT INTO prova (id, testo, lungo) VALUES (?, ?, ?)"));
+    int id = 0;
+    for (const auto &c : casi) {
+        EXPECT_EQ(ins.esegui({++id, c.testo, c.lungo}), 1) << "caso " << id;
+        if (id == 4) {  // a refused run: the statement is prepared again
+            EXPECT_THROW(ins.esegui({id, QStringLiteral("doppione"), lungo}), ErroreDatabase);
+        }
+    }
+    const Recordset r = conn->interroga(QStringLiteral("SELECT testo, lungo FROM prova ORDER BY id"));
+    ASSERT_EQ(r.conteggio(), int(std::size(casi)));
+    for (int i = 0; i < r.conteggio(); ++i) {
+        const auto &c = casi[i];
+        const Valore &testo = r.valore(i, QStringLiteral("testo"));
+        if (c.letto)
+            EXPECT_EQ(testo.testo(), QString::fromUtf8(c.letto)) << "caso " << i + 1;
+        else
+            EXPECT_EQ(testo, c.testo.nullo() ? Valore() : c.testo) << "caso " << i + 1;
+        EXPECT_EQ(r.valore(i, QStringLiteral("lungo")), c.lungo) << "caso " << i + 1;
+    }
+}
+
+// Rows read a block at a time into bound buffers give the same values as the
+// row-at-a-time reading a long column forces: every kind, NULLs in each
+// column, texts of four-byte characters filling their column, amounts at the
+// column's edges, results over several blocks and handed over in parts that
+// cut across them.
+TEST_F(Db, RigheABlocchiComeRigaPerRiga)
+{
+    const QString cortiPossibili[] = {QStringLiteral("\U0001F69A\U0001F69A\U0001F69A\U0001F69A\U0001F69A"),
+                                      QStringLiteral("àèìòù"), QStringLiteral("a"), QString(""),
+                                      QStringLiteral("'\"\\%_")};
+    const char *importi[] = {"-9999999999.99", "9999999999.99", "0", "-0.01", "0.5", "1234.56"};
+    constexpr int Righe = 1300;
+    std::vector<Parametri> scritte;
+    {
+        Transazione t(*conn);
+        Istruzione ins(*conn, QStringLiteral("INSERT INTO prova (id, corto, testo, importo, giorno, momento, intero, "
+                                             "lungo) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int i = 1; i <= Righe; ++i) {
+            const bool nullo = i % 7 == 0;
+            Parametri p{i,
+                        nullo ? Valore() : Valore(cortiPossibili[i % std::size(cortiPossibili)]),
+                        i % 11 == 0 ? Valore() : Valore(QStringLiteral("riga %1 di Forlì €").arg(i).repeated(1 + i % 9)),
+                        nullo ? Valore() : Valore(*Decimale::daTesto(QString::fromLatin1(importi[i % std::size(importi)]))),
+                        i % 5 == 0 ? Valore() : Valore(QDate(2024, 1, 1).addDays(i)),
+                        nullo ? Valore() : Valore(QDateTime(QDate(2025, 6, 30), QTime(23, 59, 59)).addSecs(i * 61)),
+                        i % 3 == 0 ? Valore() : Valore(qint64(i) * -1000003LL),
+                        QStringLiteral("lungo %1").arg(i)};
+            ins.esegui(p);
+            p.pop_back();
+            scritte.push_back(std::move(p));
+        }
+        t.conferma();
+    }
+    const QString colonne = QStringLiteral("id, corto, testo, importo, giorno, momento, intero");
+    const Recordset aBlocchi = conn->interroga(QStringLiteral("SELECT %1 FROM prova ORDER BY id").arg(colonne));
+    const Recordset rigaPerRiga =
+        conn->interroga(QStringLiteral("SELECT %1, lungo FROM prova ORDER BY id").arg(colonne));
+    ASSERT_EQ(aBlocchi.conteggio(), Righe);
+    ASSERT_EQ(rigaPerRiga.conteggio(), Righe);
+    EXPECT_TRUE(aBlocchi.valore(1, QStringLiteral("importo")).eDecimale());
+    for (int i = 0; i < Righe; ++i) {
+        std::vector<Valore> attesa = scritte[size_t(i)];
+        attesa[0] = qint64(i + 1);
+        EXPECT_EQ(aBlocchi.riga(i), attesa) << "riga " << i + 1;
+        std::vector<Valore> altra = rigaPerRiga.riga(i);
+        altra.pop_back();
+        EXPECT_EQ(altra, attesa) << "riga " << i + 1;
+    }
+
+    // Parts of 7 rows: the reading's blocks do not line up with them.
+    Istruzione &lettura = conn->preparata(QStringLiteral("SELECT %1 FROM prova WHERE id <= ? ORDER BY id").arg(colonne));
+    for (int volta = 0; volta < 2; ++volta) {
+        int riga = 0;
+        std::vector<int> parti;
+        EXPECT_EQ(lettura.scorri({Righe}, 7, [&](const Recordset &r) {
+                      parti.push_back(r.conteggio());
+                      for (int i = 0; i < r.conteggio(); ++i, ++riga)
+                          EXPECT_EQ(r.riga(i), aBlocchi.riga(riga)) << "riga " << riga + 1;
+                  }),
+                  Righe);
+        EXPECT_EQ(riga, Righe);
+        EXPECT_EQ(parti.size(), size_t((Righe + 6) / 7));
+        EXPECT_EQ(parti.back(), Righe % 7);
+        // The same statement then reads a result with a long column, row by row.
+        EXPECT_EQ(conn->preparata(QStringLiteral("SELECT id, lungo FROM prova WHERE id = ?")).interroga({volta + 5})
+                      .campo(1).testo(),
+                  QStringLiteral("lungo %1").arg(volta + 5));
+    }
+
+    // Amounts computed by the server: more decimals than six are rounded once,
+    // halves to even; floating values read as the nearest exact amount.
+    const struct {
+        const char *espressione;
+        const char *atteso;
+    } calcolati[] = {
+        {"CAST('1.23456750' AS DECIMAL(20,8))", "1.234568"},
+        {"CAST('1.23456650' AS DECIMAL(20,8))", "1.234566"},
+        {"CAST('-0.00000049' AS DECIMAL(20,8))", "0"},
+        {"CAST('-123456789012.5' AS DECIMAL(20,1))", "-123456789012.5"},
+        {"SUM(importo)", nullptr},
+        {"0.1e0", "0.1"},
+        {"CAST(-2.5 AS DOUBLE)", "-2.5"},
+    };
+    Decimale somma;
+    for (const auto &p : scritte)
+        somma += p[3].decimale();
+    for (const auto &c : calcolati) {
+        const Valore v = conn->scalare(QStringLiteral("SELECT %1 FROM prova").arg(QLatin1String(c.espressione)));
+        EXPECT_TRUE(v.eDecimale()) << c.espressione;
+        EXPECT_EQ(v.decimale(), c.atteso ? *Decimale::daTesto(QString::fromLatin1(c.atteso)) : somma)
+            << c.espressione;
+    }
+}
+
 // A statement kept with the connection is prepared once per text and goes on
 // serving after one of its runs failed.
 TEST_F(Db, IstruzioneConservata)

@@ -43,6 +43,14 @@ void suModuloPrefincato(Bollettazione &b)
     b.ditta.conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET ScegliModuloLDV = 1"));
 }
 
+// The pre-printed form, for a carrier layout the settings do not describe: every print of a note fails.
+void prefincatoSenzaImpostazioni(Bollettazione &b)
+{
+    suModuloPrefincato(b);
+    IniSettings::scrivi(b.ditta.contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
+                        QStringLiteral("TRASPORTATORE"), QStringLiteral("9"));
+}
+
 } // namespace
 
 // "&Emetti documento" with print mode 3 stores the note as typed under the next number and clears the screen.
@@ -248,11 +256,7 @@ TEST(BollEmetti, StampaSuModuloPrefincato)
 // work table, and the screen holds it as a saved note, so pressing again prints it without a second note.
 TEST(BollEmetti, StampaFallitaNonRegistraDueVolte)
 {
-    NotaCompilata b(1, [](Bollettazione &p) {
-        suModuloPrefincato(p);
-        IniSettings::scrivi(p.ditta.contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
-                            QStringLiteral("TRASPORTATORE"), QStringLiteral("9"));
-    });
+    NotaCompilata b(1, prefincatoSenzaImpostazioni);
     CatturaStampe cattura;
     b.messaggi.attendi(QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato."));
     b.emetti();
@@ -285,11 +289,7 @@ TEST(BollEmetti, StampaFallitaNonRegistraDueVolte)
 // renewed ones even when the print fails again.
 TEST(BollEmetti, SegnacolliRinnovatiSulloSchermo)
 {
-    NotaCompilata b(1, [](Bollettazione &p) {
-        suModuloPrefincato(p);
-        IniSettings::scrivi(p.ditta.contesto.PercorsoFileIni, QStringLiteral("ModuloPrefincato"),
-                            QStringLiteral("TRASPORTATORE"), QStringLiteral("9"));
-    });
+    NotaCompilata b(1, prefincatoSenzaImpostazioni);
     CatturaStampe cattura;
     const QString manca = QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato.");
     b.messaggi.attendi(manca);

@@ -672,6 +672,49 @@ TEST_F(ImportoDb, RunFermataLasciaLeRighePrezzate)
     EXPECT_NE(erroreDi([&] { m.OttieniValore(); }), 0);
 }
 
+// A selection of several blocks, read ahead of the pricing on a connection of its
+// own: a note that fails far into it stops the run with the rows before it in the
+// work table, the reading stopped with it; the same selection without the fault
+// then prices every note, and again on the same engine.
+TEST_F(ImportoDb, RunLungaFermataDopoPiuBlocchi)
+{
+    // 20 000 notes of client 1 on line 001 at 150 kg, 18 each; the fault on the 17 000th.
+    conn->esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LELIN1, LEPESO) "
+                                "SELECT '01', 100000 + seq, 2024, 1, '2024-03-01', '001', 150 FROM seq_1_to_20000"));
+    auto selezione = [](const QString &peso) {
+        return QStringLiteral("SELECT %1 FROM letve00f l "
+                              "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE "
+                              "AND f.FALCOD = 'C' "
+                              "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE "
+                              "AND z.TZTIPF = 'C' AND z.TZZONA = l.LELIN1 "
+                              "WHERE l.LENRLV BETWEEN ? AND ? ORDER BY l.LENRLV, z.TZFILI, z.TZPAGI")
+            .arg(cImportoFattura::ColonneSorgente().replace(QStringLiteral("l.LEPESO"), peso));
+    };
+    const Parametri note = {100001, 120000};
+    auto somma = [&] {
+        return conn->interroga(QStringLiteral("SELECT COUNT(*), SUM(CostoSped), MAX(CAST(NumeroLdv AS UNSIGNED)) FROM %1").arg(TabellaFat));
+    };
+
+    cImportoFattura m(contesto);
+    m.setStringaSQL(selezione(QStringLiteral("IF(l.LENRLV = 117000, NULL, l.LEPESO) AS LEPESO")), note);
+    EXPECT_EQ(erroreDi([&] { m.GeneraImporto(cImportoFattura::strSql); }), cImportoFattura::ErroreInterno);
+    Recordset r = somma();
+    EXPECT_EQ(r.campo(0).intero(), 16999);
+    EXPECT_EQ(r.campo(1).decimale(), D("305982"));
+    EXPECT_EQ(r.campo(2).intero(), 116999);
+    EXPECT_NE(erroreDi([&] { m.OttieniValore(); }), 0);
+
+    m.setStringaSQL(selezione(QStringLiteral("l.LEPESO")), note);
+    for (int volta = 0; volta < 2; ++volta) {
+        m.GeneraImporto(cImportoFattura::strSql);
+        r = somma();
+        EXPECT_EQ(r.campo(0).intero(), 20000);
+        EXPECT_EQ(r.campo(2).intero(), 120000);
+        EXPECT_EQ(m.OttieniValore().costo, D("360000"));
+    }
+    conn->esegui(QStringLiteral("DELETE FROM letve00f WHERE LENRLV BETWEEN ? AND ?"), note);
+}
+
 // A run that fails at the server shows the message it always gives and leaves
 // the server's number and SQLSTATE in the error log, never the connection string.
 TEST_F(ImportoDb, ErroreDelServerNelRegistro)
