@@ -11,11 +11,11 @@
 
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
+#include "SupportoBanchi.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
 #include "db/TempiAttesa.h"
 
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -24,16 +24,11 @@
 
 namespace {
 
+using banchi::carico;
+
 constexpr int NoteTotali = 1000000;
 constexpr int NoteSingole = 2000;
 const QString TabellaFat = QStringLiteral("BANCOFat");
-
-// The machine's load over the last minute (/proc/loadavg).
-double carico()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
-}
 
 struct Banco {
     std::unique_ptr<DatabaseDiProva> db;

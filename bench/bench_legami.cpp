@@ -6,10 +6,10 @@
 // row, and the machine's load when it started.
 
 #include "DatabaseDiProva.h"
+#include "SupportoBanchi.h"
 #include "db/Connessione.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
@@ -17,15 +17,11 @@
 
 namespace {
 
+using banchi::carico;
+
 constexpr int Valori = 50;
 constexpr int Colonne = 65;
 constexpr int RigheLette = 2000;
-
-double carico()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
-}
 
 // Column i's type and a value for row r: texts, amounts, whole numbers, dates
 // and times in turn, as the note table mixes them.

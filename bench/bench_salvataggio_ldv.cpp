@@ -9,14 +9,19 @@
 // The notes go in rounds of 2 000, the kinds one after the other in an order
 // that turns at each round, so that a machine whose speed drifts while the
 // benchmark runs weighs on all alike: each ratio printed is the median of the
-// rounds' ratios, each round's beside it with the time per note of both kinds
-// and the machine's load at the end of the round.
+// rounds' ratios, each round's beside it.
+//
+// The save is also measured on a company whose archive holds 1 000 000 notes,
+// in the same rounds, beside the same save on an empty archive: the time per
+// note must not grow with the archive. Each round prints the load of the
+// machine when it started.
 //
 // The processes are this program started again as workers (ProcessiLavoratori):
 // each opens its connection and stores one note to warm up, then waits for the
 // start, so that only the notes themselves are timed.
 
 #include "aiuto_note_demo.h"
+#include "SupportoBanchi.h"
 
 #include "ContestoLibreria.h"
 #include "DatabaseDiProva.h"
@@ -28,7 +33,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -47,6 +51,7 @@ constexpr int NoteTotali = 10000;
 constexpr int Giri = 5;
 constexpr int NotePerGiro = NoteTotali / Giri;
 constexpr int Processi[] = {1, 16};
+constexpr int NoteArchivio = 1000000;
 const QDate Giorno(2025, 3, 10);
 
 // One process's notes: the setup (connection, prepared statements, one note)
@@ -120,6 +125,9 @@ const std::map<QString, Nota (*)(const ContestoLibreria &, int &)> Tipi = {
 // says how many transactions it repeated.
 int lavoratore(Lavoratore &l, const QString &tipo)
 {
+    // A workstation of its own, as each clerk's: its work table and its file of
+    // the save in progress are its own.
+    Sistema::impostaNomeComputer(QStringLiteral("BANCO%1").arg(QCoreApplication::applicationPid()));
     int ripetizioni = 0;
     const Nota nota = Tipi.at(tipo)(l.contesto, ripetizioni);
     nota();
@@ -147,13 +155,6 @@ qint64 istruzioniRicevute(const Banco &b)
     return conn.interroga(QStringLiteral("SHOW GLOBAL STATUS LIKE 'Questions'")).campo(1).intero();
 }
 
-// The machine's load: the average of runnable processes over the last minute.
-double carico()
-{
-    QFile f(QStringLiteral("/proc/loadavg"));
-    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
-}
-
 // Starts the workers, times them from the start to the last note, and counts
 // the statements the server received meanwhile (on the private server of the
 // benchmarks, nobody else is sending any).
@@ -168,6 +169,7 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
         const qint64 letturaPrima = istruzioniRicevute(*banco);
         const qint64 istruzioniPrima = istruzioniRicevute(*banco);
         const qint64 lettura = istruzioniPrima - letturaPrima;
+        state.counters["carico"] = banchi::carico();
         QElapsedTimer tempo;
         tempo.start();
         lavoratori.via();
@@ -180,7 +182,6 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
         state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
         state.counters["istruzioni_per_nota"] =
             double(istruzioniRicevute(*banco) - istruzioniPrima - lettura) / NotePerGiro;
-        state.counters["carico"] = carico();
         lavoratori.basta(120000);
     }
 }
@@ -201,7 +202,7 @@ public:
     struct Tempo {
         double perNota = 0;  // µs
         double istruzioni = 0;
-        double carico = 0;  // the machine's load at the end of the run
+        double carico = 0;  // the machine's load when the round started
     };
     std::map<std::string, Tempo> tempi;
 };
@@ -249,6 +250,18 @@ int main(int argc, char **argv)
     const QString Salvataggio = QStringLiteral("SalvataggioLdv"), Minima = QStringLiteral("TransazioneMinima"),
                   NotaIntera = QStringLiteral("MinimaNotaIntera");
     std::map<std::string, Banco> banchi;
+    // The save on the full archive goes by this name, in the rounds of one process.
+    const QString Archivio = QStringLiteral("SalvataggioLdvArchivio");
+    {
+        Banco &b = banchi[nome(Archivio, 1)];
+        b.db = std::make_unique<DatabaseDiProva>(true);
+        b.contesto.PercorsoDatabase = b.db->stringaConnessione();
+        b.contesto.PercorsoFileIni = ini;
+        QElapsedTimer tempo;
+        tempo.start();
+        banchi::riempiArchivioNote(*b.db->connetti(), NoteArchivio, Giorno.year(), Giorno);
+        std::printf("archivio di %d note scritto in %.1f s\n", NoteArchivio, double(tempo.elapsed()) / 1000);
+    }
     for (int processi : Processi) {
         for (const auto &[tipo, _] : Tipi) {
             Banco &b = banchi[nome(tipo, processi)];
@@ -259,10 +272,12 @@ int main(int argc, char **argv)
         }
         for (int giro = 0; giro < Giri; ++giro) {
             QStringList ordine = {Salvataggio, Minima, NotaIntera};
+            if (processi == 1)
+                ordine << Archivio;
             std::rotate(ordine.begin(), ordine.begin() + giro % ordine.size(), ordine.end());
             for (const QString &tipo : ordine)
-                benchmark::RegisterBenchmark(nome(tipo, processi, giro).c_str(), esegui, tipo,
-                                             &banchi[nome(tipo, processi)])
+                benchmark::RegisterBenchmark(nome(tipo, processi, giro).c_str(), esegui,
+                                             tipo == Archivio ? Salvataggio : tipo, &banchi[nome(tipo, processi)])
                     ->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
         }
     }
@@ -271,11 +286,11 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&raccolta);
 
     std::printf("\nTempo per nota (µs, tempo reale diviso per le note registrate) e istruzioni ricevute per nota,\n"
-                "in %d giri di %d note; ogni rapporto è la mediana dei rapporti dei giri.\n", Giri, NotePerGiro);
+                "in %d giri di %d note; rapporto e note/s sono le mediane dei giri.\n", Giri, NotePerGiro);
     // The save beside one minimal transaction, round by round.
     const auto confronta = [&](const QString &minima, int processi) {
         Raccolta::Tempo s, m;
-        std::vector<double> rapporti;
+        std::vector<double> rapporti, notePerSecondo;
         QStringList giri;
         for (int giro = 0; giro < Giri; ++giro) {
             const auto gs = raccolta.tempi.find(nome(Salvataggio, processi, giro));
@@ -287,15 +302,17 @@ int main(int argc, char **argv)
             s.istruzioni = gs->second.istruzioni;
             m.istruzioni = gm->second.istruzioni;
             rapporti.push_back(gs->second.perNota / gm->second.perNota);
-            giri << QStringLiteral("%1 (%2 %3 µs, carico %4)")
+            notePerSecondo.push_back(1e6 / gs->second.perNota);
+            giri << QStringLiteral("%1 (%2/%3 µs, %4 note/s, carico %5)")
                         .arg(rapporti.back(), 0, 'f', 2)
                         .arg(gs->second.perNota, 0, 'f', 0)
                         .arg(gm->second.perNota, 0, 'f', 0)
-                        .arg(std::max(gs->second.carico, gm->second.carico), 0, 'f', 1);
+                        .arg(notePerSecondo.back(), 0, 'f', 0)
+                        .arg(gs->second.carico, 0, 'f', 1);
         }
         if (!rapporti.empty())
             std::printf("%-9d %12.1f %12.1f %10.2f %12.0f %12.1f %12.1f   %s\n", processi, s.perNota, m.perNota,
-                        mediana(rapporti), 1e6 / s.perNota, s.istruzioni, m.istruzioni,
+                        mediana(rapporti), mediana(notePerSecondo), s.istruzioni, m.istruzioni,
                         qPrintable(giri.join(QStringLiteral("; "))));
     };
     const std::pair<QString, const char *> minime[] = {
@@ -305,14 +322,37 @@ int main(int argc, char **argv)
     for (const auto &[minima, descrizione] : minime) {
         std::printf("\nConfronto con la %s:\n", descrizione);
         std::printf("%-9s %12s %12s %10s %12s %12s %12s   %s\n", "processi", "salvataggio", "minima", "rapporto",
-                    "note/s", "istr.salv.", "istr.minima", "rapporti dei giri (salvataggio minima, carico)");
+                    "note/s med.", "istr.salv.", "istr.minima", "giri: rapporto (µs salvataggio/minima, carico)");
         for (int processi : Processi)
             confronta(minima, processi);
+    }
+    // The save on the full archive beside the empty one, round by round.
+    {
+        std::vector<double> vuoto, pieno, rapporti;
+        QStringList giri;
+        for (int giro = 0; giro < Giri; ++giro) {
+            const auto gv = raccolta.tempi.find(nome(Salvataggio, 1, giro));
+            const auto gp = raccolta.tempi.find(nome(Archivio, 1, giro));
+            if (gv == raccolta.tempi.end() || gp == raccolta.tempi.end())
+                continue;
+            vuoto.push_back(gv->second.perNota);
+            pieno.push_back(gp->second.perNota);
+            rapporti.push_back(gp->second.perNota / gv->second.perNota);
+            giri << QStringLiteral("%1/%2 µs (carico %3)")
+                        .arg(gp->second.perNota, 0, 'f', 0)
+                        .arg(gv->second.perNota, 0, 'f', 0)
+                        .arg(gp->second.carico, 0, 'f', 1);
+        }
+        if (!rapporti.empty())
+            std::printf("\nSalvataggio con %d note in archivio: %.1f µs per nota, archivio vuoto %.1f µs, rapporto "
+                        "%.2f (mediane di %zu giri)\n  giri: %s\n",
+                        NoteArchivio, mediana(pieno), mediana(vuoto), mediana(rapporti), rapporti.size(),
+                        qPrintable(giri.join(QStringLiteral("; "))));
     }
     // Each process stores one note before the start of each round besides its share.
     for (const auto &[chiave, b] : banchi)
         std::printf("%s: UltimoNumLDV = %lld (attese %d)\n", chiave.c_str(), static_cast<long long>(contatore(b)),
-                    Giri * (NotePerGiro + b.processi));
+                    Giri * (NotePerGiro + b.processi) + (chiave == nome(Archivio, 1) ? NoteArchivio : 0));
     std::printf("transazioni ripetute dopo attesa di blocco o stallo: %d\n", transazioniRipetute);
     benchmark::Shutdown();
     return 0;

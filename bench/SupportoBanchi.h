@@ -1,0 +1,49 @@
+#pragma once
+
+// What several benchmarks share: the machine's load, and a note archive of
+// any size written by the server itself.
+
+#include "db/Connessione.h"
+
+#include <QFile>
+#include <algorithm>
+
+namespace banchi {
+
+// The machine's load over the last minute (/proc/loadavg).
+inline double carico()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readLine().split(' ').value(0).toDouble() : -1;
+}
+
+// Fills the empty archive with `note` notes of branch 01, numbered 1..note in
+// `anno`, dated from its first day to `ultimoGiorno` in the order of their
+// numbers, for 300 clients and their consignees, three lines, weights and
+// amounts; the counter is left at the last number. Written by statements of
+// 50 000 notes from a number sequence, each well within the server's reply time.
+inline void riempiArchivioNote(Connessione &conn, int note, int anno, const QDate &ultimoGiorno)
+{
+    const int giorni = std::max(1, int(QDate(anno, 1, 1).daysTo(ultimoGiorno)));
+    for (int primo = 1; primo <= note; primo += 50000) {
+        conn.esegui(QStringLiteral(
+                        "INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LESIGL, LEDEST, LELOCD, LEPROD, "
+                        "LEDESO, LERIFE, LERIFD, LELIN1, LECOLL, LEPESO, LEVOLU, LEIMSP, LECDS1, LECNSS, LETOIM, "
+                        "LEPORT, LENOTE) "
+                        "SELECT '01', seq, ?, 1 + seq % 300, MAKEDATE(?, 1) + INTERVAL (seq * ? DIV ?) DAY, "
+                        "ELT(1 + seq % 5, 'MROSSI', 'LBIANCHI', 'GVERDI', 'ANERI', 'BANCO'), "
+                        "CONCAT('DESTINATARIO ', seq % 5000), ELT(1 + seq % 4, 'ROMA', 'MILANO', 'NAPOLI', 'FORLÌ'), "
+                        "'RM', CONCAT('CLIENTE ', seq % 300), CONCAT('DDT ', seq), MAKEDATE(?, 1), "
+                        "ELT(1 + seq % 3, '001', '002', '003'), 1 + seq % 10, 1 + (seq * 37) % 3000, (seq % 7) * 0.125, "
+                        "IF(seq % 50 = 0, 120, 0), ELT(1 + seq % 4, 'CON', 'SCA', 'ASS', ''), IF(seq % 5 = 0, 500, 0), "
+                        "IF(seq % 3 = 0, 80, 0), 1 + seq % 2, '' FROM seq_%1_to_%2")
+                        .arg(primo)
+                        .arg(std::min(primo + 49999, note)),
+                    {anno, anno, giorni, note, anno});
+    }
+    conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = ?"), {note});
+    // The key statistics of a server that has been running on its archive.
+    conn.interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+}
+
+} // namespace banchi
