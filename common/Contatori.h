@@ -36,7 +36,9 @@ public:
     };
 
     // Takes `quanti` consecutive numbers of each counter, all under one lock of the
-    // row, in the transaction open on `conn` (an error without one). Returns the
+    // row, in the transaction open on `conn` (an error without one), through the
+    // server function PrendiNumeri, which the note save's RegistraLdv calls too
+    // (its parameters follow the order of Contatore). Returns the
     // first number taken of each, in the order asked; the counter then holds the
     // last. Asking for none takes nothing and returns the next number.
     static std::vector<qint64> prendi(Connessione &conn, const std::vector<Richiesta> &richieste);
