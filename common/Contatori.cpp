@@ -88,6 +88,15 @@ void Contatori::imposta(Connessione &conn, Contatore contatore, qint64 ultimo)
         manca();
 }
 
+qint64 Contatori::rigaContatori(Connessione &conn)
+{
+    const Recordset r =
+        conn.preparata(QStringLiteral("SELECT idTabella FROM ekolvexfzn_tabge00f %1").arg(Riga)).interroga();
+    if (r.vuoto())
+        manca();
+    return r.campo(0).intero();
+}
+
 qint64 Contatori::leggi(Connessione &conn, Contatore contatore)
 {
     const QString sql = QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f %2").arg(colonna(contatore), Riga);

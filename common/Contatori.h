@@ -45,6 +45,10 @@ public:
     // Sets the last number issued.
     static void imposta(Connessione &conn, Contatore contatore, qint64 ultimo);
 
+    // The settings row that holds the counters (its idTabella), read without lock,
+    // for a statement that moves a counter together with other tables.
+    static qint64 rigaContatori(Connessione &conn);
+
     // The last number issued, read without lock.
     static qint64 leggi(Connessione &conn, Contatore contatore);
 };
