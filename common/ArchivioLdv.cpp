@@ -1,5 +1,6 @@
 #include "ArchivioLdv.h"
 
+#include "ColonneLdv.h"
 #include "Errore.h"
 #include "IdentificatoriSql.h"
 #include "TabellaLavoro.h"
@@ -10,12 +11,12 @@
 namespace {
 
 const QString Origine = QStringLiteral("Archivio lettere di vettura");
-const QString CondizioneChiave = ArchivioLdv::condizioneChiave();
-const QString Chiave = QStringLiteral(" WHERE ") + CondizioneChiave;
+const QString Chiave = QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave();
 
-Parametri parametriChiave(const ChiaveLdv &chiave)
+// `colonna` qualified by `alias` (checked) when one is given.
+QString qualificata(const QString &colonna, const QString &alias)
 {
-    return {chiave.filiale, chiave.numero, chiave.anno};
+    return alias.isEmpty() ? colonna : IdentificatoriSql::IdentificatoreSql(alias) + u'.' + colonna;
 }
 
 void stessoNumero(const QStringList &colonne, const Parametri &valori)
@@ -29,15 +30,31 @@ void stessoNumero(const QStringList &colonne, const Parametri &valori)
 
 const QStringList &ArchivioLdv::colonne()
 {
-    static const QStringList elenco = QStringLiteral(
-        "LEFILI LENRLV LEANLV LECODI LEDTLV LESIGL LEDEST LEINDD LECAPD LELOCD LEPROD LEDFIS LECDVE LEREGI LELIN1 "
-        "LELIN2 LENATU LESEGD LESEGA LERIFE LERIFD LEPORT LECOLL LEPESO LEVOLU LEPALL LECAAP LECADI LECNSS LECMPE "
-        "LEPAIA LEDTCO LEDESO LEINDO LECAPO LELOCO LEPROC LEFISC LEIMSP LENOTE LECDS1 LEIMS1 LEVAME LETOIM LETOIV "
-        "LEALIQ LEIMPA LENRFT LEDTFT PesoTassato LENRBR LEDTBD LEFLBC LEFLPP LECOST LERFGI LEANGI LEANPC LEIMAP "
-        "LEINPA LEIMCS LEFLIC LEFLIA LEFLIP LEFLSC LEFLSA LEFLSP LEFLCO LEBAN LENRAS LEPIAZ LETPIN LEFINC LEDTIN "
-        "LENDIV LEDTIV LENDAP LEDTAP LENDVC LEDTVC LERITI LERICO LECDS2 LEIMS2 LEFIAR LECBOR LECBOA LEDTTA LEHHMM "
-        "LESTAT LECODE LEADDC LENOFA LESPES LETAAB LERFLA LERFLP LEDTAR").split(u' ');
-    return elenco;
+    return ColonneLdv::nomi();
+}
+
+Parametri ArchivioLdv::parametriChiave(const ChiaveLdv &chiave)
+{
+    return {chiave.filiale, chiave.numero, chiave.anno};
+}
+
+QString ArchivioLdv::elencoColonne(const QStringList &colonne, const QString &alias)
+{
+    QStringList elenco;
+    for (const QString &c : verificate(colonne))
+        elenco << qualificata(c, alias);
+    return elenco.join(QStringLiteral(", "));
+}
+
+QString ArchivioLdv::elencoColonneConNomi(const std::vector<std::pair<QString, QString>> &colonneENomi,
+                                          const QString &alias)
+{
+    QStringList elenco;
+    for (const auto &[colonna, nome] : colonneENomi) {
+        QString n = nome;
+        elenco << QStringLiteral("%1 AS `%2`").arg(elencoColonne({colonna}, alias), n.replace(u'`', QStringLiteral("``")));
+    }
+    return elenco.join(QStringLiteral(", "));
 }
 
 QStringList ArchivioLdv::verificate(const QStringList &richieste)
@@ -71,11 +88,17 @@ ArchivioLdv::ArchivioLdv(const QString &tabella)
 void ArchivioLdv::inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const
 {
     stessoNumero(colonne, valori);
-    const QStringList nomi = verificate(colonne);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                            .arg(m_tabella, nomi.join(QStringLiteral(", ")),
-                                 QStringLiteral(", ?").repeated(nomi.size() - 1));
-    conn.preparata(sql).esegui(valori);
+    conn.preparata(istruzioneInserisci(colonne, QStringLiteral("VALUES (?%1)")
+                                                    .arg(QStringLiteral(", ?").repeated(colonne.size() - 1))))
+        .esegui(valori);
+}
+
+QString ArchivioLdv::istruzioneInserisci(const QStringList &colonne, const QString &righe) const
+{
+    if (colonne.isEmpty())
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("Nessuna colonna della lettera di vettura da scrivere."));
+    return QStringLiteral("INSERT INTO %1 (%2) %3").arg(m_tabella, elencoColonne(colonne), righe);
 }
 
 qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
@@ -95,8 +118,7 @@ qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const Q
 Recordset ArchivioLdv::seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
                                  const QString &coda) const
 {
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(verificate(colonne).join(QStringLiteral(", ")), m_tabella);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(elencoColonne(colonne), m_tabella);
     return conn.preparata(sql + Chiave + coda).interroga(parametriChiave(chiave));
 }
 
@@ -125,25 +147,10 @@ qint64 ArchivioLdv::elimina(Connessione &conn, const ChiaveLdv &chiave) const
     return conn.preparata(QStringLiteral("DELETE FROM %1").arg(m_tabella) + Chiave).esegui(parametriChiave(chiave));
 }
 
-Recordset ArchivioLdv::noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const
-{
-    QString sql = QStringLiteral("SELECT LENRLV AS Numero_LDV, LEDEST AS Destinatario, LEDTLV AS Data_LDV, "
-                                 "LEDTCO AS Data_Consegna, LERICO AS Riconsegna, LEFILI AS Filiale FROM %1 "
-                                 "WHERE LESIGL = ? AND LECODI = ? AND LEDTLV %2 ?")
-                      .arg(m_tabella, filtro.dallaData ? u">=" : u"=");
-    Parametri p{filtro.utente, filtro.cliente, filtro.data};
-    if (!filtro.filiale.isEmpty()) {
-        sql += QStringLiteral(" AND LEFILI = ?");
-        p.push_back(filtro.filiale);
-    }
-    sql += QStringLiteral(" ORDER BY LEDTLV, CAST(LENRLV AS UNSIGNED)");
-    return conn.preparata(sql).interroga(p);
-}
-
 qint64 ArchivioLdv::copiaIn(Connessione &conn, const ChiaveLdv &chiave, const TabellaLavoro &destinazione,
                             const QStringList &colonne) const
 {
     const QStringList nomi = colonne.isEmpty() ? destinazione.colonne(conn) : verificate(colonne);
-    return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, CondizioneChiave)).esegui(parametriChiave(chiave));
+    return conn.preparata(destinazione.istruzioneCopia(m_nome, nomi, condizioneChiave())).esegui(parametriChiave(chiave));
 }
 

@@ -7,20 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 class Connessione;
 class TabellaLavoro;
-
-// The filters of a client's note list: the notes `utente` entered for
-// `cliente` dated `data` (from `data` on when `dallaData`), of `filiale` only
-// when one is given.
-struct FiltroNoteCliente {
-    QString utente;
-    Valore cliente;
-    QDate data;
-    bool dallaData = false;
-    QString filiale;
-};
 
 // Branch, number and year: the key of a note.
 struct ChiaveLdv {
@@ -31,10 +21,12 @@ struct ChiaveLdv {
 };
 
 // The consignment-note archive `letve00f`, or a table made from it (a
-// workstation's work table), reached by the note's full key. Every statement
-// names its columns, taken from the archive's one column list: a caller's column
-// that is not in it is refused, never spliced. The operations join the
-// transaction open on the connection they are given.
+// workstation's work table), reached by the note's full key. The gateway owns
+// the writes and the row's shape: every statement names its columns, taken from
+// the archive's one column list (ColonneLdv): a caller's column that is not in
+// it is refused, never spliced. A feature's own reads live with the feature and
+// are built on the key condition and the column lists given here. The
+// operations join the transaction open on the connection they are given.
 class ArchivioLdv
 {
 public:
@@ -49,12 +41,26 @@ public:
     // its values the branch, number and year; without the branch, for a note
     // sought by number and year in every branch, its values number and year.
     static QString condizioneChiave(const QString &alias = {}, bool conFiliale = true);
+    // The values of the condition with the branch, in its order.
+    static Parametri parametriChiave(const ChiaveLdv &chiave);
+
+    // A select list of the columns named (every column when none is), spelled as
+    // the archive does and qualified by `alias` when one is given: "l.LEFILI, l.LENRLV".
+    static QString elencoColonne(const QStringList &colonne = {}, const QString &alias = {});
+    // The same, each column read under its own name: {{"LENRLV", "Numero_LDV"}}
+    // gives "l.LENRLV AS `Numero_LDV`".
+    static QString elencoColonneConNomi(const std::vector<std::pair<QString, QString>> &colonneENomi,
+                                        const QString &alias = {});
 
     explicit ArchivioLdv(const QString &tabella = Archivio);
     const QString &tabella() const { return m_tabella; }
 
     // Writes a new note: `valori` in the order of `colonne`.
     void inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const;
+    // The statement writing the rows `righe` makes (a VALUES list or a SELECT),
+    // one value per column of `colonne` in their order: for a caller whose values
+    // come from the server and that prepares the statement once.
+    QString istruzioneInserisci(const QStringList &colonne, const QString &righe) const;
     // Changes the note's columns; returns the rows matched (0: no such note).
     qint64 aggiorna(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
                     const Parametri &valori) const;
@@ -66,9 +72,6 @@ public:
     // Returns the rows deleted.
     qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
 
-    // The notes matching the filters, oldest first and by number, as
-    // Numero_LDV, Destinatario, Data_LDV, Data_Consegna, Riconsegna, Filiale.
-    Recordset noteCliente(Connessione &conn, const FiltroNoteCliente &filtro) const;
 
 
     // Copies the note into a work table made from the archive, naming each column

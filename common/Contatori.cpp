@@ -2,12 +2,17 @@
 
 #include "Errore.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStringList>
 
 namespace {
 
 const QString Origine = QStringLiteral("Contatori");
+// The counters, Ldv to Abbonamento.
+constexpr size_t Numerati = size_t(Contatori::Contatore::Abbonamento) + 1;
 // The first row, should the table ever hold more than the one settings row.
 const QString Riga = QStringLiteral("ORDER BY idTabella LIMIT 1");
 
@@ -47,32 +52,33 @@ std::vector<qint64> Contatori::prendi(Connessione &conn, const std::vector<Richi
     if (!conn.inTransazione())
         throw Errore(NumeroErrore::OperazioneNonConsentita, Origine,
                      QStringLiteral("I numeri dei documenti si prendono solo dentro la transazione che li registra."));
-    QStringList aumenti, colonne;
-    Parametri quanti;
+    // PrendiNumeri takes one count per counter, in the order of Contatore.
+    Parametri quanti(Numerati, Valore(0));
+    std::vector<bool> chiesto(Numerati, false);
     for (const Richiesta &r : richieste) {
-        const QString c = colonna(r.contatore);
-        if (r.quanti < 0 || colonne.contains(c))
+        const auto i = size_t(r.contatore);
+        if (r.quanti < 0 || i >= Numerati || chiesto[i])
             throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
-                         QStringLiteral("Richiesta di numeri non valida per il contatore %1.").arg(c));
-        aumenti << QStringLiteral("%1 = %1 + ?").arg(c);
-        colonne << c;
-        quanti.emplace_back(r.quanti);
+                         QStringLiteral("Richiesta di numeri non valida per il contatore %1.").arg(colonna(r.contatore)));
+        chiesto[i] = true;
+        quanti[i] = r.quanti;
     }
     if (richieste.empty())
         return {};
-    // The UPDATE takes the row's lock; the locking read then sees the new values.
-    const QString aumenta =
-        QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 %2").arg(aumenti.join(QStringLiteral(", ")), Riga);
-    if (conn.preparata(aumenta).esegui(quanti) == 0)
-        manca();
-    const QString leggi = QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f %2 FOR UPDATE")
-                              .arg(colonne.join(QStringLiteral(", ")), Riga);
-    const Recordset r = conn.preparata(leggi).interroga();
-    if (r.vuoto())
+    static const QString prendiNumeri =
+        QStringLiteral("SELECT PrendiNumeri(?%1)").arg(QStringLiteral(", ?").repeated(Numerati - 1));
+    QJsonArray ultimi;
+    try {
+        ultimi = QJsonDocument::fromJson(conn.preparata(prendiNumeri).interroga(quanti).campo(0).testo().toUtf8())
+                     .array();
+    } catch (const ErroreDatabase &e) {
+        rilancia(e);
+    }
+    if (ultimi.size() != qsizetype(Numerati))
         manca();
     std::vector<qint64> primi;
-    for (qsizetype i = 0; i < colonne.size(); ++i)
-        primi.push_back(r.campo(int(i)).intero() - richieste[size_t(i)].quanti + 1);
+    for (const Richiesta &r : richieste)
+        primi.push_back(ultimi[qsizetype(r.contatore)].toInteger() - r.quanti + 1);
     return primi;
 }
 
@@ -88,13 +94,20 @@ void Contatori::imposta(Connessione &conn, Contatore contatore, qint64 ultimo)
         manca();
 }
 
-qint64 Contatori::rigaContatori(Connessione &conn)
+QString Contatori::ultimoPreso(Contatore contatore)
 {
-    const Recordset r =
-        conn.preparata(QStringLiteral("SELECT idTabella FROM ekolvexfzn_tabge00f %1").arg(Riga)).interroga();
-    if (r.vuoto())
+    QStringList quanti(qsizetype(Numerati), QStringLiteral("0"));
+    quanti[qsizetype(contatore)] = QStringLiteral("?");
+    return QStringLiteral("JSON_VALUE(PrendiNumeri(%1), '$[%2]')")
+        .arg(quanti.join(QStringLiteral(", ")))
+        .arg(qsizetype(contatore));
+}
+
+void Contatori::rilancia(const ErroreDatabase &e)
+{
+    if (e.sqlState() == u"45000" && e.numero() == NumeroErrore::NessunRecordCorrente)
         manca();
-    return r.campo(0).intero();
+    throw e;
 }
 
 qint64 Contatori::leggi(Connessione &conn, Contatore contatore)

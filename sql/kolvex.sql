@@ -41,7 +41,9 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (3, 'registrazione-ldv', '640c8144a1633c92303a114c263dded9fb837c7f14bfdf32a16fa47fee071ecc'),
   (4, 'registrazione-ldv-parametri', '07217d82ce2473d8320548063d2e4d23ab264dfed61269173d306584ca21c5d2'),
   (5, 'salvataggi', 'a95dd06fece4c3e37b55cd547b58e2aa0cd9b43c64b479880a8917e3c831e6e5'),
-  (6, 'impronte-script', 'abef42d50a357fa3e4e9e5bee38200de9d5ebe72755015e23803b81d60ccae1f');
+  (6, 'impronte-script', 'abef42d50a357fa3e4e9e5bee38200de9d5ebe72755015e23803b81d60ccae1f'),
+  (7, 'prendi-numeri', '8482e9ab29c6947beae65b9e80a5fe1ca23114673f2b1f9a0eab87fb099a25dc'),
+  (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -234,7 +236,8 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_anno_nr   (LEANLV, LENRLV, LEDTLV),
   KEY idx_letve_nr_data   (LENRLV, LEDTLV),
   KEY idx_letve_bordero   (LENRBR, LEDTBD),
-  KEY idx_letve_utente    (LESIGL),
+  -- "Ricerca spedizioni": a user's notes of a client by date and number, from the index alone.
+  KEY idx_letve_ricerca   (LESIGL, LECODI, LEDTLV, LENRLV, LEDEST, LEDTCO, LERICO),
   KEY idx_letve_fattura   (LENRFT, LEDTFT),
   KEY idx_letve_giacenza  (LERFGI, LEANGI),
   KEY idx_letve_vettore   (LECDVE),
@@ -717,10 +720,61 @@ CREATE OR REPLACE VIEW vprovincie AS
 -- ---------------------------------------------------------------------------
 -- Server-side procedures.
 -- ---------------------------------------------------------------------------
+SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
+
+-- PrendiNumeri(ldv, fatturaImmediata, segnacollo, foglioViaggio, movimentoFoglio,
+-- fattura, bordereau, giacenza, distintaVersamento, codiceCliente, codiceVettore,
+-- archiviazione, accredito, abbonamento) takes that many consecutive numbers of
+-- each document counter of the settings row (0: none), all in one update that
+-- locks the row until the caller's transaction ends, and returns the last number
+-- of each counter, in the order of the parameters, as a JSON array. Refuses with
+-- SQLSTATE 45000, error 3021, when there is no settings row. Contatori (the
+-- program's counters) and RegistraLdv take their numbers through it.
+DELIMITER //
+CREATE OR REPLACE FUNCTION PrendiNumeri(
+  pLdv INT, pFatturaImmediata INT, pSegnacollo INT, pFoglioViaggio INT,
+  pMovimentoFoglio INT, pFattura INT, pBordereau INT, pGiacenza INT,
+  pDistintaVersamento INT, pCodiceCliente INT, pCodiceVettore INT, pArchiviazione INT,
+  pAccredito INT, pAbbonamento INT)
+  RETURNS VARCHAR(300) CHARACTER SET ascii
+  NOT DETERMINISTIC
+  MODIFIES SQL DATA
+  SQL SECURITY INVOKER
+BEGIN
+  DECLARE vUltimi VARCHAR(300) CHARACTER SET ascii;
+  UPDATE ekolvexfzn_tabge00f
+     SET UltimoNumLDV = UltimoNumLDV + pLdv,
+         UltimoNumFatPA = UltimoNumFatPA + pFatturaImmediata,
+         UltimoNumSegnacollo = UltimoNumSegnacollo + pSegnacollo,
+         UltimoNrFoglioViaggio = UltimoNrFoglioViaggio + pFoglioViaggio,
+         UltNrMovFoglio = UltNrMovFoglio + pMovimentoFoglio,
+         UltimoNumFattura = UltimoNumFattura + pFattura,
+         UltimoNumBordereau = UltimoNumBordereau + pBordereau,
+         UltimoNumGiacenza = UltimoNumGiacenza + pGiacenza,
+         UltimoNumDistVersam = UltimoNumDistVersam + pDistintaVersamento,
+         UltimoCodCliente = UltimoCodCliente + pCodiceCliente,
+         UltimoCodVettore = UltimoCodVettore + pCodiceVettore,
+         UltimoNumArchiviazione = UltimoNumArchiviazione + pArchiviazione,
+         UltimoNumAccredito = UltimoNumAccredito + pAccredito,
+         UltimoNumAbbonamento = UltimoNumAbbonamento + pAbbonamento
+   ORDER BY idTabella LIMIT 1;
+  -- The row is ours now: the transaction reads its own update.
+  SET vUltimi = (SELECT JSON_ARRAY(UltimoNumLDV, UltimoNumFatPA, UltimoNumSegnacollo, UltimoNrFoglioViaggio,
+                                   UltNrMovFoglio, UltimoNumFattura, UltimoNumBordereau, UltimoNumGiacenza,
+                                   UltimoNumDistVersam, UltimoCodCliente, UltimoCodVettore,
+                                   UltimoNumArchiviazione, UltimoNumAccredito, UltimoNumAbbonamento)
+                   FROM ekolvexfzn_tabge00f ORDER BY idTabella LIMIT 1);
+  IF vUltimi IS NULL THEN
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 3021, MESSAGE_TEXT = 'Manca la riga della tabella generale';
+  END IF;
+  RETURN vUltimi;
+END//
+DELIMITER ;
+
 -- RegistraLdv(gettone, data, segnacolli, fattura, LEFILI, LEANLV, …, LERICO)
--- stores a new note: moves the counters on under the settings row's lock,
--- applies the date rule (no note numbered one less in the same year bears a
--- later date), writes the note into letve00f and records the token. After
+-- stores a new note: moves the counters on under the settings row's lock
+-- (PrendiNumeri), applies the date rule (no note numbered one less in the same
+-- year bears a later date), writes the note into letve00f and records the token. After
 -- `fattura` come the note's values, one per column, each parameter named after
 -- its column (pLEFILI for LEFILI…) and typed as it; LENRLV is the number taken;
 -- when `segnacolli` is not NULL that many parcel labels are taken and LESEGD,
@@ -738,7 +792,8 @@ CREATE OR REPLACE VIEW vprovincie AS
 -- column is the date), under a shared lock: a locking read sees the latest
 -- committed note whatever the isolation level and whatever the caller's
 -- transaction read before.
-SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
+-- Its text is written from the note's column list (common/ColonneLdv.cpp) by
+-- the program colonne-ldv: `colonne-ldv sql/kolvex.sql` after a change to the list.
 DROP PROCEDURE IF EXISTS RegistraLdv;
 DELIMITER //
 CREATE OR REPLACE FUNCTION RegistraLdv(
@@ -764,24 +819,21 @@ CREATE OR REPLACE FUNCTION RegistraLdv(
   MODIFIES SQL DATA
   SQL SECURITY INVOKER
 BEGIN
+  DECLARE vNumeri VARCHAR(300) CHARACTER SET ascii;
   DECLARE vNumero, vSegnacollo, vFattura BIGINT;
   DECLARE vPrimoSegnacollo, vUltimoSegnacollo, vFatturaPresa BIGINT;
   DECLARE vPrecedente DATE;
 
   -- The counters move on first, so that their row is locked as briefly as the
-  -- numbering allows: from here to the end of the transaction.
-  UPDATE ekolvexfzn_tabge00f
-     SET UltimoNumLDV = (@kolvex_ldv_numero := UltimoNumLDV + 1),
-         UltimoNumSegnacollo = (@kolvex_ldv_segnacollo := UltimoNumSegnacollo) + IFNULL(pSegnacolli, 0),
-         UltimoNumFatPA = (@kolvex_ldv_fattura := UltimoNumFatPA) + IF(pFattura, 1, 0)
-   ORDER BY idTabella LIMIT 1;
-  IF ROW_COUNT() = 0 THEN
-    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 3021, MESSAGE_TEXT = 'Manca la riga della tabella generale';
-  END IF;
-  SET vNumero = @kolvex_ldv_numero, vSegnacollo = @kolvex_ldv_segnacollo, vFattura = @kolvex_ldv_fattura;
-  SET vPrimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGD, vSegnacollo + 1),
-      vUltimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGA, vSegnacollo + pSegnacolli),
-      vFatturaPresa = IF(pFattura, vFattura + 1, pLENRFT);
+  -- numbering allows: from here to the end of the transaction. The last
+  -- numbers come back in the order of PrendiNumeri's parameters.
+  SET vNumeri = PrendiNumeri(1, IF(pFattura, 1, 0), IFNULL(pSegnacolli, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  SET vNumero = JSON_VALUE(vNumeri, '$[0]'), vFattura = JSON_VALUE(vNumeri, '$[1]'),
+      vSegnacollo = JSON_VALUE(vNumeri, '$[2]');
+  SET @kolvex_ldv_numero = vNumero;
+  SET vPrimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGD, vSegnacollo - pSegnacolli + 1),
+      vUltimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGA, vSegnacollo),
+      vFatturaPresa = IF(pFattura, vFattura, pLENRFT);
   -- Every note numbered before is committed once the row is ours.
   SELECT MAX(LEDTLV) INTO vPrecedente FROM letve00f WHERE LEANLV = YEAR(pData) AND LENRLV = vNumero - 1
     LOCK IN SHARE MODE;
@@ -803,12 +855,11 @@ BEGIN
   VALUES (
     pLEFILI, vNumero, pLEANLV, pLECODI, pLEDTLV, pLESIGL, pLEDEST, pLEINDD,
     pLECAPD, pLELOCD, pLEPROD, pLEDFIS, pLECDVE, pLEREGI, pLELIN1, pLELIN2,
-    pLENATU, vPrimoSegnacollo, vUltimoSegnacollo, pLERIFE, pLERIFD, pLEPORT,
-    pLECOLL, pLEPESO, pLEVOLU, pLEPALL, pLECAAP, pLECADI, pLECNSS, pLECMPE,
-    pLEPAIA, pLEDTCO, pLEDESO, pLEINDO, pLECAPO, pLELOCO, pLEPROC, pLEFISC,
-    pLEIMSP, pLENOTE, pLECDS1, pLEIMS1, pLEVAME, pLETOIM, pLETOIV, pLEALIQ,
-    pLEIMPA, vFatturaPresa, pLEDTFT, pLERFGI, pLEANGI, pLERICO);
-  RETURN JSON_OBJECT('numero', vNumero, 'segnacolloPrimo', vPrimoSegnacollo,
-                     'segnacolloUltimo', vUltimoSegnacollo, 'fattura', vFatturaPresa);
+    pLENATU, vPrimoSegnacollo, vUltimoSegnacollo, pLERIFE, pLERIFD, pLEPORT, pLECOLL, pLEPESO,
+    pLEVOLU, pLEPALL, pLECAAP, pLECADI, pLECNSS, pLECMPE, pLEPAIA, pLEDTCO,
+    pLEDESO, pLEINDO, pLECAPO, pLELOCO, pLEPROC, pLEFISC, pLEIMSP, pLENOTE,
+    pLECDS1, pLEIMS1, pLEVAME, pLETOIM, pLETOIV, pLEALIQ, pLEIMPA, vFatturaPresa,
+    pLEDTFT, pLERFGI, pLEANGI, pLERICO);
+  RETURN JSON_OBJECT('numero', vNumero, 'segnacolloPrimo', vPrimoSegnacollo, 'segnacolloUltimo', vUltimoSegnacollo, 'fattura', vFatturaPresa);
 END//
 DELIMITER ;

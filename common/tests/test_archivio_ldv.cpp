@@ -123,6 +123,39 @@ TEST_F(ProvaArchivio, AndataERitornoDiOgniColonna)
     EXPECT_TRUE(archivio.leggi(*conn, chiave).vuoto());
 }
 
+// A feature's own read is built on the gateway's lists and key: the columns it
+// names (qualified, under names of its own, every one when none is named) and
+// the note's key condition read the note and nothing else.
+TEST_F(ProvaArchivio, LetturaDiUnaFunzione)
+{
+    const ArchivioLdv archivio;
+    const ChiaveLdv chiave{QStringLiteral("01"), 7, 2025};
+    const QStringList colonne = {QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEANLV"),
+                                 QStringLiteral("LEDEST")};
+    archivio.inserisci(*conn, colonne, {chiave.filiale, chiave.numero, chiave.anno, QStringLiteral("ROSSI")});
+    archivio.inserisci(*conn, colonne, {chiave.filiale, chiave.numero, chiave.anno + 1, QStringLiteral("BIANCHI")});
+
+    const QString sql = QStringLiteral("SELECT %1, p.Descrizione FROM letve00f l JOIN porto p ON p.idPorto = l.LEPORT "
+                                       "WHERE %2")
+                            .arg(ArchivioLdv::elencoColonneConNomi(
+                                     {{QStringLiteral("ledest"), QStringLiteral("Località `x`")},
+                                      {QStringLiteral("LENRLV"), QStringLiteral("Numero")}},
+                                     QStringLiteral("l")),
+                                 ArchivioLdv::condizioneChiave(QStringLiteral("l")));
+    const Recordset r = conn->interroga(sql, ArchivioLdv::parametriChiave(chiave));
+    ASSERT_EQ(r.conteggio(), 1);
+    EXPECT_EQ(r.nomiCampi(), QStringList({QStringLiteral("Località `x`"), QStringLiteral("Numero"),
+                                          QStringLiteral("Descrizione")}));
+    EXPECT_EQ(r.campo(0).testo(), QStringLiteral("ROSSI"));
+
+    const Recordset tutte = conn->interroga(
+        QStringLiteral("SELECT %1 FROM letve00f t WHERE %2")
+            .arg(ArchivioLdv::elencoColonne(QStringList(), QStringLiteral("t")),
+                 ArchivioLdv::condizioneChiave(QStringLiteral("t"))),
+        ArchivioLdv::parametriChiave(chiave));
+    EXPECT_EQ(tutte.nomiCampi(), ArchivioLdv::colonne());
+}
+
 // Column names come from the archive's list only; the lock needs a transaction
 // and holds another workstation off the note until it ends.
 TEST_F(ProvaArchivio, ColonneVerificateEBlocco)
@@ -139,6 +172,13 @@ TEST_F(ProvaArchivio, ColonneVerificateEBlocco)
         EXPECT_THROW(archivio.aggiorna(*conn, chiave, c, {1}), Errore) << c.front().toStdString();
     }
     EXPECT_THROW(archivio.aggiorna(*conn, chiave, {QStringLiteral("LENOTE")}, {}), Errore);
+    // A feature's read takes its columns from the same list.
+    for (const QStringList &c : cattive) {
+        EXPECT_THROW(ArchivioLdv::elencoColonne(c), Errore) << c.front().toStdString();
+        EXPECT_THROW(ArchivioLdv::elencoColonneConNomi({{c.front(), QStringLiteral("Nome")}}), Errore);
+    }
+    EXPECT_THROW(ArchivioLdv::elencoColonne({QStringLiteral("LENRLV")}, QStringLiteral("l; DROP")), Errore);
+    EXPECT_THROW(archivio.istruzioneInserisci({}, QStringLiteral("VALUES ()")), Errore);
     EXPECT_THROW(ArchivioLdv(QStringLiteral("letve00f; DROP TABLE x")), Errore);
 
     try {
@@ -158,70 +198,6 @@ TEST_F(ProvaArchivio, ColonneVerificateEBlocco)
         FAIL() << "nessuna attesa";
     } catch (const ErroreDatabase &e) {
         EXPECT_TRUE(e.attesaBloccoScaduta());
-    }
-}
-
-// A client's note list keeps only the notes of that user and client, on the
-// date or from it on, of the branch when one is given; by date, then by number.
-TEST_F(ProvaArchivio, NoteClientePerFiltro)
-{
-    const ArchivioLdv archivio;
-    const QStringList colonne = {QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEANLV"),
-                                 QStringLiteral("LESIGL"), QStringLiteral("LECODI"), QStringLiteral("LEDTLV"),
-                                 QStringLiteral("LEDEST"), QStringLiteral("LEDTCO"), QStringLiteral("LERICO")};
-    const QDate giorno(2026, 12, 16);
-    const QString utente = QStringLiteral("D'ANGELO");
-    struct Nota {
-        const char *filiale;
-        int numero;
-        const char *utente;
-        int cliente;
-        QDate data;
-    };
-    const Nota note[] = {
-        {"01", 100, "D'ANGELO", 1, giorno},           {"01", 9, "D'ANGELO", 1, giorno},
-        {"01", 10, "D'ANGELO", 1, giorno},            {"01", 11, "LUCIA", 1, giorno},
-        {"02", 12, "D'ANGELO", 1, giorno},            {"01", 13, "D'ANGELO", 2, giorno},
-        {"01", 5, "D'ANGELO", 1, giorno.addDays(-13)}, {"01", 7, "D'ANGELO", 1, giorno.addDays(1)},
-    };
-    for (const Nota &n : note)
-        archivio.inserisci(*conn, colonne,
-                           {QString::fromLatin1(n.filiale), n.numero, 2026, QString::fromLatin1(n.utente), n.cliente,
-                            n.data, QStringLiteral("DEST %1").arg(n.numero), giorno.addDays(2), QStringLiteral("R")});
-
-    struct Caso {
-        const char *nome;
-        FiltroNoteCliente filtro;
-        QList<qint64> numeri;
-    };
-    const Caso casi[] = {
-        {"giorno e filiale", {utente, 1, giorno, false, QStringLiteral("01")}, {9, 10, 100}},
-        {"ogni filiale", {utente, 1, giorno, false, {}}, {9, 10, 12, 100}},
-        {"dalla data", {utente, 1, giorno.addDays(-20), true, QStringLiteral("01")}, {5, 9, 10, 100, 7}},
-        {"dal giorno stesso", {utente, 1, giorno, true, {}}, {9, 10, 12, 100, 7}},
-        {"altro utente", {QStringLiteral("LUCIA"), 1, giorno, false, {}}, {11}},
-        {"altro cliente", {utente, 2, giorno, false, {}}, {13}},
-        {"nessuna", {utente, 1, giorno.addDays(-1), false, {}}, {}},
-        {"filiale senza note", {utente, 1, giorno, true, QStringLiteral("03")}, {}},
-    };
-    for (const Caso &c : casi) {
-        const Recordset r = archivio.noteCliente(*conn, c.filtro);
-        EXPECT_EQ(r.nomiCampi(), QStringList({"Numero_LDV", "Destinatario", "Data_LDV", "Data_Consegna", "Riconsegna",
-                                              "Filiale"}))
-            << c.nome;
-        QList<qint64> numeri;
-        for (int i = 0; i < r.conteggio(); ++i) {
-            numeri << r.valore(i, QStringLiteral("Numero_LDV")).intero();
-            const QString filiale = r.valore(i, QStringLiteral("Filiale")).testo();
-            EXPECT_EQ(filiale, numeri.back() == 12 ? QStringLiteral("02") : QStringLiteral("01")) << c.nome;
-        }
-        EXPECT_EQ(numeri, c.numeri) << c.nome;
-        if (!r.vuoto()) {
-            const qint64 primo = numeri.front();
-            EXPECT_EQ(r.valore(0, QStringLiteral("Destinatario")).testo(), QStringLiteral("DEST %1").arg(primo));
-            EXPECT_EQ(r.valore(0, QStringLiteral("Data_Consegna")).data(), giorno.addDays(2)) << c.nome;
-            EXPECT_EQ(r.valore(0, QStringLiteral("Riconsegna")).testo(), QStringLiteral("R")) << c.nome;
-        }
     }
 }
 

@@ -1,9 +1,12 @@
 #include "Contatori.h"
 
 #include "AiutiProve.h"
+#include "ColonneLdv.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
+#include "EsecutoreScript.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -117,6 +120,38 @@ TEST_F(ProvaContatori, TransazioneEdErrori)
             ADD_FAILURE() << "nessun errore";
         } catch (const Errore &e) {
             EXPECT_EQ(e.numero(), NumeroErrore::NessunRecordCorrente);
+        }
+    }
+}
+
+// The counters and the note save take numbers in one place, the server function
+// PrendiNumeri: changed on the server, it changes both.
+TEST_F(ProvaContatori, UnSoloModoDiPrendereNumeri)
+{
+    // Through the client: the driver does not prepare a routine's creation.
+    EsecutoreScript::eseguiTesto(
+        serverDiProva(),
+        QStringLiteral("USE %1;\nDELIMITER //\nCREATE OR REPLACE FUNCTION PrendiNumeri(a INT, b INT, c INT, d INT, "
+                       "e INT, f INT, g INT, h INT, i INT, j INT, k INT, l INT, m INT, n INT) RETURNS VARCHAR(300) "
+                       "CHARACTER SET ascii BEGIN SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 1644, "
+                       "MESSAGE_TEXT = 'numeri altrove'; RETURN NULL; END//\nDELIMITER ;\n")
+            .arg(db->nome()));
+    const qsizetype valori = ColonneLdv::registrate().size() - 1;
+    const std::pair<const char *, std::function<void()>> prove[] = {
+        {"Contatori", [&] { Contatori::prendi(*conn, C::Fattura); }},
+        {"RegistraLdv",
+         [&] {
+             conn->interroga(QStringLiteral("SELECT RegistraLdv(?, ?, ?, ?%1)").arg(QStringLiteral(", ?").repeated(valori)),
+                             Parametri(size_t(4 + valori), Valore()));
+         }},
+    };
+    for (const auto &[chi, prova] : prove) {
+        Transazione t(*conn);
+        try {
+            prova();
+            ADD_FAILURE() << chi << ": nessun errore";
+        } catch (const ErroreDatabase &e) {
+            EXPECT_TRUE(e.descrizione().contains(u"numeri altrove")) << chi << ": " << e.descrizione().toStdString();
         }
     }
 }

@@ -104,17 +104,20 @@ TEST_F(ComposizioneLdv, RigaSenzaLeColonneRegistrate)
     RigaLdv conUnaInPiu = riga();
     conUnaInPiu.aggiungi(QStringLiteral("LENRBR"), 7);
 
+    const qsizetype registrate = RegistrazioneLdv::colonne().size();
     const struct {
         const RigaLdv &riga;
-        const char *mancano;
-    } casi[] = {{senzaMittente, "mancano: LEDESO;"}, {conUnaInPiu, "mancano: nessuna; ne sono date 53 su 52"}};
+        QString mancano;
+    } casi[] = {{senzaMittente, QStringLiteral("mancano: LEDESO;")},
+                {conUnaInPiu,
+                 QStringLiteral("mancano: nessuna; ne sono date %1 su %2").arg(registrate + 1).arg(registrate)}};
     for (const auto &c : casi) {
         try {
             registrazione->registra(Oggi, *tabella, c.riga);
             ADD_FAILURE() << "la riga è stata registrata";
         } catch (const Errore &e) {
             EXPECT_EQ(e.numero(), NumeroErrore::ArgomentoNonValido);
-            EXPECT_TRUE(e.descrizione().contains(QString::fromUtf8(c.mancano))) << e.descrizione().toStdString();
+            EXPECT_TRUE(e.descrizione().contains(c.mancano)) << e.descrizione().toStdString();
         }
     }
     EXPECT_EQ(quanteNote(), 0);

@@ -9,6 +9,7 @@ namespace stampe {
 QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 {
     m_tabella = IdentificatoriSql::IdentificatoreSql(tabella);
+    m_nome = tabella;
     const QString &t = m_tabella;
     sql = QStringLiteral(
               "SELECT DISTINCT %2, (%1.LECNSS + %1.LEIMPA) AS TotaleIncasso, "
@@ -36,8 +37,9 @@ QueryNoteDaStampare::QueryNoteDaStampare(const QString &tabella)
 
 void QueryNoteDaStampare::soloNota(const QString &filiale, qint64 numero, int anno)
 {
-    sql += QStringLiteral(" AND %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(m_tabella);
-    valori.insert(valori.end(), {Valore(filiale), Valore(numero), Valore(anno)});
+    sql += QStringLiteral(" AND ") + ArchivioLdv::condizioneChiave(m_nome);
+    const Parametri chiave = ArchivioLdv::parametriChiave({filiale, numero, anno});
+    valori.insert(valori.end(), chiave.begin(), chiave.end());
 }
 
 void QueryNoteDaStampare::inOrdineDiChiave()

@@ -7,7 +7,7 @@
 namespace stampe {
 
 // The notes of a workstation's note work table as the note documents and the
-// parcel labels print them: distinct rows with every column of the table,
+// parcel labels print them: distinct rows with every column of the archive,
 // TotaleIncasso (cash on delivery + freight collect), the freight terms
 // (`port`, also as `portDescr`), the branch (Filiale, filInd, FilCap, FilLoc,
 // filProv, filTel, filfax), the first extra charge (descrSpese1), the carrier
@@ -28,7 +28,8 @@ struct QueryNoteDaStampare {
     void inOrdineDiChiave();
 
 private:
-    QString m_tabella;
+    QString m_nome;
+    QString m_tabella;  // quoted
 };
 
 // The notes of the same work table that the query above leaves out for want of

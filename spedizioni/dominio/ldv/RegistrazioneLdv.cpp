@@ -1,5 +1,6 @@
 #include "ldv/RegistrazioneLdv.h"
 
+#include "ColonneLdv.h"
 #include "ErroriCampo.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
@@ -17,18 +18,6 @@ namespace spedizioni {
 
 namespace {
 
-// The columns the server function fills, with the member of its result that holds each.
-const std::pair<const char16_t *, const char16_t *> NumeriDellaFunzione[] = {
-    {u"LENRLV", u"numero"}, {u"LESEGD", u"segnacolloPrimo"}, {u"LESEGA", u"segnacolloUltimo"}, {u"LENRFT", u"fattura"}};
-
-const char16_t *numeroDellaFunzione(const QString &colonna)
-{
-    for (const auto &[c, membro] : NumeriDellaFunzione)
-        if (colonna == c)
-            return membro;
-    return nullptr;
-}
-
 // The whole save as one statement: the work table's row, whose numbers come from
 // RegistraLdv (gettone, data, segnacolli, fattura, then every column but LENRLV),
 // which stores the note. The derived table is filled once, before the row is made.
@@ -36,15 +25,26 @@ QString istruzioneRegistra(const TabellaLavoro &lavoro)
 {
     QStringList valori;
     for (const QString &c : RegistrazioneLdv::colonne()) {
-        const char16_t *membro = numeroDellaFunzione(c);
-        valori << (membro ? QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(QString::fromUtf16(membro))
-                          : QStringLiteral("?"));
+        const QString membro = ColonneLdv::numeroPreso(c);
+        valori << (membro.isEmpty() ? QStringLiteral("?") : QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(membro));
     }
-    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM (SELECT RegistraLdv(?, ?, ?, ?%4) AS numeri LIMIT 1) "
-                          "AS r RETURNING LENRLV, LESEGD, LESEGA, LENRFT")
-        .arg(lavoro.identificatore(), RegistrazioneLdv::colonne().join(QStringLiteral(", ")),
-             valori.join(QStringLiteral(", ")),
-             QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+    const QString riga = QStringLiteral("SELECT %1 FROM (SELECT RegistraLdv(?, ?, ?, ?%2) AS numeri LIMIT 1) AS r")
+                             .arg(valori.join(QStringLiteral(", ")),
+                                  QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
+    return ArchivioLdv(lavoro.nome()).istruzioneInserisci(RegistrazioneLdv::colonne(), riga) +
+           QStringLiteral(" RETURNING LENRLV, LESEGD, LESEGA, LENRFT");
+}
+
+// Which of RegistrazioneLdv::colonne() the function fills with a number it takes.
+const std::vector<bool> &numerate()
+{
+    static const std::vector<bool> elenco = [] {
+        std::vector<bool> e;
+        for (const QString &c : RegistrazioneLdv::colonne())
+            e.push_back(!ColonneLdv::numeroPreso(c).isEmpty());
+        return e;
+    }();
+    return elenco;
 }
 
 const QString Origine = QStringLiteral("Registrazione lettera di vettura");
@@ -94,12 +94,7 @@ RegistrazioneLdv::RegistrazioneLdv(Connessione &conn) : m_conn(conn) {}
 
 const QStringList &RegistrazioneLdv::colonne()
 {
-    static const QStringList elenco = QStringLiteral(
-        "LEFILI LENRLV LEANLV LECODI LEDTLV LESIGL LEDEST LEINDD LECAPD LELOCD LEPROD LEDFIS LECDVE LEREGI LELIN1 "
-        "LELIN2 LENATU LESEGD LESEGA LERIFE LERIFD LEPORT LECOLL LEPESO LEVOLU LEPALL LECAAP LECADI LECNSS LECMPE "
-        "LEPAIA LEDTCO LEDESO LEINDO LECAPO LELOCO LEPROC LEFISC LEIMSP LENOTE LECDS1 LEIMS1 LEVAME LETOIM LETOIV "
-        "LEALIQ LEIMPA LENRFT LEDTFT LERFGI LEANGI LERICO").split(u' ');
-    return elenco;
+    return ColonneLdv::registrate();
 }
 
 NumeriPresi RegistrazioneLdv::registra(const QDate &dataNota, const TabellaLavoro &tabellaLavoro, const RigaLdv &riga,
@@ -173,7 +168,7 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
     parametri.reserve(size_t(2 * colonne().size()));
     // The work table's row, then the function's arguments.
     for (qsizetype i = 0; i < colonne().size(); ++i)
-        if (!numeroDellaFunzione(colonne()[i]))
+        if (!numerate()[size_t(i)])
             parametri.push_back(valore(i));
     parametri.insert(parametri.end(), {gettone, dataNota,
                                        richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),

@@ -24,12 +24,23 @@ Recordset TabellaPostazioneLdv::elencoDaStampare() const
     Connessione conn = m_contesto.connessioni().apri();
     if (!m_tabella.esiste(conn))
         return {};
-    return conn.interroga(
-        QStringLiteral("SELECT w.lerife AS Rif_Mitt, w.lerifd AS Data_Rif_Mitt, c.RagioneSociale AS Cliente, "
-                       "w.ledest AS Destinatario, w.lelocd AS `Località_Dest`, w.lecoll AS Colli, "
-                       "w.lepeso AS Peso, w.levolu AS Volume, w.lecaap AS Capi_App, w.lecadi AS Capi_Dist, "
-                       "w.lepaia AS Paia FROM %1 w INNER JOIN clien c ON w.lecodi = c.codice")
-            .arg(m_tabella.identificatore()));
+    // The client's name between the sender's reference and the consignee, as the list shows them.
+    static const QString colonne =
+        QStringLiteral("%1, c.RagioneSociale AS Cliente, %2")
+            .arg(ArchivioLdv::elencoColonneConNomi({{QStringLiteral("LERIFE"), QStringLiteral("Rif_Mitt")},
+                                                    {QStringLiteral("LERIFD"), QStringLiteral("Data_Rif_Mitt")}},
+                                                   QStringLiteral("w")),
+                 ArchivioLdv::elencoColonneConNomi({{QStringLiteral("LEDEST"), QStringLiteral("Destinatario")},
+                                                    {QStringLiteral("LELOCD"), QStringLiteral("Località_Dest")},
+                                                    {QStringLiteral("LECOLL"), QStringLiteral("Colli")},
+                                                    {QStringLiteral("LEPESO"), QStringLiteral("Peso")},
+                                                    {QStringLiteral("LEVOLU"), QStringLiteral("Volume")},
+                                                    {QStringLiteral("LECAAP"), QStringLiteral("Capi_App")},
+                                                    {QStringLiteral("LECADI"), QStringLiteral("Capi_Dist")},
+                                                    {QStringLiteral("LEPAIA"), QStringLiteral("Paia")}},
+                                                   QStringLiteral("w")));
+    return conn.interroga(QStringLiteral("SELECT %1 FROM %2 w INNER JOIN clien c ON w.LECODI = c.codice")
+                              .arg(colonne, m_tabella.identificatore()));
 }
 
 void TabellaPostazioneLdv::svuota() const

@@ -54,31 +54,32 @@ RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QSt
 
 // Takes the renewed labels' numbers and writes them into the note and its
 // work-table row in one statement, the last before COMMIT: the counters' row
-// stays locked for that statement and the COMMIT only. The counter is read
-// under the update's own lock, when the rows are joined, before any is written.
+// stays locked for that statement and the COMMIT only. The numbers are taken
+// once, when the two rows are joined, before either is written.
 RegoleLdv::Segnacolli rinnovaSegnacolli(Connessione &conn, const ArchivioLdv &archivio, const ArchivioLdv &lavoro,
                                         const ChiaveLdv &chiave, qint64 segnacolli)
 {
-    const qint64 rigaContatori = Contatori::rigaContatori(conn);
-    const QString contatore = Contatori::colonna(Contatori::Contatore::Segnacollo);
     const QString sql =
-        QStringLiteral("UPDATE ekolvexfzn_tabge00f g JOIN %1 n ON %2 JOIN %3 w ON %4 "
-                       "AND (@segnacolloPrecedente := g.%5) IS NOT NULL "
-                       "SET g.%5 = @segnacolloPrecedente + ?, "
-                       "n.LESEGD = @segnacolloPrecedente + 1, n.LESEGA = @segnacolloPrecedente + ?, "
-                       "w.LESEGD = @segnacolloPrecedente + 1, w.LESEGA = @segnacolloPrecedente + ? "
-                       "WHERE g.idTabella = ?")
-            .arg(archivio.tabella(), ArchivioLdv::condizioneChiave(QStringLiteral("n")), lavoro.tabella(),
-                 ArchivioLdv::condizioneChiave(QStringLiteral("w")), contatore);
-    conn.preparata(sql).esegui({chiave.filiale, chiave.numero, chiave.anno, chiave.filiale, chiave.numero,
-                                chiave.anno, segnacolli, segnacolli, segnacolli, rigaContatori});
+        QStringLiteral("UPDATE %1 n JOIN %2 w ON %3 AND (@segnacolloUltimo := %4) IS NOT NULL "
+                       "SET n.LESEGD = @segnacolloUltimo - ? + 1, n.LESEGA = @segnacolloUltimo, "
+                       "w.LESEGD = @segnacolloUltimo - ? + 1, w.LESEGA = @segnacolloUltimo "
+                       "WHERE %5")
+            .arg(archivio.tabella(), lavoro.tabella(), ArchivioLdv::condizioneChiave(QStringLiteral("w")),
+                 Contatori::ultimoPreso(Contatori::Contatore::Segnacollo),
+                 ArchivioLdv::condizioneChiave(QStringLiteral("n")));
+    try {
+        conn.preparata(sql).esegui({chiave.filiale, chiave.numero, chiave.anno, segnacolli, segnacolli, segnacolli,
+                                    chiave.filiale, chiave.numero, chiave.anno});
+    } catch (const ErroreDatabase &e) {
+        Contatori::rilancia(e);
+    }
     // Read and cleared together: a statement that joined no row leaves it empty.
-    const Recordset precedente =
-        conn.preparata(QStringLiteral("SELECT @segnacolloPrecedente, @segnacolloPrecedente := NULL")).interroga();
-    if (precedente.campo(0).nullo())
+    const Recordset ultimo =
+        conn.preparata(QStringLiteral("SELECT @segnacolloUltimo, @segnacolloUltimo := NULL")).interroga();
+    if (ultimo.campo(0).nullo())
         throw Errore(NumeroErrore::DatoMancante, VariazioneLdv::Origine,
                      QStringLiteral("Lettera di vettura non trovata in database"));
-    return RegoleLdv::NumeriSegnacollo(precedente.campo(0).intero(), segnacolli);
+    return RegoleLdv::NumeriSegnacollo(ultimo.campo(0).intero() - segnacolli, segnacolli);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "ColonneTabelle.h"
 #include "IdentificatoriSql.h"
 #include "db/Connessione.h"
-#include "ldv/RegistrazioneLdv.h"
 
 namespace spedizioni {
 
@@ -36,8 +35,8 @@ Recordset note(Connessione &conn, const QString &tabella, const ChiaveLdv *solo)
                       .arg(t, ColonneTabelle::elenco(ArchivioLdv::Archivio, t));
     Parametri valori;
     if (solo) {
-        sql += QStringLiteral(" WHERE %1.LEFILI = ? AND %1.LENRLV = ? AND %1.LEANLV = ?").arg(t);
-        valori = {solo->filiale, Valore(solo->numero), Valore(solo->anno)};
+        sql += QStringLiteral(" WHERE ") + ArchivioLdv::condizioneChiave(tabella);
+        valori = ArchivioLdv::parametriChiave(*solo);
     }
     return conn.interroga(sql, valori);
 }

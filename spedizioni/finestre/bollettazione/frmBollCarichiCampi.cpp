@@ -3,7 +3,7 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
-#include "ldv/LarghezzeLdv.h"
+#include "ColonneLdv.h"
 #include "ldv/VariazioneLdv.h"
 
 namespace spedizioni {
@@ -24,7 +24,7 @@ enum Riquadro { Cliente, Destinatario, Bollettazione, Comandi };
 
 int larghezza(const char *colonna)
 {
-    return LarghezzeLdv::larghezza(QString::fromLatin1(colonna));
+    return ColonneLdv::larghezza(QString::fromLatin1(colonna));
 }
 
 } // namespace

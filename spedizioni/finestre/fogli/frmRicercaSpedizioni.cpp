@@ -1,6 +1,7 @@
 #include "fogli/frmRicercaSpedizioni.h"
 
 #include "ArchivioLdv.h"
+#include "fogli/NoteCliente.h"
 #include "db/Connessione.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
@@ -139,7 +140,7 @@ void frmRicercaSpedizioni::elenca(bool dallaData)
     const FiltroNoteCliente filtro{m_contesto.NomeSessione, cliente ? Valore(*cliente) : Valore(m_codiceCliente), dal,
                                    dallaData, m_filiale};
     Connessione conn = m_contesto.connessioni().apri();
-    m_modello->imposta(ArchivioLdv(m_nomeTabella).noteCliente(conn, filtro));
+    m_modello->imposta(noteCliente(conn, filtro, ArchivioLdv(m_nomeTabella)));
     // The branch is read for the choice, not shown.
     Griglia->setColumnHidden(5, true);
     adattaColonne();
