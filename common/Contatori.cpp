@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QStringList>
 
 namespace {
 
@@ -71,9 +72,7 @@ std::vector<qint64> Contatori::prendi(Connessione &conn, const std::vector<Richi
         ultimi = QJsonDocument::fromJson(conn.preparata(prendiNumeri).interroga(quanti).campo(0).testo().toUtf8())
                      .array();
     } catch (const ErroreDatabase &e) {
-        if (e.sqlState() == u"45000" && e.numero() == NumeroErrore::NessunRecordCorrente)
-            manca();
-        throw;
+        rilancia(e);
     }
     if (ultimi.size() != qsizetype(Numerati))
         manca();
@@ -93,6 +92,22 @@ void Contatori::imposta(Connessione &conn, Contatore contatore, qint64 ultimo)
     const QString sql = QStringLiteral("UPDATE ekolvexfzn_tabge00f SET %1 = ? %2").arg(colonna(contatore), Riga);
     if (conn.preparata(sql).esegui({ultimo}) == 0)
         manca();
+}
+
+QString Contatori::ultimoPreso(Contatore contatore)
+{
+    QStringList quanti(qsizetype(Numerati), QStringLiteral("0"));
+    quanti[qsizetype(contatore)] = QStringLiteral("?");
+    return QStringLiteral("JSON_VALUE(PrendiNumeri(%1), '$[%2]')")
+        .arg(quanti.join(QStringLiteral(", ")))
+        .arg(qsizetype(contatore));
+}
+
+void Contatori::rilancia(const ErroreDatabase &e)
+{
+    if (e.sqlState() == u"45000" && e.numero() == NumeroErrore::NessunRecordCorrente)
+        manca();
+    throw e;
 }
 
 qint64 Contatori::leggi(Connessione &conn, Contatore contatore)

@@ -4,6 +4,7 @@
 #include <vector>
 
 class Connessione;
+class ErroreDatabase;
 
 // The document counters of the settings row `ekolvexfzn_tabge00f`; each holds the
 // last number issued. Numbers are taken under the row's lock inside the caller's
@@ -46,6 +47,13 @@ public:
 
     // Sets the last number issued.
     static void imposta(Connessione &conn, Contatore contatore, qint64 ultimo);
+
+    // The same taking inside a caller's statement: an SQL expression calling
+    // PrendiNumeri for `quanti` numbers of one counter (its one parameter), its
+    // value the last number taken. The statement evaluates it once.
+    static QString ultimoPreso(Contatore contatore);
+    // Rethrows a statement's error, a missing settings row as the counters' own message.
+    [[noreturn]] static void rilancia(const ErroreDatabase &e);
 
     // The last number issued, read without lock.
     static qint64 leggi(Connessione &conn, Contatore contatore);

@@ -1,11 +1,16 @@
 #include "aiuto_boll.h"
 #include "ldv/VariazioneLdv.h"
 
+#include "Contatori.h"
 #include "Errore.h"
 #include "NomiPostazione.h"
 #include "ldv/SalvataggioLdv.h"
 
+#include <chrono>
+#include <exception>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace spedizioni {
@@ -178,6 +183,74 @@ TEST(BollVariazione, UnaSolaTransazione)
     EXPECT_EQ(nota.colonna(QStringLiteral("lepall")).intero(), 2);
     EXPECT_EQ(nota.contatoreSegnacolli(), 102);
     EXPECT_EQ(nota.righeLavoro(), 0);
+}
+
+// A change that renews the labels leaves the counters free until its last
+// statement: while it waits on its work-table row, held by another session,
+// a third session takes a label number within a one-second lock wait, and the
+// change then numbers after it.
+TEST(BollVariazione, ContatoriLiberiFinoAllUltimaIstruzione)
+{
+    using namespace std::chrono;
+    NotaSalvata nota;
+    nota.ditta.conn->esegui(QStringLiteral("INSERT INTO %1 SELECT * FROM letve00f").arg(nota.tabella));
+    const QString database = nota.ditta.contesto.PercorsoDatabase;
+
+    Connessione ferma(database);
+    const Valore idFerma = ferma.scalare(QStringLiteral("SELECT CONNECTION_ID()"));
+    std::optional<Transazione> tieni(std::in_place, ferma);
+    ferma.interroga(QStringLiteral("SELECT LENRLV FROM %1 FOR UPDATE").arg(nota.tabella));
+
+    NuovaLdv s = nota.schermo;
+    s.pallett = QStringLiteral("3");
+    std::optional<EsitoVariazione> esito;
+    std::exception_ptr errore;
+    std::jthread variazione([&] {
+        try {
+            esito = nota.salva(s);
+        } catch (...) {
+            errore = std::current_exception();
+        }
+    });
+
+    Connessione osserva(database);
+    bool inAttesa = false;
+    for (const auto limite = steady_clock::now() + seconds(10); !inAttesa && steady_clock::now() < limite;) {
+        // The change's update of the held row, waiting (its own session is visible without privileges).
+        inAttesa = osserva.scalare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                  "WHERE ID NOT IN (CONNECTION_ID(), ?) AND INFO LIKE 'UPDATE %' "
+                                                  "AND INFO LIKE CONCAT('%', ?, '%') AND TIME_MS >= 100"),
+                                   {idFerma, nota.tabella})
+                       .intero() > 0;
+        if (!inAttesa)
+            std::this_thread::sleep_for(milliseconds(20));
+    }
+
+    Connessione altra(database);
+    altra.esegui(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    std::optional<qint64> preso;
+    try {
+        Transazione t(altra);
+        preso = Contatori::prendi(altra, Contatori::Contatore::Segnacollo);
+        t.conferma();
+    } catch (...) {
+    }
+    tieni.reset();
+    variazione.join();
+
+    EXPECT_TRUE(inAttesa);
+    ASSERT_TRUE(preso.has_value()) << "i contatori restano bloccati durante la variazione";
+    EXPECT_EQ(*preso, 103);
+    ASSERT_FALSE(errore);
+    ASSERT_TRUE(esito.has_value());
+    EXPECT_EQ(esito->primoSegnacollo, 104);
+    EXPECT_EQ(esito->ultimoSegnacollo, 106);
+    EXPECT_EQ(nota.contatoreSegnacolli(), 106);
+    for (const QString &tab : {QStringLiteral("letve00f"), nota.tabella}) {
+        EXPECT_EQ(nota.colonna(QStringLiteral("lesegd"), tab).intero(), 104) << tab.toStdString();
+        EXPECT_EQ(nota.colonna(QStringLiteral("lesega"), tab).intero(), 106) << tab.toStdString();
+        EXPECT_EQ(nota.colonna(QStringLiteral("lepall"), tab).intero(), 3) << tab.toStdString();
+    }
 }
 
 // The change reaches only the note of its own branch, number and year.

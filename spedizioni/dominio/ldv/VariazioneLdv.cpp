@@ -32,11 +32,17 @@ std::optional<QDate> dataSeValida(const QString &testo)
 }
 
 // The columns a change writes, from the boxes' texts, converted in this order.
-RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QString &segnacolloAl)
+// Renewed labels are written apart, so their boxes are only checked.
+RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QString &segnacolloAl,
+                       bool segnacolliRinnovati)
 {
     RigaLdv r;
-    r.aggiungi(QStringLiteral("LESEGD"), intero(QStringLiteral("Segnacollo dal"), segnacolloDa, true));
-    r.aggiungi(QStringLiteral("LESEGA"), intero(QStringLiteral("Al"), segnacolloAl, true));
+    Valore da = intero(QStringLiteral("Segnacollo dal"), segnacolloDa, true);
+    Valore al = intero(QStringLiteral("Al"), segnacolloAl, true);
+    if (!segnacolliRinnovati) {
+        r.aggiungi(QStringLiteral("LESEGD"), std::move(da));
+        r.aggiungi(QStringLiteral("LESEGA"), std::move(al));
+    }
     ColonneDigitate::aggiungiSpedizione(r, s);
     if (const auto consegna = dataSeValida(s.dataCons))
         r.aggiungi(QStringLiteral("LEDTCO"), *consegna);
@@ -44,6 +50,36 @@ RigaLdv colonneVariate(const NuovaLdv &s, const QString &segnacolloDa, const QSt
     ColonneDigitate::aggiungiMittente(r, s, false);
     ColonneDigitate::aggiungiValori(r, s);
     return r;
+}
+
+// Takes the renewed labels' numbers and writes them into the note and its
+// work-table row in one statement, the last before COMMIT: the counters' row
+// stays locked for that statement and the COMMIT only. The numbers are taken
+// once, when the two rows are joined, before either is written.
+RegoleLdv::Segnacolli rinnovaSegnacolli(Connessione &conn, const ArchivioLdv &archivio, const ArchivioLdv &lavoro,
+                                        const ChiaveLdv &chiave, qint64 segnacolli)
+{
+    const QString sql =
+        QStringLiteral("UPDATE %1 n JOIN %2 w ON %3 AND (@segnacolloUltimo := %4) IS NOT NULL "
+                       "SET n.LESEGD = @segnacolloUltimo - ? + 1, n.LESEGA = @segnacolloUltimo, "
+                       "w.LESEGD = @segnacolloUltimo - ? + 1, w.LESEGA = @segnacolloUltimo "
+                       "WHERE %5")
+            .arg(archivio.tabella(), lavoro.tabella(), ArchivioLdv::condizioneChiave(QStringLiteral("w")),
+                 Contatori::ultimoPreso(Contatori::Contatore::Segnacollo),
+                 ArchivioLdv::condizioneChiave(QStringLiteral("n")));
+    try {
+        conn.preparata(sql).esegui({chiave.filiale, chiave.numero, chiave.anno, segnacolli, segnacolli, segnacolli,
+                                    chiave.filiale, chiave.numero, chiave.anno});
+    } catch (const ErroreDatabase &e) {
+        Contatori::rilancia(e);
+    }
+    // Read and cleared together: a statement that joined no row leaves it empty.
+    const Recordset ultimo =
+        conn.preparata(QStringLiteral("SELECT @segnacolloUltimo, @segnacolloUltimo := NULL")).interroga();
+    if (ultimo.campo(0).nullo())
+        throw Errore(NumeroErrore::DatoMancante, VariazioneLdv::Origine,
+                     QStringLiteral("Lettera di vettura non trovata in database"));
+    return RegoleLdv::NumeriSegnacollo(ultimo.campo(0).intero() - segnacolli, segnacolli);
 }
 
 } // namespace
@@ -71,7 +107,8 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
     // Every text is converted before anything is written, by the checks and in
     // the order of a new note: the same text gives the same message.
     const qint64 segnacolli = RegoleLdv::QuantiSegnacolli(schermo.pallett, schermo.colli);
-    RigaLdv riga = colonneVariate(schermo, segnacolloDa, segnacolloAl);
+    const bool rinnova = schermo.pallett != pallettCaricati;
+    RigaLdv riga = colonneVariate(schermo, segnacolloDa, segnacolloAl, rinnova);
 
     Transazione t(conn, Transazione::Partecipa{});
     const ArchivioLdv archivio;
@@ -85,15 +122,6 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
     const std::optional<Decimale> costoAssegnato =
         portoAssegnato ? std::optional(ColonneDigitate::costoPortoAssegnato(schermo.costo)) : std::nullopt;
 
-    EsitoVariazione esito;
-    if (schermo.pallett != pallettCaricati) {
-        const auto s = RegoleLdv::NumeriSegnacollo(
-            Contatori::prendi(conn, Contatori::Contatore::Segnacollo, segnacolli) - 1, segnacolli);
-        riga.imposta(QStringLiteral("LESEGD"), s.primo);
-        riga.imposta(QStringLiteral("LESEGA"), s.ultimo);
-        esito = {true, s.primo, s.ultimo};
-    }
-
     if (costoAssegnato) {
         const qint64 aliquota =
             RegoleLdv::AliquotaIvaCliente(conn, nota[QStringLiteral("LECODI")].testo(), schermo.codTar);
@@ -104,6 +132,7 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
         riga.aggiungi(QStringLiteral("LEIMPA"), importi.totale);
     }
 
+    EsitoVariazione esito;
     const ArchivioLdv lavoro(tabellaLavoro.nome());
     if (!lavoro.contiene(conn, chiave))
         archivio.copiaIn(conn, chiave, tabellaLavoro);
@@ -111,6 +140,10 @@ EsitoVariazione VariazioneLdv::Salva(Connessione &conn, const TabellaLavoro &tab
     try {
         archivio.aggiorna(conn, chiave, riga.colonne(), riga.valori());
         lavoro.aggiorna(conn, chiave, riga.colonne(), riga.valori());
+        if (rinnova) {
+            const auto s = rinnovaSegnacolli(conn, archivio, lavoro, chiave, segnacolli);
+            esito = {true, s.primo, s.ultimo};
+        }
     } catch (const ErroreDatabase &e) {
         if (auto campo = ErroriCampo::traduci(e, OrigineAssegnaCampi, DidascaliaColonna))
             throw *campo;

@@ -18,10 +18,12 @@ struct EsitoVariazione {
     qint64 ultimoSegnacollo = 0;  // barSegnacolloAl
 };
 
-// Saves the changes of a saved note from the entry window's boxes: a new range of
-// parcel labels when the pallets changed, the note put into the workstation's work
-// table, then its 36 columns written in letve00f and in the work table, all in one
-// transaction. For freight collect the invoice amounts follow the new freight.
+// Saves the changes of a saved note from the entry window's boxes: the note put
+// into the workstation's work table, its columns written in letve00f and in the
+// work table, then, when the pallets changed, a new range of parcel labels taken
+// and written into both in one last statement (the counters stay locked from it
+// to COMMIT only), all in one transaction. For freight collect the invoice
+// amounts follow the new freight.
 class VariazioneLdv
 {
 public:
