@@ -65,6 +65,8 @@ endfunction()
 # a target: a source left beside the target folders (a library's own folder, a
 # new folder with no CMakeLists.txt) would be built by none, and fails the
 # configuration instead. Checked once the whole tree is configured.
+# Every target defined in `cartella` and in the folders below it (also read by
+# the windows list, cmake/KolvexFinestre.cmake).
 function(_kolvex_bersagli_di cartella uscita)
   get_property(bersagli DIRECTORY ${cartella} PROPERTY BUILDSYSTEM_TARGETS)
   get_property(sotto DIRECTORY ${cartella} PROPERTY SUBDIRECTORIES)

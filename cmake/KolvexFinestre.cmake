@@ -9,19 +9,9 @@ function(kolvex_elenca_finestre file)
     "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _kolvex_scrivi_finestre [[${file}]])")
 endfunction()
 
-# Every target defined in `cartella` and in the folders below it.
-function(_kolvex_bersagli cartella uscita)
-  get_property(bersagli DIRECTORY ${cartella} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(sotto DIRECTORY ${cartella} PROPERTY SUBDIRECTORIES)
-  foreach(s IN LISTS sotto)
-    _kolvex_bersagli(${s} altri)
-    list(APPEND bersagli ${altri})
-  endforeach()
-  set(${uscita} ${bersagli} PARENT_SCOPE)
-endfunction()
-
 function(_kolvex_scrivi_finestre file)
-  _kolvex_bersagli(${CMAKE_SOURCE_DIR} bersagli)
+  # _kolvex_bersagli_di: cmake/KolvexCartella.cmake.
+  _kolvex_bersagli_di(${CMAKE_SOURCE_DIR} bersagli)
   set(righe)
   foreach(b IN LISTS bersagli)
     get_target_property(tipo ${b} TYPE)
