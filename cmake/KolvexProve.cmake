@@ -5,9 +5,11 @@ include(GoogleTest)
 # and the test main (QApplication offscreen, Italian locale). Each test runs in
 # its own process. The programs named under CARICO are stress checks (many
 # processes, a server killed under them): they carry the label "carico", which
-# ./test runs on its own after the rest.
+# ./test runs on its own after the rest. The programs named under DITTE create
+# the companies database KolvexDitta, one name on the whole server: they take
+# the resource lock "KolvexDitta", so that no two of them run at once.
 function(kolvex_prove_cartella cartella)
-  cmake_parse_arguments(P "" "" "LIBRERIE;CARICO" ${ARGN})
+  cmake_parse_arguments(P "" "" "LIBRERIE;CARICO;DITTE" ${ARGN})
   file(GLOB sorgenti CONFIGURE_DEPENDS ${cartella}/test_*.cpp)
   file(GLOB aiuti CONFIGURE_DEPENDS ${cartella}/aiuto_*.cpp ${cartella}/aiuto_*.h)
   foreach(sorgente IN LISTS sorgenti)
@@ -22,7 +24,12 @@ function(kolvex_prove_cartella cartella)
     if(nome IN_LIST P_CARICO)
       set(etichette carico)
     endif()
+    set(blocchi)
+    if(nome IN_LIST P_DITTE)
+      set(blocchi RESOURCE_LOCK KolvexDitta)
+    endif()
     gtest_discover_tests(${bersaglio} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${etichette})
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS ${etichette}
+                                    ${blocchi})
   endforeach()
 endfunction()

@@ -45,7 +45,16 @@ enum Numero : long {
     ErroreStampante = 482,
     DatoMancante = 513,                // an empty required value, a record not found
     DatoNonValido = 514,               // a value a rule refuses (note date order, repeated password)
-    OperazioneNonEseguibile = 515,     // nothing to print, print settings missing, a script that failed
+    OperazioneNonEseguibile = 515,     // nothing to print, print settings missing
+    // The settings program's checks of a new company (514 and 515 too).
+    IntestazioneMancante = 516,        // the first heading line
+    ServerMancante = 517,
+    PasswordMancante = 518,
+    DittaEsistente = 519,              // a code already in the companies register
+    DatabaseEsistente = 520,           // a company database already on the server
+    LogoMancante = 521,                // the travel-sheet logo file
+    RegistroNonScrivibile = 1001,      // the data source or the program key cannot be written
+    ScriptNonRiuscito = 1002,          // the mysql client ended with an error or did not end
     NessunRecordCorrente = 3021,
     OperazioneNonConsentita = 3219,    // a transaction nested wrongly, a lock or counter outside one
     ElementoNonTrovato = 3265,         // a field name not in the record

@@ -29,6 +29,17 @@ QString valoreOpzione(const QString &v)
     return u'"' + s + u'"';
 }
 
+// The client's first error line ("ERROR 1064 (42000) at line 3: ..."): what
+// follows it repeats or explains less.
+QString primaRigaErrore(const QString &uscita)
+{
+    const QStringList righe = uscita.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString &r : righe)
+        if (r.startsWith(QLatin1String("ERROR")))
+            return r.trimmed();
+    return righe.isEmpty() ? QStringLiteral("il client mysql non ha dato spiegazioni") : righe.first().trimmed();
+}
+
 } // namespace
 
 void EsecutoreScript::eseguiTesto(const StringaConnessione &server, const QString &script)
@@ -62,14 +73,14 @@ void EsecutoreScript::eseguiTesto(const StringaConnessione &server, const QStrin
     p.closeWriteChannel();
     if (!p.waitForFinished(600000)) {
         p.kill();
-        throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
+        p.waitForFinished();
+        throw Errore(NumeroErrore::ScriptNonRiuscito, Origine,
                      QStringLiteral("Il client mysql non ha terminato l'esecuzione dello script."));
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        const QString messaggio = QString::fromUtf8(p.readAllStandardError()).trimmed();
-        throw Errore(NumeroErrore::OperazioneNonEseguibile, Origine,
-                     QStringLiteral("Esecuzione dello script non riuscita: %1").arg(messaggio));
-    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw Errore(NumeroErrore::ScriptNonRiuscito, Origine,
+                     QStringLiteral("Esecuzione dello script non riuscita: %1")
+                         .arg(primaRigaErrore(QString::fromUtf8(p.readAllStandardError()))));
 }
 
 QString EsecutoreScript::leggi(const QString &percorsoScript, const QString &nomeDatabase)

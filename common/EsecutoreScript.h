@@ -13,7 +13,8 @@ namespace EsecutoreScript {
 // The script's text with #NOMEDATABASE replaced; Errore when it cannot be read.
 QString leggi(const QString &percorsoScript, const QString &nomeDatabase = {});
 
-// Raises Errore with the client's message when the script fails.
+// Raises Errore ScriptNonRiuscito with the client's first error line when the
+// script fails, and when the client does not end.
 void esegui(const StringaConnessione &server, const QString &percorsoScript, const QString &nomeDatabase = {});
 void eseguiTesto(const StringaConnessione &server, const QString &script);
 

@@ -354,14 +354,8 @@ void mdiMenu::esegui(BarraMenu::Comando comando, const QString &form, int indice
 
 void mdiMenu::AvviaImpostazione()
 {
-    if (m_programma.programmaImpostazione.isEmpty()) {
-        Messaggi::mostra(this,
-                         QStringLiteral("Il programma di impostazione non è ancora disponibile in questa installazione."),
-                         Programma::titolo(), Messaggi::Icona::Informazione);
-        return;
-    }
-    // Not waited for; a program that does not start changes nothing.
-    if (m_programma.avvia)
+    // Not waited for; a program that is not there or does not start changes nothing.
+    if (!m_programma.programmaImpostazione.isEmpty() && m_programma.avvia)
         m_programma.avvia(m_programma.programmaImpostazione);
 }
 

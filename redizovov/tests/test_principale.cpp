@@ -318,13 +318,12 @@ TEST_F(Principale, UscitaNoPoiSi)
     EXPECT_EQ(p.terminazioni, 1);
 }
 
-// The settings program starts without waiting; when it is not installed the window says so.
+// The settings program starts without waiting; when it is not installed nothing happens.
 TEST_F(Principale, ProgrammaImpostazione)
 {
     MessaggiAttesi messaggi;
-    messaggi.attendi(QStringLiteral("Il programma di impostazione non è ancora disponibile in questa installazione."));
     azione(QStringLiteral("mnuImpostaDitta"))->trigger();
-    EXPECT_EQ(messaggi.ultimo().icona, Icona::Informazione);
+    EXPECT_EQ(messaggi.conteggio(), 0);
     EXPECT_TRUE(p.avviati.isEmpty());
 
     p.programma.programmaImpostazione = QStringLiteral("/opt/kolvopc/impostazione");

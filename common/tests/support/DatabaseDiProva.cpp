@@ -72,8 +72,8 @@ DatabaseDiProva::DatabaseDiProva(const QString &scriptSchema) : m_server(serverD
 
 DatabaseDiProva::DatabaseDiProva(bool conDatiDemo) : DatabaseDiProva(serverDiProva(), conDatiDemo) {}
 
-DatabaseDiProva::DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo)
-    : m_server(server), m_nome(nomeNuovo())
+DatabaseDiProva::DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo, const QString &nome)
+    : m_server(server), m_nome(nome.isEmpty() ? nomeNuovo() : nome)
 {
     EsecutoreScript::esegui(m_server, percorsoSorgenti(QStringLiteral("sql/kolvex.sql")), m_nome);
     if (conDatiDemo)

@@ -19,8 +19,9 @@ class DatabaseDiProva
 {
 public:
     explicit DatabaseDiProva(bool conDatiDemo = false);
-    // On another server (one of the test's own).
-    DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo);
+    // On another server (one of the test's own), under a name of the test's
+    // when given (a company's database "Kolvex" + code).
+    DatabaseDiProva(const StringaConnessione &server, bool conDatiDemo, const QString &nome = {});
     // Created from another schema script of the tree (an earlier version).
     explicit DatabaseDiProva(const QString &scriptSchema);
     // A string literal would pick the bool constructor.

@@ -20,7 +20,7 @@ void copia(const QString &origine, const QString &destinazione)
 DittaDiProva::DittaDiProva() : DittaDiProva(Opzioni{}) {}
 
 DittaDiProva::DittaDiProva(const Opzioni &opzioni)
-    : db(opzioni.server ? *opzioni.server : serverDiProva(), opzioni.datiDemo)
+    : db(opzioni.server ? *opzioni.server : serverDiProva(), opzioni.datiDemo, opzioni.database)
 {
     copia(QStringLiteral("config/imp"), percorso(QStringLiteral("imp")));
     copia(QStringLiteral("config/listbox.dat"), percorso(QStringLiteral("listbox.dat")));

@@ -25,6 +25,8 @@ public:
         bool datiDemo = true;
         // serverDiProva() when none.
         std::optional<StringaConnessione> server;
+        // The database's name; a unique one when empty.
+        QString database;
     };
 
     DittaDiProva();
