@@ -41,7 +41,7 @@ QLineEdit *casella(QWidget *padre, const QString &nome, int limite = 0,
     auto *c = new QLineEdit(padre);
     c->setObjectName(nome);
     if (limite > 0)
-        new LimiteDigitazione(c, limite, maiuscole);
+        LimitaDigitazione(c, limite, maiuscole);
     return c;
 }
 
