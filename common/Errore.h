@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 // The suite's one error type: a number (the legacy numbering: 513-521 field and
-// form checks, 1000 the freight engine, database errors carry the server's number),
+// form checks, 1000 the freight engine, 1001 and 1002 the settings program's stores
+// and creation scripts, database errors carry the server's number),
 // the source that raised it and an Italian description for the user.
 class Errore : public std::runtime_error
 {
