@@ -93,6 +93,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Stampe Tariffe": tariff sheets of clients and suppliers.
         {
@@ -109,6 +111,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Assente},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Borderò": bordereaux.
         {
@@ -125,6 +129,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Giacenze": held goods.
         {
