@@ -1,6 +1,7 @@
 #include "aiuto_postazione.h"
 
 #include "DatabaseDiProva.h"
+#include "DittaDiProva.h"
 #include "EsecutoreScript.h"
 #include "IniSettings.h"
 #include "Registro.h"
@@ -13,17 +14,6 @@
 #include <sys/stat.h>
 
 namespace impostazione {
-
-namespace {
-
-void copia(const QString &origine, const QString &destinazione)
-{
-    if (!QFile::copy(DatabaseDiProva::percorsoSorgenti(origine), destinazione))
-        throw std::runtime_error(("cannot copy " + origine).toStdString());
-    QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner);
-}
-
-} // namespace
 
 PostazioneDiProva::PostazioneDiProva()
 {
@@ -42,9 +32,9 @@ PostazioneDiProva::PostazioneDiProva()
     }
     // QSettings keeps the user's folder it found first.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir(casa()).filePath(QStringLiteral(".config")));
-    copia(QStringLiteral("config/imp"), dato(QStringLiteral("imp")));
-    copia(QStringLiteral("sql/ditte.sql"), dato(QStringLiteral("ditte.sql")));
-    copia(QStringLiteral("sql/kolvex.sql"), dato(QStringLiteral("kolvex.sql")));
+    copiaDalleSorgenti(QStringLiteral("config/imp"), dato(QStringLiteral("imp")));
+    copiaDalleSorgenti(QStringLiteral("sql/ditte.sql"), dato(QStringLiteral("ditte.sql")));
+    copiaDalleSorgenti(QStringLiteral("sql/kolvex.sql"), dato(QStringLiteral("kolvex.sql")));
 }
 
 PostazioneDiProva::~PostazioneDiProva()

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "DatabaseDiProva.h"
 #include "DittaDiProva.h"
 #include "Errore.h"
@@ -40,18 +41,6 @@ protected:
     QString imp(const QString &sezione, const QString &chiave) const
     {
         return IniSettings::leggi(postazione.dato(QStringLiteral("imp")), sezione, chiave);
-    }
-
-    long errore(const std::function<void()> &f, QString *descrizione = nullptr)
-    {
-        try {
-            f();
-        } catch (const Errore &e) {
-            if (descrizione)
-                *descrizione = e.descrizione();
-            return e.numero();
-        }
-        return 0;
     }
 
     QStringList righeDitte(const QString &codice) const
@@ -100,7 +89,7 @@ TEST_F(NuovaDitta, ControlliInOrdine)
         const ValoriImposta prima = imposta.valori;
         c.cambia(imposta.valori);
         QString testo;
-        EXPECT_EQ(errore([&] { imposta.Salva(); }, &testo), c.numero) << c.cosa;
+        EXPECT_EQ(numeroErrore([&] { imposta.Salva(); }, &testo), c.numero) << c.cosa;
         EXPECT_EQ(testo, c.testo) << c.cosa;
         imposta.valori = prima;
     }
@@ -123,7 +112,7 @@ TEST_F(NuovaDitta, ControlliInOrdine)
     server.registra(q4);
     imposta.valori.ditta.codice = QStringLiteral(" Q4");
     QString testo;
-    EXPECT_EQ(errore([&] { imposta.Salva(); }, &testo), 519);
+    EXPECT_EQ(numeroErrore([&] { imposta.Salva(); }, &testo), 519);
     EXPECT_EQ(testo, QStringLiteral("Codice ditta: Q4 esistente, immettere un altro codice ditta"));
     EXPECT_FALSE(server.esisteDatabase(QStringLiteral("KolvexQ4")));
 }
@@ -212,7 +201,7 @@ TEST_F(NuovaDitta, ScriptCheFallisce)
     f.close();
 
     QString testo;
-    const long numero = errore([&] { imposta.Salva(); }, &testo);
+    const long numero = numeroErrore([&] { imposta.Salva(); }, &testo);
     EXPECT_EQ(numero, NumeroErrore::ScriptNonRiuscito);
     EXPECT_EQ(ImpostazioneDitta::paginaErrore(numero), 0);
     EXPECT_TRUE(testo.contains(QLatin1String("ERROR 1146"))) << testo.toStdString();
@@ -241,7 +230,7 @@ TEST_F(NuovaDitta, ServerNonEseguito)
     ASSERT_TRUE(QDir::setCurrent(postazione.temporanea()));
     imposta.valori.server = QStringLiteral("dbhost;touch x");
     QString testo;
-    const long numero = errore([&] { imposta.Salva(); }, &testo);
+    const long numero = numeroErrore([&] { imposta.Salva(); }, &testo);
     QDir::setCurrent(corrente);
     EXPECT_EQ(numero, NumeroErrore::ServerMancante);
     EXPECT_EQ(testo, QStringLiteral("Il server va indicato con il suo nome o il suo indirizzo IP: "
@@ -264,7 +253,7 @@ TEST_F(NuovaDitta, DatabaseGiaPresente)
     imposta.valori.ditta.codice = QStringLiteral("Q5");
 
     QString testo;
-    const long numero = errore([&] { imposta.Salva(); }, &testo);
+    const long numero = numeroErrore([&] { imposta.Salva(); }, &testo);
     EXPECT_EQ(numero, 520);
     EXPECT_EQ(testo, QStringLiteral("Codice Società esistente specificare un altro codice società"));
     EXPECT_EQ(ImpostazioneDitta::paginaErrore(numero), 1);

@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "DatiDSN.h"
 #include "Errore.h"
 #include "ImpostazioneDitta.h"
@@ -144,14 +145,15 @@ TEST(RegistroImpostazione, OrigineNonScrivibile)
 {
     PostazioneDiProva postazione;
     qputenv("ODBCINI", QFile::encodeName(postazione.casa() + QStringLiteral("/manca/.odbc.ini")));
-    try {
-        Registro::ScriviValoreRegistro(Radice::OrigineDati, QStringLiteral("Kolvex"), QStringLiteral("SERVER"),
-                                       QStringLiteral("srv01"));
-        FAIL() << "no error";
-    } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), NumeroErrore::RegistroNonScrivibile);
-        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("/manca/.odbc.ini"))) << e.descrizione().toStdString();
-    }
+    QString testo;
+    EXPECT_EQ(numeroErrore(
+                  [] {
+                      Registro::ScriviValoreRegistro(Radice::OrigineDati, QStringLiteral("Kolvex"),
+                                                     QStringLiteral("SERVER"), QStringLiteral("srv01"));
+                  },
+                  &testo),
+              NumeroErrore::RegistroNonScrivibile);
+    EXPECT_TRUE(testo.contains(QStringLiteral("/manca/.odbc.ini"))) << testo.toStdString();
 }
 
 // The copies box: below "1" or no whole number gives "1", above 5 gives "5".

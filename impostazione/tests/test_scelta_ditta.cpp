@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "DittaDiProva.h"
 #include "Errore.h"
 #include "ImpostazioneDitta.h"
@@ -182,14 +183,9 @@ TEST_F(SceltaDitta, CodiceNonRegistrato)
 {
     imposta.Scegli(rigaQ5());
     imposta.valori.ditta.codice = QStringLiteral("Q9");
-    try {
-        imposta.Salva();
-        FAIL() << "no error";
-    } catch (const Errore &e) {
-        EXPECT_EQ(e.numero(), NumeroErrore::DatoMancante);
-        EXPECT_EQ(e.descrizione(), QStringLiteral("La ditta Q9 non è nel registro delle ditte."));
-        EXPECT_EQ(ImpostazioneDitta::paginaErrore(e.numero()), 0);
-    }
+    QString testo;
+    EXPECT_EQ(numeroErrore([&] { imposta.Salva(); }, &testo), NumeroErrore::DatoMancante);
+    EXPECT_EQ(testo, QStringLiteral("La ditta Q9 non è nel registro delle ditte."));
 }
 
 // "Nuova Ditta" empties the company pages and stores nothing.

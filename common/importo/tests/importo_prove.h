@@ -2,6 +2,7 @@
 
 #include "importo/cImportoFattura.h"
 
+#include "AiutiProve.h"
 #include "ContestoLibreria.h"
 #include "Errore.h"
 #include "DittaDiProva.h"
@@ -182,12 +183,5 @@ inline bool ImportoDb::esisteFat() const
 // The number of the error `f` raises, 0 when none; its description in `descrizione`.
 inline long erroreDi(const std::function<void()> &f, QString *descrizione = nullptr)
 {
-    try {
-        f();
-    } catch (const Errore &e) {
-        if (descrizione)
-            *descrizione = e.descrizione();
-        return e.numero();
-    }
-    return 0;
+    return numeroErrore(f, descrizione);
 }

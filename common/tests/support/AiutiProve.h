@@ -14,12 +14,15 @@
 #include <thread>
 #include <vector>
 
-// The number of the Errore the call raises; 0 when it raises none.
-inline long numeroErrore(const std::function<void()> &f)
+// The number of the Errore the call raises; 0 when it raises none. Its
+// description in `descrizione` when given.
+inline long numeroErrore(const std::function<void()> &f, QString *descrizione = nullptr)
 {
     try {
         f();
     } catch (const Errore &e) {
+        if (descrizione)
+            *descrizione = e.descrizione();
         return e.numero();
     }
     return 0;

@@ -5,25 +5,20 @@
 #include <QFile>
 #include <stdexcept>
 
-namespace {
-
-// A delivered file copied into the data folder, writable by its owner only.
-void copia(const QString &origine, const QString &destinazione)
+void copiaDalleSorgenti(const QString &origine, const QString &destinazione)
 {
     if (!QFile::copy(DatabaseDiProva::percorsoSorgenti(origine), destinazione))
         throw std::runtime_error(("cannot copy " + origine).toStdString());
     QFile::setPermissions(destinazione, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-} // namespace
-
 DittaDiProva::DittaDiProva() : DittaDiProva(Opzioni{}) {}
 
 DittaDiProva::DittaDiProva(const Opzioni &opzioni)
     : db(opzioni.server ? *opzioni.server : serverDiProva(), opzioni.datiDemo, opzioni.database)
 {
-    copia(QStringLiteral("config/imp"), percorso(QStringLiteral("imp")));
-    copia(QStringLiteral("config/listbox.dat"), percorso(QStringLiteral("listbox.dat")));
+    copiaDalleSorgenti(QStringLiteral("config/imp"), percorso(QStringLiteral("imp")));
+    copiaDalleSorgenti(QStringLiteral("config/listbox.dat"), percorso(QStringLiteral("listbox.dat")));
     contesto.PercorsoDatabase = db.stringaConnessione();
     contesto.PercorsoFileIni = percorso(QStringLiteral("imp"));
     contesto.PercorsoLogoIntestazione = percorso(QStringLiteral("logo.bmp"));

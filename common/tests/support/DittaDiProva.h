@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+// A delivered file of the tree (config/imp, sql/kolvex.sql) copied into a data
+// folder, writable by its owner only.
+void copiaDalleSorgenti(const QString &origine, const QString &destinazione);
+
 // The company every library's tests work on: a fresh database (with the demo
 // data unless told otherwise), a data folder of its own with the delivered
 // settings file and listbox.dat, the library context pointing at both, and a
