@@ -1,5 +1,6 @@
 #include "Librerie.h"
 
+#include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraTarvix000.h"
 
@@ -9,6 +10,7 @@ void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
     spedizioni::RegistraSpedizioni();
+    giacenza::RegistraGiacenza();
 }
 
 } // namespace redizovov
