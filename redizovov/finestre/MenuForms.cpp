@@ -94,6 +94,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Stampe Tariffe": tariff sheets of clients and suppliers.
         {
@@ -110,6 +112,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Assente},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Borderò": bordereaux.
         {
@@ -126,6 +130,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Giacenze": held goods.
         {

@@ -137,19 +137,20 @@ void frmMenu::eseguiVoce(const Pulsante &voce)
                              .arg(m_descrizione.classe));
         voce.azione.esegui(*m_oggetto);
     });
-    if (aperta)
+    if (aperta && m_descrizione.spegneNavigazione)
         DisabilitaMenu();
 }
 
 // The library window has closed: the object goes once the call that brought
-// us here has returned, and the navigation comes back.
+// us here has returned, and the navigation comes back when it was off.
 void frmMenu::oggettoFinito()
 {
     if (m_oggetto) {
         m_oggetto->suFine({});
         QTimer::singleShot(0, qApp, [oggetto = std::shared_ptr<IClasseLibreria>(std::move(m_oggetto))] {});
     }
-    AbilitaMenu();
+    if (m_navigazioneSpenta)
+        AbilitaMenu();
 }
 
 QAbstractButton *frmMenu::pulsante(int indice) const

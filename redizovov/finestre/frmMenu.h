@@ -56,6 +56,10 @@ public:
         QList<Pulsante> pulsanti;
         int altezzaPannello = 281;
         QString classe = {};   // registry identifier of the library class the buttons drive
+        // Whether the main window's navigation is off while a window the form
+        // opened is open; a form that leaves it on keeps its object until the
+        // object ends (or the form goes) and calls the member again on it.
+        bool spegneNavigazione = true;
     };
 
     frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *parent = nullptr);
