@@ -18,7 +18,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLocale>
 
 namespace giacenza {
 
@@ -240,7 +239,7 @@ void frmGiacenza::EmissioneAvviso()
     Connessione conn = m_fonte.apri();
     const EsitoAvviso esito = RegistraAvviso(conn, *m_giacenza, Sistema::oggi());
     if (esito.registrato)
-        lblDataAvviso->setText(QLocale().toString(esito.stato.data, QLocale::ShortFormat));
+        lblDataAvviso->setText(esito.stato.data.toString(QStringLiteral("dd/MM/yyyy")));
     StampaAvvisoGiacenza(m_contesto, *m_giacenza, this);
     Attiva();
 }
