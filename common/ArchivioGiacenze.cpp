@@ -4,8 +4,6 @@
 #include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString Origine = QStringLiteral("Archivio giacenze");
@@ -48,18 +46,7 @@ const QStringList &ArchivioGiacenze::colonne()
 
 QStringList ArchivioGiacenze::verificate(const QStringList &richieste)
 {
-    if (richieste.isEmpty())
-        return colonne();
-    QStringList nomi;
-    for (const QString &c : richieste) {
-        const auto trovata = std::find_if(colonne().begin(), colonne().end(),
-                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
-        if (trovata == colonne().end())
-            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
-                         QStringLiteral("La colonna \"%1\" non fa parte delle giacenze.").arg(c));
-        nomi << *trovata;
-    }
-    return nomi;
+    return IdentificatoriSql::ColonneVerificate(colonne(), richieste, Origine, QStringLiteral("delle giacenze"));
 }
 
 QString ArchivioGiacenze::condizioneChiave(const QString &alias)
