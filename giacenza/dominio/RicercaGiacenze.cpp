@@ -22,14 +22,33 @@ QString dallaNota(const QString &unione)
              ArchivioGiacenze::condizioneNota(QStringLiteral("g"), QStringLiteral("l")));
 }
 
-// The note's full key at the end of every row.
-const QString ChiaveNota = QStringLiteral(", l.LEFILI AS Filiale_Ldv, l.LEANLV AS Anno_Ldv");
+// A list's columns, each of the note (l) or of its record (g), under the
+// name the list shows; the note's full key ends every row.
+struct Colonna {
+    char tabella;
+    const char *colonna;
+    const char *nome;
+};
+QString colonne(std::initializer_list<Colonna> elenco)
+{
+    QStringList c;
+    for (const Colonna &x : elenco) {
+        const QString colonna = QString::fromLatin1(x.colonna), nome = QString::fromLatin1(x.nome);
+        c << (x.tabella == 'l'
+                  ? ArchivioLdv::elencoColonneConNomi({{colonna, nome}}, QStringLiteral("l"))
+                  : ArchivioGiacenze::elencoColonne({colonna}, QStringLiteral("g")) + QStringLiteral(" AS ") + nome);
+    }
+    c << ArchivioLdv::elencoColonneConNomi({{QStringLiteral("LEFILI"), QStringLiteral("Filiale_Ldv")},
+                                            {QStringLiteral("LEANLV"), QStringLiteral("Anno_Ldv")}},
+                                           QStringLiteral("l"));
+    return c.join(QStringLiteral(", "));
+}
 
 } // namespace
 
 Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &f)
 {
-    QString colonne, origine, ordine;
+    QString elenco, origine, ordine;
     QStringList condizioni{QStringLiteral("l.LECODI = ?")};
     Parametri p{f.cliente};
     const auto condizione = [&](const QString &c, const Valore &v) {
@@ -38,9 +57,10 @@ Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &f)
     };
     switch (f.tipo) {
     case FiltroRicercaGia::Riferimento:
-        colonne = QStringLiteral("l.LENRLV AS lenrlv, l.LEFLBC AS Bord_Inv, l.LERIFE AS Numero_Rif, "
-                                 "l.LERIFD AS Data_Rif, l.LEDEST AS Destinatario, l.LEDTLV AS Data_Emissione, "
-                                 "g.GINRGI AS Num_Giac, g.GIANGI AS Anno_giac, l.LERICO AS Riconsegna");
+        elenco = colonne({{'l', "LENRLV", "lenrlv"}, {'l', "LEFLBC", "Bord_Inv"}, {'l', "LERIFE", "Numero_Rif"},
+                          {'l', "LERIFD", "Data_Rif"}, {'l', "LEDEST", "Destinatario"},
+                          {'l', "LEDTLV", "Data_Emissione"}, {'g', "GINRGI", "Num_Giac"},
+                          {'g', "GIANGI", "Anno_giac"}, {'l', "LERICO", "Riconsegna"}});
         origine = dallaNota(QStringLiteral("LEFT"));
         condizione(QStringLiteral("l.LERIFE >= ?"), f.riferimento);
         if (!f.visualizza && numerico(f.anno))
@@ -49,9 +69,9 @@ Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &f)
         ordine = QStringLiteral(" ORDER BY l.LERIFE, l.LEDTLV");
         break;
     case FiltroRicercaGia::Numero:
-        colonne = QStringLiteral("l.LENRLV AS Num_Ldv, l.LEDTLV AS Data_Emissione, l.LEFLBC AS Bord_Inv, "
-                                 "l.LERIFE AS Numero_Rif, l.LERIFD AS Data_Rif, l.LEDEST AS Destinatario, "
-                                 "g.GINRGI AS Num_Giac, g.GIANGI AS Anno_giac, l.LERICO AS Riconsegna");
+        elenco = colonne({{'l', "LENRLV", "Num_Ldv"}, {'l', "LEDTLV", "Data_Emissione"}, {'l', "LEFLBC", "Bord_Inv"},
+                          {'l', "LERIFE", "Numero_Rif"}, {'l', "LERIFD", "Data_Rif"}, {'l', "LEDEST", "Destinatario"},
+                          {'g', "GINRGI", "Num_Giac"}, {'g', "GIANGI", "Anno_giac"}, {'l', "LERICO", "Riconsegna"}});
         origine = dallaNota(QStringLiteral("LEFT"));
         condizione(QStringLiteral("l.LEFILI = ?"), f.filiale);
         if (f.visualizza) {
@@ -68,18 +88,19 @@ Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &f)
         ordine = QStringLiteral(" ORDER BY CAST(l.LENRLV AS UNSIGNED), l.LEANLV");
         break;
     case FiltroRicercaGia::NoteGiacenza:
-        colonne = QStringLiteral("l.LENRLV AS Num_Ldv, l.LEDTLV AS Data_Emissione, l.LEFLBC AS Bord_Inv, "
-                                 "l.LERIFE AS Numero_Rif, l.LERIFD AS Data_Rif, l.LEDEST AS Destinatario, "
-                                 "l.LERICO AS Riconsegna");
+        elenco = colonne({{'l', "LENRLV", "Num_Ldv"}, {'l', "LEDTLV", "Data_Emissione"}, {'l', "LEFLBC", "Bord_Inv"},
+                          {'l', "LERIFE", "Numero_Rif"}, {'l', "LERIFD", "Data_Rif"}, {'l', "LEDEST", "Destinatario"},
+                          {'l', "LERICO", "Riconsegna"}});
         origine = QStringLiteral("%1 l JOIN %2 g ON g.GIFILI = l.LEFILI AND g.GINRGI = l.LERFGI AND g.GIANGI = l.LEANGI")
                       .arg(ArchivioLdv::Archivio, ArchivioGiacenze::Archivio);
         condizione(QStringLiteral("g.GINRGI = ?"), f.giacenza);
         condizione(QStringLiteral("g.GIANGI = ?"), f.annoGiacenza);
         break;
     case FiltroRicercaGia::Giacenze:
-        colonne = QStringLiteral("g.GINRLV AS ginrlv, l.LEDTLV AS ledtlv, g.GINRGI AS Giacenza, g.GIDTGI AS Data_Giac, "
-                                 "g.GICODI AS cod_cliente, l.LERIFE AS Rif_Mitt, l.LERIFD AS Data_Rif_Mitt, "
-                                 "l.LEDEST AS Destinatario, g.GIDTBF AS Buon_Fine");
+        elenco = colonne({{'g', "GINRLV", "ginrlv"}, {'l', "LEDTLV", "ledtlv"}, {'g', "GINRGI", "Giacenza"},
+                          {'g', "GIDTGI", "Data_Giac"}, {'g', "GICODI", "cod_cliente"}, {'l', "LERIFE", "Rif_Mitt"},
+                          {'l', "LERIFD", "Data_Rif_Mitt"}, {'l', "LEDEST", "Destinatario"},
+                          {'g', "GIDTBF", "Buon_Fine"}});
         origine = dallaNota(QStringLiteral("INNER"));
         if (f.visualizza)
             condizione(QStringLiteral("g.GIDTGI >= ?"), f.dataDa);
@@ -89,8 +110,8 @@ Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &f)
     default:
         return {};
     }
-    const QString sql = QStringLiteral("SELECT %1%2 FROM %3 WHERE %4%5")
-                            .arg(colonne, ChiaveNota, origine, condizioni.join(QStringLiteral(" AND ")), ordine);
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3%4")
+                            .arg(elenco, origine, condizioni.join(QStringLiteral(" AND ")), ordine);
     return conn.preparata(sql).interroga(p);
 }
 

@@ -216,3 +216,50 @@ TEST(FinestraGiacenza, RicercaPerNumeroEPicker)
     EXPECT_EQ(f.finestra()->NotaMostrata(), (ChiaveLdv{QStringLiteral("01"), 1300, 2025}));
     EXPECT_EQ(f.e("txtRifMitt")->text(), QStringLiteral("ORD-9"));
 }
+
+// Presets with a value missing or a date that is not one open the window empty;
+// NuovaGiacenzaEXT on the open window brings the same window with the new note.
+TEST(FinestraGiacenza, PresetIncompletiEStessaFinestra)
+{
+    FinestraGiacenza f;
+    dueNote(*f.ditta.conn);
+    struct Caso {
+        const char *ldv, *data, *filiale, *cliente;
+    };
+    for (const Caso &c : {Caso{"1234", "10/01/2025", "", "100"}, Caso{"1234", "31/02/2025", "01", "100"},
+                          Caso{"", "10/01/2025", "01", "100"}, Caso{"1234", "10/01/2025", "01", ""}}) {
+        f.classe->NuovaGiacenzaEXT(QString::fromLatin1(c.ldv), QString::fromLatin1(c.data),
+                                   QString::fromLatin1(c.filiale), QString::fromLatin1(c.cliente));
+        EXPECT_FALSE(f.finestra()->NotaMostrata().has_value()) << c.ldv << " " << c.data << " " << c.filiale;
+    }
+    giacenza::frmGiacenza *prima = f.finestra();
+    f.classe->NuovaGiacenzaEXT(QStringLiteral("1234"), QStringLiteral("10/01/2025"), QStringLiteral("02"),
+                               QStringLiteral("100"));
+    EXPECT_EQ(f.finestra(), prima);
+    EXPECT_EQ(f.finestra()->NotaMostrata(), (ChiaveLdv{QStringLiteral("02"), 1234, 2025}));
+    EXPECT_EQ(f.messaggi.conteggio(), 0);
+}
+
+// F12 in the holding branch opens the branch lookup; the row chosen fills the
+// code and its caption bar.
+TEST(FinestraGiacenza, FilialeGiacenzaConF12)
+{
+    FinestraGiacenza f;
+    f.apri();
+    QStringList codici;
+    f.dialoghi.gestisci(QStringLiteral("Pellinor"), [&codici](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Ricerca Filiale"));
+        auto *griglia = ProvaUi::controllo<QTableView>(&d, QStringLiteral("grdElenco"));
+        for (int r = 0; r < griglia->model()->rowCount(); ++r)
+            codici << griglia->model()->index(r, 0).data().toString();
+        griglia->setCurrentIndex(griglia->model()->index(int(codici.indexOf(QStringLiteral("02"))), 0));
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdOK")));
+    });
+    f.attiva();
+    ProvaUi::fuoco(f.e("txtFilialeGia"));
+    ProvaUi::premi(Qt::Key_F12);
+    ProvaUi::attendi();
+    EXPECT_EQ(codici, (QStringList{"01", "02"}));
+    EXPECT_EQ(f.e("txtFilialeGia")->text(), QStringLiteral("02"));
+    EXPECT_EQ(f.barra("barFilialeGia"), QStringLiteral("SEDE DI CATANIA"));
+}
