@@ -43,7 +43,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (5, 'salvataggi', 'a95dd06fece4c3e37b55cd547b58e2aa0cd9b43c64b479880a8917e3c831e6e5'),
   (6, 'impronte-script', 'abef42d50a357fa3e4e9e5bee38200de9d5ebe72755015e23803b81d60ccae1f'),
   (7, 'prendi-numeri', '8482e9ab29c6947beae65b9e80a5fe1ca23114673f2b1f9a0eab87fb099a25dc'),
-  (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa');
+  (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa'),
+  (9, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -244,7 +245,9 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_rimessa   (LENDVC),
   KEY idx_letve_ritiro    (LERITI, LEDTLV),
   KEY idx_letve_spesa1    (LECDS1),
-  KEY idx_letve_spesa2    (LECDS2)
+  KEY idx_letve_spesa2    (LECDS2),
+  -- a zone is not deleted while a note carries it as its line
+  KEY idx_letve_linea     (LELIN1)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The token of each save that spans statements (a numbered note, kind 'LDV'),
