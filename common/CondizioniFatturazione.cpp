@@ -1,29 +1,78 @@
 #include "CondizioniFatturazione.h"
 
 #include "ColonneTabelle.h"
+#include "Errore.h"
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
+
+#include <algorithm>
 
 namespace CondizioniFatturazione {
 
-const TabellaConChiave &tabella()
+namespace {
+
+const QString Origine = QStringLiteral("Condizioni di fatturazione");
+
+void stessoNumero(const QStringList &colonne, const Parametri &valori)
 {
-    static const TabellaConChiave t(QStringLiteral("tabfatturazione"), ColonneTabelle::di(QStringLiteral("tabfatturazione")),
-                                    {QStringLiteral("FALCOD"), QStringLiteral("FACODI"), QStringLiteral("FACMPE")},
-                                    QStringLiteral("Condizioni di fatturazione"));
-    return t;
+    if (colonne.isEmpty() || colonne.size() != qsizetype(valori.size()))
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("Colonne e valori delle condizioni di fatturazione non corrispondono."));
+}
+
+} // namespace
+
+const QStringList &colonne()
+{
+    return ColonneTabelle::di(Tabella);
+}
+
+QStringList verificate(const QStringList &richieste)
+{
+    if (richieste.isEmpty())
+        return colonne();
+    QStringList nomi;
+    for (const QString &c : richieste) {
+        const auto trovata = std::find_if(colonne().begin(), colonne().end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == colonne().end())
+            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                         QStringLiteral("La colonna \"%1\" non fa parte delle condizioni di fatturazione.").arg(c));
+        nomi << *trovata;
+    }
+    return nomi;
+}
+
+QString elencoColonne(const QStringList &richieste)
+{
+    QStringList elenco;
+    for (const QString &c : verificate(richieste))
+        elenco << IdentificatoriSql::ColonnaSql(c);
+    return elenco.join(QStringLiteral(", "));
+}
+
+QString condizioneChiave()
+{
+    return QStringLiteral("FALCOD = ? AND FACODI = ? AND FACMPE = ?");
+}
+
+QString istruzioneRiga()
+{
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(elencoColonne(), Tabella, condizioneChiave());
 }
 
 Recordset leggi(Connessione &conn, const ChiaveCondizioni &chiave)
 {
-    return tabella().leggi(conn, chiave.parametri());
+    Recordset rs = conn.interroga(istruzioneRiga(), chiave.parametri());
+    rs.primo();
+    return rs;
 }
 
 QString istruzionePersonalizzate()
 {
-    return QStringLiteral("SELECT %1 AS facmpe, %2 AS fadefa FROM %3 WHERE FALCOD = ? AND FACODI = ? AND FACMPE <> '' "
-                          "ORDER BY FACMPE")
-        .arg(tabella().elencoColonne({QStringLiteral("FACMPE")}), tabella().elencoColonne({QStringLiteral("FADEFA")}),
-             tabella().nomeSql());
+    return QStringLiteral("SELECT FACMPE AS facmpe, FADEFA AS fadefa FROM %1 WHERE FALCOD = ? AND FACODI = ? "
+                          "AND FACMPE <> '' ORDER BY FACMPE")
+        .arg(Tabella);
 }
 
 Parametri parametriPersonalizzate(const QString &tipo, qint64 codice)
@@ -33,36 +82,46 @@ Parametri parametriPersonalizzate(const QString &tipo, qint64 codice)
 
 void inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori)
 {
-    tabella().inserisci(conn, colonne, valori);
+    stessoNumero(colonne, valori);
+    const QStringList segni(colonne.size(), QStringLiteral("?"));
+    conn.esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(Tabella, elencoColonne(colonne), segni.join(QStringLiteral(", "))),
+                valori);
 }
 
 qint64 aggiorna(Connessione &conn, const ChiaveCondizioni &chiave, const QStringList &colonne,
                 const Parametri &valori)
 {
-    return tabella().aggiorna(conn, chiave.parametri(), colonne, valori);
+    stessoNumero(colonne, valori);
+    QStringList assegnazioni;
+    for (const QString &c : verificate(colonne))
+        assegnazioni << IdentificatoriSql::ColonnaSql(c) + QStringLiteral(" = ?");
+    Parametri tutti = valori;
+    const Parametri k = chiave.parametri();
+    tutti.insert(tutti.end(), k.begin(), k.end());
+    return conn.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                           .arg(Tabella, assegnazioni.join(QStringLiteral(", ")), condizioneChiave()),
+                       tutti);
 }
 
 QString istruzioneUsoPagamento()
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE FACODP = ? LIMIT 1")
-        .arg(tabella().elencoColonne(tabella().chiave()), tabella().nomeSql());
+    return QStringLiteral("SELECT FALCOD, FACODI, FACMPE FROM %1 WHERE FACODP = ? LIMIT 1").arg(Tabella);
 }
 
 QString istruzioneUsoTipo()
 {
-    return QStringLiteral("SELECT %1 FROM %2 WHERE FATIPF = ? LIMIT 1")
-        .arg(tabella().elencoColonne(tabella().chiave()), tabella().nomeSql());
+    return QStringLiteral("SELECT FALCOD, FACODI, FACMPE FROM %1 WHERE FATIPF = ? LIMIT 1").arg(Tabella);
 }
 
 Recordset aliquote(Connessione &conn)
 {
-    return conn.interroga(QStringLiteral("SELECT DISTINCT FAIVA FROM %1 ORDER BY FAIVA DESC").arg(tabella().nomeSql()));
+    return conn.interroga(QStringLiteral("SELECT DISTINCT FAIVA FROM %1 ORDER BY FAIVA DESC").arg(Tabella));
 }
 
 qint64 sostituisciAliquota(Connessione &conn, Decimale vecchia, Decimale nuova)
 {
-    return conn.esegui(QStringLiteral("UPDATE %1 SET FAIVA = ? WHERE FAIVA = ?").arg(tabella().nomeSql()),
-                       {nuova, vecchia});
+    return conn.esegui(QStringLiteral("UPDATE %1 SET FAIVA = ? WHERE FAIVA = ?").arg(Tabella), {nuova, vecchia});
 }
 
 } // namespace CondizioniFatturazione

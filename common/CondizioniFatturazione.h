@@ -1,9 +1,11 @@
 #pragma once
 
 #include "Decimale.h"
-#include "TabellaConChiave.h"
+#include "db/Recordset.h"
+#include "db/Valore.h"
 
 #include <QString>
+#include <QStringList>
 
 class Connessione;
 
@@ -24,9 +26,20 @@ namespace CondizioniFatturazione {
 
 inline const QString StandardDescrizione = QStringLiteral("TARIFFA NORMALE");
 
-// The table: its columns in order, its key.
-const TabellaConChiave &tabella();
+inline const QString Tabella = QStringLiteral("tabfatturazione");
 
+// Every column, in the table's order.
+const QStringList &colonne();
+// The list's spelling of each column named (every column when none is); a
+// name that is not one of them raises error 5.
+QStringList verificate(const QStringList &colonne);
+// "`A`, `B`" of the columns named (every column when none is).
+QString elencoColonne(const QStringList &colonne = {});
+// The condition on the key, its values those of ChiaveCondizioni::parametri().
+QString condizioneChiave();
+
+// Every column of one tariff table's row, by its key.
+QString istruzioneRiga();
 // The terms of one tariff table; no row when it has none.
 Recordset leggi(Connessione &conn, const ChiaveCondizioni &chiave);
 // A party's custom tariff tables, for a lookup list: `facmpe`, `fadefa`.

@@ -2,118 +2,95 @@
 
 #include "Errore.h"
 #include "IdentificatoriSql.h"
-#include "db/Connessione.h"
 
-#include <algorithm>
+using IdentificatoriSql::ColonnaSql;
+using IdentificatoriSql::IdentificatoreSql;
 
-TabellaConChiave::TabellaConChiave(QString nome, QStringList colonne, QStringList chiave, QString origine)
-    : m_nome(std::move(nome))
-    , m_colonne(std::move(colonne))
-    , m_chiave(std::move(chiave))
-    , m_origine(std::move(origine))
+TabellaConChiave::TabellaConChiave(QString tabella, QString chiave, QStringList colonne, Chiave tipoChiave)
+    : m_tabella(std::move(tabella)), m_chiave(std::move(chiave)), m_colonne(std::move(colonne)), m_tipoChiave(tipoChiave)
 {
-    m_chiave = verificate(m_chiave);
+    IdentificatoreSql(m_tabella);
+    ColonnaSql(m_chiave);
+    for (const QString &c : std::as_const(m_colonne))
+        ColonnaSql(c);
 }
 
-QString TabellaConChiave::colonnaSql(const QString &colonna)
+bool TabellaConChiave::haColonna(const QString &colonna) const
 {
-    return u'`' + QString(colonna).replace(u'`', QStringLiteral("``")) + u'`';
+    return m_colonne.contains(colonna, Qt::CaseInsensitive);
 }
 
-QString TabellaConChiave::nomeSql() const
+QString TabellaConChiave::elencoColonne() const
 {
-    return IdentificatoriSql::IdentificatoreSql(m_nome);
+    QStringList nomi{ColonnaSql(m_chiave)};
+    for (const QString &c : m_colonne)
+        nomi << ColonnaSql(c);
+    return nomi.join(QStringLiteral(", "));
 }
 
-QStringList TabellaConChiave::verificate(const QStringList &richieste) const
+QString TabellaConChiave::condizioneChiave() const
 {
-    if (richieste.isEmpty())
-        return m_colonne;
+    return ColonnaSql(m_chiave) + QStringLiteral(" = ?");
+}
+
+QString TabellaConChiave::selezione(const QString &condizione, const QString &ordine) const
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(elencoColonne(), IdentificatoreSql(m_tabella), condizione);
+    if (!ordine.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordine;
+    return sql;
+}
+
+QString TabellaConChiave::colonnaScritta(const QString &colonna) const
+{
+    for (const QString &c : m_colonne)
+        if (c.compare(colonna, Qt::CaseInsensitive) == 0)
+            return ColonnaSql(c);
+    if (m_tipoChiave == Chiave::Scritta && m_chiave.compare(colonna, Qt::CaseInsensitive) == 0)
+        return ColonnaSql(m_chiave);
+    throw Errore(NumeroErrore::ElementoNonTrovato, m_tabella,
+                 QStringLiteral("La colonna \"%1\" non si scrive nella tabella %2.").arg(colonna, m_tabella));
+}
+
+Valore TabellaConChiave::inserisci(Connessione &conn, const Assegnazioni &valori) const
+{
     QStringList nomi;
-    for (const QString &c : richieste) {
-        const auto trovata = std::find_if(m_colonne.begin(), m_colonne.end(),
-                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
-        if (trovata == m_colonne.end())
-            throw Errore(NumeroErrore::ArgomentoNonValido, m_origine,
-                         QStringLiteral("La colonna \"%1\" non fa parte della tabella %2.").arg(c, m_nome));
-        nomi << *trovata;
+    QStringList segni;
+    Parametri parametri;
+    Valore chiaveData;
+    for (const auto &[colonna, valore] : valori) {
+        nomi << colonnaScritta(colonna);
+        segni << QStringLiteral("?");
+        parametri.push_back(valore);
+        if (colonna.compare(m_chiave, Qt::CaseInsensitive) == 0)
+            chiaveData = valore;
     }
-    return nomi;
-}
-
-QString TabellaConChiave::elencoColonne(const QStringList &colonne, const QString &alias) const
-{
-    const QString prefisso = alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
-    QStringList elenco;
-    for (const QString &c : verificate(colonne))
-        elenco << prefisso + colonnaSql(c);
-    return elenco.join(QStringLiteral(", "));
-}
-
-QString TabellaConChiave::condizioneChiave(const QString &alias) const
-{
-    const QString prefisso = alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
-    QStringList parti;
-    for (const QString &c : m_chiave)
-        parti << prefisso + colonnaSql(c) + QStringLiteral(" = ?");
-    return parti.join(QStringLiteral(" AND "));
-}
-
-void TabellaConChiave::controllaChiave(const Parametri &chiave) const
-{
-    if (qsizetype(chiave.size()) != m_chiave.size())
-        throw Errore(NumeroErrore::ArgomentoNonValido, m_origine,
-                     QStringLiteral("La chiave della tabella %1 ha %2 valori.").arg(m_nome).arg(m_chiave.size()));
-}
-
-Recordset TabellaConChiave::leggi(Connessione &conn, const Parametri &chiave, const QStringList &colonne) const
-{
-    controllaChiave(chiave);
-    Recordset rs = conn.interroga(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                      .arg(elencoColonne(colonne), nomeSql(), condizioneChiave()),
-                                  chiave);
-    rs.primo();
-    return rs;
-}
-
-Recordset TabellaConChiave::tutte(Connessione &conn) const
-{
-    Recordset rs = conn.interroga(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(elencoColonne(), nomeSql(), elencoColonne(m_chiave)));
-    rs.primo();
-    return rs;
-}
-
-void TabellaConChiave::inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const
-{
-    if (colonne.isEmpty() || colonne.size() != qsizetype(valori.size()))
-        throw Errore(NumeroErrore::ArgomentoNonValido, m_origine,
-                     QStringLiteral("Colonne e valori della tabella %1 non corrispondono.").arg(m_nome));
-    QStringList segni(colonne.size(), QStringLiteral("?"));
     conn.esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                    .arg(nomeSql(), elencoColonne(colonne), segni.join(QStringLiteral(", "))),
-                valori);
+                    .arg(IdentificatoreSql(m_tabella), nomi.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
+                parametri);
+    if (m_tipoChiave == Chiave::Scritta)
+        return chiaveData;
+    return Valore(conn.ultimoIdInserito());
 }
 
-qint64 TabellaConChiave::aggiorna(Connessione &conn, const Parametri &chiave, const QStringList &colonne,
-                                  const Parametri &valori) const
+qint64 TabellaConChiave::aggiorna(Connessione &conn, const Valore &chiave, const Assegnazioni &valori) const
 {
-    controllaChiave(chiave);
-    if (colonne.isEmpty() || colonne.size() != qsizetype(valori.size()))
-        throw Errore(NumeroErrore::ArgomentoNonValido, m_origine,
-                     QStringLiteral("Colonne e valori della tabella %1 non corrispondono.").arg(m_nome));
-    QStringList assegnazioni;
-    for (const QString &c : verificate(colonne))
-        assegnazioni << colonnaSql(c) + QStringLiteral(" = ?");
-    Parametri tutti = valori;
-    tutti.insert(tutti.end(), chiave.begin(), chiave.end());
+    if (valori.empty())
+        return 0;
+    QStringList assegna;
+    Parametri parametri;
+    for (const auto &[colonna, valore] : valori) {
+        assegna << colonnaScritta(colonna) + QStringLiteral(" = ?");
+        parametri.push_back(valore);
+    }
+    parametri.push_back(chiave);
     return conn.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                           .arg(nomeSql(), assegnazioni.join(QStringLiteral(", ")), condizioneChiave()),
-                       tutti);
+                           .arg(IdentificatoreSql(m_tabella), assegna.join(QStringLiteral(", ")), condizioneChiave()),
+                       parametri);
 }
 
-qint64 TabellaConChiave::elimina(Connessione &conn, const Parametri &chiave) const
+qint64 TabellaConChiave::elimina(Connessione &conn, const Valore &chiave) const
 {
-    controllaChiave(chiave);
-    return conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(nomeSql(), condizioneChiave()), chiave);
+    return conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(IdentificatoreSql(m_tabella), condizioneChiave()),
+                       {chiave});
 }

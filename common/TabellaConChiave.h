@@ -1,58 +1,59 @@
 #pragma once
 
-#include "db/Recordset.h"
-#include "db/Valore.h"
+#include "db/Connessione.h"
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
-class Connessione;
-
-// The gateway shape of a table a library owns, reached by its key: the table's
-// one column list and key, every statement naming its columns (a caller's
-// column that is not in the list is refused, never spliced) and every value
-// bound. The operations join the transaction open on the connection given.
-// A feature's own reads are built on the key condition and the column list.
+// A table whose rows are named by one key column, which the database assigns
+// (AUTO_INCREMENT) or the writer gives with a new row (a code typed by the
+// clerk): the writes of a row by its key, every statement with its column
+// list, on the caller's connection (joining its transaction). A library's
+// gateway of such a table holds one and adds its own operations; the editable
+// table model (ui/ModelloRecordset.h) writes through it.
 class TabellaConChiave
 {
 public:
-    // `colonne` in the table's order; `chiave` the columns of the key, among them.
-    TabellaConChiave(QString nome, QStringList colonne, QStringList chiave, QString origine);
+    using Assegnazioni = std::vector<std::pair<QString, Valore>>;
+    enum class Chiave {
+        DalDatabase,  // AUTO_INCREMENT: never written
+        Scritta,      // written with a new row, like the other columns
+    };
 
-    const QString &nome() const { return m_nome; }
+    // `colonne`: the columns written, the key excluded. Names are checked
+    // (error 5 for an unusable one).
+    TabellaConChiave(QString tabella, QString chiave, QStringList colonne, Chiave tipoChiave = Chiave::DalDatabase);
+
+    const QString &tabella() const { return m_tabella; }
+    const QString &chiave() const { return m_chiave; }
     const QStringList &colonne() const { return m_colonne; }
-    const QStringList &chiave() const { return m_chiave; }
+    // Whether `colonna` is a written column (any case).
+    bool haColonna(const QString &colonna) const;
 
-    // The list's spelling of each column named (every column when none is);
-    // a name that is not one of them raises error 5.
-    QStringList verificate(const QStringList &colonne) const;
-    // "`A`, `B`" of the columns named (every column when none is), qualified by `alias`.
-    QString elencoColonne(const QStringList &colonne = {}, const QString &alias = {}) const;
-    // "`A` = ? AND `B` = ?" over the key, its values in the key's order.
-    QString condizioneChiave(const QString &alias = {}) const;
-    // The table's name quoted for a statement.
-    QString nomeSql() const;
+    // "`chiave`, `c1`, `c2`, …": the key first, then the columns, for a read of whole rows.
+    QString elencoColonne() const;
+    // "`chiave` = ?".
+    QString condizioneChiave() const;
+    // SELECT of whole rows matching `condizione` (bound markers), ordered as given.
+    QString selezione(const QString &condizione, const QString &ordine = {}) const;
 
-    // The row of the key (every column when none is named); no row when it is missing.
-    Recordset leggi(Connessione &conn, const Parametri &chiave, const QStringList &colonne = {}) const;
-    // Every row, every column, in key order.
-    Recordset tutte(Connessione &conn) const;
-    // Writes a new row: `valori` in the order of `colonne`.
-    void inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori) const;
-    // Changes the row's columns; returns the rows matched (0: no such row).
-    qint64 aggiorna(Connessione &conn, const Parametri &chiave, const QStringList &colonne,
-                    const Parametri &valori) const;
-    // Returns the rows deleted.
-    qint64 elimina(Connessione &conn, const Parametri &chiave) const;
-
-    // A column name quoted for a statement (the names come from the list, never from the clerk).
-    static QString colonnaSql(const QString &colonna);
+    // Inserts a row with the values given (the others take their defaults) and
+    // returns its key: the one given with it, or the one the database gave it.
+    Valore inserisci(Connessione &conn, const Assegnazioni &valori) const;
+    // Writes the values given into the row of `chiave`; returns the rows matched
+    // (0: the row is gone).
+    qint64 aggiorna(Connessione &conn, const Valore &chiave, const Assegnazioni &valori) const;
+    // Deletes the row of `chiave`; returns the rows deleted.
+    qint64 elimina(Connessione &conn, const Valore &chiave) const;
 
 private:
-    void controllaChiave(const Parametri &chiave) const;
+    // The quoted name of a written column; error 3265 for one not in the list.
+    QString colonnaScritta(const QString &colonna) const;
 
-    QString m_nome;
+    QString m_tabella;
+    QString m_chiave;
     QStringList m_colonne;
-    QStringList m_chiave;
-    QString m_origine;
+    Chiave m_tipoChiave;
 };

@@ -99,6 +99,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Stampe Tariffe": tariff sheets of clients and suppliers.
         {
@@ -115,6 +117,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Assente},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Borderò": bordereaux.
         {
@@ -131,6 +135,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Giacenze": held goods.
         {

@@ -146,12 +146,13 @@ void frmMenu::eseguiVoce(const Pulsante &voce)
                          QStringLiteral("Proprietà o metodo non supportati dall'oggetto \"%1\".").arg(classe));
         voce.azione.esegui(*oggetto);
     });
-    if (aperta)
+    if (aperta && m_descrizione.spegneNavigazione)
         DisabilitaMenu();
 }
 
 // The window of the object of `classe` has closed: the object goes once the
-// call that brought us here has returned, and the navigation comes back.
+// call that brought us here has returned, and the navigation comes back when
+// it was off.
 void frmMenu::oggettoFinito(const QString &classe)
 {
     if (auto trovato = m_oggetti.find(classe); trovato != m_oggetti.end()) {
@@ -159,7 +160,8 @@ void frmMenu::oggettoFinito(const QString &classe)
         QTimer::singleShot(0, qApp, [oggetto = std::shared_ptr<IClasseLibreria>(std::move(trovato->second))] {});
         m_oggetti.erase(trovato);
     }
-    AbilitaMenu();
+    if (m_navigazioneSpenta)
+        AbilitaMenu();
 }
 
 QAbstractButton *frmMenu::pulsante(int indice) const

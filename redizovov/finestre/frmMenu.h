@@ -59,7 +59,10 @@ public:
         QList<Pulsante> pulsanti;
         int altezzaPannello = 281;
         QString classe = {};   // registry identifier of the library class the buttons drive
-
+        // Whether the main window's navigation is off while a window the form
+        // opened is open; a form that leaves it on keeps its object until the
+        // object ends (or the form goes) and calls the member again on it.
+        bool spegneNavigazione = true;
         // The class an entry drives: its own, else the form's.
         const QString &classeDi(const Pulsante &p) const { return p.classe.isEmpty() ? classe : p.classe; }
     };

@@ -181,6 +181,43 @@ TEST_F(MenuForm, ProtocolloDellaLibreria)
     EXPECT_TRUE(navigazioneAttiva());
 }
 
+// The invoicing, tariff-print and bordereau forms leave the navigation on: a
+// second press while the window is open calls the member again on the same
+// object; the window's end releases the object and the navigation stays on.
+TEST_F(MenuForm, FormCheLascianoLaNavigazione)
+{
+    for (const char *nome : {"frmMenuFatturazione", "frmMenuStampeTariffe", "frmMenuBordero"})
+        EXPECT_FALSE(MenuForms::cerca(QString::fromLatin1(nome))->spegneNavigazione) << nome;
+    for (const char *nome : {"frmMenuAnagrafica", "frmMenuTabelle", "frmMenuSpedizioni", "frmMenuGiacenza",
+                             "frmMenuIncassi", "frmMenuCarichi"})
+        EXPECT_TRUE(MenuForms::cerca(QString::fromLatin1(nome))->spegneNavigazione) << nome;
+
+    frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuSpedizioni"));
+    d.spegneNavigazione = false;
+    auto *f = new frmMenu(*m, d, m);
+    f->ChiamaDll(1);
+    attendi();
+    QPointer<cSpedizioni> oggetto = oggettoSpedizioni(f);
+    ASSERT_TRUE(oggetto);
+    ASSERT_TRUE(bollettazione());
+    EXPECT_TRUE(bollettazione()->isVisible());
+    EXPECT_TRUE(navigazioneAttiva());
+    EXPECT_TRUE(f->isEnabled());
+
+    f->ChiamaDll(1);
+    attendi();
+    EXPECT_EQ(oggettoSpedizioni(f), oggetto.data());
+    EXPECT_TRUE(navigazioneAttiva());
+
+    bollettazione()->close();
+    attendi();
+    EXPECT_FALSE(f->oggettoLibreria());
+    EXPECT_FALSE(oggetto);
+    EXPECT_TRUE(navigazioneAttiva());
+    EXPECT_TRUE(f->isEnabled());
+    delete f;
+}
+
 // "Spedizioni › Bollettazione Ldv" shows the shipments menu form and opens the entry window.
 TEST_F(MenuForm, VoceDelMenuPrincipale)
 {

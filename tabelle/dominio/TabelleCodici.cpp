@@ -1,8 +1,8 @@
 #include "TabelleCodici.h"
 
 #include "ArchivioLdv.h"
-#include "ColonneTabelle.h"
 #include "CondizioniFatturazione.h"
+#include "IdentificatoriSql.h"
 
 namespace tabelle {
 
@@ -14,8 +14,6 @@ QStringList nomi(const char *elenco)
 {
     return QString::fromUtf8(elenco).split(u' ');
 }
-
-const QString Codice = QStringLiteral("Codice");
 
 // The notes holding the value in `colonna`: their keys, from the archive's list.
 Verifica noteCon(const QString &colonna, const QString &codice)
@@ -32,45 +30,41 @@ Verifica tariffeZonaCon(const QString &colonna, const QString &codice)
     return {QStringLiteral("SELECT TZTIPF, TZCODI FROM tabzo00f WHERE %1 = ? LIMIT 1").arg(colonna), {codice}};
 }
 
+// The rows of a table of the library holding the code in `colonna`: their keys.
 Verifica righeCon(TabellaCodici tabella, const QString &colonna, const QString &codice)
 {
     const TabellaConChiave &t = TabelleCodici::di(tabella);
     return {QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                .arg(t.elencoColonne(t.chiave()), t.nomeSql(), t.elencoColonne({colonna})),
+                .arg(IdentificatoriSql::ColonnaSql(t.chiave()), IdentificatoriSql::IdentificatoreSql(t.tabella()),
+                     IdentificatoriSql::ColonnaSql(colonna)),
             {codice}};
+}
+
+// A table keyed by the code the clerk types in its first column.
+TabellaConChiave diCodici(const char *tabella, const char *colonne)
+{
+    return TabellaConChiave(QString::fromLatin1(tabella), QStringLiteral("Codice"), nomi(colonne),
+                            TabellaConChiave::Chiave::Scritta);
 }
 
 } // namespace
 
 const TabellaConChiave &TabelleCodici::di(TabellaCodici tabella)
 {
-    static const TabellaConChiave tipi(
-        QStringLiteral("tipofatturazione"),
-        nomi("Codice Descrizione UnitaMisura Scaglione1 Scaglione2 Scaglione3 Scaglione4 Scaglione5 Scaglione6 "
-             "Scaglione7 Scaglione8 Scaglione9 Scaglione10 ValoreConversioneUM"),
-        {Codice}, QStringLiteral("Codici tariffa"));
-    static const TabellaConChiave pagamenti(
-        QStringLiteral("codicipagamento"),
-        nomi("Codice Descrizione ScontoPerc GG1rata GGintRata GGfissi1 GGfissi2 GGfissi3 TipoEffet Avista FM FMS"),
-        {Codice}, QStringLiteral("Codici pagamento"));
-    static const TabellaConChiave regioni(QStringLiteral("regioni"), ColonneTabelle::di(QStringLiteral("regioni")),
-                                          {Codice}, QStringLiteral("Codici regione"));
-    static const TabellaConChiave zone(
-        QStringLiteral("codicizona"),
-        nomi("Codice Descrizione CodiceRegione TrattaAppartenenza Provincia LineaPersonalizzataR StampaCommerciale Km"),
-        {Codice}, QStringLiteral("Codici zona"));
-    static const TabellaConChiave filiali(
-        QStringLiteral("filiali"),
-        nomi("Codice Descrizione indirizzo località CAP provincia IVA CodiceFiscale Telefono fax telex email "
-             "SedeOperativa PianoConti"),
-        {Codice}, QStringLiteral("Filiali"));
-    static const TabellaConChiave cap(QStringLiteral("codicicap"),
-                                      nomi("Codice Descrizione zona Vettore Trazione provincia"), {Codice},
-                                      QStringLiteral("Codici CAP"));
-    static const TabellaConChiave localita(
-        QStringLiteral("local00f"),
-        nomi("LONOME LOCAP LOPROV LOCAPO LOKILO LOLIN1 LOLIN2 LOLIN3 LOLIN4 LOREGI IdLocalita"),
-        {QStringLiteral("IdLocalita")}, QStringLiteral("Località"));
+    static const TabellaConChiave tipi = diCodici(
+        "tipofatturazione", "Descrizione UnitaMisura Scaglione1 Scaglione2 Scaglione3 Scaglione4 Scaglione5 "
+                            "Scaglione6 Scaglione7 Scaglione8 Scaglione9 Scaglione10 ValoreConversioneUM");
+    static const TabellaConChiave pagamenti = diCodici(
+        "codicipagamento", "Descrizione ScontoPerc GG1rata GGintRata GGfissi1 GGfissi2 GGfissi3 TipoEffet Avista FM FMS");
+    static const TabellaConChiave regioni = diCodici("regioni", "Descrizione");
+    static const TabellaConChiave zone = diCodici(
+        "codicizona", "Descrizione CodiceRegione TrattaAppartenenza Provincia LineaPersonalizzataR StampaCommerciale Km");
+    static const TabellaConChiave filiali = diCodici(
+        "filiali", "Descrizione indirizzo località CAP provincia IVA CodiceFiscale Telefono fax telex email "
+                   "SedeOperativa PianoConti");
+    static const TabellaConChiave cap = diCodici("codicicap", "Descrizione zona Vettore Trazione provincia");
+    static const TabellaConChiave localita(QStringLiteral("local00f"), QStringLiteral("IdLocalita"),
+                                           nomi("LONOME LOCAP LOPROV LOCAPO LOKILO LOLIN1 LOLIN2 LOLIN3 LOLIN4 LOREGI"));
     switch (tabella) {
     case TabellaCodici::TipiFatturazione: return tipi;
     case TabellaCodici::CodiciPagamento: return pagamenti;
@@ -85,9 +79,7 @@ const TabellaConChiave &TabelleCodici::di(TabellaCodici tabella)
 
 QString TabelleCodici::istruzioneLocalitaDa()
 {
-    const TabellaConChiave &t = di(TabellaCodici::Localita);
-    return QStringLiteral("SELECT %1 FROM %2 WHERE LONOME >= ? ORDER BY LONOME, IdLocalita")
-        .arg(t.elencoColonne(), t.nomeSql());
+    return di(TabellaCodici::Localita).selezione(QStringLiteral("LONOME >= ?"), QStringLiteral("LONOME, IdLocalita"));
 }
 
 std::vector<TabelleCodici::Verifica> TabelleCodici::correlati(TabellaCodici tabella, const QString &codice)

@@ -8,8 +8,9 @@
 namespace tabelle {
 
 // The library's own tables of codes and the localities: each reached through
-// a gateway of the shape of common/TabellaConChiave.h (one column list, the
-// key, bound values), which owns its writes.
+// its TabellaConChiave (common/TabellaConChiave.h: one column list, the key,
+// bound values), which owns its writes; the codes are keys the clerk types,
+// the localities' key the database assigns.
 enum class TabellaCodici {
     TipiFatturazione,  // tipofatturazione: tariff types
     CodiciPagamento,   // codicipagamento: payment terms

@@ -92,11 +92,7 @@ std::optional<QString> ModuloTabelle::Descrizione(TabellaCodici tabella, const Q
     const TabellaConChiave &t = TabelleCodici::di(tabella);
     Recordset rs;
     std::unique_ptr<Connessione> conn;
-    if (!ApriRecordsetOggettoDati(rs, conn,
-                                  QStringLiteral("SELECT %1 FROM %2 WHERE %3")
-                                      .arg(t.elencoColonne({QStringLiteral("Descrizione")}), t.nomeSql(),
-                                           t.condizioneChiave()),
-                                  {codice}, TableAccessProvider::SolaLettura))
+    if (!ApriRecordsetOggettoDati(rs, conn, t.selezione(t.condizioneChiave()), {codice}, TableAccessProvider::SolaLettura))
         throw Errore(NumeroErrore::OggettoChiuso, LibreriaTabelle::Titolo,
                      QStringLiteral("Impossibile leggere la descrizione del codice \"%1\".").arg(codice));
     std::optional<QString> descrizione;

@@ -318,9 +318,8 @@ void frmTabFatt::apriRiga(const QString &tabella)
 {
     std::unique_ptr<Connessione> conn;
     Recordset rs;
-    const TabellaConChiave &t = CondizioniFatturazione::tabella();
     if (!ModuloTabelle::ApriRecordsetOggettoDati(
-            rs, conn, QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(t.elencoColonne(), t.nomeSql(), t.condizioneChiave()),
+            rs, conn, CondizioniFatturazione::istruzioneRiga(),
             ChiaveCondizioni{m_variante.tipo->falcod, m_codiceAnagrafica.toLongLong(), tabella}.parametri(),
             TableAccessProvider::Aggiornabile))
         throw Errore(NumeroErrore::OggettoChiuso, LibreriaTabelle::Titolo,

@@ -3,6 +3,7 @@
 #include "ModuloTabelle.h"
 #include "TabelleCodici.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace tabelle {
@@ -17,7 +18,7 @@ protected:
     DittaDiProva ditta;
 };
 
-// Each gateway's list is the table's whole list, in the table's order, and its key the table's own.
+// Each gateway's key and columns are the table's whole list, and its key the table's own.
 TEST_F(Guardie, ColonneComeLoSchema)
 {
     const TabellaCodici tabelle[] = {TabellaCodici::TipiFatturazione, TabellaCodici::CodiciPagamento,
@@ -29,16 +30,20 @@ TEST_F(Guardie, ColonneComeLoSchema)
         const Recordset r = ditta.conn->interroga(
             QStringLiteral("SELECT COLUMN_NAME, COLUMN_KEY FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
                            "DATABASE() AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
-            {g.nome()});
+            {g.tabella()});
         QStringList schema, chiave;
         for (int i = 0; i < r.conteggio(); ++i) {
             schema << r.valore(i, QStringLiteral("COLUMN_NAME")).testo();
             if (r.valore(i, QStringLiteral("COLUMN_KEY")).testo() == u"PRI")
                 chiave << schema.back();
         }
-        EXPECT_EQ(g.colonne().join(u' ').toStdString(), schema.join(u' ').toStdString());
-        EXPECT_EQ(g.chiave(), chiave) << g.nome().toStdString();
-        EXPECT_EQ(g.tutte(*ditta.conn).nomiCampi(), schema) << g.nome().toStdString();
+        QStringList elenco = QStringList{g.chiave()} + g.colonne();
+        EXPECT_EQ(QSet<QString>(elenco.begin(), elenco.end()), QSet<QString>(schema.begin(), schema.end()))
+            << g.tabella().toStdString();
+        EXPECT_EQ(elenco.size(), schema.size()) << g.tabella().toStdString();
+        EXPECT_EQ(QStringList{g.chiave()}, chiave) << g.tabella().toStdString();
+        const Recordset righe = ditta.conn->interroga(g.selezione(QStringLiteral("1 = 1")));
+        EXPECT_EQ(righe.nomiCampi(), elenco) << g.tabella().toStdString();
     }
 }
 
@@ -69,7 +74,7 @@ TEST_F(Guardie, RecordCorrelati)
     for (const Caso &caso : casi)
         EXPECT_EQ(ModuloTabelle::EsistonoRecord(TabelleCodici::correlati(caso.tabella, QString::fromLatin1(caso.codice))),
                   caso.inUso)
-            << TabelleCodici::di(caso.tabella).nome().toStdString() << " " << caso.codice;
+            << TabelleCodici::di(caso.tabella).tabella().toStdString() << " " << caso.codice;
     EXPECT_FALSE(libreriaTabelle().oggettoDati().has_value());
 }
 
