@@ -1,5 +1,6 @@
 #include "Librerie.h"
 
+#include "RegistraAnagrafica.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraTarvix000.h"
 
@@ -8,6 +9,7 @@ namespace redizovov {
 void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
+    anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
 }
 
