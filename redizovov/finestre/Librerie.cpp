@@ -2,6 +2,7 @@
 
 #include "RegistraAnagrafica.h"
 #include "RegistraSpedizioni.h"
+#include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
 
 namespace redizovov {
@@ -11,6 +12,7 @@ void RegistraLibrerie()
     stampe::RegistraTarvix000();
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
+    tabelle::RegistraTabelle();
 }
 
 } // namespace redizovov
