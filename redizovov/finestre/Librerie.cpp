@@ -1,6 +1,7 @@
 #include "Librerie.h"
 
 #include "RegistraAnagrafica.h"
+#include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
@@ -12,6 +13,7 @@ void RegistraLibrerie()
     stampe::RegistraTarvix000();
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
+    giacenza::RegistraGiacenza();
     tabelle::RegistraTabelle();
 }
 
