@@ -54,6 +54,9 @@ enum Numero : long {
     DittaEsistente = 519,              // a code already in the companies register
     DatabaseEsistente = 520,           // a company database already on the server
     LogoMancante = 521,                // the travel-sheet logo file
+    CodiceEsistenteAutomatico = 600,   // a new party's code is taken, automatic coding
+    CodiceEsistenteManuale = 601,      // a new party's code is taken, typed by hand
+    CodiceMancante = 602,              // a new party without a code
     RegistroNonScrivibile = 1001,      // the data source or the program key cannot be written
     ScriptNonRiuscito = 1002,          // the mysql client ended with an error or did not end
     NessunRecordCorrente = 3021,
