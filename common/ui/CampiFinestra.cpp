@@ -80,6 +80,9 @@ QString testoDi(const QWidget &controllo)
         return combo->currentText();
     if (const auto *note = qobject_cast<const QPlainTextEdit *>(&controllo))
         return note->toPlainText();
+    if (const auto *spunta = qobject_cast<const QCheckBox *>(&controllo))
+        return QString::number(spunta->checkState() == Qt::Checked ? 1
+                               : spunta->checkState() == Qt::PartiallyChecked ? 2 : 0);
     return {};
 }
 
@@ -95,6 +98,15 @@ void impostaTesto(QWidget &controllo, const QString &testo)
         note->setPlainText(testo);
     else if (auto *barra = qobject_cast<AdvancedBar *>(&controllo))
         barra->setCaption(testo);
+    else if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
+        spunta->setChecked(spuntaDaTesto(testo));
+}
+
+bool spuntaDaTesto(const QString &testo)
+{
+    bool numero = false;
+    const int n = testo.trimmed().toInt(&numero);
+    return numero ? n != 0 : testo.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
 
 void azzera(QWidget &controllo, const Iniziale &i)

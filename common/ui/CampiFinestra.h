@@ -150,10 +150,14 @@ QLabel *didascalia(const Didascalia &d, QWidget &controllo, QWidget &padre);
 QGridLayout *griglia(const std::vector<int> &colonneElastiche);
 // The width of a date box in `padre`.
 int larghezzaData(QWidget &padre);
-// The text a box gives (a date box through its mask, a combo box's text), and
-// setting it as typed (a caption bar: its caption).
+// The text a box gives (a date box through its mask, a combo box's text, a
+// check box's state: "0", "1" ticked, "2" greyed), and setting it as typed (a
+// caption bar: its caption; a check box ticked by spuntaDaTesto).
 QString testoDi(const QWidget &controllo);
 void impostaTesto(QWidget &controllo, const QString &testo);
+// A stored flag read as a check box: a whole number other than 0, or "True" in
+// any case; anything else leaves it clear.
+bool spuntaDaTesto(const QString &testo);
 // An amount box shows "#,##0.00" while the focus is elsewhere (a number only).
 void formattaImporto(QLineEdit &casella);
 // Puts a control back as a cleared screen has it (see Campo::iniziale).
@@ -298,7 +302,7 @@ void costruisci(Finestra &f, const std::vector<Riquadro<Finestra>> &riquadri,
 
 // The values the controls give, into their members of `valori`: a box's text
 // as typed, a combo box's text, or, for a number member, the data of its
-// chosen item (0 when none).
+// chosen item (-1 when none).
 template<class Finestra, class Valori>
 void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, Valori &valori)
 {
@@ -308,7 +312,7 @@ void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi,
             valori.*c.valore = testoDi(*w);
         } else if (c.numero) {
             const auto *combo = qobject_cast<const QComboBox *>(w);
-            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1;
         }
     }
 }
