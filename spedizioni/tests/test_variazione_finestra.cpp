@@ -81,6 +81,7 @@ TEST(VariazioneFinestra, TestataEBordero)
     EXPECT_TRUE(v.c<QComboBox>("cmbConsegna")->isEnabled());
     EXPECT_EQ(v.testo("txtNumBor"), QStringLiteral("57"));
     v.finestra()->close();
+    ProvaUi::attendi();
 
     v.apri(Chiave02);
     EXPECT_EQ(v.barra("barfiliale"), QStringLiteral("02 - SEDE DI ROMA"));
@@ -88,6 +89,7 @@ TEST(VariazioneFinestra, TestataEBordero)
 
     v.ditta.conn->esegui(QStringLiteral("DELETE FROM coll_borde_ldv"));
     v.finestra()->close();
+    ProvaUi::attendi();
     v.apri(Chiave02);
     EXPECT_EQ(v.lista("cmbConsegna"), QString());
     for (const char *c : {"cmbConsegna", "txtNumBor", "txtDataBor"})
