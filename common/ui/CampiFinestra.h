@@ -107,6 +107,8 @@ template<class Finestra, class Valori> struct Campo {
     QString colonnaAnagrafica = {};  // the same, from a register's record
     // A combo box that gives a number: the item a loaded value chooses (-1: none).
     int (*indice)(const ::Valore &valore, int voci) = nullptr;
+    // ... and the number it gives with no item chosen.
+    int senzaVoce = 0;
     // The caption bar that describes its code: a check's caption, a lookup's
     // description and the clearing of the code go there too.
     AdvancedBar *Finestra::*barra = nullptr;
@@ -302,7 +304,7 @@ void costruisci(Finestra &f, const std::vector<Riquadro<Finestra>> &riquadri,
 
 // The values the controls give, into their members of `valori`: a box's text
 // as typed, a combo box's text, or, for a number member, the data of its
-// chosen item (-1 when none).
+// chosen item (Campo::senzaVoce when none).
 template<class Finestra, class Valori>
 void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, Valori &valori)
 {
@@ -312,7 +314,7 @@ void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi,
             valori.*c.valore = testoDi(*w);
         } else if (c.numero) {
             const auto *combo = qobject_cast<const QComboBox *>(w);
-            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : -1;
+            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : c.senzaVoce;
         }
     }
 }

@@ -108,7 +108,7 @@ TEST_F(MenuForm, PulsanteSenzaOperazione)
 {
     frmMenu *f = spedizioni();
     clicca(f->pulsante(7));
-    f->ChiamaDll(2);
+    f->ChiamaDll(4);
     f->ChiamaDll(99);
     EXPECT_FALSE(f->oggettoLibreria());
     EXPECT_FALSE(bollettazione());

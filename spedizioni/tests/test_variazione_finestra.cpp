@@ -103,8 +103,10 @@ TEST(VariazioneFinestra, TestataEBordero)
 // values it loaded whole, and closes the window with one end for its caller.
 TEST(VariazioneFinestra, Salva)
 {
-    Variazione v([](Ditta &d) { d.conn->esegui(QStringLiteral("UPDATE letve00f SET LENRBR = 145")); });
+    Variazione v([](Ditta &d) { d.conn->esegui(QStringLiteral("UPDATE letve00f SET LENRBR = 145, LEFLIA = '4'")); });
     v.apri();
+    // A list left with no entry chosen keeps its column.
+    v.c<QComboBox>("cmbInvioAnt")->setCurrentIndex(-1);
     v.scrivi("txtContrassegno", QStringLiteral("1.234,50"));
     v.scrivi("txtDestinatario", QStringLiteral("VERDI SPA"));
     v.c<QComboBox>("cmbConsegna")->setEditText(QStringLiteral("Pomeriggio"));
@@ -117,6 +119,7 @@ TEST(VariazioneFinestra, Salva)
     EXPECT_EQ(v.ditta.colonna(Chiave01, QStringLiteral("LENRBR")).intero(), 145);
     EXPECT_EQ(v.ditta.colonna(Chiave02, QStringLiteral("LEDEST")).testo(), QStringLiteral("ROSSI SRL"));
     EXPECT_EQ(v.ditta.consegna(57), QStringLiteral("Pomeriggio"));
+    EXPECT_EQ(v.ditta.colonna(Chiave01, QStringLiteral("LEFLIA")).testo(), QStringLiteral("4"));
 }
 
 // A mandatory field that fails keeps the window open and writes nothing: the

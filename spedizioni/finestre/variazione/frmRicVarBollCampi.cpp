@@ -167,7 +167,7 @@ const std::vector<frmRicVarBoll::Campo> &frmRicVarBoll::campi()
          .verifica = propria(&F::txtDataRifMitt_Validate), .seFallisce = SF::SelezionaTesto,
          .valore = &S::dataRifMitt, .colonna = QStringLiteral("LERIFD")},
         {.nome = "cmbPorto", .controllo = &F::cmbPorto, .posto = {Ldv, 3, 5}, .didascalia = {QStringLiteral("Porto :"), 4},
-         .tab = 24, .numero = &S::porto, .colonna = QStringLiteral("LEPORT"), .indice = voceDelPorto},
+         .tab = 24, .numero = &S::porto, .colonna = QStringLiteral("LEPORT"), .indice = voceDelPorto, .senzaVoce = -1},
         {.nome = "chkRit", .controllo = &F::chkRit, .posto = {Ldv, 3, 6}, .testo = QStringLiteral("Ritiro"), .tab = 25,
          .valore = &S::rit, .colonna = QStringLiteral("LERITI")},
 
@@ -267,7 +267,7 @@ const std::vector<frmRicVarBoll::Campo> &frmRicVarBoll::campi()
          .didascalia = {QStringLiteral("Data distinta :"), 4}, .tab = 55, .valore = &S::dataDist,
          .colonna = QStringLiteral("LEDTVC")},
         {.nome = "cmbInvContr", .controllo = &F::cmbInvContr, .posto = {Ldv, 12, 7}, .didascalia = {QStringLiteral("Invio :"), 6},
-         .tab = 56, .numero = &S::invContr, .colonna = QStringLiteral("LEFLIC"), .indice = voceDellInvio},
+         .tab = 56, .numero = &S::invContr, .colonna = QStringLiteral("LEFLIC"), .indice = voceDellInvio, .senzaVoce = -1},
         {.nome = "chkAnticipoInv", .controllo = &F::chkAnticipoInv, .posto = {Ldv, 13, 1},
          .testo = QStringLiteral("Anticipo inviato"), .tab = 57, .valore = &S::anticipoInv,
          .colonna = QStringLiteral("LEFLSA")},
@@ -278,7 +278,7 @@ const std::vector<frmRicVarBoll::Campo> &frmRicVarBoll::campi()
          .didascalia = {QStringLiteral("Data distinta :"), 4}, .tab = 59, .valore = &S::dataDist2,
          .colonna = QStringLiteral("LEDTAP")},
         {.nome = "cmbInvioAnt", .controllo = &F::cmbInvioAnt, .posto = {Ldv, 13, 7}, .didascalia = {QStringLiteral("Invio :"), 6},
-         .tab = 60, .numero = &S::invioAnt, .colonna = QStringLiteral("LEFLIA"), .indice = voceDellInvio},
+         .tab = 60, .numero = &S::invioAnt, .colonna = QStringLiteral("LEFLIA"), .indice = voceDellInvio, .senzaVoce = -1},
 
         {.nome = "chkBordInv", .controllo = &F::chkBordInv, .posto = {Ldv, 14, 1}, .testo = QStringLiteral("Borderò inviato"),
          .tab = 61, .valore = &S::bordInv, .colonna = QStringLiteral("LEFLBC")},

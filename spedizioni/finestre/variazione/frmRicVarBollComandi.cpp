@@ -139,7 +139,7 @@ void frmRicVarBoll::RistampaLdv()
 {
     // The note as stored, with any note already waiting in the workstation's table.
     const ChiaveLdv k = chiave();
-    TabellaPostazioneLdv lavoro(m_contesto);
+    TabellaPostazioneLdv lavoro(m_contesto, TabellaLavoro::ldv(m_contesto.PercorsoFileIni));
     {
         Connessione conn = m_contesto.connessioni().apri();
         if (!ArchivioLdv().contiene(conn, k))
