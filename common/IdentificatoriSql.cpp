@@ -15,6 +15,15 @@ QString IdentificatoreSql(const QString &nome)
     return u'`' + nome + u'`';
 }
 
+QString ColonnaSql(const QString &nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[\\p{L}0-9_$]{1,64}$"));
+    if (!valido.match(nome).hasMatch())
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Nome colonna"),
+                     QStringLiteral("Il nome \"%1\" non è un nome di colonna valido.").arg(nome));
+    return u'`' + nome + u'`';
+}
+
 QString SostituisciSegnaposto(const QString &modello, const QString &valore)
 {
     const qsizetype i = modello.indexOf(u'?');

@@ -1,6 +1,7 @@
 #include "Librerie.h"
 
 #include "RegistraSpedizioni.h"
+#include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
 
 namespace redizovov {
@@ -9,6 +10,7 @@ void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
     spedizioni::RegistraSpedizioni();
+    tabelle::RegistraTabelle();
 }
 
 } // namespace redizovov

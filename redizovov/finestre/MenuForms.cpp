@@ -1,6 +1,7 @@
 #include "MenuForms.h"
 
 #include "ISpedizioni.h"
+#include "ITabelleRedizovov.h"
 
 namespace redizovov {
 
@@ -39,8 +40,12 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("cmdTabelle"),
             {
                 {0, QStringLiteral("Tabella Generale"), Stato::Visibile, Membro::Assente},
-                {1, QStringLiteral("Tabella Fatturazione Clienti"), Stato::Visibile, Membro::Assente},
-                {2, QStringLiteral("Tabella Fatturazione Fornitori"), Stato::Visibile, Membro::Assente},
+                {.indice = 1,
+                 .testo = QStringLiteral("Tabella Fatturazione Clienti"),
+                 .azione = chiama(&ITabelleRedizovov::MostraTabFattClienti)},
+                {.indice = 2,
+                 .testo = QStringLiteral("Tabella Fatturazione Fornitori"),
+                 .azione = chiama(&ITabelleRedizovov::MostraTabFatFornitori)},
                 {3, QStringLiteral("Tabella Tariffe Clienti"), Stato::Visibile, Membro::Assente},
                 {4, QStringLiteral("Tabella Tariffe Fornitori"), Stato::Visibile, Membro::Assente},
                 {5, QStringLiteral("Tabella Valute"), Stato::Visibile, Membro::Assente},
@@ -56,6 +61,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {15, QStringLiteral("Tabella Spese Personalizzate"), Stato::Visibile, Membro::Assente},
             },
             377,
+            QStringLiteral("Tabelle.CTabelleRedizovov"),
         },
         // "Gestione Spedizioni": consignment-note entry, note searches and pickups.
         {
