@@ -98,6 +98,8 @@ void impostaTesto(QWidget &controllo, const QString &testo)
         note->setPlainText(testo);
     else if (auto *barra = qobject_cast<AdvancedBar *>(&controllo))
         barra->setCaption(testo);
+    else if (auto *etichetta = qobject_cast<QLabel *>(&controllo))
+        etichetta->setText(testo);
     else if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
         spunta->setChecked(spuntaDaTesto(testo));
 }

@@ -154,7 +154,7 @@ QGridLayout *griglia(const std::vector<int> &colonneElastiche);
 int larghezzaData(QWidget &padre);
 // The text a box gives (a date box through its mask, a combo box's text, a
 // check box's state: "0", "1" ticked, "2" greyed), and setting it as typed (a
-// caption bar: its caption; a check box ticked by spuntaDaTesto).
+// caption bar: its caption; a label: its text; a check box ticked by spuntaDaTesto).
 QString testoDi(const QWidget &controllo);
 void impostaTesto(QWidget &controllo, const QString &testo);
 // A stored flag read as a check box: a whole number other than 0, or "True" in
