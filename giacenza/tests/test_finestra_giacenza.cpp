@@ -319,3 +319,44 @@ TEST(FinestraGiacenza, NaturaMerceConF11)
     ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(lista.readAll()).contains(QStringLiteral("PALLET FRAGILI")));
 }
+
+// A note with a record shows the record; a note without one found next shows
+// empty held-goods fields, today's date and no release date, and its storage
+// days run to today.
+TEST(FinestraGiacenza, NotaConEPoiSenzaGiacenza)
+{
+    FinestraGiacenza f;
+    Connessione &conn = *f.ditta.conn;
+    const ChiaveLdv con = nota(conn, {.numero = 10, .data = QDate(2025, 1, 2)});
+    nota(conn, {.numero = 11, .data = QDate(2025, 1, 3)});
+    ArchivioGiacenze::inserisci(conn, {"GINRGI", "GIANGI", "GIFILI", "GINRLV", "GIANLV", "GICODI", "GIFIGI", "GIDTGI",
+                                       "GIDES1", "GIDTBF", "GINRAV", "GIDTAV"},
+                                {5, 2025, "01", 10, 2025, 100, "02", QDate(2025, 1, 4), "04/01/2025 - CHIUSO",
+                                 QDate(2025, 1, 9), "1", QDate(2025, 1, 5)});
+    ArchivioLdv().aggiorna(conn, con, {"LERFGI", "LEANGI"}, {5, 2025});
+    f.apri();
+    f.scrivi("txtCodiceCli", QStringLiteral("100"));
+    f.scrivi("txtLDV", QStringLiteral("10"));
+    f.scrivi("txtDataLdv", QStringLiteral("02012025"));
+    f.esci("txtRiferimento");
+    EXPECT_EQ(f.c<QLabel>("lblNrGia")->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.c<QLabel>("lblDataBuonFine")->text(), QStringLiteral("09/01/2025"));
+    EXPECT_EQ(f.c<QLabel>("lblDataAvviso")->text(), QStringLiteral("05/01/2025"));
+    EXPECT_EQ(f.e("txtDescGia")->text(), QStringLiteral("04/01/2025 - CHIUSO"));
+    EXPECT_EQ(f.barra("barFilialeGia"), QStringLiteral("SEDE DI CATANIA"));
+    EXPECT_EQ(f.barra("barGiorniSosta"), QStringLiteral("5"));
+    EXPECT_TRUE(f.c<QPushButton>("cmdAvvisoGia")->isEnabled());
+    EXPECT_EQ(f.finestra()->GiacenzaMostrata(), (ChiaveGiacenza{5, 2025}));
+
+    f.scrivi("txtLDV", QStringLiteral("11"));
+    f.scrivi("txtDataLdv", QStringLiteral("03012025"));
+    f.esci("txtRiferimento");
+    EXPECT_EQ(f.finestra()->NotaMostrata(), (ChiaveLdv{QStringLiteral("01"), 11, 2025}));
+    EXPECT_FALSE(f.finestra()->GiacenzaMostrata().has_value());
+    for (const char *etichetta : {"lblNrGia", "lblDataBuonFine", "lblDataAvviso"})
+        EXPECT_TRUE(f.c<QLabel>(etichetta)->text().isEmpty()) << etichetta;
+    EXPECT_TRUE(f.e("txtDescGia")->text().isEmpty());
+    EXPECT_TRUE(f.barra("barFilialeGia").isEmpty());
+    EXPECT_EQ(f.c<CampoData>("txtDataGia")->data(), QDate(2025, 1, 15));
+    EXPECT_EQ(f.barra("barGiorniSosta"), QStringLiteral("0"));
+}
