@@ -23,6 +23,13 @@ const QByteArray Chiarito = QByteArrayLiteral("{}");
 
 } // namespace
 
+QByteArray SalvataggioUnico::testoSospeso(const Sospeso &sospeso)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("gettone"), sospeso.gettone},
+                                     {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}})
+        .toJson(QJsonDocument::Compact);
+}
+
 std::optional<SalvataggioUnico::Sospeso> SalvataggioUnico::letto(QFile &f)
 {
     const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
@@ -83,10 +90,7 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     m_sospeso = sospeso;
     if (m_file.isEmpty())
         return;
-    const QByteArray testo =
-        QJsonDocument(QJsonObject{{QStringLiteral("gettone"), sospeso.gettone},
-                                  {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}})
-            .toJson(QJsonDocument::Compact);
+    const QByteArray testo = testoSospeso(sospeso);
     // Written in place and kept from one save to the next (cleared, not
     // removed): the folder changes only when the file comes and goes, which
     // the saves of one machine would wait on each other for. A process killed
@@ -96,36 +100,44 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     // write over it meanwhile. Created owner-only: it names what this
     // workstation was saving. Not forced to the disk: it has to outlive the
     // program, and every save writes it.
-    QFile f(m_file);
+    // It stays open until the outcome is known, to be cleared through the same handle.
+    m_aperto = std::make_unique<QFile>(m_file);
+    QFile &f = *m_aperto;
     constexpr QFileDevice::Permissions soloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     bool aperto = f.open(QIODevice::ReadWrite, soloProprietario);
     if (!aperto && QDir().mkpath(QFileInfo(m_file).absolutePath()))
         aperto = f.open(QIODevice::ReadWrite, soloProprietario);
-    const bool scritto = aperto && f.write(testo) == testo.size() && f.flush() && f.resize(testo.size());
-    f.close();
-    if (!scritto)
+    if (!(aperto && f.write(testo) == testo.size() && f.flush() && f.resize(testo.size()))) {
+        const QString errore = f.errorString();
+        m_aperto.reset();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Salvataggio"),
                      QStringLiteral("Impossibile scrivere il file %1 (%2): il salvataggio non è stato inviato.")
-                         .arg(QDir::toNativeSeparators(m_file), f.errorString()));
+                         .arg(QDir::toNativeSeparators(m_file), errore));
+    }
 }
 
 void SalvataggioUnico::chiarisci()
 {
     if (!m_sospeso)
         return;
-    const QString gettone = m_sospeso->gettone;
+    const QByteArray scritto = testoSospeso(*m_sospeso);
     m_sospeso.reset();
     if (m_file.isEmpty())
         return;
-    // Cleared in place, as it is written; another save of the workstation may
-    // have written its own since. Never emptied to no bytes, which some file
-    // systems answer by writing the file to the disk when it is closed.
-    QFile f(m_file);
-    if (f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
-        const std::optional<Sospeso> nelFile = letto(f);
-        if (nelFile && nelFile->gettone == gettone && f.seek(0) && f.write(Chiarito) == Chiarito.size() && f.flush())
-            f.resize(Chiarito.size());
+    // Cleared in place, when it still holds that token: another save of the
+    // workstation may have written its own since. Through the handle it was
+    // written with, or opened again for a token an earlier object left. Never
+    // emptied to no bytes, which some file systems answer by writing the file
+    // to the disk when it is closed.
+    std::unique_ptr<QFile> f = std::move(m_aperto);
+    if (!f) {
+        f = std::make_unique<QFile>(m_file);
+        if (!f->open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            return;
     }
+    if (f->seek(0) && f->read(scritto.size() + 1) == scritto && f->seek(0) && f->write(Chiarito) == Chiarito.size() &&
+        f->flush())
+        f->resize(Chiarito.size());
 }
 
 std::optional<std::optional<QString>> SalvataggioUnico::risolviSospeso()

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ErroreDatabase;
@@ -94,6 +95,8 @@ private:
     // The save an open file keeps: none when it names no token (cleared, or
     // left half-written by a process killed while writing it).
     static std::optional<Sospeso> letto(QFile &f);
+    // The file's text for that save: the same for the same token and digest.
+    static QByteArray testoSospeso(const Sospeso &sospeso);
     // The save may reach the server from now on: its token is kept (and written
     // to the file) until its outcome is known.
     void sospendi(const Sospeso &sospeso);
@@ -104,4 +107,5 @@ private:
     QString m_tipo;
     QString m_file;
     std::optional<Sospeso> m_sospeso;  // a save that may have been stored
+    std::unique_ptr<QFile> m_aperto;   // the file, from writing its token to clearing it
 };
