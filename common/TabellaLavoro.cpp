@@ -120,6 +120,11 @@ TabellaLavoro TabellaLavoro::ldv(const QString &percorsoFileIni)
     return TabellaLavoro(QStringLiteral("LDV"), QStringLiteral("LETVE00F"), percorsoFileIni);
 }
 
+TabellaLavoro TabellaLavoro::ritiri(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("RIT"), QStringLiteral("LETVE00F"), percorsoFileIni);
+}
+
 QString TabellaLavoro::identificatore() const
 {
     return IdentificatoreSql(m_nome);

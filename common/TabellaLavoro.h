@@ -35,6 +35,9 @@ public:
     // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
     // storing a note to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ldv(const QString &percorsoFileIni = {});
+    // The pickups' table (suffix RIT, model LETVE00F): the hand-over from storing a
+    // pickup to printing it, shared by the shipments and printing libraries.
+    static TabellaLavoro ritiri(const QString &percorsoFileIni = {});
 
     const QString &nome() const { return m_nome; }
     // The name checked and quoted, ready for a statement.

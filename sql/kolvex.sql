@@ -43,7 +43,11 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (5, 'salvataggi', 'a95dd06fece4c3e37b55cd547b58e2aa0cd9b43c64b479880a8917e3c831e6e5'),
   (6, 'impronte-script', 'abef42d50a357fa3e4e9e5bee38200de9d5ebe72755015e23803b81d60ccae1f'),
   (7, 'prendi-numeri', '8482e9ab29c6947beae65b9e80a5fe1ca23114673f2b1f9a0eab87fb099a25dc'),
-  (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa');
+  (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa'),
+  (9, 'giacenze-contrassegni', 'b67a3f4deb857ca229913af27fa14c9b39eeda975f7569875f5cd1cf7422532b'),
+  (10, 'variazione-spedizioni', 'b19c951d962b0c88bd3a4e78f7bcc657ebfac8842a1fe0607589c099bf4d3374'),
+  (11, 'ritiri', 'e9447a2d683e6f898b99b11bf2db74bd7df23ef7f7c0baaf312f149f15d2dcc4'),
+  (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -244,7 +248,100 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_rimessa   (LENDVC),
   KEY idx_letve_ritiro    (LERITI, LEDTLV),
   KEY idx_letve_spesa1    (LECDS1),
-  KEY idx_letve_spesa2    (LECDS2)
+  KEY idx_letve_spesa2    (LECDS2),
+  -- The note-change search dialogs: a client's notes by reference, by
+  -- destination place, by first sender and consignee.
+  KEY idx_letve_cliente_rif (LECODI, LEFILI, LERIFE),
+  KEY idx_letve_destinazione (LELOCD, LECODI),
+  KEY idx_letve_mittente  (LEDESO, LEDEST, LERIFD),
+  -- a zone is not deleted while a note carries it as its line
+  KEY idx_letve_linea     (LELIN1)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Bordereaux: the header, and one link row per note it carries (a note is
+-- matched by number, as text, and year; its branch plays no part).
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS borderaux (
+  IdBorderau          INT          NOT NULL AUTO_INCREMENT,
+  Nbord               INT          NOT NULL DEFAULT 0,
+  DataBord            DATE         NULL     DEFAULT NULL,
+  CodVett             INT          NOT NULL DEFAULT 0,
+  TipoBorderau        VARCHAR(20)  NOT NULL DEFAULT '',      -- TRAZIONE / DISTRIBUZIONE
+  Targa               VARCHAR(20)  NOT NULL DEFAULT '',
+  Autista             VARCHAR(50)  NOT NULL DEFAULT '',
+  Costo               DOUBLE       NOT NULL DEFAULT 0,
+  Consegna            VARCHAR(20)  NOT NULL DEFAULT '',      -- MATTINA / POMERIGGIO
+  FilialeDestinazione VARCHAR(50)  NOT NULL DEFAULT '',
+  Corrispondente      VARCHAR(80)  NOT NULL DEFAULT '',
+  Note                VARCHAR(500) NOT NULL DEFAULT '',
+  FilialePartenza     VARCHAR(50)  NOT NULL DEFAULT '',
+  FoglioViaggio       VARCHAR(5)   NOT NULL DEFAULT 'FALSE',
+  PRIMARY KEY (IdBorderau),
+  KEY idx_borderaux_numero (Nbord)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS coll_borde_ldv (
+  borde     INT         NOT NULL,                  -- borderaux.IdBorderau
+  ldv       VARCHAR(10) NOT NULL,                  -- letve00f.LENRLV as text
+  anno      SMALLINT    NOT NULL,                  -- letve00f.LEANLV
+  Conteggio INT         NOT NULL AUTO_INCREMENT,   -- the link's own number
+  PRIMARY KEY (borde, ldv, anno),
+  UNIQUE KEY idx_coll_conteggio (Conteggio),
+  KEY idx_coll_ldv (ldv, anno)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- A note's history: one row appended by each rimessa giro, copied from the
+-- note as it stood before it was taken off its bordereau.
+CREATE TABLE IF NOT EXISTS storico (
+  IdStorico    INT          NOT NULL AUTO_INCREMENT,
+  CodFil       VARCHAR(2)   NOT NULL,
+  NumLDV       VARCHAR(10)  NOT NULL,
+  AnnoLDV      SMALLINT     NOT NULL,
+  CodClie      INT          NOT NULL DEFAULT 0,
+  Destinatario VARCHAR(80)  NULL     DEFAULT '',
+  NrBordero    INT          NULL     DEFAULT NULL,
+  DataBordero  DATE         NULL     DEFAULT NULL,
+  RifClie      VARCHAR(40)  NULL     DEFAULT '',
+  DataRifCLI   DATE         NULL     DEFAULT NULL,
+  CodVett      INT          NOT NULL DEFAULT 0,
+  DataConsegna DATE         NULL     DEFAULT NULL,
+  flgInBordero VARCHAR(5)   NOT NULL DEFAULT 'False',
+  Riconsegna   VARCHAR(1)   NOT NULL DEFAULT '',
+  PRIMARY KEY (IdStorico),
+  KEY idx_storico_ldv (NumLDV, AnnoLDV)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Held-goods records: the goods of a note that could not be delivered.
+-- Key: number + year; the number comes from UltimoNumGiacenza. The note's
+-- key (GIFILI, GINRLV, GIANLV) links the record to letve00f, whose LERFGI and
+-- LEANGI point back here. A new record reads GINRFA 0 (not invoiced; -1 while
+-- an invoice run holds it) and GINRAV NULL (no notice sent yet).
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS giace00f (
+  GINRGI        INT           NOT NULL,
+  GIANGI        INT           NOT NULL,
+  GIFILI        VARCHAR(2)    NOT NULL DEFAULT '',
+  GINRLV        INT           NOT NULL DEFAULT 0,
+  GIANLV        SMALLINT      NOT NULL DEFAULT 0,
+  GICODI        INT           NOT NULL DEFAULT 0,
+  GIFIGI        VARCHAR(2)    NOT NULL DEFAULT '',    -- branch holding the goods
+  GIDTGI        DATE          NULL     DEFAULT NULL,
+  GIDES1        VARCHAR(2000) NULL     DEFAULT '',
+  GINRAV        VARCHAR(5)    NULL     DEFAULT NULL,  -- notices sent, as text
+  GIDTAV        DATE          NULL     DEFAULT NULL,
+  GIDTBF        DATE          NULL     DEFAULT NULL,  -- release ("buon fine")
+  GIGGSO        INT           NOT NULL DEFAULT 0,     -- storage days
+  FissoGiacenza DECIMAL(15,2) NOT NULL DEFAULT 0,
+  GIIMGI        DECIMAL(15,2) NOT NULL DEFAULT 0,
+  GINRFA        INT           NOT NULL DEFAULT 0,
+  GIDTFA        DATE          NULL     DEFAULT NULL,
+  GICOFA        VARCHAR(10)   NULL     DEFAULT '',
+  GIVNRG        INT           NULL     DEFAULT NULL,  -- an earlier record of the same goods
+  GIVDTG        DATE          NULL     DEFAULT NULL,
+  PRIMARY KEY (GINRGI, GIANGI),
+  KEY idx_giace_ldv (GIFILI, GINRLV, GIANLV)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The token of each save that spans statements (a numbered note, kind 'LDV'),
@@ -718,6 +815,24 @@ CREATE OR REPLACE VIEW vprovincie AS
   WHERE LOCAPO = 1;
 
 -- ---------------------------------------------------------------------------
+-- Cash on delivery: one row per note with its collection and remittance
+-- columns. The last five are empty here, typed for the remittance's work
+-- table made from the view, which writes them.
+-- ---------------------------------------------------------------------------
+CREATE OR REPLACE VIEW vdaticontrassegni AS
+  SELECT LENRLV, LEANLV, LEFILI, LEDTLV, LECODI, LEDEST, LERIFE, LERIFD,
+         LEFINC, LEBAN, LETPIN, LENRAS, LEPIAZ,
+         LEIMCS, LEFLIC, LEFLSC, LEIMAP, LEFLIA, LEFLSA, LEINPA, LEFLIP, LEFLSP,
+         LEDTIN, LEFLCO, LECNSS, LEANPC, LEIMPA, LENRFT, LEDTFT,
+         LENDIV, LEDTIV, LENDVC, LEDTVC, LENDAP, LEDTAP,
+         CAST(NULL AS INTEGER)                         AS NrDistinta,
+         CAST(NULL AS DATE)                            AS DataDistinta,
+         CAST(NULL AS CHAR(60) CHARACTER SET utf8mb4)  AS Riferimento,
+         CAST(NULL AS CHAR(60) CHARACTER SET utf8mb4)  AS Banca,
+         CAST(NULL AS DECIMAL(15,2))                   AS Importo
+  FROM letve00f;
+
+-- ---------------------------------------------------------------------------
 -- Server-side procedures.
 -- ---------------------------------------------------------------------------
 SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR_DIVISION_BY_ZERO,NO_ENGINE_SUBSTITUTION';
@@ -813,7 +928,7 @@ CREATE OR REPLACE FUNCTION RegistraLdv(
   pLEFISC VARCHAR(20), pLEIMSP DECIMAL(15,2), pLENOTE VARCHAR(500), pLECDS1 VARCHAR(3),
   pLEIMS1 DECIMAL(15,2), pLEVAME DECIMAL(15,2), pLETOIM DECIMAL(15,2), pLETOIV DECIMAL(15,2),
   pLEALIQ DECIMAL(5,2), pLEIMPA DECIMAL(15,2), pLENRFT INT, pLEDTFT DATE,
-  pLERFGI INT, pLEANGI INT, pLERICO VARCHAR(1))
+  pLERFGI INT, pLEANGI INT, pLERITI TINYINT, pLERICO VARCHAR(1))
   RETURNS VARCHAR(200) CHARACTER SET ascii
   NOT DETERMINISTIC
   MODIFIES SQL DATA
@@ -851,7 +966,7 @@ BEGIN
     LERIFD, LEPORT, LECOLL, LEPESO, LEVOLU, LEPALL, LECAAP, LECADI, LECNSS, LECMPE,
     LEPAIA, LEDTCO, LEDESO, LEINDO, LECAPO, LELOCO, LEPROC, LEFISC, LEIMSP, LENOTE,
     LECDS1, LEIMS1, LEVAME, LETOIM, LETOIV, LEALIQ, LEIMPA, LENRFT, LEDTFT, LERFGI,
-    LEANGI, LERICO)
+    LEANGI, LERITI, LERICO)
   VALUES (
     pLEFILI, vNumero, pLEANLV, pLECODI, pLEDTLV, pLESIGL, pLEDEST, pLEINDD,
     pLECAPD, pLELOCD, pLEPROD, pLEDFIS, pLECDVE, pLEREGI, pLELIN1, pLELIN2,
@@ -859,7 +974,7 @@ BEGIN
     pLEVOLU, pLEPALL, pLECAAP, pLECADI, pLECNSS, pLECMPE, pLEPAIA, pLEDTCO,
     pLEDESO, pLEINDO, pLECAPO, pLELOCO, pLEPROC, pLEFISC, pLEIMSP, pLENOTE,
     pLECDS1, pLEIMS1, pLEVAME, pLETOIM, pLETOIV, pLEALIQ, pLEIMPA, vFatturaPresa,
-    pLEDTFT, pLERFGI, pLEANGI, pLERICO);
+    pLEDTFT, pLERFGI, pLEANGI, pLERITI, pLERICO);
   RETURN JSON_OBJECT('numero', vNumero, 'segnacolloPrimo', vPrimoSegnacollo, 'segnacolloUltimo', vUltimoSegnacollo, 'fattura', vFatturaPresa);
 END//
 DELIMITER ;

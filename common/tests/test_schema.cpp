@@ -50,4 +50,29 @@ TEST(Schema, ChiaveDellaNota)
     EXPECT_THROW(c->esegui(ins, {QStringLiteral("01"), 1, 2026, QDate(2026, 3, 2)}), ErroreDatabase);
 }
 
+// A held-goods record is keyed by number and year; a new one, inserted without
+// naming them, reads not invoiced (GINRFA 0), no notice (GINRAV NULL), not released.
+TEST(Schema, RecordDiGiacenza)
+{
+    DatabaseDiProva db;
+    auto c = db.connetti();
+    const QString ins = QStringLiteral("INSERT INTO giace00f (GINRGI, GIANGI, GIFILI, GINRLV, GIANLV, GICODI, GIFIGI, "
+                                       "GIDTGI) VALUES (?, ?, '01', 7, 2025, 100, '02', ?)");
+    c->esegui(ins, {7, 2025, QDate(2025, 1, 15)});
+    const Recordset r = c->interroga(QStringLiteral("SELECT GINRFA, GINRAV, GIDTAV, GIDTBF, GIGGSO, FissoGiacenza, "
+                                                    "GIIMGI FROM giace00f WHERE GINRGI = ? AND GIANGI = ?"),
+                                     {7, 2025});
+    ASSERT_EQ(r.conteggio(), 1);
+    EXPECT_EQ(r["GINRFA"].intero(), 0);
+    EXPECT_FALSE(r["GINRFA"].nullo());
+    EXPECT_TRUE(r["GINRAV"].nullo());
+    EXPECT_TRUE(r["GIDTAV"].nullo());
+    EXPECT_TRUE(r["GIDTBF"].nullo());
+    EXPECT_EQ(r["GIGGSO"].intero(), 0);
+    EXPECT_TRUE(r["FissoGiacenza"].decimale().zero());
+    EXPECT_TRUE(r["GIIMGI"].decimale().zero());
+    c->esegui(ins, {7, 2026, QDate(2026, 1, 2)});
+    EXPECT_THROW(c->esegui(ins, {7, 2025, QDate(2025, 3, 2)}), ErroreDatabase);
+}
+
 } // namespace

@@ -226,4 +226,37 @@ TEST_F(TabellaLavoroDb, Rifiuti)
     EXPECT_FALSE(colonneDi(QStringLiteral("letve00f")).isEmpty());
 }
 
+// The cash-on-delivery view has one row per note; the remittance's work table
+// made from it holds the remittance's number, date, reference, bank and amount
+// whole (a reference of sixty letters, accents and all; an exact amount).
+TEST_F(TabellaLavoroDb, RimessaDallaVistaDeiContrassegni)
+{
+    for (qint64 n = 1; n <= 3; ++n)
+        nota(n, {Decimale::daTesto(QStringLiteral("100.50")).value()}, QStringLiteral(", LECNSS"));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM vdaticontrassegni")).intero(), 3);
+
+    const TabellaLavoro t(QStringLiteral("Rimessa"), QStringLiteral("vdaticontrassegni"), ini);
+    t.prepara(*conn);
+    EXPECT_EQ(t.nome(), QStringLiteral("PCPROVARimessa"));
+    EXPECT_EQ(t.copia(*conn, QStringLiteral("vdaticontrassegni"), t.colonne(*conn), QStringLiteral("LENRLV = ?"), {2}),
+              1);
+    const QString riferimento = QString::fromUtf8("BONIFICO è ") + QString(49, u'X');
+    const Decimale importo = Decimale::daTesto(QStringLiteral("1234567890123.45")).value();
+    conn->esegui(QStringLiteral("UPDATE %1 SET NrDistinta = ?, DataDistinta = ?, Riferimento = ?, Banca = ?, "
+                                "Importo = ?")
+                     .arg(t.identificatore()),
+                 {12, QDate(2025, 3, 4), riferimento, QStringLiteral("BANCA D'ITALIA"), importo});
+    const Recordset r = conn->interroga(QStringLiteral("SELECT LENRLV, LECNSS, NrDistinta, DataDistinta, Riferimento, "
+                                                       "Banca, Importo FROM %1")
+                                            .arg(t.identificatore()));
+    ASSERT_EQ(r.conteggio(), 1);
+    EXPECT_EQ(r["LENRLV"].intero(), 2);
+    EXPECT_EQ(r["LECNSS"].decimale(), Decimale::daTesto(QStringLiteral("100.50")).value());
+    EXPECT_EQ(r["NrDistinta"].intero(), 12);
+    EXPECT_EQ(r["DataDistinta"].data(), QDate(2025, 3, 4));
+    EXPECT_EQ(r["Riferimento"].testo(), riferimento);
+    EXPECT_EQ(r["Banca"].testo(), QStringLiteral("BANCA D'ITALIA"));
+    EXPECT_EQ(r["Importo"].decimale(), importo);
+}
+
 } // namespace

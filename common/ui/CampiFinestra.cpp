@@ -34,6 +34,8 @@ void imposta(QWidget &controllo, const Proprieta &p)
         pulsante->setDefault(p.predefinito);
     } else if (auto *spunta = qobject_cast<QCheckBox *>(&controllo)) {
         spunta->setText(p.testo);
+    } else if (auto *opzione = qobject_cast<QRadioButton *>(&controllo)) {
+        opzione->setText(p.testo);
     } else if (auto *etichetta = qobject_cast<QLabel *>(&controllo)) {
         etichetta->setText(p.testo);
         // The height left goes to the rows of fields, not to a label's.
@@ -80,6 +82,9 @@ QString testoDi(const QWidget &controllo)
         return combo->currentText();
     if (const auto *note = qobject_cast<const QPlainTextEdit *>(&controllo))
         return note->toPlainText();
+    if (const auto *spunta = qobject_cast<const QCheckBox *>(&controllo))
+        return QString::number(spunta->checkState() == Qt::Checked ? 1
+                               : spunta->checkState() == Qt::PartiallyChecked ? 2 : 0);
     return {};
 }
 
@@ -95,6 +100,17 @@ void impostaTesto(QWidget &controllo, const QString &testo)
         note->setPlainText(testo);
     else if (auto *barra = qobject_cast<AdvancedBar *>(&controllo))
         barra->setCaption(testo);
+    else if (auto *etichetta = qobject_cast<QLabel *>(&controllo))
+        etichetta->setText(testo);
+    else if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
+        spunta->setChecked(spuntaDaTesto(testo));
+}
+
+bool spuntaDaTesto(const QString &testo)
+{
+    bool numero = false;
+    const int n = testo.trimmed().toInt(&numero);
+    return numero ? n != 0 : testo.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
 
 void azzera(QWidget &controllo, const Iniziale &i)
@@ -103,7 +119,10 @@ void azzera(QWidget &controllo, const Iniziale &i)
         casella->setReadOnly(i.solaLettura);
     if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
         spunta->setChecked(i.spuntato);
-    else if (auto *combo = qobject_cast<QComboBox *>(&controllo); combo && !combo->isEditable()) {
+    else if (auto *opzione = qobject_cast<QRadioButton *>(&controllo)) {
+        if (i.spuntato)
+            opzione->setChecked(true);
+    } else if (auto *combo = qobject_cast<QComboBox *>(&controllo); combo && !combo->isEditable()) {
         if (combo->count() > 0)
             combo->setCurrentIndex(0);
     } else if (!qobject_cast<QPushButton *>(&controllo) && !qobject_cast<QLabel *>(&controllo))

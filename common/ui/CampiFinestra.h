@@ -2,6 +2,7 @@
 
 #include "db/Recordset.h"
 #include "ui/AdvancedBar.h"
+#include "ui/ConfineErrori.h"
 #include "ui/CampoData.h"
 #include "ui/ControlloCampi.h"
 #include "ui/Disposizione.h"
@@ -10,10 +11,12 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,7 +80,7 @@ struct Didascalia {
 template<class Finestra>
 using Membro = std::variant<QLineEdit *Finestra::*, CampoData *Finestra::*, QComboBox *Finestra::*,
                             QPlainTextEdit *Finestra::*, AdvancedBar *Finestra::*, QCheckBox *Finestra::*,
-                            QPushButton *Finestra::*, QLabel *Finestra::*>;
+                            QPushButton *Finestra::*, QLabel *Finestra::*, QRadioButton *Finestra::*>;
 
 template<class Finestra, class Valori> struct Campo {
     using Controllo = Membro<Finestra>;
@@ -87,7 +90,7 @@ template<class Finestra, class Valori> struct Campo {
     Controllo controllo;
     Posto posto = {};
     Didascalia didascalia = {};
-    QString testo = {};           // the text of a button, check box or label
+    QString testo = {};           // the text of a button, check box, option or label
     int tab = 0;                  // place in the tab order from 1; 0: the control's own
     int limite = 0;               // the most characters typed; 0: no limit
     QString suggerimento = {};    // tooltip
@@ -107,12 +110,14 @@ template<class Finestra, class Valori> struct Campo {
     QString colonnaAnagrafica = {};  // the same, from a register's record
     // A combo box that gives a number: the item a loaded value chooses (-1: none).
     int (*indice)(const ::Valore &valore, int voci) = nullptr;
+    // ... and the number it gives with no item chosen.
+    int senzaVoce = 0;
     // The caption bar that describes its code: a check's caption, a lookup's
     // description and the clearing of the code go there too.
     AdvancedBar *Finestra::*barra = nullptr;
     // A cleared screen: the text it shows (a box, a caption bar, an editable
-    // combo box; any other combo box chooses its first item), a check box
-    // checked or not, a control kept as it is (a value that carries over).
+    // combo box; any other combo box chooses its first item), a check box or
+    // an option checked or not, a control kept as it is (a value that carries over).
     QString iniziale = {};
     bool spuntato = false;
     bool conserva = false;
@@ -150,10 +155,14 @@ QLabel *didascalia(const Didascalia &d, QWidget &controllo, QWidget &padre);
 QGridLayout *griglia(const std::vector<int> &colonneElastiche);
 // The width of a date box in `padre`.
 int larghezzaData(QWidget &padre);
-// The text a box gives (a date box through its mask, a combo box's text), and
-// setting it as typed (a caption bar: its caption).
+// The text a box gives (a date box through its mask, a combo box's text, a
+// check box's state: "0", "1" ticked, "2" greyed), and setting it as typed (a
+// caption bar: its caption; a label: its text; a check box ticked by spuntaDaTesto).
 QString testoDi(const QWidget &controllo);
 void impostaTesto(QWidget &controllo, const QString &testo);
+// A stored flag read as a check box: a whole number other than 0, or "True" in
+// any case; anything else leaves it clear.
+bool spuntaDaTesto(const QString &testo);
 // An amount box shows "#,##0.00" while the focus is elsewhere (a number only).
 void formattaImporto(QLineEdit &casella);
 // Puts a control back as a cleared screen has it (see Campo::iniziale).
@@ -298,7 +307,7 @@ void costruisci(Finestra &f, const std::vector<Riquadro<Finestra>> &riquadri,
 
 // The values the controls give, into their members of `valori`: a box's text
 // as typed, a combo box's text, or, for a number member, the data of its
-// chosen item (0 when none).
+// chosen item (Campo::senzaVoce when none).
 template<class Finestra, class Valori>
 void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, Valori &valori)
 {
@@ -308,7 +317,7 @@ void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi,
             valori.*c.valore = testoDi(*w);
         } else if (c.numero) {
             const auto *combo = qobject_cast<const QComboBox *>(w);
-            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : c.senzaVoce;
         }
     }
 }
@@ -385,6 +394,27 @@ bool importo(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &camp
 {
     return std::any_of(campi.begin(), campi.end(),
                        [&](const Campo<Finestra, Valori> &c) { return c.importo && controlloDi(f, c) == controllo; });
+}
+
+// The table's share of a window's event filter: an amount box shows "#,##0.00"
+// once the focus leaves it, and a key the table binds runs its action through
+// the window's error boundary. True when the event was the key's (consumed).
+template<class Finestra, class Valori>
+bool filtraEvento(Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        if (importo(f, campi, oggetto))
+            formattaImporto(*static_cast<QLineEdit *>(oggetto));
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto *tasto = static_cast<QKeyEvent *>(evento);
+    if (const auto azione = azioneTasto(f, campi, oggetto, tasto->key(), tasto->modifiers())) {
+        ConfineErrori::di(&f).esegui(azione);
+        return true;
+    }
+    return false;
 }
 
 } // namespace CampiFinestra

@@ -1,6 +1,9 @@
 #include "MenuForms.h"
 
+#include "IAnagrafica.h"
+#include "IGiacenza.h"
 #include "ISpedizioni.h"
+#include "ITabelleRedizovov.h"
 
 namespace redizovov {
 
@@ -21,7 +24,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Anagrafici "),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Anagrafica Clienti"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Anagrafica Clienti"),
+                 .azione = chiama(&IAnagrafica::ApriAnagraficaClienti)},
                 {1, QStringLiteral("Anagrafica Fornitori"), Stato::Visibile, Membro::Assente},
                 {2, QStringLiteral("Anagrafica Destinatari"), Stato::Visibile, Membro::Assente},
                 {3, QStringLiteral("Stampa Anagrafica Clienti"), Stato::Visibile, Membro::Assente},
@@ -30,6 +35,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {6, QStringLiteral("Anagrafica mezzi"), Stato::Visibile, Membro::Assente},
             },
             281,
+            QStringLiteral("Anagrafica.cAnagrafica"),
         },
         // "Gestione Tabelle": tariff and code tables.
         {
@@ -39,8 +45,12 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("cmdTabelle"),
             {
                 {0, QStringLiteral("Tabella Generale"), Stato::Visibile, Membro::Assente},
-                {1, QStringLiteral("Tabella Fatturazione Clienti"), Stato::Visibile, Membro::Assente},
-                {2, QStringLiteral("Tabella Fatturazione Fornitori"), Stato::Visibile, Membro::Assente},
+                {.indice = 1,
+                 .testo = QStringLiteral("Tabella Fatturazione Clienti"),
+                 .azione = chiama(&ITabelleRedizovov::MostraTabFattClienti)},
+                {.indice = 2,
+                 .testo = QStringLiteral("Tabella Fatturazione Fornitori"),
+                 .azione = chiama(&ITabelleRedizovov::MostraTabFatFornitori)},
                 {3, QStringLiteral("Tabella Tariffe Clienti"), Stato::Visibile, Membro::Assente},
                 {4, QStringLiteral("Tabella Tariffe Fornitori"), Stato::Visibile, Membro::Assente},
                 {5, QStringLiteral("Tabella Valute"), Stato::Visibile, Membro::Assente},
@@ -56,6 +66,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {15, QStringLiteral("Tabella Spese Personalizzate"), Stato::Visibile, Membro::Assente},
             },
             377,
+            QStringLiteral("Tabelle.CTabelleRedizovov"),
         },
         // "Gestione Spedizioni": consignment-note entry, note searches and pickups.
         {
@@ -68,7 +79,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {.indice = 1,
                  .testo = QStringLiteral("Bollettazione "),
                  .azione = chiama(&ISpedizioni::MostraFrmBollettazione)},
-                {2, QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"), Stato::Visibile, Membro::Assente},
+                {.indice = 2,
+                 .testo = QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"),
+                 .azione = chiama(&ISpedizioni::MostraFrmRicVarBoll)},
                 {3, QString(), Stato::Nascosto, Membro::Nessuno},
                 {4, QString(), Stato::Disabilitato, Membro::Nessuno},
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
@@ -93,6 +106,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Stampe Tariffe": tariff sheets of clients and suppliers.
         {
@@ -109,6 +124,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Assente},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Borderò": bordereaux.
         {
@@ -125,6 +142,8 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QString(),
+            false,
         },
         // "Gestione Giacenze": held goods.
         {
@@ -133,7 +152,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Giacenze"),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Immissione giacenza"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Immissione giacenza"),
+                 .azione = chiama(&IGiacenza::NuovaGiacenza)},
                 {1, QStringLiteral("Consultazione giacenza"), Stato::Visibile, Membro::Assente},
                 {2, QString(), Stato::Disabilitato, Membro::Nessuno},
                 {3, QStringLiteral("Riconsegna a destinatario"), Stato::Visibile, Membro::Assente},
@@ -141,6 +162,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QStringLiteral("Giacenza.cGiacenza"),
         },
         // "Gestione Incassi": cash-on-delivery collections and remittances.
         {
