@@ -2,11 +2,13 @@
 
 #include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
+#include "IGiacenza.h"
 #include "ui/CampiFinestra.h"
 #include "ui/Messaggi.h"
 #include "variazione/SchermoVariazione.h"
 
 #include <QDialog>
+#include <memory>
 
 class Libreria;
 class QTimer;
@@ -115,6 +117,7 @@ private:
     void Storico();
     void Volume();
     void RistampaLdv();
+    void ApriGiacenza();
 
     Libreria &m_libreria;
     ContestoLibreria &m_contesto;
@@ -129,6 +132,8 @@ private:
     int m_anno = 0;
     QTimer *tempoStor = nullptr;
     VerticalMenu *m_menu = nullptr;
+    // The held-goods library's object while its window is open on this note.
+    std::unique_ptr<IGiacenza> m_giacenza;
 
     // Heading
     AdvancedBar *barfiliale;

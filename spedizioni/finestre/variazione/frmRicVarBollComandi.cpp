@@ -13,10 +13,14 @@
 
 #include "ArchivioLdv.h"
 #include "Errore.h"
+#include "RegistroClassi.h"
 #include "db/Connessione.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "ui/FinestraOccupata.h"
 #include "ui/Messaggi.h"
+
+#include <QTimer>
 
 namespace spedizioni {
 
@@ -68,6 +72,9 @@ void frmRicVarBoll::VerticalMenu_MenuItemClick(int gruppo, int voce)
             break;
         case VocePrincipale::Volume:
             frmRicVarBoll::Volume();
+            break;
+        case VocePrincipale::Giacenza:
+            ApriGiacenza();
             break;
         default:
             break;
@@ -153,6 +160,30 @@ void frmRicVarBoll::RistampaLdv()
     StampeLdv stampe(m_contesto);
     if (stampe.StampaLdv())
         stampe.SvuotaTabellaPostazione();
+}
+
+void frmRicVarBoll::ApriGiacenza()
+{
+    // The held-goods library, reached by its identifier, opens its new record
+    // on the note on screen; when its window closes the object goes and this
+    // window shows the note as stored now (linked to its record).
+    if (!m_giacenza) {
+        const QString identificativo = QStringLiteral("Giacenza.cGiacenza");
+        m_giacenza = RegistroClassi::crea<IGiacenza>(identificativo);
+        if (!m_giacenza)
+            throw Errore(NumeroErrore::ComponenteNonDisponibile, TitoloApplicazione,
+                         QStringLiteral("Il componente \"%1\" non è disponibile.").arg(identificativo));
+        m_giacenza->setPercorsoDatabase(m_contesto.PercorsoDatabase);
+        m_giacenza->setPercorsoFileIni(m_contesto.PercorsoFileIni);
+        m_giacenza->setPercorsoLogoIntestazione(m_contesto.PercorsoLogoIntestazione);
+        m_giacenza->suFine([this] {
+            QTimer::singleShot(0, this, [this] {
+                m_giacenza.reset();
+                ConfineErrori::di(this).esegui([this] { apri(); });
+            });
+        });
+    }
+    m_giacenza->NuovaGiacenzaEXT(numeroMostrato(), m_dataLdv, m_filiale, txtCodiceCli->text().trimmed());
 }
 
 } // namespace spedizioni
