@@ -117,7 +117,13 @@ private:
     void Storico();
     void Volume();
     void RistampaLdv();
+    // "Giacenza": the held-goods library's new record on the note shown (Gia,
+    // created by its identifier as IGiacenza).
     void ApriGiacenza();
+    // The end of the held-goods window opened for the note (Gia's suFine): Gia
+    // is released once its end has returned and the note is read again, so
+    // that the held-goods reference and dates that library wrote show.
+    void Gia_fine();
 
     Libreria &m_libreria;
     ContestoLibreria &m_contesto;
@@ -132,8 +138,7 @@ private:
     int m_anno = 0;
     QTimer *tempoStor = nullptr;
     VerticalMenu *m_menu = nullptr;
-    // The held-goods library's object while its window is open on this note.
-    std::unique_ptr<IGiacenza> m_giacenza;
+    std::unique_ptr<IGiacenza> Gia;
 
     // Heading
     AdvancedBar *barfiliale;

@@ -179,25 +179,26 @@ void frmRicVarBoll::RistampaLdv()
 void frmRicVarBoll::ApriGiacenza()
 {
     // The held-goods library, reached by its identifier, opens its new record
-    // on the note on screen; when its window closes the object goes and this
-    // window shows the note as stored now (linked to its record).
-    if (!m_giacenza) {
+    // on the note on screen.
+    if (!Gia) {
         const QString identificativo = QStringLiteral("Giacenza.cGiacenza");
-        m_giacenza = RegistroClassi::crea<IGiacenza>(identificativo);
-        if (!m_giacenza)
+        Gia = RegistroClassi::crea<IGiacenza>(identificativo);
+        if (!Gia)
             throw Errore(NumeroErrore::ComponenteNonDisponibile, TitoloApplicazione,
                          QStringLiteral("Il componente \"%1\" non è disponibile.").arg(identificativo));
-        m_giacenza->setPercorsoDatabase(m_contesto.PercorsoDatabase);
-        m_giacenza->setPercorsoFileIni(m_contesto.PercorsoFileIni);
-        m_giacenza->setPercorsoLogoIntestazione(m_contesto.PercorsoLogoIntestazione);
-        m_giacenza->suFine([this] {
-            QTimer::singleShot(0, this, [this] {
-                m_giacenza.reset();
-                ConfineErrori::di(this).esegui([this] { apri(); });
-            });
-        });
+        Gia->setPercorsoDatabase(m_contesto.PercorsoDatabase);
+        Gia->setPercorsoFileIni(m_contesto.PercorsoFileIni);
+        Gia->setPercorsoLogoIntestazione(m_contesto.PercorsoLogoIntestazione);
+        Gia->suFine([this] { Gia_fine(); });
     }
-    m_giacenza->NuovaGiacenzaEXT(numeroMostrato(), m_dataLdv, m_filiale, txtCodiceCli->text().trimmed());
+    Gia->NuovaGiacenzaEXT(numeroMostrato(), m_dataLdv, m_filiale, txtCodiceCli->text().trimmed());
+}
+
+void frmRicVarBoll::Gia_fine()
+{
+    // The object may be released only after its end has returned.
+    QTimer::singleShot(0, this, [this] { Gia.reset(); });
+    ConfineErrori::di(this).esegui([this] { apri(); });
 }
 
 } // namespace spedizioni
