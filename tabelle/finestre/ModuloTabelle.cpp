@@ -5,6 +5,7 @@
 #include "db/ErroreDatabase.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
+#include "ui/Pellinor.h"
 #include "ui/frmRicerca.h"
 
 #include <algorithm>
@@ -77,6 +78,22 @@ bool ModuloTabelle::EsistonoRecord(const std::vector<TabelleCodici::Verifica> &v
                        [](const TabelleCodici::Verifica &v) { return EsistonoRecord(v.istruzione, v.parametri); });
 }
 
+bool ModuloTabelle::RecordCorrelati(QWidget *finestra, TabellaCodici tabella, const QString &codice)
+{
+    static const QString messaggio =
+        QStringLiteral("Impossibile eliminare il record, esistono record correlati in altre tabelle");
+    try {
+        if (!EsistonoRecord(TabelleCodici::correlati(tabella, codice)))
+            return false;
+    } catch (const std::exception &) {
+        // A guard that cannot be read refuses the deletion.
+        ConfineErrori::di(finestra).segnalaCorrente(messaggio, LibreriaTabelle::Titolo, Messaggi::Icona::Critica);
+        return true;
+    }
+    Messaggi::mostra(finestra, messaggio, LibreriaTabelle::Titolo, Messaggi::Icona::Critica);
+    return true;
+}
+
 QString ModuloTabelle::CercaCodiceAnagrafica(int tipo, const QString &tabella, QWidget *padre)
 {
     frmRicerca ricerca(OpzioniRicerca::Tabelle(LibreriaTabelle::Titolo), padre);
@@ -100,6 +117,22 @@ std::optional<QString> ModuloTabelle::Descrizione(TabellaCodici tabella, const Q
         descrizione = rs.campo(QStringLiteral("Descrizione")).testo();
     ChiudiAccessoDati(rs, conn, true);
     return descrizione;
+}
+
+void ModuloTabelle::CercaCodice(QWidget *finestra, const QString &istruzione, const Parametri &parametri,
+                                const QString &titolo, const std::function<void(const QString &)> &scelto)
+{
+    Pellinor dialogo(finestra);
+    dialogo.setPercorsoDatabase(libreriaTabelle().contesto().PercorsoDatabase);
+    dialogo.setSQL(istruzione, parametri);
+    dialogo.setCaption(titolo);
+    ConfineErrori::di(finestra).collega(&dialogo, qOverload<const QString &>(&Pellinor::ValoreDiRitorno), scelto);
+    dialogo.Mostra();
+}
+
+QString ModuloTabelle::TestoDescrizione(TabellaCodici tabella, const QString &codice)
+{
+    return codice.isEmpty() ? QString() : Descrizione(tabella, codice).value_or(QString());
 }
 
 void ModuloTabelle::SegnalaErroreSalva(QWidget *finestra, const ErroriCampo::Didascalia &didascalia)

@@ -7,7 +7,6 @@
 #include "ui/ConfineErrori.h"
 #include "ui/Libreria.h"
 #include "ui/Messaggi.h"
-#include "ui/Pellinor.h"
 #include "ui/TestoCampo.h"
 
 #include <QCloseEvent>
@@ -425,14 +424,8 @@ void frmTabFatt::txtFACMPE_Change()
 void frmTabFatt::cerca(int ricerca, const QString &istruzione, const Parametri &parametri, const QString &titolo)
 {
     m_ricercaInCorso = ricerca;
-    auto *dialogo = new Pellinor(this);
-    dialogo->setPercorsoDatabase(m_libreria.contesto().PercorsoDatabase);
-    dialogo->setSQL(istruzione, parametri);
-    dialogo->setCaption(titolo);
-    ConfineErrori::di(this).collega(dialogo, qOverload<const QString &>(&Pellinor::ValoreDiRitorno), this,
-                                    &frmTabFatt::CercaTabelle_ValoreDiRitorno);
-    dialogo->Mostra();
-    dialogo->deleteLater();
+    ModuloTabelle::CercaCodice(this, istruzione, parametri, titolo,
+                               [this](const QString &valore) { CercaTabelle_ValoreDiRitorno(valore); });
 }
 
 void frmTabFatt::CercaTabelle_ValoreDiRitorno(const QString &valore)
