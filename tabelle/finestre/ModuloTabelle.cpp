@@ -8,6 +8,9 @@
 #include "ui/Pellinor.h"
 #include "ui/frmRicerca.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 #include <algorithm>
 
 namespace tabelle {
@@ -19,17 +22,28 @@ void ModuloTabelle::CreaOggettoDati()
         oggetto.emplace();
 }
 
+namespace {
+
+// Opens the connection and the rows through the data-access object; a failure is raised.
+void apriTramiteOggetto(Recordset &rs, std::unique_ptr<Connessione> &conn, const QString &istruzione,
+                        const Parametri &parametri, int modo)
+{
+    ModuloTabelle::CreaOggettoDati();
+    TableAccessProvider &oggetto = *libreriaTabelle().oggettoDati();
+    oggetto.setStringaConnessione(libreriaTabelle().contesto().PercorsoDatabase);
+    oggetto.ApriConnessione(conn);
+    oggetto.setModo(modo);
+    oggetto.setSorgente(istruzione, parametri);
+    oggetto.ApriRecordset(conn, rs);
+}
+
+} // namespace
+
 bool ModuloTabelle::ApriRecordsetOggettoDati(Recordset &rs, std::unique_ptr<Connessione> &conn,
                                              const QString &istruzione, const Parametri &parametri, int modo)
 {
     try {
-        CreaOggettoDati();
-        TableAccessProvider &oggetto = *libreriaTabelle().oggettoDati();
-        oggetto.setStringaConnessione(libreriaTabelle().contesto().PercorsoDatabase);
-        oggetto.ApriConnessione(conn);
-        oggetto.setModo(modo);
-        oggetto.setSorgente(istruzione, parametri);
-        oggetto.ApriRecordset(conn, rs);
+        apriTramiteOggetto(rs, conn, istruzione, parametri, modo);
         return true;
     } catch (const std::exception &) {
         rs = Recordset();
@@ -56,13 +70,7 @@ bool ModuloTabelle::EsistonoRecord(const QString &istruzione, const Parametri &p
     Recordset rs;
     std::unique_ptr<Connessione> conn;
     try {
-        CreaOggettoDati();
-        TableAccessProvider &oggetto = *libreriaTabelle().oggettoDati();
-        oggetto.setStringaConnessione(libreriaTabelle().contesto().PercorsoDatabase);
-        oggetto.ApriConnessione(conn);
-        oggetto.setModo(TableAccessProvider::SolaLettura);
-        oggetto.setSorgente(istruzione, parametri);
-        oggetto.ApriRecordset(conn, rs);
+        apriTramiteOggetto(rs, conn, istruzione, parametri, TableAccessProvider::SolaLettura);
     } catch (...) {
         ChiudiAccessoDati(rs, conn, true);
         throw;
@@ -133,6 +141,22 @@ void ModuloTabelle::CercaCodice(QWidget *finestra, const QString &istruzione, co
 QString ModuloTabelle::TestoDescrizione(TabellaCodici tabella, const QString &codice)
 {
     return codice.isEmpty() ? QString() : Descrizione(tabella, codice).value_or(QString());
+}
+
+ModuloTabelle::Comandi ModuloTabelle::CreaComandi(QWidget *finestra, QBoxLayout &colonna)
+{
+    auto *fila = new QHBoxLayout;
+    const auto comando = [finestra, fila](const char *nome, const QString &testo) {
+        auto *b = new QPushButton(testo, finestra);
+        b->setObjectName(QString::fromLatin1(nome));
+        fila->addWidget(b);
+        return b;
+    };
+    const Comandi c{comando("cmdInserisci", QStringLiteral("Inserisci")), comando("cmdSalva", QStringLiteral("Salva")),
+                    comando("cmdElimina", QStringLiteral("Elimina")), comando("cmdEsci", QStringLiteral("Esci"))};
+    colonna.addLayout(fila);
+    ConfineErrori::di(finestra).collega(c.cmdEsci, &QPushButton::clicked, [finestra] { finestra->close(); });
+    return c;
 }
 
 void ModuloTabelle::SegnalaErroreSalva(QWidget *finestra, const ErroriCampo::Didascalia &didascalia)

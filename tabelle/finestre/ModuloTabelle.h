@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace tabelle {
@@ -56,6 +58,13 @@ void CercaCodice(QWidget *finestra, const QString &istruzione, const Parametri &
                  const std::function<void(const QString &)> &scelto);
 // The text of a description bar: empty for an empty code or a code of no row.
 QString TestoDescrizione(TabellaCodici tabella, const QString &codice);
+
+// The row of commands of the code-table and locality windows, added to
+// `colonna`: Inserisci, Salva, Elimina and Esci, which closes the window.
+struct Comandi {
+    QPushButton *cmdInserisci, *cmdSalva, *cmdElimina, *cmdEsci;
+};
+Comandi CreaComandi(QWidget *finestra, QBoxLayout &colonna);
 
 // Inside a catch block of a save: a duplicate key shows "Indice della tabella
 // duplicato, inserire un nuovo indice" (exclamation, the application's title),

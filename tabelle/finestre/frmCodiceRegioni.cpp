@@ -30,22 +30,13 @@ frmCodiceRegioni::frmCodiceRegioni(Libreria &libreria, QWidget *parent)
     DataGrid1->horizontalHeader()->setStretchLastSection(true);
     auto *colonna = new QVBoxLayout(this);
     colonna->addWidget(DataGrid1, 1);
-    auto *comandi = new QHBoxLayout;
-    const auto comando = [this, comandi](const char *nome, const QString &testo) {
-        auto *b = new QPushButton(testo, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        comandi->addWidget(b);
-        return b;
-    };
-    cmdInserisci = comando("cmdInserisci", QStringLiteral("Inserisci"));
-    cmdSalva = comando("cmdSalva", QStringLiteral("Salva"));
-    cmdElimina = comando("cmdElimina", QStringLiteral("Elimina"));
-    cmdEsci = comando("cmdEsci", QStringLiteral("Esci"));
-    colonna->addLayout(comandi);
+    const ModuloTabelle::Comandi comandi = ModuloTabelle::CreaComandi(this, *colonna);
+    cmdInserisci = comandi.cmdInserisci;
+    cmdSalva = comandi.cmdSalva;
+    cmdElimina = comandi.cmdElimina;
     confine.collega(cmdInserisci, &QPushButton::clicked, this, &frmCodiceRegioni::cmdInserisci_Click);
     confine.collega(cmdSalva, &QPushButton::clicked, this, &frmCodiceRegioni::cmdSalva_Click);
     confine.collega(cmdElimina, &QPushButton::clicked, this, &frmCodiceRegioni::cmdElimina_Click);
-    confine.collega(cmdEsci, &QPushButton::clicked, [this] { close(); });
 }
 
 frmCodiceRegioni::~frmCodiceRegioni() = default;

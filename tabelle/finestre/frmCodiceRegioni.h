@@ -39,7 +39,7 @@ private:
     Libreria &m_libreria;
     ModelloRecordset *m_modello;
     QTableView *DataGrid1;
-    QPushButton *cmdInserisci, *cmdSalva, *cmdElimina, *cmdEsci;
+    QPushButton *cmdInserisci, *cmdSalva, *cmdElimina;
 };
 
 } // namespace tabelle

@@ -254,24 +254,15 @@ void frmCodici::costruisci()
             m_gruppo.push_back(cmdCambia);
     }
 
-    auto *comandi = new QHBoxLayout;
-    const auto comando = [this, comandi](const char *nome, const QString &testo) {
-        auto *b = new QPushButton(testo, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        comandi->addWidget(b);
-        return b;
-    };
-    cmdInserisci = comando("cmdInserisci", QStringLiteral("Inserisci"));
-    cmdSalva = comando("cmdSalva", QStringLiteral("Salva"));
-    cmdElimina = comando("cmdElimina", QStringLiteral("Elimina"));
-    cmdEsci = comando("cmdEsci", QStringLiteral("Esci"));
-    colonna->addLayout(comandi);
+    const ModuloTabelle::Comandi comandi = ModuloTabelle::CreaComandi(this, *colonna);
+    cmdInserisci = comandi.cmdInserisci;
+    cmdSalva = comandi.cmdSalva;
+    cmdElimina = comandi.cmdElimina;
 
     ConfineErrori &confine = ConfineErrori::di(this);
     confine.collega(cmdInserisci, &QPushButton::clicked, this, &frmCodici::cmdInserisci_Click);
     confine.collega(cmdSalva, &QPushButton::clicked, this, &frmCodici::cmdSalva_Click);
     confine.collega(cmdElimina, &QPushButton::clicked, this, &frmCodici::cmdElimina_Click);
-    confine.collega(cmdEsci, &QPushButton::clicked, [this] { close(); });
     confine.collega(AdoTipoFatturazione, &ControlloDati::correnteCambiata, this, &frmCodici::statoRiga);
     if (cmdCambia) {
         confine.collega(cmdCambia, &QPushButton::clicked, this, &frmCodici::cmdCambia_Click);

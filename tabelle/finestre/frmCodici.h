@@ -99,7 +99,7 @@ private:
     AdvancedBar *advDescrizione = nullptr;
     QPushButton *cmdCambia = nullptr;
     ControlloDati *AdoTipoFatturazione;
-    QPushButton *cmdInserisci, *cmdSalva, *cmdElimina, *cmdEsci;
+    QPushButton *cmdInserisci, *cmdSalva, *cmdElimina;
     std::vector<QWidget *> m_gruppo;
 };
 

@@ -65,18 +65,10 @@ frmDestinazioni::frmDestinazioni(Libreria &libreria, QWidget *parent)
     colonna->addWidget(fraLocalita);
     colonna->addWidget(fraDettagli);
     colonna->addWidget(AdoTipoFatturazione);
-    auto *comandi = new QHBoxLayout;
-    const auto comando = [this, comandi](const char *nome, const QString &testo) {
-        auto *b = new QPushButton(testo, this);
-        b->setObjectName(QString::fromLatin1(nome));
-        comandi->addWidget(b);
-        return b;
-    };
-    cmdInserisci = comando("cmdInserisci", QStringLiteral("Inserisci"));
-    cmdSalva = comando("cmdSalva", QStringLiteral("Salva"));
-    cmdElimina = comando("cmdElimina", QStringLiteral("Elimina"));
-    cmdEsci = comando("cmdEsci", QStringLiteral("Esci"));
-    colonna->addLayout(comandi);
+    const ModuloTabelle::Comandi comandi = ModuloTabelle::CreaComandi(this, *colonna);
+    cmdInserisci = comandi.cmdInserisci;
+    cmdSalva = comandi.cmdSalva;
+    cmdElimina = comandi.cmdElimina;
 
     // Nothing read yet: Salva and Elimina, and Inserisci with them, wait for a search.
     cmdInserisci->setEnabled(false);
@@ -87,7 +79,6 @@ frmDestinazioni::frmDestinazioni(Libreria &libreria, QWidget *parent)
     confine.collega(cmdInserisci, &QPushButton::clicked, this, &frmDestinazioni::cmdInserisci_Click);
     confine.collega(cmdSalva, &QPushButton::clicked, this, &frmDestinazioni::cmdSalva_Click);
     confine.collega(cmdElimina, &QPushButton::clicked, this, &frmDestinazioni::cmdElimina_Click);
-    confine.collega(cmdEsci, &QPushButton::clicked, [this] { close(); });
     confine.collega(cmdCambia, &QPushButton::clicked, [this] {
         ModuloTabelle::CercaCodice(this, QStringLiteral("select codice,descrizione from Regioni"), {},
                                    QStringLiteral("Seleziona il codice Regione..."), [this](const QString &codice) {

@@ -50,7 +50,7 @@ private:
     QLineEdit *txtLONOME = nullptr, *txtLOREGI = nullptr;
     QCheckBox *chkLOCAPO;
     AdvancedBar *advRegione;
-    QPushButton *cmdCerca, *cmdCambia, *cmdInserisci, *cmdSalva, *cmdElimina, *cmdEsci;
+    QPushButton *cmdCerca, *cmdCambia, *cmdInserisci, *cmdSalva, *cmdElimina;
 };
 
 } // namespace tabelle

@@ -185,7 +185,6 @@ frmTabFatt::frmTabFatt(Libreria &libreria, const VarianteTabFatt &variante, QWid
         numero->setTextBox(casella);
         numero->Formato = QStringLiteral("#,##0.00");
         numero->Decimali = true;
-        m_importi.push_back(numero);
     }
     collega();
 
