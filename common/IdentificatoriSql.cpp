@@ -3,6 +3,7 @@
 #include "Errore.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace IdentificatoriSql {
 
@@ -36,6 +37,23 @@ QString SostituisciSegnaposto(const QString &modello, const QString &valore)
 QString ApiciSQL(const QString &testo)
 {
     return QString(testo).replace(QLatin1String("'"), QLatin1String("''"));
+}
+
+QStringList ColonneVerificate(const QStringList &elenco, const QStringList &richieste, const QString &origine,
+                              const QString &descrizioneTabella)
+{
+    if (richieste.isEmpty())
+        return elenco;
+    QStringList nomi;
+    for (const QString &c : richieste) {
+        const auto trovata = std::find_if(elenco.begin(), elenco.end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == elenco.end())
+            throw Errore(NumeroErrore::ArgomentoNonValido, origine,
+                         QStringLiteral("La colonna \"%1\" non fa parte %2.").arg(c, descrizioneTabella));
+        nomi << *trovata;
+    }
+    return nomi;
 }
 
 } // namespace IdentificatoriSql

@@ -1,5 +1,6 @@
 #include "Librerie.h"
 
+#include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
@@ -10,6 +11,7 @@ void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
     spedizioni::RegistraSpedizioni();
+    giacenza::RegistraGiacenza();
     tabelle::RegistraTabelle();
 }
 

@@ -1,5 +1,6 @@
 #include "MenuForms.h"
 
+#include "IGiacenza.h"
 #include "ISpedizioni.h"
 #include "ITabelleRedizovov.h"
 
@@ -159,7 +160,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Giacenze"),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Immissione giacenza"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Immissione giacenza"),
+                 .azione = chiama(&IGiacenza::NuovaGiacenza)},
                 {1, QStringLiteral("Consultazione giacenza"), Stato::Visibile, Membro::Assente},
                 {2, QString(), Stato::Disabilitato, Membro::Nessuno},
                 {3, QStringLiteral("Riconsegna a destinatario"), Stato::Visibile, Membro::Assente},
@@ -167,6 +170,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QStringLiteral("Giacenza.cGiacenza"),
         },
         // "Gestione Incassi": cash-on-delivery collections and remittances.
         {

@@ -2,6 +2,8 @@
 #include "MenuForms.h"
 #include "MessaggiAttesi.h"
 #include "RegistroClassi.h"
+#include "cGiacenza.h"
+#include "frmGiacenza.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -232,6 +234,22 @@ TEST_F(MenuForm, VoceDelMenuPrincipale)
     EXPECT_TRUE(bollettazione()->isVisible());
     EXPECT_TRUE(navigazioneSpenta());
     bollettazione()->close();
+    attendi();
+    EXPECT_TRUE(navigazioneAttiva());
+}
+
+// "Immissione giacenza" from the menu bar opens the held-goods window through
+// the held-goods form; its end gives the navigation back.
+TEST_F(MenuForm, ImmissioneGiacenza)
+{
+    controllo<QAction>(m, QStringLiteral("mnuGiacenzeInserisci"))->trigger();
+    attendi();
+    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuGiacenza"));
+    QPointer<giacenza::frmGiacenza> finestra = giacenza::libreriaGiacenza().finestra<giacenza::frmGiacenza>();
+    ASSERT_TRUE(finestra);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_TRUE(navigazioneSpenta());
+    finestra->close();
     attendi();
     EXPECT_TRUE(navigazioneAttiva());
 }
