@@ -35,6 +35,11 @@ public:
     // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
     // storing a note to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ldv(const QString &percorsoFileIni = {});
+    // The pickups waiting to be printed (suffix RIT, model LETVE00F).
+    static TabellaLavoro ritiri(const QString &percorsoFileIni = {});
+    // The notes of a cash-on-delivery remittance being registered and printed
+    // (suffix Rimessa, model the view vdaticontrassegni).
+    static TabellaLavoro rimessa(const QString &percorsoFileIni = {});
 
     const QString &nome() const { return m_nome; }
     // The name checked and quoted, ready for a statement.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IModuliStampa.h"
+#include "IstruzioneStampa.h"
 
 #include <QObject>
 #include <QString>
@@ -50,8 +51,16 @@ public:
     void StampaCaricoIntero(const QString &strIdDoc, bool blnRistampa = false) override;
     void StampaSegnacollo() override;
 
+    // The remittance list's master and detail statements, from the code-8
+    // request held in Parametri; error 13 for another request.
+    TestataEDettaglio ShapeRimessaContr() const;
+
 private:
     void StampaLettereVettura();
+    // The held-goods notice (code 5) or release order (code 6) of the record "number_year".
+    void StampaGiacenza(const QString &strIdDocumento);
+    void StampaRimessa();
+    void StampaRitiri();
     // The request handed over, when it is of kind R; error 13 otherwise.
     template<class R> const R &richiesta() const;
     int numeroCopie() const;
