@@ -44,7 +44,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (6, 'impronte-script', 'abef42d50a357fa3e4e9e5bee38200de9d5ebe72755015e23803b81d60ccae1f'),
   (7, 'prendi-numeri', '8482e9ab29c6947beae65b9e80a5fe1ca23114673f2b1f9a0eab87fb099a25dc'),
   (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa'),
-  (9, 'giacenze-contrassegni', 'b67a3f4deb857ca229913af27fa14c9b39eeda975f7569875f5cd1cf7422532b');
+  (9, 'giacenze-contrassegni', 'b67a3f4deb857ca229913af27fa14c9b39eeda975f7569875f5cd1cf7422532b'),
+  (10, 'variazione-spedizioni', 'b19c951d962b0c88bd3a4e78f7bcc657ebfac8842a1fe0607589c099bf4d3374');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -245,7 +246,66 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_rimessa   (LENDVC),
   KEY idx_letve_ritiro    (LERITI, LEDTLV),
   KEY idx_letve_spesa1    (LECDS1),
-  KEY idx_letve_spesa2    (LECDS2)
+  KEY idx_letve_spesa2    (LECDS2),
+  -- The note-change search dialogs: a client's notes by reference, by
+  -- destination place, by first sender and consignee.
+  KEY idx_letve_cliente_rif (LECODI, LEFILI, LERIFE),
+  KEY idx_letve_destinazione (LELOCD, LECODI),
+  KEY idx_letve_mittente  (LEDESO, LEDEST, LERIFD)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Bordereaux: the header, and one link row per note it carries (a note is
+-- matched by number, as text, and year; its branch plays no part).
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS borderaux (
+  IdBorderau          INT          NOT NULL AUTO_INCREMENT,
+  Nbord               INT          NOT NULL DEFAULT 0,
+  DataBord            DATE         NULL     DEFAULT NULL,
+  CodVett             INT          NOT NULL DEFAULT 0,
+  TipoBorderau        VARCHAR(20)  NOT NULL DEFAULT '',      -- TRAZIONE / DISTRIBUZIONE
+  Targa               VARCHAR(20)  NOT NULL DEFAULT '',
+  Autista             VARCHAR(50)  NOT NULL DEFAULT '',
+  Costo               DOUBLE       NOT NULL DEFAULT 0,
+  Consegna            VARCHAR(20)  NOT NULL DEFAULT '',      -- MATTINA / POMERIGGIO
+  FilialeDestinazione VARCHAR(50)  NOT NULL DEFAULT '',
+  Corrispondente      VARCHAR(80)  NOT NULL DEFAULT '',
+  Note                VARCHAR(500) NOT NULL DEFAULT '',
+  FilialePartenza     VARCHAR(50)  NOT NULL DEFAULT '',
+  FoglioViaggio       VARCHAR(5)   NOT NULL DEFAULT 'FALSE',
+  PRIMARY KEY (IdBorderau),
+  KEY idx_borderaux_numero (Nbord)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+CREATE TABLE IF NOT EXISTS coll_borde_ldv (
+  borde     INT         NOT NULL,                  -- borderaux.IdBorderau
+  ldv       VARCHAR(10) NOT NULL,                  -- letve00f.LENRLV as text
+  anno      SMALLINT    NOT NULL,                  -- letve00f.LEANLV
+  Conteggio INT         NOT NULL AUTO_INCREMENT,   -- the link's own number
+  PRIMARY KEY (borde, ldv, anno),
+  UNIQUE KEY idx_coll_conteggio (Conteggio),
+  KEY idx_coll_ldv (ldv, anno)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- A note's history: one row appended by each rimessa giro, copied from the
+-- note as it stood before it was taken off its bordereau.
+CREATE TABLE IF NOT EXISTS storico (
+  IdStorico    INT          NOT NULL AUTO_INCREMENT,
+  CodFil       VARCHAR(2)   NOT NULL,
+  NumLDV       VARCHAR(10)  NOT NULL,
+  AnnoLDV      SMALLINT     NOT NULL,
+  CodClie      INT          NOT NULL DEFAULT 0,
+  Destinatario VARCHAR(80)  NULL     DEFAULT '',
+  NrBordero    INT          NULL     DEFAULT NULL,
+  DataBordero  DATE         NULL     DEFAULT NULL,
+  RifClie      VARCHAR(40)  NULL     DEFAULT '',
+  DataRifCLI   DATE         NULL     DEFAULT NULL,
+  CodVett      INT          NOT NULL DEFAULT 0,
+  DataConsegna DATE         NULL     DEFAULT NULL,
+  flgInBordero VARCHAR(5)   NOT NULL DEFAULT 'False',
+  Riconsegna   VARCHAR(1)   NOT NULL DEFAULT '',
+  PRIMARY KEY (IdStorico),
+  KEY idx_storico_ldv (NumLDV, AnnoLDV)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------------------

@@ -54,3 +54,10 @@ const Valore &Recordset::valore(int riga, const QString &nome) const
 {
     return m_righe.at(size_t(riga))[size_t(indiceObbligatorio(nome))];
 }
+
+void Recordset::rimuoviRiga(int riga)
+{
+    if (riga < 0 || riga >= conteggio())
+        throw std::out_of_range("Recordset::rimuoviRiga");
+    m_righe.erase(m_righe.begin() + riga);
+}

@@ -41,6 +41,11 @@ public:
     const Valore &valore(int riga, const QString &nome) const;
     const std::vector<std::vector<Valore>> &righe() const { return m_righe; }
 
+    // Changes held in memory (an editable table model's rows); the database is not touched.
+    void impostaValore(int riga, int campo, Valore valore) { m_righe.at(size_t(riga)).at(size_t(campo)) = std::move(valore); }
+    void aggiungiRiga(std::vector<Valore> riga) { m_righe.push_back(std::move(riga)); }
+    void rimuoviRiga(int riga);
+
 private:
     const std::vector<Valore> &rigaCorrente() const;
     int indiceObbligatorio(const QString &nome) const;

@@ -1,19 +1,31 @@
 #include "ui/ModelloRecordset.h"
 
 #include "Errore.h"
+#include "ui/ConfineErrori.h"
 #include "ui/TestoCampo.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 
 ModelloRecordset::ModelloRecordset(QObject *parent)
     : QAbstractTableModel(parent)
 {
 }
 
+ModelloRecordset::~ModelloRecordset() = default;
+
 void ModelloRecordset::impostaRecordset(Recordset rs)
 {
     beginResetModel();
-    m_rs = std::move(rs);
-    calcolaColonne();
+    impostaRighe(std::move(rs));
     endResetModel();
+}
+
+void ModelloRecordset::impostaRighe(Recordset rs)
+{
+    m_rs = std::move(rs);
+    m_campiModificati.assign(size_t(m_rs.conteggio()), {});
+    calcolaColonne();
 }
 
 void ModelloRecordset::impostaCampi(const QStringList &campi)
@@ -97,6 +109,8 @@ QVariant ModelloRecordset::data(const QModelIndex &indice, int ruolo) const
                 return v.decimale().testoItaliano(*decimali, true);
         }
         return TestoCampo(v);
+    case Qt::EditRole:
+        return TestoCampo(v);
     case Qt::TextAlignmentRole:
         return (v.eIntero() || v.eDecimale()) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter))
                                               : QVariant(int(Qt::AlignLeft | Qt::AlignVCenter));
@@ -113,4 +127,166 @@ QVariant ModelloRecordset::headerData(int sezione, Qt::Orientation orientamento,
         return sezione + 1;
     const QString caption = m_intestazioni.value(sezione);
     return caption.isEmpty() ? nomeCampo(sezione) : caption;
+}
+
+Qt::ItemFlags ModelloRecordset::flags(const QModelIndex &indice) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(indice);
+    if (indice.isValid() && campoModificabile(m_colonne.at(size_t(indice.column()))))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool ModelloRecordset::campoModificabile(int campo) const
+{
+    if (!m_tabella || campo < 0)
+        return false;
+    const QString &nome = m_rs.nomiCampi().at(campo);
+    return m_modificabili.isEmpty() ? m_tabella->haColonna(nome) : m_modificabili.contains(nome, Qt::CaseInsensitive);
+}
+
+bool ModelloRecordset::setData(const QModelIndex &indice, const QVariant &dato, int ruolo)
+{
+    if (!indice.isValid() || ruolo != Qt::EditRole || !(flags(indice) & Qt::ItemIsEditable))
+        return false;
+    const Valore &attuale = valore(indice.row(), indice.column());
+    // Typed text keeps the kind of the value read where it reads as one; the
+    // server converts (or refuses) the rest when the row is written.
+    const QString testo = dato.toString();
+    Valore nuovo = Valore::testoONullo(testo);
+    if (!testo.isEmpty() && attuale.eIntero()) {
+        bool ok = false;
+        const qint64 n = testo.trimmed().toLongLong(&ok);
+        if (ok)
+            nuovo = Valore(n);
+    } else if (!testo.isEmpty() && attuale.eDecimale()) {
+        if (const auto d = Decimale::daTestoItaliano(testo.trimmed()))
+            nuovo = Valore(*d);
+    }
+    impostaValore(indice.row(), nomeCampo(indice.column()), nuovo);
+    return true;
+}
+
+const TabellaConChiave &ModelloRecordset::tabella() const
+{
+    if (!m_tabella)
+        throw Errore(NumeroErrore::OperazioneNonConsentita, QStringLiteral("ModelloRecordset"),
+                     QStringLiteral("Le righe non appartengono a una tabella modificabile."));
+    return *m_tabella;
+}
+
+void ModelloRecordset::impostaTabella(const FonteConnessioni &fonte, TabellaConChiave tabella, QStringList modificabili)
+{
+    m_tabella.emplace(std::move(tabella));
+    m_modificabili = std::move(modificabili);
+    m_conn = std::make_unique<ConnessioneTenuta>(fonte, ConnessioneTenuta::Ripresa::Riapri);
+}
+
+Connessione &ModelloRecordset::connessione()
+{
+    tabella();
+    return m_conn->connessione();
+}
+
+void ModelloRecordset::carica(const QString &sql, const Parametri &parametri)
+{
+    tabella();
+    Recordset rs = m_conn->interroga(sql, parametri);
+    if (!rs.haCampo(m_tabella->chiave()))
+        throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("ModelloRecordset"),
+                     QStringLiteral("Le righe lette non hanno la chiave %1.").arg(m_tabella->chiave()));
+    m_sql = sql;
+    m_parametri = parametri;
+    impostaRecordset(std::move(rs));
+}
+
+void ModelloRecordset::ricarica()
+{
+    carica(m_sql, m_parametri);
+}
+
+void ModelloRecordset::collegaVista(QAbstractItemView *vista)
+{
+    ConfineErrori::di(vista).collega(vista->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                                     [this](const QModelIndex &, const QModelIndex &lasciata) {
+                                         if (lasciata.isValid() && modificata(lasciata.row()))
+                                             scriviRiga(lasciata.row());
+                                     });
+}
+
+const Valore &ModelloRecordset::chiave(int riga) const
+{
+    return m_rs.valore(riga, tabella().chiave());
+}
+
+void ModelloRecordset::impostaValore(int riga, const QString &campo, const Valore &valore)
+{
+    const int i = m_rs.indiceCampo(campo);
+    if (!campoModificabile(i))
+        throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("ModelloRecordset"),
+                     QStringLiteral("Il campo \"%1\" non si può modificare.").arg(campo));
+    if (m_rs.riga(riga).at(size_t(i)) == valore)
+        return;
+    m_rs.impostaValore(riga, i, valore);
+    m_campiModificati.at(size_t(riga)).insert(i);
+    for (int colonna = 0; colonna < int(m_colonne.size()); ++colonna)
+        if (m_colonne[size_t(colonna)] == i)
+            emit dataChanged(index(riga, colonna), index(riga, colonna));
+}
+
+bool ModelloRecordset::modificata(int riga) const
+{
+    return riga >= 0 && size_t(riga) < m_campiModificati.size() && !m_campiModificati[size_t(riga)].isEmpty();
+}
+
+void ModelloRecordset::scriviRiga(int riga)
+{
+    if (!modificata(riga))
+        return;
+    TabellaConChiave::Assegnazioni valori;
+    for (const int campo : std::as_const(m_campiModificati[size_t(riga)]))
+        valori.emplace_back(m_rs.nomiCampi().at(campo), m_rs.riga(riga).at(size_t(campo)));
+    const Valore &k = chiave(riga);
+    const qint64 trovate = m_conn->esegui([&](Connessione &conn) { return m_tabella->aggiorna(conn, k, valori); });
+    if (trovate == 0)
+        throw Errore(NumeroErrore::NessunRecordCorrente, QStringLiteral("ModelloRecordset"),
+                     QStringLiteral("La riga non esiste più nella tabella %1: è stata eliminata da un'altra "
+                                    "postazione.").arg(m_tabella->tabella()));
+    m_campiModificati[size_t(riga)].clear();
+}
+
+void ModelloRecordset::scriviModifiche()
+{
+    for (int riga = 0; riga < rowCount(); ++riga)
+        scriviRiga(riga);
+}
+
+int ModelloRecordset::inserisci(const TabellaConChiave::Assegnazioni &valori)
+{
+    const TabellaConChiave &t = tabella();
+    // Not tried again on a lost connection: the row may be stored already.
+    Connessione &conn = m_conn->connessione();
+    const qint64 nuovaChiave = t.inserisci(conn, valori);
+    // The row as stored (defaults included); fields not of the table stay empty.
+    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), {Valore(nuovaChiave)});
+    std::vector<Valore> riga(size_t(m_rs.numeroCampi()));
+    for (int i = 0; i < m_rs.numeroCampi() && !letta.vuoto(); ++i)
+        if (const int j = letta.indiceCampo(m_rs.nomiCampi().at(i)); j >= 0)
+            riga[size_t(i)] = letta.riga(0).at(size_t(j));
+    const int nuova = rowCount();
+    beginInsertRows({}, nuova, nuova);
+    m_rs.aggiungiRiga(std::move(riga));
+    m_campiModificati.emplace_back();
+    endInsertRows();
+    return nuova;
+}
+
+void ModelloRecordset::elimina(int riga)
+{
+    const Valore k = chiave(riga);
+    m_conn->esegui([&](Connessione &conn) { tabella().elimina(conn, k); });
+    beginRemoveRows({}, riga, riga);
+    m_rs.rimuoviRiga(riga);
+    m_campiModificati.erase(m_campiModificati.begin() + riga);
+    endRemoveRows();
 }

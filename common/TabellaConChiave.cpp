@@ -1,0 +1,88 @@
+#include "TabellaConChiave.h"
+
+#include "Errore.h"
+#include "IdentificatoriSql.h"
+
+using IdentificatoriSql::IdentificatoreSql;
+
+TabellaConChiave::TabellaConChiave(QString tabella, QString chiave, QStringList colonne)
+    : m_tabella(std::move(tabella)), m_chiave(std::move(chiave)), m_colonne(std::move(colonne))
+{
+    IdentificatoreSql(m_tabella);
+    IdentificatoreSql(m_chiave);
+    for (const QString &c : std::as_const(m_colonne))
+        IdentificatoreSql(c);
+}
+
+bool TabellaConChiave::haColonna(const QString &colonna) const
+{
+    return m_colonne.contains(colonna, Qt::CaseInsensitive);
+}
+
+QString TabellaConChiave::elencoColonne() const
+{
+    QStringList nomi{IdentificatoreSql(m_chiave)};
+    for (const QString &c : m_colonne)
+        nomi << IdentificatoreSql(c);
+    return nomi.join(QStringLiteral(", "));
+}
+
+QString TabellaConChiave::condizioneChiave() const
+{
+    return IdentificatoreSql(m_chiave) + QStringLiteral(" = ?");
+}
+
+QString TabellaConChiave::selezione(const QString &condizione, const QString &ordine) const
+{
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(elencoColonne(), IdentificatoreSql(m_tabella), condizione);
+    if (!ordine.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + ordine;
+    return sql;
+}
+
+QString TabellaConChiave::colonnaScritta(const QString &colonna) const
+{
+    for (const QString &c : m_colonne)
+        if (c.compare(colonna, Qt::CaseInsensitive) == 0)
+            return IdentificatoreSql(c);
+    throw Errore(NumeroErrore::ElementoNonTrovato, m_tabella,
+                 QStringLiteral("La colonna \"%1\" non si scrive nella tabella %2.").arg(colonna, m_tabella));
+}
+
+qint64 TabellaConChiave::inserisci(Connessione &conn, const Assegnazioni &valori) const
+{
+    QStringList nomi;
+    QStringList segni;
+    Parametri parametri;
+    for (const auto &[colonna, valore] : valori) {
+        nomi << colonnaScritta(colonna);
+        segni << QStringLiteral("?");
+        parametri.push_back(valore);
+    }
+    conn.esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(IdentificatoreSql(m_tabella), nomi.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
+                parametri);
+    return conn.ultimoIdInserito();
+}
+
+qint64 TabellaConChiave::aggiorna(Connessione &conn, const Valore &chiave, const Assegnazioni &valori) const
+{
+    if (valori.empty())
+        return 0;
+    QStringList assegna;
+    Parametri parametri;
+    for (const auto &[colonna, valore] : valori) {
+        assegna << colonnaScritta(colonna) + QStringLiteral(" = ?");
+        parametri.push_back(valore);
+    }
+    parametri.push_back(chiave);
+    return conn.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                           .arg(IdentificatoreSql(m_tabella), assegna.join(QStringLiteral(", ")), condizioneChiave()),
+                       parametri);
+}
+
+qint64 TabellaConChiave::elimina(Connessione &conn, const Valore &chiave) const
+{
+    return conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(IdentificatoreSql(m_tabella), condizioneChiave()),
+                       {chiave});
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "db/Connessione.h"
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// A table whose rows are named by one key column the database assigns
+// (AUTO_INCREMENT): the writes of a row by its key, every statement with its
+// column list, on the caller's connection (joining its transaction). A
+// library's gateway of such a table holds one and adds its own operations;
+// the editable table model (ui/ModelloRecordset.h) writes through it.
+class TabellaConChiave
+{
+public:
+    using Assegnazioni = std::vector<std::pair<QString, Valore>>;
+
+    // `colonne`: the columns written, the key excluded. Names are checked
+    // (error 5 for an unusable one).
+    TabellaConChiave(QString tabella, QString chiave, QStringList colonne);
+
+    const QString &tabella() const { return m_tabella; }
+    const QString &chiave() const { return m_chiave; }
+    const QStringList &colonne() const { return m_colonne; }
+    // Whether `colonna` is a written column (any case).
+    bool haColonna(const QString &colonna) const;
+
+    // "`chiave`, `c1`, `c2`, …": the key first, then the columns, for a read of whole rows.
+    QString elencoColonne() const;
+    // "`chiave` = ?".
+    QString condizioneChiave() const;
+    // SELECT of whole rows matching `condizione` (bound markers), ordered as given.
+    QString selezione(const QString &condizione, const QString &ordine = {}) const;
+
+    // Inserts a row with the values given (the others take their defaults) and
+    // returns the key the database gave it.
+    qint64 inserisci(Connessione &conn, const Assegnazioni &valori) const;
+    // Writes the values given into the row of `chiave`; returns the rows matched
+    // (0: the row is gone).
+    qint64 aggiorna(Connessione &conn, const Valore &chiave, const Assegnazioni &valori) const;
+    // Deletes the row of `chiave`; returns the rows deleted.
+    qint64 elimina(Connessione &conn, const Valore &chiave) const;
+
+private:
+    // The quoted name of a written column; error 3265 for one not in the list.
+    QString colonnaScritta(const QString &colonna) const;
+
+    QString m_tabella;
+    QString m_chiave;
+    QStringList m_colonne;
+};
