@@ -5,6 +5,8 @@
 #include "Formato.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
 #include <algorithm>
 #include <functional>
 #include <type_traits>
@@ -222,6 +224,18 @@ ReportABande::Sezione &ReportABande::sezione(const QString &nome)
         if (s.nome.compare(nome, Qt::CaseInsensitive) == 0)
             return s;
     throw nonTrovato(QStringLiteral("La sezione"), nome);
+}
+
+void ReportABande::caricaImmagine(const QString &nomeSezione, const QString &nome, const QString &percorso)
+{
+    QImage immagine;
+    if (!percorso.isEmpty() && QFileInfo(percorso).isFile()) {
+        immagine = QImageReader(percorso).read();
+        if (immagine.isNull())
+            throw Errore(NumeroErrore::ImmagineNonValida, QStringLiteral("Intestazione"),
+                         QStringLiteral("Immagine non valida: \"%1\".").arg(percorso));
+    }
+    sezione(nomeSezione).controllo(nome).immagine = immagine;
 }
 
 ReportABande::Controllo &ReportABande::aggiungi(TipoSezione s, Controllo c)

@@ -119,6 +119,11 @@ public:
     Controllo &codiceBarre39(TipoSezione s, const QString &nome, const QRectF &area, const QString &campo,
                              const Pagine::Carattere &carattere = {});
 
+    // The picture of control `nome` of section `sezione` from the file
+    // `percorso` when that file exists (no file, no picture); a file that is no
+    // picture raises error 481.
+    void caricaImmagine(const QString &sezione, const QString &nome, const QString &percorso);
+
     // Lays the rows out on pages, as one group whose master row is the first
     // row. An empty recordset gives the headers and footers only.
     Pagine::Documento genera(Recordset dati) const;

@@ -1,6 +1,8 @@
 #include "Librerie.h"
 
+#include "RegistraDolvane.h"
 #include "RegistraSpedizioni.h"
+#include "RegistraStampe.h"
 #include "RegistraTarvix000.h"
 
 namespace redizovov {
@@ -8,6 +10,8 @@ namespace redizovov {
 void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
+    stampe::RegistraStampe();
+    stampe::RegistraDolvane();
     spedizioni::RegistraSpedizioni();
 }
 

@@ -92,10 +92,10 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuAnagraficiClienti", "mnuTabelleGen", "mnuBorderoRifMitt", "mnuGiacenzeInserisci",
-                             "mnuFatturazioneCarichiInt", "mnuIncassiControllo", "mnuCarichiFoglio",
-                             "mnuStampeTariffeCli"})
+                             "mnuFatturazioneCarichiInt", "mnuIncassiControllo", "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
-    for (const char *nome : {"mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci"})
+    for (const char *nome : {"mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
+                             "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

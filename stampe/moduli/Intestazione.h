@@ -16,7 +16,5 @@ namespace stampe {
 void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QString &logo,
                          const std::array<QString, 4> &etichette, const QString &percorsoLogo,
                          const IntestazioneDitta &intestazione);
-// Only the logo, for a document without heading lines.
-void CaricaLogo(ReportABande &report, const QString &sezione, const QString &logo, const QString &percorsoLogo);
 
 } // namespace stampe

@@ -336,8 +336,8 @@ void cModuliStampa::StampaRimessa()
     }
     rptRimessaContr report;
     report.report().durata = EventiReport::domandaDurata(Titolo);
-    CaricaLogo(report.report(), QStringLiteral("TestaRimessa_Intestazione"), QStringLiteral("imgLogo"),
-               m_percorsoLogo);
+    report.report().caricaImmagine(QStringLiteral("TestaRimessa_Intestazione"), QStringLiteral("imgLogo"),
+                                   m_percorsoLogo);
     ReportABande::Sezione &testa = report.report().sezione(QStringLiteral("TestaRimessa_Intestazione"));
     testa.controllo(QStringLiteral("lblLibero1")).testo = r.lettera1;
     testa.controllo(QStringLiteral("lblLibero2")).testo = r.lettera2;
