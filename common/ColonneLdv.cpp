@@ -38,7 +38,7 @@ constexpr Definizione Letve00f[] = {
     {"LENRAS", "VARCHAR(30)", false},   {"LEPIAZ", "VARCHAR(60)", false},  {"LETPIN", "VARCHAR(2)", false},
     {"LEFINC", "VARCHAR(2)", false},    {"LEDTIN", "DATE", false},         {"LENDIV", "INT", false},
     {"LEDTIV", "DATE", false},          {"LENDAP", "INT", false},          {"LEDTAP", "DATE", false},
-    {"LENDVC", "INT", false},           {"LEDTVC", "DATE", false},         {"LERITI", "TINYINT", false},
+    {"LENDVC", "INT", false},           {"LEDTVC", "DATE", false},         {"LERITI", "TINYINT", true},
     {"LERICO", "VARCHAR(1)", true},     {"LECDS2", "VARCHAR(3)", false},   {"LEIMS2", "DECIMAL(15,2)", false},
     {"LEFIAR", "DATE", false},          {"LECBOR", "INT", false},          {"LECBOA", "INT", false},
     {"LEDTTA", "DATE", false},          {"LEHHMM", "VARCHAR(5)", false},   {"LESTAT", "VARCHAR(2)", false},

@@ -35,7 +35,8 @@ public:
     // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
     // storing a note to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ldv(const QString &percorsoFileIni = {});
-    // The pickups waiting to be printed (suffix RIT, model LETVE00F).
+    // The pickups' table (suffix RIT, model LETVE00F): the hand-over from storing a
+    // pickup to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ritiri(const QString &percorsoFileIni = {});
     // The notes of a cash-on-delivery remittance being registered and printed
     // (suffix Rimessa, model the view vdaticontrassegni).

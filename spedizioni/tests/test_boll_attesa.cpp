@@ -16,7 +16,7 @@ namespace {
 // Notes left in the workstation's work table by an earlier use of the window.
 void noteInAttesa(Bollettazione &b, std::initializer_list<int> clienti)
 {
-    TabellaPostazioneLdv(b.ditta.contesto).prepara();
+    TabellaPostazioneLdv(b.ditta.contesto, ::TabellaLavoro::ldv(b.ditta.contesto.PercorsoFileIni)).prepara();
     int numero = 40;
     for (int cliente : clienti) {
         b.ditta.ldvSalvata(QStringLiteral("01"), numero, 2026, cliente, QDate(2026, 3, 9));

@@ -181,7 +181,7 @@ TEST(BollLetture, MessaggiDelFileImpostazioni)
 TEST(BollLetture, TabellaPostazione)
 {
     Ditta ditta(QStringLiteral("pcufficio"));
-    TabellaPostazioneLdv tabella(ditta.contesto);
+    TabellaPostazioneLdv tabella(ditta.contesto, ::TabellaLavoro::ldv(ditta.contesto.PercorsoFileIni));
     EXPECT_EQ(tabella.nome(), QStringLiteral("PCUFFICIOLDV"));
     EXPECT_FALSE(tabella.esiste());
     EXPECT_TRUE(tabella.elencoDaStampare().vuoto());
@@ -224,7 +224,7 @@ TEST(BollLetture, TabellaPostazione)
 TEST(BollLetture, TabellaPostazioneDopoNuovaColonna)
 {
     Ditta ditta;
-    TabellaPostazioneLdv tabella(ditta.contesto);
+    TabellaPostazioneLdv tabella(ditta.contesto, ::TabellaLavoro::ldv(ditta.contesto.PercorsoFileIni));
     tabella.prepara();
     ditta.ldvSalvata(QStringLiteral("01"), 1, 2026, 1, QDate(2026, 1, 5));
     ASSERT_EQ(ArchivioLdv().copiaIn(*ditta.conn, {QStringLiteral("01"), 1, 2026}, tabella.tabella()), 1);

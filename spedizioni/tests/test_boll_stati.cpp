@@ -1,4 +1,5 @@
 #include "ldv/StatoMaschera.h"
+#include "ritiri/StatoRitiri.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ public:
     void abilitaEmetti(bool a) override { passi << segno(QStringLiteral("emetti"), a); }
     void abilitaCerca(bool a) override { passi << segno(QStringLiteral("cerca"), a); }
     void abilitaCambia(bool a) override { passi << segno(QStringLiteral("cambia"), a); }
-    void fuocoSuCodiceCliente() override { passi << QStringLiteral("fuoco"); }
+    void fuocoSuInizio() override { passi << QStringLiteral("fuoco"); }
 
 private:
     static QString segno(const QString &nome, bool a) { return nome + (a ? u'+' : u'-'); }
@@ -136,6 +137,51 @@ TEST(BollStati, CicloDiLavoro)
     AggiornaStatoMaschera(v, schermo);
     EXPECT_EQ(v.statoMaschera, Stato::AttesaCliente);
     EXPECT_EQ(schermo.passi.last(), QStringLiteral("fuoco"));
+}
+
+// The pickup window's table: opening, client chosen, reset (focus on the client
+// search), change issued; a new pickup issued (3, 3) and every other pair
+// change nothing, so the screen keeps the pickup just issued.
+TEST(RitiriStati, RigheDellaTabella)
+{
+    const Caso casi[] = {
+        {Stato::LdvEmessa, Azione::Apertura, Stato::AttesaCliente, Azione::Apertura, false,
+         "riquadri- ricerca- emetti-"},
+        {Stato::AttesaCliente, Azione::ClienteScelto, Stato::NuovaLdv, Azione::ClienteScelto, false,
+         "riquadri+ ricerca+ emetti+ cerca- cambia-"},
+        {Stato::VariazioneLdv, Azione::Resetta, Stato::AttesaCliente, Azione::Resetta, true,
+         "pulisci riquadri- ricerca- emetti- cerca+ cambia+ fuoco"},
+        {Stato::VariazioneLdv, Azione::Emetti, Stato::AttesaCliente, Azione::Emetti, true,
+         "pulisci riquadri- ricerca- emetti- cerca+ cambia+"},
+    };
+    for (const Caso &c : casi) {
+        VariabiliStato v{c.stato, c.azione, !c.saltaControlli};
+        SchermoRegistrato schermo;
+        StatoRitiri::AggiornaStato(v, schermo);
+        const QString riga = QStringLiteral("(%1,%2)").arg(int(c.stato)).arg(int(c.azione));
+        EXPECT_EQ(v.statoMaschera, c.atteso) << riga.toStdString();
+        EXPECT_EQ(v.azioneMaschera, c.azioneAttesa) << riga.toStdString();
+        EXPECT_EQ(v.saltaControlli, c.saltaControlli) << riga.toStdString();
+        EXPECT_EQ(schermo.passi.join(u' '), s(c.passi)) << riga.toStdString();
+    }
+
+    const Stato stati[] = {Stato::LdvEmessa, Stato::AttesaCliente, Stato::NuovaLdv, Stato::VariazioneLdv};
+    const Azione azioni[] = {Azione::Resetta, Azione::Emetti, Azione::ClienteScelto, Azione::Apertura};
+    int senzaRiga = 0;
+    for (Stato st : stati)
+        for (Azione az : azioni) {
+            if (riga(StatoRitiri::tabella(), st, az))
+                continue;
+            ++senzaRiga;
+            VariabiliStato v{st, az, false};
+            SchermoRegistrato schermo;
+            StatoRitiri::AggiornaStato(v, schermo);
+            EXPECT_EQ(v.statoMaschera, st);
+            EXPECT_FALSE(v.saltaControlli);
+            EXPECT_TRUE(schermo.passi.isEmpty()) << schermo.passi.join(u' ').toStdString();
+        }
+    EXPECT_EQ(senzaRiga, 16 - 4);
+    EXPECT_FALSE(riga(StatoRitiri::tabella(), Stato::NuovaLdv, Azione::Emetti));
 }
 
 } // namespace spedizioni

@@ -5,6 +5,7 @@
 #include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ldv/ModuloLDV.h"
+#include "ritiri/SalvataggioRitiro.h"
 
 #include <atomic>
 #include <future>
@@ -21,21 +22,25 @@ class ConcorrenzaLdv : public ProvaLdv
 
 // Several workstations store notes at the same time, each on its own connection,
 // some from the entry window, some from a record, some refused inside the
-// transaction: every note gets its own number and its own labels, numbers run
-// without gaps, and the counters end equal to what was stored.
+// transaction, and pickups (some freight collect) from the pickup window: every
+// note and pickup gets its own number, every note its own labels, every freight
+// collect its own invoice number, numbers run without gaps, and the counters end
+// equal to what was stored.
 TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
 {
     constexpr int Finestre = 6;          // entry-window savers
     constexpr int DaRecord = 2;          // held-goods copies
     constexpr int NotePerFinestra = 30;  // every fifth refused by the server
     constexpr int CopiePerRecord = 15;
+    constexpr int FinestreRitiri = 2;    // pickup windows
+    constexpr int RitiriPerFinestra = 20;  // every other one freight collect
 
     // The work table does not exist yet: the threads race to create it.
     notaEsistente(1, 2024, QDate(2024, 6, 1));
     Recordset copiata = nota(1, 2024);
     copiata.primo();
 
-    std::atomic<int> registrate{0}, rifiutate{0}, assegnati{0}, segnacolliEmessi{0}, ripetizioni{0};
+    std::atomic<int> registrate{0}, rifiutate{0}, assegnati{0}, segnacolliEmessi{0}, ripetizioni{0}, ritiri{0};
     const NuovaLdv modello = notaFranco();
 
     auto finestra = [&](int indice) {
@@ -70,14 +75,32 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
             ++registrate;
         }
     };
-    inParallelo(Finestre + DaRecord, [&](int i) {
+    auto finestraRitiri = [&] {
+        SalvataggioRitiro s(contesto);
+        for (int i = 0; i < RitiriPerFinestra; ++i) {
+            NuovaLdv n = modello;
+            n.utente.clear();
+            n.contrassegno.clear();
+            n.porto = i % 2 == 0 ? 2 : 1;
+            const EsitoLdv e = s.SalvaRitiro(n);
+            ++registrate;
+            ++ritiri;
+            if (e.numeroFatturaImmediata != 0)
+                ++assegnati;
+        }
+        ripetizioni += s.ripetizioni();
+    };
+    inParallelo(Finestre + DaRecord + FinestreRitiri, [&](int i) {
         if (i < Finestre)
             finestra(i);
-        else
+        else if (i < Finestre + DaRecord)
             daRecord();
+        else
+            finestraRitiri();
     });
 
-    const int attese = Finestre * NotePerFinestra * 4 / 5 + DaRecord * CopiePerRecord;
+    const int attese =
+        Finestre * NotePerFinestra * 4 / 5 + DaRecord * CopiePerRecord + FinestreRitiri * RitiriPerFinestra;
     ASSERT_EQ(registrate.load(), attese);
     EXPECT_EQ(rifiutate.load(), Finestre * NotePerFinestra / 5);
 
@@ -110,8 +133,14 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
     EXPECT_EQ(c.ultimoNumSegnacollo, ultima);
     EXPECT_EQ(c.ultimoNumFatPA, assegnati.load());
 
-    // The entry-window notes wait in the work table; the copies removed theirs.
+    // The entry-window notes wait in the work table; the copies removed theirs;
+    // the pickups wait in their own, stored as pickups.
     EXPECT_EQ(righeLavoro().conteggio(), Finestre * NotePerFinestra * 4 / 5);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM letve00f WHERE LERITI = 1")).intero(), ritiri.load());
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LERITI = 1")
+                                .arg(::TabellaLavoro::ritiri(contesto.PercorsoFileIni).identificatore()))
+                  .intero(),
+              FinestreRitiri * RitiriPerFinestra);
     if (ripetizioni.load() > 0)
         std::printf("transazioni ripetute dopo attesa di blocco o stallo: %d\n", ripetizioni.load());
 }

@@ -10,8 +10,9 @@
 
 namespace spedizioni {
 
-ConnessioneLdv::ConnessioneLdv(const ContestoLibreria &contesto, const QString &sospeso)
+ConnessioneLdv::ConnessioneLdv(const ContestoLibreria &contesto, const QString &sospeso, TabellaLavoro lavoro)
     : m_contesto(contesto),
+      m_lavoro(std::move(lavoro)),
       m_salvataggio(contesto.connessioni(), RegistrazioneLdv::TipoSalvataggio, fileSospeso(contesto, sospeso))
 {
     m_salvataggio.connessione().connessione();
@@ -81,7 +82,7 @@ NumeriPresi ConnessioneLdv::registra(const QDate &dataNota, const QByteArray &im
             try {
                 const Nota nota = componi(conn);
                 // The work table is made ready outside the transaction (DDL would commit it).
-                const TabellaLavoro lavoro = TabellaLavoro::ldv(m_contesto.PercorsoFileIni);
+                const TabellaLavoro &lavoro = m_lavoro;
                 if (m_tabellaPronta != lavoro.nome()) {
                     lavoro.prepara(conn);
                     m_tabellaPronta = lavoro.nome();

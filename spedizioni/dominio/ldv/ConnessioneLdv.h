@@ -2,6 +2,7 @@
 
 #include "ContestoLibreria.h"
 #include "SalvataggioUnico.h"
+#include "TabellaLavoro.h"
 #include "ldv/RegistrazioneLdv.h"
 #include "ldv/RigaLdv.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 
 class Connessione;
-class TabellaLavoro;
 
 namespace spedizioni {
 
@@ -21,13 +21,15 @@ namespace spedizioni {
 // overnight, a reply that never came) is opened again and the save tried again,
 // unless the save's token shows that it was stored before the connection went:
 // a note is never stored twice. The entry window's save and the notes handed
-// over by other libraries go through it.
+// over by other libraries go through it, and so do the pickups, each with its
+// own work table.
 class ConnessioneLdv
 {
 public:
     // Opens the connection. `sospeso` names the file of the data folder where
-    // the token of a save whose outcome is unknown is kept (one per use).
-    ConnessioneLdv(const ContestoLibreria &contesto, const QString &sospeso);
+    // the token of a save whose outcome is unknown is kept (one per use);
+    // `lavoro` is the workstation's work table each note is written into too.
+    ConnessioneLdv(const ContestoLibreria &contesto, const QString &sospeso, TabellaLavoro lavoro);
     // That file, for this workstation and the context's company.
     static QString fileSospeso(const ContestoLibreria &contesto, const QString &sospeso);
     ~ConnessioneLdv();
@@ -35,6 +37,7 @@ public:
     ConnessioneLdv &operator=(const ConnessioneLdv &) = delete;
 
     const ContestoLibreria &contesto() const { return m_contesto; }
+    const TabellaLavoro &lavoro() const { return m_lavoro; }
 
     // What one try of a save writes: the row and the numbers it takes besides
     // its own. Built on that try's connection, before its transaction.
@@ -54,8 +57,8 @@ public:
     // and the numbers asked for.
     static QByteArray impronta(const RigaLdv &riga, const NumeriLdv &richiesti);
 
-    // Stores a note dated `dataNota` into `letve00f` and the workstation's work
-    // table (made ready beforehand) in one transaction. When the connection could
+    // Stores a note dated `dataNota` into `letve00f` and the work table (made
+    // ready here, before the transaction) in one transaction. When the connection could
     // not be opened again after a lost one, the outcome stays unknown (kept in
     // the file, past this object and the program) until the next call, which
     // first looks the token up: when `impronta` is that of the note sent then, a
@@ -83,6 +86,7 @@ private:
     RegistrazioneLdv &registrazione(Connessione &conn);
 
     ContestoLibreria m_contesto;
+    TabellaLavoro m_lavoro;
     SalvataggioUnico m_salvataggio;
     std::unique_ptr<RegistrazioneLdv> m_registrazione;
     int m_apertura = 0;  // the connection m_registrazione was made on

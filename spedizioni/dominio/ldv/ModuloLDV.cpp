@@ -25,7 +25,8 @@ ConnessioneLdv &ModuloLDV::connessione()
 {
     if (!m_conn || m_conn->contesto().PercorsoDatabase != m_contesto.PercorsoDatabase ||
         m_conn->contesto().PercorsoFileIni != m_contesto.PercorsoFileIni)
-        m_conn = std::make_unique<ConnessioneLdv>(m_contesto, QStringLiteral("LDV-consegnate"));
+        m_conn = std::make_unique<ConnessioneLdv>(m_contesto, QStringLiteral("LDV-consegnate"),
+                                                  TabellaLavoro::ldv(m_contesto.PercorsoFileIni));
     return *m_conn;
 }
 
@@ -34,7 +35,8 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
     const QDate oggi = Sistema::oggi();
 
     // The new note: today's date and year, no user or labels, not yet invoiced,
-    // a redelivery when asked; every other stored column copied from the record.
+    // a redelivery when asked, a note and not a pickup; every other stored column
+    // copied from the record.
     const std::pair<QString, Valore> proprie[] = {
         {QStringLiteral("LENRLV"), 0},
         {QStringLiteral("LEANLV"), oggi.year()},
@@ -46,6 +48,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         {QStringLiteral("LENRFT"), 0},
         {QStringLiteral("LEDTFT"), Valore()},
         {QStringLiteral("LERICO"), Riconsegna ? QStringLiteral("R") : QString()},
+        {QStringLiteral("LERITI"), 0},
     };
     RigaLdv riga;
     for (const QString &c : RegistrazioneLdv::colonne()) {
@@ -54,7 +57,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         riga.aggiungi(c, propria != std::end(proprie) ? propria->second : RecNew.campo(c));
     }
 
-    const QString lavoro = TabellaLavoro::ldv().nome();
+    const QString lavoro = connessione().lavoro().nome();
     const QByteArray impronta = ConnessioneLdv::impronta(riga, {});
     const auto componi = [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; };
     // A note stored by an earlier call whose print failed, handed over again

@@ -55,7 +55,7 @@ QString avviso(const ConnessioneLdv::NotaSospesa &nota)
 } // namespace
 
 SalvataggioLdv::SalvataggioLdv(const ContestoLibreria &contesto)
-    : m_conn(std::make_unique<ConnessioneLdv>(contesto, Sospeso))
+    : m_conn(std::make_unique<ConnessioneLdv>(contesto, Sospeso, TabellaLavoro::ldv(contesto.PercorsoFileIni)))
 {
 }
 
@@ -84,6 +84,8 @@ RigaLdv SalvataggioLdv::riga(const NuovaLdv &n)
     r.aggiungi(QStringLiteral("LERFGI"), 0);
     r.aggiungi(QStringLiteral("LEANGI"), 0);
     r.aggiungi(QStringLiteral("LERICO"), QString());
+    // A note, not a pickup.
+    r.aggiungi(QStringLiteral("LERITI"), 0);
     // Not invoiced unless the freight is collected from the consignee.
     r.aggiungi(QStringLiteral("LETOIM"), 0);
     r.aggiungi(QStringLiteral("LETOIV"), 0);
@@ -110,14 +112,19 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     // it, before the database is touched: a bad value stops the save with
     // nothing written.
     const qint64 segnacolli = QuantiSegnacolli(nota.pallett, nota.colli);
-    const RigaLdv riga = SalvataggioLdv::riga(nota);
+    return registra(*m_conn, nota, SalvataggioLdv::riga(nota), segnacolli);
+}
 
-    const auto componi = [&](Connessione &conn) {
+EsitoLdv SalvataggioLdv::registra(ConnessioneLdv &conn, const NuovaLdv &nota, const RigaLdv &riga,
+                                  std::optional<qint64> segnacolli)
+{
+    using namespace RegoleLdv;
+    const auto componi = [&](Connessione &tentativo) {
         // The client's VAT rate is read on the try's own connection.
         std::optional<ImportiPortoAssegnato> assegnato;
         if (nota.porto == PortoAssegnato)
             assegnato = CalcolaPortoAssegnato(riga.valore(QStringLiteral("LEIMSP")).decimale(),
-                                              AliquotaIvaCliente(conn, nota.codiceCliente, nota.codTar));
+                                              AliquotaIvaCliente(tentativo, nota.codiceCliente, nota.codTar));
         ConnessioneLdv::Nota n{riga, {segnacolli, assegnato.has_value()}};
         if (assegnato)
             impostaPortoAssegnato(n.riga, nota, *assegnato);
@@ -125,7 +132,7 @@ EsitoLdv SalvataggioLdv::AssegnaCampiDatabase(const NuovaLdv &nota)
     };
     std::optional<ConnessioneLdv::NotaSospesa> precedente;
     EsitoLdv esito = esitoDi(
-        m_conn->registra(nota.dataLavoro, ConnessioneLdv::impronta(riga, {segnacolli, false}), componi, &precedente));
+        conn.registra(nota.dataLavoro, ConnessioneLdv::impronta(riga, {segnacolli, false}), componi, &precedente));
     if (precedente)
         esito.avvisoPrecedente = avviso(*precedente);
     return esito;
@@ -136,7 +143,7 @@ QString SalvataggioLdv::esitoSospeso(const ContestoLibreria &contesto)
     // Nothing to look up, no connection to open.
     if (!QFileInfo::exists(ConnessioneLdv::fileSospeso(contesto, Sospeso)))
         return {};
-    const std::optional<ConnessioneLdv::NotaSospesa> sospesa = ConnessioneLdv(contesto, Sospeso).risolviSospesa();
+    const std::optional<ConnessioneLdv::NotaSospesa> sospesa = ConnessioneLdv(contesto, Sospeso, TabellaLavoro::ldv(contesto.PercorsoFileIni)).risolviSospesa();
     return sospesa ? avviso(*sospesa) : QString();
 }
 

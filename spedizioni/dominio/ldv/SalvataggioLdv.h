@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace spedizioni {
 
@@ -43,6 +44,13 @@ public:
     // number and the immediate invoice left for the save to fill. A value typed
     // that is no value of its column stops here, with nothing written.
     static RigaLdv riga(const NuovaLdv &nota);
+
+    // Stores `riga`, made from `nota`, through `conn`, taking `segnacolli`
+    // parcel labels when given; freight collected from the consignee takes an
+    // immediate-invoice number and its amounts, the client's VAT rate read on
+    // the try's own connection. Notes and pickups alike.
+    static EsitoLdv registra(ConnessioneLdv &conn, const NuovaLdv &nota, const RigaLdv &riga,
+                             std::optional<qint64> segnacolli);
 
     // Transactions repeated after a lock wait timeout or deadlock.
     int ripetizioni() const;

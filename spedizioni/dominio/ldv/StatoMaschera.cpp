@@ -12,12 +12,6 @@ constexpr auto I = Interruttore::Invariato;
 constexpr auto On = Interruttore::Acceso;
 constexpr auto Off = Interruttore::Spento;
 
-struct Voce {
-    Stato stato;
-    Azione azione;
-    RigaStato riga;
-};
-
 // state, action → new state, SaltaControlli, clearing, frames, "&Ricerca Sped.",
 // "&Emetti documento", "&Cerca", "Cambia", focus on the client code, next action.
 const std::array<Voce, 7> Tabella = {{
@@ -46,17 +40,27 @@ void applica(Interruttore i, SchermoStato &schermo, void (SchermoStato::*metodo)
 
 } // namespace
 
-std::optional<RigaStato> riga(Stato stato, Azione azione)
+std::optional<RigaStato> riga(std::span<const Voce> tabella, Stato stato, Azione azione)
 {
-    for (const Voce &v : Tabella)
+    for (const Voce &v : tabella)
         if (v.stato == stato && v.azione == azione)
             return v.riga;
     return std::nullopt;
 }
 
+std::optional<RigaStato> riga(Stato stato, Azione azione)
+{
+    return riga(Tabella, stato, azione);
+}
+
 void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo)
 {
-    const auto r = riga(variabili.statoMaschera, variabili.azioneMaschera);
+    AggiornaStatoMaschera(variabili, schermo, Tabella);
+}
+
+void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo, std::span<const Voce> tabella)
+{
+    const auto r = riga(tabella, variabili.statoMaschera, variabili.azioneMaschera);
     if (!r)
         return;
 
@@ -85,11 +89,11 @@ void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo)
     applica(r->emetti, schermo, &SchermoStato::abilitaEmetti);
     applica(r->cerca, schermo, &SchermoStato::abilitaCerca);
     applica(r->cambia, schermo, &SchermoStato::abilitaCambia);
-    if (r->fuocoCodiceCliente)
-        schermo.fuocoSuCodiceCliente();
+    if (r->fuocoInizio)
+        schermo.fuocoSuInizio();
 
     if (r->poiAzione)
-        AggiornaStatoMaschera(variabili, schermo);
+        AggiornaStatoMaschera(variabili, schermo, tabella);
 }
 
 } // namespace StatoBollettazione

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 
 namespace spedizioni {
 
@@ -42,13 +43,22 @@ struct RigaStato {
     Interruttore emetti;       // cmdEsegui
     Interruttore cerca;        // cmdCercaCliente
     Interruttore cambia;       // cmdData
-    bool fuocoCodiceCliente;
+    bool fuocoInizio;  // focus where a cleared screen starts
     // After this row the update runs again with the new state and this action
     // (issuing a changed note goes back to a new note for the same client).
     std::optional<Azione> poiAzione;
 };
 
-// The row for a state and an action; none for the pairs that change nothing.
+// One row of a window's table: the pair it answers and what it does.
+struct Voce {
+    Stato stato;
+    Azione azione;
+    RigaStato riga;
+};
+
+// The row of `tabella` for a state and an action; none for the pairs that
+// change nothing. Without a table, the note-entry window's.
+std::optional<RigaStato> riga(std::span<const Voce> tabella, Stato stato, Azione azione);
 std::optional<RigaStato> riga(Stato stato, Azione azione);
 
 // The controls and the clearing an update acts on; the window provides them,
@@ -65,7 +75,8 @@ public:
     virtual void abilitaEmetti(bool acceso) = 0;
     virtual void abilitaCerca(bool acceso) = 0;
     virtual void abilitaCambia(bool acceso) = 0;
-    virtual void fuocoSuCodiceCliente() = 0;
+    // The control a cleared screen starts from (the note window's client code).
+    virtual void fuocoSuInizio() = 0;
 };
 
 // The window variables the update reads and writes.
@@ -75,8 +86,10 @@ struct VariabiliStato {
     bool saltaControlli = false;
 };
 
-// Applies azioneMaschera to statoMaschera: new state, SaltaControlli, clearing,
-// frames and buttons, focus, in this order. Pairs without a row change nothing.
+// Applies azioneMaschera to statoMaschera by `tabella`: new state,
+// SaltaControlli, clearing, frames and buttons, focus, in this order. Pairs
+// without a row change nothing. Without a table, the note-entry window's.
+void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo, std::span<const Voce> tabella);
 void AggiornaStatoMaschera(VariabiliStato &variabili, SchermoStato &schermo);
 
 } // namespace StatoBollettazione

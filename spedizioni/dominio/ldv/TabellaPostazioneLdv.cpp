@@ -2,8 +2,8 @@
 
 namespace spedizioni {
 
-TabellaPostazioneLdv::TabellaPostazioneLdv(const ContestoLibreria &contesto)
-    : m_contesto(contesto), m_tabella(TabellaLavoro::ldv(contesto.PercorsoFileIni))
+TabellaPostazioneLdv::TabellaPostazioneLdv(const ContestoLibreria &contesto, TabellaLavoro tabella)
+    : m_contesto(contesto), m_tabella(std::move(tabella))
 {
 }
 

@@ -9,14 +9,14 @@
 
 namespace spedizioni {
 
-// The workstation's LDV work table: the hand-over between storing a note and
-// printing it. Created on first use from LETVE00F (the settings-file template);
-// the window empties it after each print.
+// A workstation's note work table (LDV for notes, RIT for pickups): the
+// hand-over between storing a note and printing it. Created on first use from
+// LETVE00F (the settings-file template); the window empties it after each print.
 class TabellaPostazioneLdv
 {
 public:
     // Keeps the context: the connection string is read at each use.
-    explicit TabellaPostazioneLdv(const ContestoLibreria &contesto);
+    TabellaPostazioneLdv(const ContestoLibreria &contesto, TabellaLavoro tabella);
 
     const QString &nome() const { return m_tabella.nome(); }
     const TabellaLavoro &tabella() const { return m_tabella; }

@@ -89,7 +89,7 @@ EsitoVariazione VariazioneLdv::SalvaVariazioneLdv(const ChiaveLdv &chiave, const
                                                   const QString &pallettCaricati)
 {
     // The work table is created outside the transaction: DDL would end it.
-    TabellaPostazioneLdv lavoro(m_contesto);
+    TabellaPostazioneLdv lavoro(m_contesto, TabellaLavoro::ldv(m_contesto.PercorsoFileIni));
     lavoro.prepara();
 
     Connessione conn = m_contesto.connessioni().apri();

@@ -49,7 +49,8 @@ frmBollCarichi::frmBollCarichi(Libreria &libreria, QWidget *parent)
     : QDialog(parent),
       m_libreria(libreria),
       m_contesto(libreria.contesto()),
-      m_tabellaLavoro(std::make_unique<TabellaPostazioneLdv>(m_contesto)),
+      m_tabellaLavoro(
+          std::make_unique<TabellaPostazioneLdv>(m_contesto, TabellaLavoro::ldv(m_contesto.PercorsoFileIni))),
       m_modello(m_contesto)
 {
     setObjectName(QStringLiteral("frmBollCarichi"));

@@ -107,7 +107,7 @@ private:
     void abilitaEmetti(bool acceso) override;
     void abilitaCerca(bool acceso) override;
     void abilitaCambia(bool acceso) override;
-    void fuocoSuCodiceCliente() override;
+    void fuocoSuInizio() override;
 
     // --- field checks (frmBollCarichiControlli.cpp)
     Messaggi::Risposta mostra(const Avviso &avviso, Messaggi::Pulsanti pulsanti = Messaggi::Pulsanti::OK);

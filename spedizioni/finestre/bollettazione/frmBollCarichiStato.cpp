@@ -52,7 +52,7 @@ void frmBollCarichi::abilitaCambia(bool acceso)
     cmdData->setEnabled(acceso);
 }
 
-void frmBollCarichi::fuocoSuCodiceCliente()
+void frmBollCarichi::fuocoSuInizio()
 {
     txtCodiceCli->setFocus(Qt::OtherFocusReason);
 }

@@ -58,7 +58,7 @@ void StampaLdvDaRecord::StampaLdvPrefincato(const QString &stampante, const QStr
                                             int stileCarattere, bool anteprima, double altezzaModulo,
                                             double larghezzaModulo, int direzione)
 {
-    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerIdentificativoONominativo,
+    StampaPrefincato::stampa(m_contesto, TabellaLavoro::ldv(), ModelloPrefincato::Trasportatore::PerIdentificativoONominativo,
                              {stampante, carattere, dimensioneCarattere, stileCarattere, anteprima, altezzaModulo,
                               larghezzaModulo, direzione},
                              m_solo ? &*m_solo : nullptr);
@@ -148,7 +148,7 @@ void StampaLdvDaRecord::ImpostaEtichetteReport(ReportABande &report) const
 
 void StampaLdvDaRecord::SvuotaTabellaLdv()
 {
-    TabellaPostazioneLdv(m_contesto).svuota();
+    TabellaPostazioneLdv(m_contesto, TabellaLavoro::ldv(m_contesto.PercorsoFileIni)).svuota();
 }
 
 } // namespace spedizioni

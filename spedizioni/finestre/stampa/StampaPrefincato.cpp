@@ -11,8 +11,8 @@ namespace spedizioni {
 
 namespace StampaPrefincato {
 
-void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore chiave, const Formato &formato,
-            const ChiaveLdv *solo)
+void stampa(const ContestoLibreria &contesto, const TabellaLavoro &lavoro, ModelloPrefincato::Trasportatore chiave,
+            const Formato &formato, const ChiaveLdv *solo)
 {
     const QString origine = QStringLiteral("Stampa su Prefincato");
     const QString sezione = QStringLiteral("ModuloPrefincato");
@@ -24,7 +24,7 @@ void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore c
     if (campi.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
                      QStringLiteral("Mancano le impostazioni di stampa del modello prefincato."));
-    const Recordset note = ModelloPrefincato::note(conn, TabellaLavoro::ldv().nome(), solo);
+    const Recordset note = ModelloPrefincato::note(conn, lavoro.nome(), solo);
     if (note.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, origine,
                      QStringLiteral("Non ci sono Lettere di vettura da stampare"));

@@ -6,11 +6,12 @@
 #include <QString>
 
 struct ChiaveLdv;
+class TabellaLavoro;
 
 namespace spedizioni {
 
-// The notes of the workstation's LDV work table on the carrier's pre-printed
-// form, shared by the entry window and the print from a record.
+// The notes of a workstation's work table on the carrier's pre-printed form,
+// shared by the entry window, the print from a record and the pickups.
 namespace StampaPrefincato {
 
 // How the form prints: the note printer already resolved (empty: the default)
@@ -30,8 +31,8 @@ struct Formato {
 // the carrier matched as `chiave` says; with `solo`, only that note. Errors
 // 515 "Mancano le impostazioni di stampa del modello prefincato." and "Non ci
 // sono Lettere di vettura da stampare" (source "Stampa su Prefincato").
-void stampa(const ContestoLibreria &contesto, ModelloPrefincato::Trasportatore chiave, const Formato &formato,
-            const ChiaveLdv *solo = nullptr);
+void stampa(const ContestoLibreria &contesto, const TabellaLavoro &lavoro, ModelloPrefincato::Trasportatore chiave,
+            const Formato &formato, const ChiaveLdv *solo = nullptr);
 
 } // namespace StampaPrefincato
 

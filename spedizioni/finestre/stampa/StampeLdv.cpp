@@ -74,7 +74,7 @@ void StampeLdv::StampaLdvPrefincato(const QString &stampante, const QString &car
                                     int stileCarattere, bool anteprima, double altezzaModulo, double larghezzaModulo,
                                     int direzione)
 {
-    StampaPrefincato::stampa(m_contesto, ModelloPrefincato::Trasportatore::PerIdentificativo,
+    StampaPrefincato::stampa(m_contesto, TabellaLavoro::ldv(), ModelloPrefincato::Trasportatore::PerIdentificativo,
                              {stampante, carattere, dimensioneCarattere, stileCarattere, anteprima, altezzaModulo,
                               larghezzaModulo, direzione});
 }
@@ -92,7 +92,7 @@ bool StampeLdv::StampaEtichette()
 
 void StampeLdv::SvuotaTabellaPostazione()
 {
-    TabellaPostazioneLdv(m_contesto).svuota();
+    TabellaPostazioneLdv(m_contesto, TabellaLavoro::ldv(m_contesto.PercorsoFileIni)).svuota();
 }
 
 bool StampeLdv::stampaSuReport(int qualeStampa, const RichiestaStampa &richiesta, bool anteprima,
