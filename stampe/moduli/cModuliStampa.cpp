@@ -129,10 +129,9 @@ QString cModuliStampa::stampanteDelDocumento() const
     return m_stampante.isEmpty() ? QString() : ServizioStampa::trovaStampante(m_stampante);
 }
 
-void cModuliStampa::StampaLettereVettura()
+Recordset cModuliStampa::noteDaStampare(const TabellaLavoro &tabella) const
 {
-    const int copie = numeroCopie();
-    const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
+    const QueryNoteDaStampare query(tabella.nome());
     Recordset note;
     {
         Connessione conn = FonteConnessioni(m_connessione).apri();
@@ -141,7 +140,13 @@ void cModuliStampa::StampaLettereVettura()
     if (note.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
                      QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
-    const Recordset copia = DuplicaRecord(note, copie);
+    return note;
+}
+
+void cModuliStampa::StampaLettereVettura()
+{
+    const int copie = numeroCopie();
+    const Recordset copia = DuplicaRecord(noteDaStampare(TabellaLavoro::ldv()), copie);
 
     rptLDV2 report(m_connessione);
     report.report().durata = EventiReport::domandaDurata(Titolo);
@@ -355,15 +360,7 @@ void cModuliStampa::StampaRimessa()
 void cModuliStampa::StampaRitiri()
 {
     const IntestazioneDitta intestazione = richiesta<RichiestaRitiri>().intestazione;
-    const QueryNoteDaStampare query(TabellaLavoro::ritiri().nome());
-    Recordset ritiri;
-    {
-        Connessione conn = FonteConnessioni(m_connessione).apri();
-        ritiri = conn.interroga(query.sql, query.valori);
-    }
-    if (ritiri.vuoto())
-        throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
-                     QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
+    const Recordset ritiri = noteDaStampare(TabellaLavoro::ritiri());
     rptRitiri report;
     report.report().durata = EventiReport::domandaDurata(Titolo);
     ApplicaIntestazione(report.report(), QStringLiteral("IntestazionePagina"), QStringLiteral("Logo"),

@@ -7,6 +7,8 @@
 #include <QString>
 
 class Errore;
+class Recordset;
+class TabellaLavoro;
 
 namespace stampe {
 
@@ -56,6 +58,9 @@ public:
     TestataEDettaglio ShapeRimessaContr() const;
 
 private:
+    // The notes (or pickups) waiting in a work table as the note documents read
+    // them; error 515 when there are none.
+    Recordset noteDaStampare(const TabellaLavoro &tabella) const;
     void StampaLettereVettura();
     // The held-goods notice (code 5) or release order (code 6) of the record "number_year".
     void StampaGiacenza(const QString &strIdDocumento);
