@@ -1,8 +1,10 @@
 #include "Librerie.h"
 
 #include "RegistraDolvane.h"
+#include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraStampe.h"
+#include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
 
 namespace redizovov {
@@ -13,6 +15,8 @@ void RegistraLibrerie()
     stampe::RegistraStampe();
     stampe::RegistraDolvane();
     spedizioni::RegistraSpedizioni();
+    giacenza::RegistraGiacenza();
+    tabelle::RegistraTabelle();
 }
 
 } // namespace redizovov
