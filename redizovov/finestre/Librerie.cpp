@@ -1,5 +1,6 @@
 #include "Librerie.h"
 
+#include "RegistraAnagrafica.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
@@ -14,6 +15,7 @@ void RegistraLibrerie()
     stampe::RegistraTarvix000();
     stampe::RegistraStampe();
     stampe::RegistraDolvane();
+    anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
     tabelle::RegistraTabelle();
