@@ -40,6 +40,18 @@ const std::map<QString, QStringList> &elenchi()
                  "TZARR3 TZPES4 TZTAR4 TZARR4 TZPES5 TZTAR5 TZARR5 TZPES6 TZTAR6 TZARR6 TZPES7 TZTAR7 TZARR7 TZPES8 "
                  "TZTAR8 TZARR8 TZPES9 TZTAR9 TZARR9 TZPES0 TZTAR0 TZARR0 TZFAS TZPART TZARRI TZC1KG TZSFUS TZINOL "
                  "TZSPED TZGIOC");
+        aggiungi("ekolvexfzn_tabge00f",
+                 "idTabella CodFiliale CodVettore UltimoNumLDV UltimoNumFatPA UltimoNumSegnacollo "
+                 "UltimoNrFoglioViaggio DataFoglioViaggio UltNrMovFoglio UltimoNumFattura UltimoNumBordereau "
+                 "DataBorderau UltimoNumGiacenza UltimoNumDistVersam UltimoCodCliente UltimoCodVettore "
+                 "UltimoNumArchiviazione UltimoNumAccredito UltimoNumAbbonamento CodRicavVendite CodIncassoContrass "
+                 "CodificaAutomaticaCliente CodificaAutomaticaVettore StampanteLDV ScegliModuloLDV AnteprimaStampaLDV "
+                 "DirezioneStampaLDV AltezzaModuloLDV LarghezzaModuloLDV CarattereStampaLDV DimensioneCarattereLDV "
+                 "StileCarattereLDV StampaAutomBolle StampanteSegnacolli StampanteFoglioViaggio FlagLibero4 "
+                 "FlagLibero5 AnteprimaStampaBorde FlagIntestazioneAzien FlagRigheIndirizzoBorde FlagRiepilogoBorde "
+                 "FlagPrintNaturaMerce FlagPrintSegnacollo FlagPrintCompetPadroncino IstrSuAvvGiac StampanteFatture "
+                 "FlagIntestazGiacenza FlagIntAziendFattLibera FlagIntestoRimesse FlagGestAutomezzi PolliciPerFattura "
+                 "StampanteRitiri PolliciPerRitiri PolliciSegnacolli TAPO26 TAPR26 PgmStampaFattDifferita");
         aggiungi("porto", "idPorto Descrizione");
         aggiungi("speseaggiuntive", "Codice Descrizione importo TipoSpesa");
         aggiungi("regioni", "Codice Descrizione");

@@ -1,6 +1,8 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
+#include "variazione/frmMnuRicVarBoll.h"
+#include "variazione/frmRicVarBoll.h"
 
 #include "Errore.h"
 
@@ -49,7 +51,8 @@ void cSpedizioni::RistampaFoglioViaggio()
 
 void cSpedizioni::MostraFrmRicVarBoll()
 {
-    nonDisponibile(QStringLiteral("Ricerca e variazione lettere di vettura"));
+    Libreria &l = libreria();
+    mostraFinestra<frmMnuRicVarBoll>([&l] { return new frmMnuRicVarBoll(l); }, &frmMnuRicVarBoll::Uscita);
 }
 
 bool cSpedizioni::EmissioneStampaLDV() const
@@ -97,9 +100,23 @@ void cSpedizioni::MostraRicercaFoglioViaggio()
     nonDisponibile(QStringLiteral("Ricerca fogli di viaggio"));
 }
 
-void cSpedizioni::VariazioneLDV(const QString &, const QString &, const QString &, const QString &)
+void cSpedizioni::VariazioneLDV(const QString &strCodCli, const QString &strNldv, const QString &strDtLdv,
+                                const QString &strFiliale)
 {
-    nonDisponibile(QStringLiteral("Variazione lettera di vettura"));
+    Libreria &l = libreria();
+    // The note is read before the window shows: a failure ends this call.
+    mostraFinestra<frmRicVarBoll>(
+        [&] {
+            auto finestra = std::make_unique<frmRicVarBoll>(l);
+            finestra->setCodiceCliente(strCodCli);
+            finestra->setNumLdv(strNldv);
+            finestra->setdataLdv(strDtLdv);
+            finestra->setFiliale(strFiliale);
+            finestra->setChiamataEsterna(true);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRicVarBoll::TheEnd);
 }
 
 } // namespace spedizioni
