@@ -196,21 +196,13 @@ void frmBollCarichi::reject()
 
 bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
-        if (CampiFinestra::importo(*this, campi(), oggetto))
-            CampiFinestra::formattaImporto(*static_cast<QLineEdit *>(oggetto));
-        return false;
-    }
+    // The amount boxes, the lookups (F12) and the goods-nature list (F11), by the table.
+    if (CampiFinestra::filtraEvento(*this, campi(), oggetto, evento))
+        return true;
     if (evento->type() != QEvent::KeyPress)
         return false;
     const auto *tasto = static_cast<QKeyEvent *>(evento);
     const bool invio = tasto->key() == Qt::Key_Return || tasto->key() == Qt::Key_Enter;
-
-    // The lookups (F12) and the goods-nature list (F11), by the table.
-    if (const auto azione = CampiFinestra::azioneTasto(*this, campi(), oggetto, tasto->key(), tasto->modifiers())) {
-        ConfineErrori::di(this).esegui(azione);
-        return true;
-    }
     if (invio && oggetto == txtCodiceCli && !cmdEsegui->isEnabled()) {
         cmdCercaCliente->setFocus(Qt::TabFocusReason);
         return true;
