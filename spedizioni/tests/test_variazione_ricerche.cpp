@@ -208,3 +208,51 @@ TEST(VariazioneRicerche, CicloDalMenu)
 }
 
 } // namespace spedizioni
+
+#include "aiuto_archivio_note.h"
+
+namespace spedizioni {
+
+namespace {
+
+// How the server reads the notes of a list: access type, index and remarks.
+QString piano(Connessione &conn, const Interrogazione &q)
+{
+    const Recordset r = conn.interroga(QStringLiteral("EXPLAIN ") + q.sql, q.parametri);
+    for (int i = 0; i < r.conteggio(); ++i)
+        if (r.valore(i, QStringLiteral("table")).testo() == u"l")
+            return QStringLiteral("%1 %2 (%3)")
+                .arg(r.valore(i, QStringLiteral("type")).testo(), r.valore(i, QStringLiteral("key")).testo(),
+                     r.valore(i, QStringLiteral("Extra")).testo());
+    return QStringLiteral("letve00f non compare nel piano");
+}
+
+} // namespace
+
+// On a generated archive the filtered lists read the index made for each, in
+// the list's order: a range of it, no sort.
+TEST(VariazioneRicerche, PianiDegliElenchi)
+{
+    DittaDiProva d;
+    archivio_note::genera(*d.conn, 1, 20000, 20000);
+    d.conn->esegui(QStringLiteral("UPDATE letve00f SET LERIFE = CONCAT('DDT ', LENRLV), LEDESO = CONCAT('MITT ', LECODI), "
+                                  "LELOCD = CONCAT('LOC ', LENRLV % 50), LERIFD = LEDTLV"));
+    d.conn->interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+    const std::pair<Interrogazione, const char *> casi[] = {
+        {filtrato(ClienteRiferimento, QStringLiteral("01"), QStringLiteral("7"), {.valore = QStringLiteral("DDT 5")}),
+         "idx_letve_cliente_rif"},
+        {filtrato(Destinazione, {}, {}, {.localita = QStringLiteral("LOC 7"), .data = QDate(2026, 6, 1)}),
+         "idx_letve_destinazione"},
+        {filtrato(PrimoMittente, {}, {}, {.mittente = QStringLiteral("MITT 990"), .destinatario = QStringLiteral("D")}),
+         "idx_letve_mittente"},
+    };
+    for (const auto &[q, indice] : casi) {
+        const QString p = piano(*d.conn, q);
+        SCOPED_TRACE(std::string(indice) + ": " + p.toStdString());
+        EXPECT_TRUE(p.startsWith(QStringLiteral("range ") + QString::fromLatin1(indice)) ||
+                    p.startsWith(QStringLiteral("ref ") + QString::fromLatin1(indice)));
+        EXPECT_FALSE(p.contains(u"filesort"));
+    }
+}
+
+} // namespace spedizioni
