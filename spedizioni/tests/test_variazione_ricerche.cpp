@@ -3,6 +3,7 @@
 #include "variazione/ImpostaRicerche.h"
 #include "variazione/SelezioniLdv.h"
 #include "variazione/frmMnuRicVarBoll.h"
+#include "variazione/frmSelezioneLdv.h"
 
 #include "Errore.h"
 
@@ -252,6 +253,74 @@ TEST(VariazioneRicerche, PianiDegliElenchi)
         EXPECT_TRUE(p.startsWith(QStringLiteral("range ") + QString::fromLatin1(indice)) ||
                     p.startsWith(QStringLiteral("ref ") + QString::fromLatin1(indice)));
         EXPECT_FALSE(p.contains(u"filesort"));
+    }
+}
+
+} // namespace spedizioni
+
+#include <QRadioButton>
+
+namespace spedizioni {
+
+using namespace aiuto_variazione;
+
+// Preset 1: a client chosen in the search dialog, then its notes of the branch
+// by reference; the first row is returned untouched. A cancelled client search
+// answers nothing, without a message.
+TEST(VariazioneRicerche, ClienteERiferimento)
+{
+    Variazione v([](Ditta &d) { noteNumerate(d); });
+    ImpostaRicerche r(v.ditta.contesto, nullptr);
+    QList<QVariantList> completati;
+    QObject::connect(&r, &ImpostaRicerche::Completato, [&](const QVariantList &x) { completati << x; });
+    r.setQualeRicerca(1);
+    v.dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &d) {
+        ProvaUi::clicca(ProvaUi::controllo<QRadioButton>(&d, QStringLiteral("optCodice")));
+        ProvaUi::fuoco(ProvaUi::controllo<QLineEdit>(&d, QStringLiteral("txtCerca")));
+        ProvaUi::sostituisci(QStringLiteral("1"));
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdRicerca")));
+    });
+    v.dialoghi.gestisci(QStringLiteral("frmSelezione"), [](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Cerca Riferimento"));
+        EXPECT_EQ(ProvaUi::controllo<QLabel>(&d, QStringLiteral("lblCliente"))->text(),
+                  QStringLiteral("BIANCHI LOGISTICA SPA"));
+        EXPECT_FALSE(ProvaUi::controllo<QLineEdit>(&d, QStringLiteral("txtAnnoData"))->isEnabled());
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdSeleziona")));
+    });
+    r.AvviaRicerca();
+    ASSERT_EQ(completati.size(), 1);
+    // References sort as text: "1010" comes first.
+    EXPECT_EQ(completati[0], (QVariantList{3, QStringLiteral("101"), QStringLiteral("11/01/2026"), QStringLiteral("01")}));
+
+    v.dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &d) { d.reject(); });
+    r.AvviaRicerca();
+    ASSERT_EQ(completati.size(), 2);
+    EXPECT_EQ(completati[1].size(), 4);
+    EXPECT_EQ(completati[1][0].toInt(), 0);
+    EXPECT_EQ(v.messaggi.conteggio(), 0);
+}
+
+// A date filter left untouched: the client-and-date dialog lets it go, the
+// search by number asks for a date and keeps the focus; an empty list says so.
+TEST(VariazioneRicerche, DataDelFiltro)
+{
+    Variazione v;
+    for (auto [preset, passa] : {std::pair{ClienteData, true}, std::pair{Ldv, false}}) {
+        frmSelezioneLdv d(v.ditta.contesto, preset);
+        d.setFiliale(QStringLiteral("01"));
+        d.setCodiceCliente(QStringLiteral("2"));
+        d.carica();
+        ProvaUi::apri(&d);
+        auto *data = ProvaUi::controllo<CampoData>(&d, QStringLiteral("txtDataLDV"));
+        ProvaUi::fuoco(data);
+        if (!passa)
+            v.messaggi.attendi(QStringLiteral("Controllare l'immissione della data"));
+        ProvaUi::fuoco(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdVisualizza")));
+        EXPECT_EQ(QApplication::focusWidget() == data, !passa);
+        if (preset == ClienteData)
+            EXPECT_EQ(ProvaUi::controllo<QLabel>(&d, QStringLiteral("lblRisposta"))->text(),
+                      QStringLiteral("Non ci sono spedizioni per il periodo selezionato."));
+        d.reject();
     }
 }
 

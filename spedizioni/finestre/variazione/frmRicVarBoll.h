@@ -2,11 +2,13 @@
 
 #include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
+#include "IGiacenza.h"
 #include "ui/CampiFinestra.h"
 #include "ui/Messaggi.h"
 #include "variazione/SchermoVariazione.h"
 
 #include <QDialog>
+#include <memory>
 
 class Libreria;
 class QTimer;
@@ -14,6 +16,8 @@ class QVBoxLayout;
 class VerticalMenu;
 
 namespace spedizioni {
+
+class LettureBollettazione;
 
 // "Ricerca Visualizzazione Spedizioni": one stored consignment note with nearly
 // all its columns, the descriptions of its codes, its invoice and bordereau,
@@ -83,7 +87,10 @@ private:
     ChiaveLdv chiave() const;
     int annoDataLdv() const;
     void CaricaModalitaInvio(QComboBox *lista);
-    void CaricaDatiLdv(Connessione &conn, const Recordset &nota);
+    void CaricaDatiLdv(Connessione &conn, const LettureBollettazione &letture, const Recordset &nota);
+    // The descriptions of a tariff and an extra service, read on `conn`.
+    void descriviTariffa(Connessione &conn, AdvancedBar *barra, const QString &codice);
+    void descriviServizio(Connessione &conn, AdvancedBar *barra, const QString &codice);
     void AzzeraDatiBordero();
     void mostraStorico();
 
@@ -115,6 +122,14 @@ private:
     void Storico();
     void Volume();
     void RistampaLdv();
+    // The end of the held-goods window opened for the note (Gia's suFine): Gia
+    // is released once its end has returned and the note is read again, so
+    // that the held-goods reference and dates that library wrote show.
+    // "Giacenza" stays off until ApriGiacenza creates Gia with
+    // RegistroClassi::crea<IGiacenza>("Giacenza.cGiacenza"), hands it the
+    // library's paths, sets Gia->suFine([this] { Gia_fine(); }) and calls
+    // NuovaGiacenzaEXT with the note shown.
+    void Gia_fine();
 
     Libreria &m_libreria;
     ContestoLibreria &m_contesto;
@@ -129,6 +144,7 @@ private:
     int m_anno = 0;
     QTimer *tempoStor = nullptr;
     VerticalMenu *m_menu = nullptr;
+    std::unique_ptr<IGiacenza> Gia;
 
     // Heading
     AdvancedBar *barfiliale;
