@@ -548,7 +548,6 @@ TEST(BollFinestra, RilascioChiudeLaFinestra)
 TEST(BollFinestra, MembriNonDisponibili)
 {
     Bollettazione b;
-    EXPECT_THROW(b.spedizioni->MostraRitiri(), Errore);
     EXPECT_THROW(b.spedizioni->MostraFrmRicVarBoll(), Errore);
     EXPECT_THROW(b.spedizioni->VariazioneLDV(QStringLiteral("1"), QStringLiteral("57"), QStringLiteral("10/03/2026"),
                                              QStringLiteral("01")),

@@ -1,4 +1,6 @@
 #include "NoteDiProva.h"
+#include "aiuto_ritiri_stampa.h"
+#include "ritiri/StampaRitiri.h"
 
 #include "CatturaStampe.h"
 #include "Errore.h"
@@ -228,6 +230,45 @@ TEST(StampaPrefincato, StampanteNonInstallata)
     } catch (const Errore &e) {
         EXPECT_EQ(e.numero(), ServizioStampa::ErroreStampante);
     }
+    EXPECT_EQ(a.righe(), 1);
+}
+
+// The waiting pickups go on the carrier's form at the stored positions, one
+// form each, in one job, and leave the RIT work table; without a layout the
+// error 515 reaches the caller and the pickups keep waiting.
+TEST(StampaPrefincato, RitiriDellaPostazione)
+{
+    RitiriDiProva a;
+    a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("Prefincati")));
+    a.ritiro(57);
+    a.ritiro(58);
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    StampaRitiri::StampaRitiriPostazione(a.contesto);
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const auto &pagine = cattura.lavori()[0].documento.pagine;
+    ASSERT_EQ(pagine.size(), 2u);
+    QStringList numeri;
+    for (const Pagine::Pagina &p : pagine) {
+        numeri << campo(p, "NUMERO")->testo;
+        EXPECT_EQ(campo(p, "NUMERO")->area, QRectF(160, 15, 30, 5));
+        EXPECT_EQ(campo(p, "DESTINATARIO")->area, QRectF(110, 40, 80, 5));
+        EXPECT_EQ(campo(p, "DESTINATARIO")->testo, QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+    }
+    numeri.sort();
+    EXPECT_EQ(numeri, (QStringList{QStringLiteral("57"), QStringLiteral("58")}));
+    EXPECT_EQ(a.righe(), 0);
+
+    a.ritiro(59);
+    a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), QStringLiteral("7"));
+    try {
+        StampaRitiri::StampaRitiriPostazione(a.contesto);
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.testoMessaggio(), QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato."));
+    }
+    EXPECT_EQ(cattura.lavori().size(), 1u);
     EXPECT_EQ(a.righe(), 1);
 }
 
