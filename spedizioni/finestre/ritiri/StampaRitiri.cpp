@@ -1,11 +1,9 @@
 #include "ritiri/StampaRitiri.h"
 
 #include "OggettoStampa.h"
-#include "ServizioStampa.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 #include "ldv/TabellaPostazioneLdv.h"
-#include "stampa/ImpostazioniStampaLdv.h"
 #include "stampa/StampaPrefincato.h"
 
 namespace spedizioni {
@@ -15,19 +13,13 @@ namespace StampaRitiri {
 void StampaRitiriPostazione(const ContestoLibreria &contesto)
 {
     const TabellaLavoro ritiri = TabellaLavoro::ritiri(contesto.PercorsoFileIni);
-    ImpostazioniStampaLdv imp;
-    {
+    const ImpostazioniStampaLdv imp = [&contesto] {
         Connessione conn = contesto.connessioni().apri();
-        imp = ImpostazioniStampaLdv::leggi(conn);
-    }
+        return ImpostazioniStampaLdv::leggi(conn);
+    }();
     if (imp.prefincato) {
-        // "(PREDEFINITA)" names the printer that is the default now.
-        const QString stampante = imp.stampante.toUpper() == QStringLiteral("(PREDEFINITA)")
-                                      ? ServizioStampa::stampantePredefinita()
-                                      : imp.stampante;
         StampaPrefincato::stampa(contesto, ritiri, ModelloPrefincato::Trasportatore::PerIdentificativo,
-                                 {stampante, imp.carattere, imp.dimensioneCarattere, imp.stileCarattere,
-                                  imp.anteprima, imp.altezzaModulo, imp.larghezzaModulo, imp.direzione});
+                                 StampaPrefincato::Formato::da(imp));
     } else {
         std::unique_ptr<IModuliStampa> m =
             OggettoStampa::ModuliStampa(1, contesto.PercorsoFileIni, QStringLiteral("Stampa Ritiri"));

@@ -239,27 +239,4 @@ const std::vector<CampiFinestra::Copia<frmRitiri, LettureBollettazione::Cliente>
     return d;
 }
 
-// A locality's check fills province, region, postal code and lines.
-const std::vector<CampiFinestra::Copia<frmRitiri, LettureBollettazione::Localita>> &frmRitiri::datiLocalita()
-{
-    using L = LettureBollettazione::Localita;
-    static const std::vector<CampiFinestra::Copia<frmRitiri, L>> d = {
-        {&frmRitiri::txtProvDest, &L::provincia},  {&frmRitiri::txtLineaReg, &L::regione},
-        {&frmRitiri::txtCapDestinatario, &L::cap}, {&frmRitiri::barLineaReg, &L::descrizioneRegione},
-        {&frmRitiri::txtLineaCli, &L::linea},      {&frmRitiri::txtLineaVett, &L::linea},
-    };
-    return d;
-}
-
-// The carrier a locality gives, or the one chosen from the register.
-const std::vector<CampiFinestra::Copia<frmRitiri, LettureBollettazione::Vettore>> &frmRitiri::datiVettore()
-{
-    using V = LettureBollettazione::Vettore;
-    static const std::vector<CampiFinestra::Copia<frmRitiri, V>> d = {
-        {&frmRitiri::txtVettore, &V::codice},
-        {&frmRitiri::barVettore, &V::ragioneSociale},
-    };
-    return d;
-}
-
 } // namespace spedizioni

@@ -35,7 +35,7 @@ void frmRitiri::cmdEsegui_Click()
             RistampaRitiro();
         return;
     }
-    if (!ControllaCampi())
+    if (!ControllaCampiObbligatori())
         return;
     // The save may wait for the server and try again: off the GUI thread.
     const NuovoRitiro ritiro = ValoriSchermo();
@@ -51,7 +51,7 @@ void frmRitiri::cmdEsegui_Click()
         StampaRitiriPostazione();
     show();
     // A new pickup issued changes nothing: the next one starts from this screen.
-    AggiornaStato();
+    AggiornaStatoMaschera();
 }
 
 NuovoRitiro frmRitiri::ValoriSchermo() const
@@ -71,7 +71,7 @@ void frmRitiri::RistampaRitiro()
     StampaRitiriPostazione();
     show();
     // The change reprinted: the screen is cleared for the next client.
-    AggiornaStato();
+    AggiornaStatoMaschera();
 }
 
 void frmRitiri::StampaRitiriPostazione()
