@@ -6,8 +6,6 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString Origine = QStringLiteral("Archivio lettere di vettura");
@@ -59,18 +57,7 @@ QString ArchivioLdv::elencoColonneConNomi(const std::vector<std::pair<QString, Q
 
 QStringList ArchivioLdv::verificate(const QStringList &richieste)
 {
-    if (richieste.isEmpty())
-        return colonne();
-    QStringList nomi;
-    for (const QString &c : richieste) {
-        const auto trovata = std::find_if(colonne().begin(), colonne().end(),
-                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
-        if (trovata == colonne().end())
-            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
-                         QStringLiteral("La colonna \"%1\" non fa parte delle lettere di vettura.").arg(c));
-        nomi << *trovata;
-    }
-    return nomi;
+    return IdentificatoriSql::ColonneVerificate(colonne(), richieste, Origine, QStringLiteral("delle lettere di vettura"));
 }
 
 QString ArchivioLdv::condizioneChiave(const QString &alias, bool conFiliale)

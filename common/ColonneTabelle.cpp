@@ -1,5 +1,6 @@
 #include "ColonneTabelle.h"
 
+#include "ArchivioGiacenze.h"
 #include "ArchivioLdv.h"
 #include "Errore.h"
 #include "IdentificatoriSql.h"
@@ -35,6 +36,7 @@ const std::map<QString, QStringList> &elenchi()
         aggiungi("speseaggiuntive", "Codice Descrizione importo TipoSpesa");
         aggiungi("regioni", "Codice Descrizione");
         m[ArchivioLdv::Archivio] = ArchivioLdv::colonne();
+        m[ArchivioGiacenze::Archivio] = ArchivioGiacenze::colonne();
         return m;
     }();
     return e;

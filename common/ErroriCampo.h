@@ -14,6 +14,9 @@ class ErroreDatabase;
 // through it, so the same value gives the same message on every path.
 namespace ErroriCampo {
 
+// The tables' message for a row whose code is taken already, given to traduci.
+inline const QString IndiceDuplicato = QStringLiteral("Indice della tabella duplicato, inserire un nuovo indice");
+
 // The caption of a column for the clerk; the column's own name when it has none.
 using Didascalia = std::function<QString(const QString &colonna)>;
 

@@ -3,6 +3,7 @@
 #include "Errore.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace IdentificatoriSql {
 
@@ -12,6 +13,15 @@ QString IdentificatoreSql(const QString &nome)
     if (!valido.match(nome).hasMatch())
         throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Nome tabella"),
                      QStringLiteral("Il nome \"%1\" non è un nome di tabella valido.").arg(nome));
+    return u'`' + nome + u'`';
+}
+
+QString ColonnaSql(const QString &nome)
+{
+    static const QRegularExpression valido(QStringLiteral("^[\\p{L}0-9_$]{1,64}$"));
+    if (!valido.match(nome).hasMatch())
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Nome colonna"),
+                     QStringLiteral("Il nome \"%1\" non è un nome di colonna valido.").arg(nome));
     return u'`' + nome + u'`';
 }
 
@@ -27,6 +37,23 @@ QString SostituisciSegnaposto(const QString &modello, const QString &valore)
 QString ApiciSQL(const QString &testo)
 {
     return QString(testo).replace(QLatin1String("'"), QLatin1String("''"));
+}
+
+QStringList ColonneVerificate(const QStringList &elenco, const QStringList &richieste, const QString &origine,
+                              const QString &descrizioneTabella)
+{
+    if (richieste.isEmpty())
+        return elenco;
+    QStringList nomi;
+    for (const QString &c : richieste) {
+        const auto trovata = std::find_if(elenco.begin(), elenco.end(),
+                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
+        if (trovata == elenco.end())
+            throw Errore(NumeroErrore::ArgomentoNonValido, origine,
+                         QStringLiteral("La colonna \"%1\" non fa parte %2.").arg(c, descrizioneTabella));
+        nomi << *trovata;
+    }
+    return nomi;
 }
 
 } // namespace IdentificatoriSql

@@ -3,15 +3,16 @@
 #include "Errore.h"
 #include "IdentificatoriSql.h"
 
+using IdentificatoriSql::ColonnaSql;
 using IdentificatoriSql::IdentificatoreSql;
 
-TabellaConChiave::TabellaConChiave(QString tabella, QString chiave, QStringList colonne)
-    : m_tabella(std::move(tabella)), m_chiave(std::move(chiave)), m_colonne(std::move(colonne))
+TabellaConChiave::TabellaConChiave(QString tabella, QString chiave, QStringList colonne, Chiave tipoChiave)
+    : m_tabella(std::move(tabella)), m_chiave(std::move(chiave)), m_colonne(std::move(colonne)), m_tipoChiave(tipoChiave)
 {
     IdentificatoreSql(m_tabella);
-    IdentificatoreSql(m_chiave);
+    ColonnaSql(m_chiave);
     for (const QString &c : std::as_const(m_colonne))
-        IdentificatoreSql(c);
+        ColonnaSql(c);
 }
 
 bool TabellaConChiave::haColonna(const QString &colonna) const
@@ -21,15 +22,15 @@ bool TabellaConChiave::haColonna(const QString &colonna) const
 
 QString TabellaConChiave::elencoColonne() const
 {
-    QStringList nomi{IdentificatoreSql(m_chiave)};
+    QStringList nomi{ColonnaSql(m_chiave)};
     for (const QString &c : m_colonne)
-        nomi << IdentificatoreSql(c);
+        nomi << ColonnaSql(c);
     return nomi.join(QStringLiteral(", "));
 }
 
 QString TabellaConChiave::condizioneChiave() const
 {
-    return IdentificatoreSql(m_chiave) + QStringLiteral(" = ?");
+    return ColonnaSql(m_chiave) + QStringLiteral(" = ?");
 }
 
 QString TabellaConChiave::selezione(const QString &condizione, const QString &ordine) const
@@ -44,25 +45,32 @@ QString TabellaConChiave::colonnaScritta(const QString &colonna) const
 {
     for (const QString &c : m_colonne)
         if (c.compare(colonna, Qt::CaseInsensitive) == 0)
-            return IdentificatoreSql(c);
+            return ColonnaSql(c);
+    if (m_tipoChiave == Chiave::Scritta && m_chiave.compare(colonna, Qt::CaseInsensitive) == 0)
+        return ColonnaSql(m_chiave);
     throw Errore(NumeroErrore::ElementoNonTrovato, m_tabella,
                  QStringLiteral("La colonna \"%1\" non si scrive nella tabella %2.").arg(colonna, m_tabella));
 }
 
-qint64 TabellaConChiave::inserisci(Connessione &conn, const Assegnazioni &valori) const
+Valore TabellaConChiave::inserisci(Connessione &conn, const Assegnazioni &valori) const
 {
     QStringList nomi;
     QStringList segni;
     Parametri parametri;
+    Valore chiaveData;
     for (const auto &[colonna, valore] : valori) {
         nomi << colonnaScritta(colonna);
         segni << QStringLiteral("?");
         parametri.push_back(valore);
+        if (colonna.compare(m_chiave, Qt::CaseInsensitive) == 0)
+            chiaveData = valore;
     }
     conn.esegui(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                     .arg(IdentificatoreSql(m_tabella), nomi.join(QStringLiteral(", ")), segni.join(QStringLiteral(", "))),
                 parametri);
-    return conn.ultimoIdInserito();
+    if (m_tipoChiave == Chiave::Scritta)
+        return chiaveData;
+    return Valore(conn.ultimoIdInserito());
 }
 
 qint64 TabellaConChiave::aggiorna(Connessione &conn, const Valore &chiave, const Assegnazioni &valori) const

@@ -7,19 +7,24 @@
 #include <utility>
 #include <vector>
 
-// A table whose rows are named by one key column the database assigns
-// (AUTO_INCREMENT): the writes of a row by its key, every statement with its
-// column list, on the caller's connection (joining its transaction). A
-// library's gateway of such a table holds one and adds its own operations;
-// the editable table model (ui/ModelloRecordset.h) writes through it.
+// A table whose rows are named by one key column, which the database assigns
+// (AUTO_INCREMENT) or the writer gives with a new row (a code typed by the
+// clerk): the writes of a row by its key, every statement with its column
+// list, on the caller's connection (joining its transaction). A library's
+// gateway of such a table holds one and adds its own operations; the editable
+// table model (ui/ModelloRecordset.h) writes through it.
 class TabellaConChiave
 {
 public:
     using Assegnazioni = std::vector<std::pair<QString, Valore>>;
+    enum class Chiave {
+        DalDatabase,  // AUTO_INCREMENT: never written
+        Scritta,      // written with a new row, like the other columns
+    };
 
     // `colonne`: the columns written, the key excluded. Names are checked
     // (error 5 for an unusable one).
-    TabellaConChiave(QString tabella, QString chiave, QStringList colonne);
+    TabellaConChiave(QString tabella, QString chiave, QStringList colonne, Chiave tipoChiave = Chiave::DalDatabase);
 
     const QString &tabella() const { return m_tabella; }
     const QString &chiave() const { return m_chiave; }
@@ -35,8 +40,8 @@ public:
     QString selezione(const QString &condizione, const QString &ordine = {}) const;
 
     // Inserts a row with the values given (the others take their defaults) and
-    // returns the key the database gave it.
-    qint64 inserisci(Connessione &conn, const Assegnazioni &valori) const;
+    // returns its key: the one given with it, or the one the database gave it.
+    Valore inserisci(Connessione &conn, const Assegnazioni &valori) const;
     // Writes the values given into the row of `chiave`; returns the rows matched
     // (0: the row is gone).
     qint64 aggiorna(Connessione &conn, const Valore &chiave, const Assegnazioni &valori) const;
@@ -50,4 +55,5 @@ private:
     QString m_tabella;
     QString m_chiave;
     QStringList m_colonne;
+    Chiave m_tipoChiave;
 };

@@ -46,7 +46,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (8, 'ricerca-spedizioni', '5a260480a23b6425bab44184e186688031118095d755cb54ef56f153332731aa'),
   (9, 'giacenze-contrassegni', 'b67a3f4deb857ca229913af27fa14c9b39eeda975f7569875f5cd1cf7422532b'),
   (10, 'variazione-spedizioni', 'b19c951d962b0c88bd3a4e78f7bcc657ebfac8842a1fe0607589c099bf4d3374'),
-  (11, 'ritiri', 'e9447a2d683e6f898b99b11bf2db74bd7df23ef7f7c0baaf312f149f15d2dcc4');
+  (11, 'ritiri', 'e9447a2d683e6f898b99b11bf2db74bd7df23ef7f7c0baaf312f149f15d2dcc4'),
+  (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -252,7 +253,9 @@ CREATE TABLE IF NOT EXISTS letve00f (
   -- destination place, by first sender and consignee.
   KEY idx_letve_cliente_rif (LECODI, LEFILI, LERIFE),
   KEY idx_letve_destinazione (LELOCD, LECODI),
-  KEY idx_letve_mittente  (LEDESO, LEDEST, LERIFD)
+  KEY idx_letve_mittente  (LEDESO, LEDEST, LERIFD),
+  -- a zone is not deleted while a note carries it as its line
+  KEY idx_letve_linea     (LELIN1)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------------------

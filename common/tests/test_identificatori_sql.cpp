@@ -27,6 +27,10 @@ TEST(IdentificatoriSql, IdentificatoriSql)
     for (const QString &cattivo : {QString(), QStringLiteral("a b"), QStringLiteral("x`;DROP TABLE y"),
                                    QStringLiteral("PCÀLDV"), QString(65, u'a')})
         EXPECT_THROW(IdentificatoreSql(cattivo), Errore) << cattivo.toStdString();
+    // A column may be spelled with accented letters; nothing else changes.
+    EXPECT_EQ(ColonnaSql(QStringLiteral("località")), QStringLiteral("`località`"));
+    for (const QString &cattivo : {QString(), QStringLiteral("a b"), QStringLiteral("x`;DROP TABLE y"), QString(65, u'a')})
+        EXPECT_THROW(ColonnaSql(cattivo), Errore) << cattivo.toStdString();
     EXPECT_EQ(ApiciSQL(QStringLiteral("l'uno e l'altro")), QStringLiteral("l''uno e l''altro"));
 }
 

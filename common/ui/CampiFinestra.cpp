@@ -95,6 +95,8 @@ void impostaTesto(QWidget &controllo, const QString &testo)
         note->setPlainText(testo);
     else if (auto *barra = qobject_cast<AdvancedBar *>(&controllo))
         barra->setCaption(testo);
+    else if (auto *etichetta = qobject_cast<QLabel *>(&controllo))
+        etichetta->setText(testo);
 }
 
 void azzera(QWidget &controllo, const Iniziale &i)

@@ -151,7 +151,7 @@ QGridLayout *griglia(const std::vector<int> &colonneElastiche);
 // The width of a date box in `padre`.
 int larghezzaData(QWidget &padre);
 // The text a box gives (a date box through its mask, a combo box's text), and
-// setting it as typed (a caption bar: its caption).
+// setting it as typed (a caption bar: its caption; a label: its text).
 QString testoDi(const QWidget &controllo);
 void impostaTesto(QWidget &controllo, const QString &testo);
 // An amount box shows "#,##0.00" while the focus is elsewhere (a number only).

@@ -266,9 +266,9 @@ int ModelloRecordset::inserisci(const TabellaConChiave::Assegnazioni &valori)
     const TabellaConChiave &t = tabella();
     // Not tried again on a lost connection: the row may be stored already.
     Connessione &conn = m_conn->connessione();
-    const qint64 nuovaChiave = t.inserisci(conn, valori);
+    const Valore nuovaChiave = t.inserisci(conn, valori);
     // The row as stored (defaults included); fields not of the table stay empty.
-    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), {Valore(nuovaChiave)});
+    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), {nuovaChiave});
     std::vector<Valore> riga(size_t(m_rs.numeroCampi()));
     for (int i = 0; i < m_rs.numeroCampi() && !letta.vuoto(); ++i)
         if (const int j = letta.indiceCampo(m_rs.nomiCampi().at(i)); j >= 0)

@@ -75,8 +75,8 @@ public:
     void scriviRiga(int riga);
     // Writes every row with held edits.
     void scriviModifiche();
-    // Inserts a row with these values, reads it back by the key the database
-    // gave it and adds it at the end; returns its row.
+    // Inserts a row with these values, reads it back by its key (the one given
+    // with it, or the one the database gave it) and adds it at the end; returns its row.
     int inserisci(const TabellaConChiave::Assegnazioni &valori);
     // Deletes the row by its key, then drops it.
     void elimina(int riga);

@@ -420,5 +420,5 @@ QString frmRicerca::IdRecordTesto() const
 {
     if (!m_idRecord || m_idRecord->eof() || m_idRecord->bof())
         return {};
-    return m_idRecord->campo(QStringLiteral("Codice")).testo();
+    return m_idRecord->campo(0).testo();
 }

@@ -20,7 +20,7 @@ struct OpzioniRicerca {
     QString titoloApplicazione = QStringLiteral("Spedizioni");  // title of its message boxes
     QString captionAnnulla = QStringLiteral("Annulla &Ricerca");
     bool inPrimoPiano = true;  // stays above other windows while active
-    // Tables library: the result is read as the chosen code (IdRecordTesto), and
+    // Tables library: the result is read as the chosen row's identifier (IdRecordTesto), and
     // a code or VAT search that finds nothing says so.
     bool idRecordTesto = false;
 
@@ -60,7 +60,8 @@ public:
     // the dialog closed without a choice. Code and VAT searches hand back the
     // whole result as it is (possibly empty).
     std::shared_ptr<Recordset> IdRecord() const { return m_idRecord; }
-    // Tables library: the code of the chosen record, "" when there is none.
+    // Tables library: the first column of the chosen record (the row identifier
+    // idclien, IdForni), "" when there is none.
     QString IdRecordTesto() const;
     bool NonTrovataOccorrenza() const { return m_nonTrovata; }
 

@@ -1,5 +1,6 @@
 #include "CambioAliquotaIva.h"
 
+#include "CondizioniFatturazione.h"
 #include "db/Connessione.h"
 
 namespace redizovov {
@@ -19,7 +20,7 @@ bool CambioAliquotaIva::aliquotaAmmessa(Decimale aliquota)
 QStringList CambioAliquotaIva::aliquoteInUso(Connessione &conn)
 {
     QStringList aliquote;
-    const Recordset rs = conn.interroga(QStringLiteral("SELECT DISTINCT FAIVA FROM tabfatturazione ORDER BY FAIVA DESC"));
+    const Recordset rs = CondizioniFatturazione::aliquote(conn);
     for (int i = 0; i < rs.conteggio(); ++i) {
         const Valore aliquota = rs.valore(i, QStringLiteral("FAIVA"));
         aliquote << (aliquota.nullo() ? QString() : aliquota.decimale().testoItaliano(-1, false));
@@ -35,8 +36,7 @@ bool CambioAliquotaIva::inUso(const QStringList &aliquote, const QString &vecchi
 qint64 CambioAliquotaIva::sostituisci(Connessione &conn, Decimale vecchia, Decimale nuova)
 {
     Transazione t(conn);
-    const qint64 righe =
-        conn.esegui(QStringLiteral("UPDATE tabfatturazione SET FAIVA = ? WHERE FAIVA = ?"), {nuova, vecchia});
+    const qint64 righe = CondizioniFatturazione::sostituisciAliquota(conn, vecchia, nuova);
     t.conferma();
     return righe;
 }

@@ -1,6 +1,8 @@
 #include "Librerie.h"
 
+#include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
+#include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
 
 namespace redizovov {
@@ -9,6 +11,8 @@ void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
     spedizioni::RegistraSpedizioni();
+    giacenza::RegistraGiacenza();
+    tabelle::RegistraTabelle();
 }
 
 } // namespace redizovov

@@ -1,6 +1,8 @@
 #include "MenuForms.h"
 
+#include "IGiacenza.h"
 #include "ISpedizioni.h"
+#include "ITabelleRedizovov.h"
 
 namespace redizovov {
 
@@ -39,8 +41,12 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("cmdTabelle"),
             {
                 {0, QStringLiteral("Tabella Generale"), Stato::Visibile, Membro::Assente},
-                {1, QStringLiteral("Tabella Fatturazione Clienti"), Stato::Visibile, Membro::Assente},
-                {2, QStringLiteral("Tabella Fatturazione Fornitori"), Stato::Visibile, Membro::Assente},
+                {.indice = 1,
+                 .testo = QStringLiteral("Tabella Fatturazione Clienti"),
+                 .azione = chiama(&ITabelleRedizovov::MostraTabFattClienti)},
+                {.indice = 2,
+                 .testo = QStringLiteral("Tabella Fatturazione Fornitori"),
+                 .azione = chiama(&ITabelleRedizovov::MostraTabFatFornitori)},
                 {3, QStringLiteral("Tabella Tariffe Clienti"), Stato::Visibile, Membro::Assente},
                 {4, QStringLiteral("Tabella Tariffe Fornitori"), Stato::Visibile, Membro::Assente},
                 {5, QStringLiteral("Tabella Valute"), Stato::Visibile, Membro::Assente},
@@ -56,6 +62,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {15, QStringLiteral("Tabella Spese Personalizzate"), Stato::Visibile, Membro::Assente},
             },
             377,
+            QStringLiteral("Tabelle.CTabelleRedizovov"),
         },
         // "Gestione Spedizioni": consignment-note entry, note searches and pickups.
         {
@@ -141,7 +148,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Giacenze"),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Immissione giacenza"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Immissione giacenza"),
+                 .azione = chiama(&IGiacenza::NuovaGiacenza)},
                 {1, QStringLiteral("Consultazione giacenza"), Stato::Visibile, Membro::Assente},
                 {2, QString(), Stato::Disabilitato, Membro::Nessuno},
                 {3, QStringLiteral("Riconsegna a destinatario"), Stato::Visibile, Membro::Assente},
@@ -149,6 +158,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
+            QStringLiteral("Giacenza.cGiacenza"),
         },
         // "Gestione Incassi": cash-on-delivery collections and remittances.
         {

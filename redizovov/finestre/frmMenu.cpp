@@ -93,15 +93,21 @@ frmMenu::frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *p
 
 frmMenu::~frmMenu()
 {
-    // The library object goes with the form (closing its windows, whose end
-    // must not reach a form that is going); a form closed while its library
+    // The library objects go with the form (closing their windows, whose end
+    // must not reach a form that is going); a form closed while a library
     // window was open gives the navigation back.
-    if (m_oggetto) {
-        m_oggetto->suFine({});
-        m_oggetto.reset();
+    for (auto &[classe, oggetto] : m_oggetti) {
+        oggetto->suFine({});
+        oggetto.reset();
     }
     if (m_navigazioneSpenta)
         m_principale.AbilitaMenu(nullptr);
+}
+
+IClasseLibreria *frmMenu::oggettoLibreria(const QString &classe) const
+{
+    const auto trovato = m_oggetti.find(classe.isEmpty() ? m_descrizione.classe : classe);
+    return trovato == m_oggetti.end() ? nullptr : trovato->second.get();
 }
 
 void frmMenu::ChiamaDll(int Index)
@@ -113,41 +119,46 @@ void frmMenu::ChiamaDll(int Index)
         }
 }
 
-// Creates the library object on the first operation, gives it the run's
-// values each time and calls the member; a window opened switches the
-// navigation off until its end.
+// Creates the entry's library object on the first operation that needs it,
+// gives it the run's values each time and calls the member; a window opened
+// switches the navigation off until its end.
 void frmMenu::eseguiVoce(const Pulsante &voce)
 {
+    const QString classe = m_descrizione.classeDi(voce);
     const bool aperta = esegui([&] {
-        if (!m_oggetto) {
-            m_oggetto = RegistroClassi::crea<IClasseLibreria>(m_descrizione.classe);
-            if (!m_oggetto)
+        std::unique_ptr<IClasseLibreria> &oggetto = m_oggetti[classe];
+        if (!oggetto) {
+            oggetto = RegistroClassi::crea<IClasseLibreria>(classe);
+            if (!oggetto) {
+                m_oggetti.erase(classe);
                 throw Errore(NumeroErrore::ComponenteNonDisponibile, m_descrizione.nome,
-                             QStringLiteral("Il componente \"%1\" non è disponibile.").arg(m_descrizione.classe));
-            m_oggetto->suFine([this] { ConfineErrori::di(this).esegui([this] { oggettoFinito(); }); });
+                             QStringLiteral("Il componente \"%1\" non è disponibile.").arg(classe));
+            }
+            oggetto->suFine([this, classe] { ConfineErrori::di(this).esegui([this, classe] { oggettoFinito(classe); }); });
         }
         const ContestoLibreria valori = programma().contestoLibreria();
-        m_oggetto->setPercorsoDatabase(valori.PercorsoDatabase);
-        m_oggetto->setPercorsoFileIni(valori.PercorsoFileIni);
-        m_oggetto->setPercorsoLogoIntestazione(valori.PercorsoLogoIntestazione);
-        m_oggetto->setNomeSessione(valori.NomeSessione);
-        if (!voce.azione.accetta(*m_oggetto))
+        oggetto->setPercorsoDatabase(valori.PercorsoDatabase);
+        oggetto->setPercorsoFileIni(valori.PercorsoFileIni);
+        oggetto->setPercorsoLogoIntestazione(valori.PercorsoLogoIntestazione);
+        oggetto->setNomeSessione(valori.NomeSessione);
+        if (!voce.azione.accetta(*oggetto))
             throw Errore(NumeroErrore::MetodoNonSupportato, m_descrizione.nome,
-                         QStringLiteral("Proprietà o metodo non supportati dall'oggetto \"%1\".")
-                             .arg(m_descrizione.classe));
-        voce.azione.esegui(*m_oggetto);
+                         QStringLiteral("Proprietà o metodo non supportati dall'oggetto \"%1\".").arg(classe));
+        voce.azione.esegui(*oggetto);
     });
     if (aperta && m_descrizione.spegneNavigazione)
         DisabilitaMenu();
 }
 
-// The library window has closed: the object goes once the call that brought
-// us here has returned, and the navigation comes back when it was off.
-void frmMenu::oggettoFinito()
+// The window of the object of `classe` has closed: the object goes once the
+// call that brought us here has returned, and the navigation comes back when
+// it was off.
+void frmMenu::oggettoFinito(const QString &classe)
 {
-    if (m_oggetto) {
-        m_oggetto->suFine({});
-        QTimer::singleShot(0, qApp, [oggetto = std::shared_ptr<IClasseLibreria>(std::move(m_oggetto))] {});
+    if (auto trovato = m_oggetti.find(classe); trovato != m_oggetti.end()) {
+        trovato->second->suFine({});
+        QTimer::singleShot(0, qApp, [oggetto = std::shared_ptr<IClasseLibreria>(std::move(trovato->second))] {});
+        m_oggetti.erase(trovato);
     }
     if (m_navigazioneSpenta)
         AbilitaMenu();

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <memory>
 
 class AdvancedBar;
@@ -21,9 +22,10 @@ class mdiMenu;
 // A menu form of the main window: square buttons, each with a caption bar
 // beside it, in two columns on a panel. One class serves every menu form, each
 // described by its entry in MenuForms: a button runs ChiamaDll with its index,
-// which calls a member of the form's library class, created through the class
-// registry by its identifier and held as its interface until the window it
-// opened ends. The main window finds the form by its tag.
+// which calls a member of the entry's library class (the form's, unless the
+// entry names its own), created through the class registry by its identifier
+// when the entry needs it and held as its interface until the window it opened
+// ends. The main window finds the form by its tag.
 class frmMenu : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,7 @@ public:
         Stato stato = Stato::Visibile;
         Membro membro = Membro::Nessuno;  // when there is no azione
         Azione azione = {};
+        QString classe = {};  // the library class it drives, when not the form's
     };
 
     struct Descrizione {
@@ -60,6 +63,8 @@ public:
         // opened is open; a form that leaves it on keeps its object until the
         // object ends (or the form goes) and calls the member again on it.
         bool spegneNavigazione = true;
+        // The class an entry drives: its own, else the form's.
+        const QString &classeDi(const Pulsante &p) const { return p.classe.isEmpty() ? classe : p.classe; }
     };
 
     frmMenu(mdiMenu &principale, const Descrizione &descrizione, QWidget *parent = nullptr);
@@ -75,16 +80,17 @@ public:
     QAbstractButton *pulsante(int indice) const;
     AdvancedBar *barra(int indice) const;
 
-    // The library object held now (from the first operation run until the end
-    // of the window it opened), or null.
-    IClasseLibreria *oggettoLibreria() const { return m_oggetto.get(); }
+    // The object of the library class (the form's when none is named) held now,
+    // from the first operation that needs it until the end of the window it
+    // opened, or null.
+    IClasseLibreria *oggettoLibreria(const QString &classe = {}) const;
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void eseguiVoce(const Pulsante &voce);
-    void oggettoFinito();
+    void oggettoFinito(const QString &classe);
     Programma &programma() const;
     void DisabilitaMenu();
     void AbilitaMenu();
@@ -98,7 +104,7 @@ private:
     PanelControl *m_pannello;
     PanelControl *m_pannello1;
     bool m_navigazioneSpenta = false;
-    std::unique_ptr<IClasseLibreria> m_oggetto;
+    std::map<QString, std::unique_ptr<IClasseLibreria>> m_oggetti;  // by class identifier
 };
 
 } // namespace redizovov

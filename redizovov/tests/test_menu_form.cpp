@@ -2,6 +2,8 @@
 #include "MenuForms.h"
 #include "MessaggiAttesi.h"
 #include "RegistroClassi.h"
+#include "cGiacenza.h"
+#include "frmGiacenza.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -88,20 +90,48 @@ TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneRicVarBoll"))->isEnabled());
 }
 
-// The tables menu has sixteen buttons of its own name; a library not installed greys them all.
+// The tables menu has sixteen buttons of its own name; those whose window this installation has are
+// enabled, with their menu-bar entries, and the others greyed.
 TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
+    const QList<int> abilitati = {1, 2};
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
-        EXPECT_FALSE(f->pulsante(i)->isEnabled()) << i;
+        EXPECT_EQ(f->pulsante(i)->isEnabled(), abilitati.contains(i)) << i;
     }
     EXPECT_EQ(f->barra(13)->Caption(), QStringLiteral("Tabella Località"));
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleFatClie"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleFatFor"))->isEnabled());
+    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
     // An operation that cannot run changes nothing.
     f->ChiamaDll(0);
     EXPECT_TRUE(navigazioneAttiva());
+    EXPECT_FALSE(f->oggettoLibreria());
+}
+
+// An entry that names its own class creates only that class's object, not the form's; the end of its
+// window releases that object alone.
+TEST_F(MenuForm, VoceConClasseDiverseDalForm)
+{
+    frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuTabelle"));
+    d.pulsanti[0].classe = QStringLiteral("Spedizioni.cSpedizioni");
+    d.pulsanti[0].azione = MenuForms::chiama(&ISpedizioni::MostraFrmBollettazione);
+    auto *f = new frmMenu(*m, d, m);
+    f->ChiamaDll(0);
+    attendi();
+    EXPECT_TRUE(oggettoSpedizioni(f) == nullptr);
+    EXPECT_TRUE(dynamic_cast<cSpedizioni *>(f->oggettoLibreria(QStringLiteral("Spedizioni.cSpedizioni"))));
+    EXPECT_FALSE(f->oggettoLibreria());
+    ASSERT_TRUE(bollettazione());
+    EXPECT_TRUE(navigazioneSpenta());
+    bollettazione()->close();
+    attendi();
+    EXPECT_FALSE(f->oggettoLibreria(QStringLiteral("Spedizioni.cSpedizioni")));
+    EXPECT_TRUE(navigazioneAttiva());
+    delete f;
 }
 
 // A button without an operation changes nothing: no object, no window, the navigation stays.
@@ -206,6 +236,22 @@ TEST_F(MenuForm, VoceDelMenuPrincipale)
     EXPECT_TRUE(navigazioneAttiva());
 }
 
+// "Immissione giacenza" from the menu bar opens the held-goods window through
+// the held-goods form; its end gives the navigation back.
+TEST_F(MenuForm, ImmissioneGiacenza)
+{
+    controllo<QAction>(m, QStringLiteral("mnuGiacenzeInserisci"))->trigger();
+    attendi();
+    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuGiacenza"));
+    QPointer<giacenza::frmGiacenza> finestra = giacenza::libreriaGiacenza().finestra<giacenza::frmGiacenza>();
+    ASSERT_TRUE(finestra);
+    EXPECT_TRUE(finestra->isVisible());
+    EXPECT_TRUE(navigazioneSpenta());
+    finestra->close();
+    attendi();
+    EXPECT_TRUE(navigazioneAttiva());
+}
+
 // A menu form closed while its library window is open (through the menus that
 // stay usable) releases the object, closes the window and gives the navigation back.
 TEST_F(MenuForm, CambioDiMenuConFinestraAperta)
@@ -243,13 +289,12 @@ TEST_F(MenuForm, ClassiDelleVociRegistrate)
 {
     int conOperazioni = 0;
     for (const frmMenu::Descrizione &d : MenuForms::elenco()) {
-        bool operazioni = false;
-        for (const frmMenu::Pulsante &p : d.pulsanti)
-            operazioni = operazioni || bool(p.azione);
-        if (!operazioni)
-            continue;
-        ++conOperazioni;
-        EXPECT_NE(RegistroClassi::crea<IClasseLibreria>(d.classe), nullptr) << d.nome.toStdString();
+        for (const frmMenu::Pulsante &p : d.pulsanti) {
+            if (!p.azione)
+                continue;
+            ++conOperazioni;
+            EXPECT_NE(RegistroClassi::crea<IClasseLibreria>(d.classeDi(p)), nullptr) << d.nome.toStdString();
+        }
     }
     EXPECT_GE(conOperazioni, 1);
 }
@@ -272,7 +317,7 @@ TEST_F(MenuForm, OperazioniSullInterfacciaDellaClasse)
             if (!pulsante.azione)
                 continue;
             ++operazioni;
-            const auto oggetto = RegistroClassi::crea<IClasseLibreria>(d.classe);
+            const auto oggetto = RegistroClassi::crea<IClasseLibreria>(d.classeDi(pulsante));
             ASSERT_NE(oggetto, nullptr) << d.nome.toStdString();
             EXPECT_TRUE(pulsante.azione.accetta(*oggetto)) << d.nome.toStdString() << " " << pulsante.indice;
         }

@@ -320,10 +320,12 @@ TEST_F(RicercaTest, TipoSconosciuto)
     });
 }
 
-// The shipments dialog stays on top while active; the tables one does not, reads its result as a
-// code, says when a code is not found and has the cancel caption "Annulla".
+// The shipments dialog stays on top while active; the tables one does not, reads its result as the
+// row identifier (first column, not the code), says when a code is not found and has the cancel
+// caption "Annulla".
 TEST_F(RicercaTest, DifferenzeTraLibrerie)
 {
+    db.connetti()->esegui(QStringLiteral("UPDATE clien SET idclien = 40 WHERE Codice = 2"));
     cerca(1, QStringLiteral("Clien"), [](frmRicerca &d) {
         EXPECT_TRUE(d.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
         clicca(c<QPushButton>(d, "cmdAnnulla"));
@@ -347,7 +349,7 @@ TEST_F(RicercaTest, DifferenzeTraLibrerie)
         Dialoghi::esegui(d);
         codice = d.IdRecordTesto();
     }
-    EXPECT_EQ(codice, QStringLiteral("2"));
+    EXPECT_EQ(codice, QStringLiteral("40"));
 
     messaggi.attendi(NonTrovata);
     dialoghi.gestisci([&](QDialog &dd) {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "db/Recordset.h"
+#include "db/Valore.h"
+
+#include <QString>
+#include <QStringList>
+
+class Connessione;
+
+// Number and year: the key of a held-goods record.
+struct ChiaveGiacenza {
+    qint64 numero = 0;
+    int anno = 0;
+    friend bool operator==(const ChiaveGiacenza &, const ChiaveGiacenza &) = default;
+};
+
+// The held-goods archive `giace00f`, reached by the record's key. The gateway
+// owns the writes and the row's shape: every statement names its columns,
+// taken from its one column list; a caller's column that is not in it is
+// refused, never spliced. A feature's own reads are built on the key condition
+// and the column lists given here. The operations join the transaction open on
+// the connection they are given.
+class ArchivioGiacenze
+{
+public:
+    static inline const QString Archivio = QStringLiteral("giace00f");
+
+    // Every column of the archive, in the table's order.
+    static const QStringList &colonne();
+    // The archive's spelling of each column named (every column when none is);
+    // a name that is not one of them is refused.
+    static QStringList verificate(const QStringList &colonne);
+    // The condition on the key under the table's `alias` (none: the bare
+    // names), its values number and year.
+    static QString condizioneChiave(const QString &alias = {});
+    static Parametri parametriChiave(const ChiaveGiacenza &chiave);
+    // The condition joining a note of `letve00f` under `aliasNota` to the record
+    // it is held under (branch, number and year of the note).
+    static QString condizioneNota(const QString &alias, const QString &aliasNota);
+    // A select list of the columns named (every column when none is), qualified
+    // by `alias` when one is given.
+    static QString elencoColonne(const QStringList &colonne = {}, const QString &alias = {});
+
+    // Writes a new record: `valori` in the order of `colonne`.
+    static void inserisci(Connessione &conn, const QStringList &colonne, const Parametri &valori);
+    // Changes the record's columns; returns the rows matched (0: no such record).
+    static qint64 aggiorna(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne,
+                           const Parametri &valori);
+    // The notice state: count `GINRAV` (as text) and date `GIDTAV`.
+    static qint64 registraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QString &numero,
+                                 const QDate &data);
+    // The record's columns (every one when none is named); no row when it is missing.
+    static Recordset leggi(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne = {});
+    // The same, locking the record until the transaction ends (an error outside one).
+    static Recordset blocca(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne = {});
+};

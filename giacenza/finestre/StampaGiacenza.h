@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ArchivioGiacenze.h"
+#include "ContestoLibreria.h"
+#include "IModuliStampa.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace giacenza {
+
+// The library's message title, and the suite's.
+inline const QString TitoloGiacenza = QStringLiteral("Giacenza");
+inline const QString TitoloSuite = QStringLiteral("KolvoPc");
+
+// A text that holds a whole number (blanks around it allowed).
+std::optional<qint64> NumeroIntero(const QString &testo);
+
+// The report object of the printing libraries: "Tarvix" + [DLLStampe]
+// IdentificativoDll + ".cModuliStampa" when a library answers to it, else
+// "Tarvix000.cModuliStampa", without a message.
+std::unique_ptr<IModuliStampa> CreaOggettoStampa(const ContestoLibreria &contesto);
+
+// Prints the held-goods notice of the record (code 5, a preview), the window
+// `finestra` out of the top layer meanwhile. The report library reports its
+// own failures.
+void StampaAvvisoGiacenza(const ContestoLibreria &contesto, const ChiaveGiacenza &chiave, QWidget *finestra);
+
+} // namespace giacenza

@@ -1,0 +1,106 @@
+#include "DittaDiProva.h"
+#include "LibreriaTabelle.h"
+#include "ModuloTabelle.h"
+#include "TabelleCodici.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace tabelle {
+
+namespace {
+
+class Guardie : public ::testing::Test
+{
+protected:
+    void SetUp() override { libreriaTabelle().contesto().PercorsoDatabase = ditta.contesto.PercorsoDatabase; }
+
+    DittaDiProva ditta;
+};
+
+// Each gateway's key and columns are the table's whole list, and its key the table's own.
+TEST_F(Guardie, ColonneComeLoSchema)
+{
+    const TabellaCodici tabelle[] = {TabellaCodici::TipiFatturazione, TabellaCodici::CodiciPagamento,
+                                     TabellaCodici::Regioni,          TabellaCodici::CodiciZona,
+                                     TabellaCodici::Filiali,          TabellaCodici::CodiciCap,
+                                     TabellaCodici::Localita};
+    for (TabellaCodici t : tabelle) {
+        const TabellaConChiave &g = TabelleCodici::di(t);
+        const Recordset r = ditta.conn->interroga(
+            QStringLiteral("SELECT COLUMN_NAME, COLUMN_KEY FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                           "DATABASE() AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+            {g.tabella()});
+        QStringList schema, chiave;
+        for (int i = 0; i < r.conteggio(); ++i) {
+            schema << r.valore(i, QStringLiteral("COLUMN_NAME")).testo();
+            if (r.valore(i, QStringLiteral("COLUMN_KEY")).testo() == u"PRI")
+                chiave << schema.back();
+        }
+        QStringList elenco = QStringList{g.chiave()} + g.colonne();
+        EXPECT_EQ(QSet<QString>(elenco.begin(), elenco.end()), QSet<QString>(schema.begin(), schema.end()))
+            << g.tabella().toStdString();
+        EXPECT_EQ(elenco.size(), schema.size()) << g.tabella().toStdString();
+        EXPECT_EQ(QStringList{g.chiave()}, chiave) << g.tabella().toStdString();
+        const Recordset righe = ditta.conn->interroga(g.selezione(QStringLiteral("1 = 1")));
+        EXPECT_EQ(righe.nomiCampi(), elenco) << g.tabella().toStdString();
+    }
+}
+
+// A code is in use while another table holds it: the delete guard finds the row, or none.
+TEST_F(Guardie, RecordCorrelati)
+{
+    Connessione &c = *ditta.conn;
+    c.esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LELIN1) VALUES ('07', 1, 2025, 'Z01')"));
+    c.esegui(QStringLiteral("INSERT INTO tabzo00f (TZTIPF, TZCODI, TZFILI, TZZONA) VALUES ('C', 1, '08', 'Z02')"));
+    c.esegui(QStringLiteral("INSERT INTO codicicap (Codice, zona) VALUES ('99999', 'Z03')"));
+    c.esegui(QStringLiteral("INSERT INTO codicizona (Codice, CodiceRegione) VALUES ('Z05', '091')"));
+    c.esegui(QStringLiteral("INSERT INTO local00f (LONOME, LOREGI) VALUES ('PAESE', '092')"));
+    struct Caso {
+        TabellaCodici tabella;
+        const char *codice;
+        bool inUso;
+    };
+    const Caso casi[] = {
+        {TabellaCodici::CodiciPagamento, "RD", true},  {TabellaCodici::CodiciPagamento, "ZZ", false},
+        {TabellaCodici::TipiFatturazione, "P", true},  {TabellaCodici::TipiFatturazione, "X", false},
+        {TabellaCodici::Regioni, "091", true},         {TabellaCodici::Regioni, "092", true},
+        {TabellaCodici::Regioni, "093", false},        {TabellaCodici::CodiciZona, "Z01", true},
+        {TabellaCodici::CodiciZona, "Z02", true},      {TabellaCodici::CodiciZona, "Z03", true},
+        {TabellaCodici::CodiciZona, "Z04", false},     {TabellaCodici::Filiali, "07", true},
+        {TabellaCodici::Filiali, "08", true},          {TabellaCodici::Filiali, "09", false},
+        {TabellaCodici::CodiciCap, "99999", false},    {TabellaCodici::Localita, "PAESE", false},
+    };
+    for (const Caso &caso : casi)
+        EXPECT_EQ(ModuloTabelle::EsistonoRecord(TabelleCodici::correlati(caso.tabella, QString::fromLatin1(caso.codice))),
+                  caso.inUso)
+            << TabelleCodici::di(caso.tabella).tabella().toStdString() << " " << caso.codice;
+    EXPECT_FALSE(libreriaTabelle().oggettoDati().has_value());
+}
+
+// The guards over the notes read an index, never the whole archive.
+TEST_F(Guardie, PianoSulleNote)
+{
+    Connessione &c = *ditta.conn;
+    c.esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LELIN1) "
+                            "SELECT IF(seq % 5 = 0, '02', '01'), seq, 2025, CONCAT('L', seq % 40) FROM seq_1_to_20000"));
+    c.interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+    for (TabellaCodici t : {TabellaCodici::CodiciZona, TabellaCodici::Filiali}) {
+        bool trovata = false;
+        for (const TabelleCodici::Verifica &v : TabelleCodici::correlati(t, QStringLiteral("L7"))) {
+            if (!v.istruzione.contains(u"letve00f"))
+                continue;
+            trovata = true;
+            const Recordset piano = c.interroga(QStringLiteral("EXPLAIN ") + v.istruzione, v.parametri);
+            ASSERT_EQ(piano.conteggio(), 1);
+            const QString chiave = piano.valore(0, QStringLiteral("key")).testo();
+            EXPECT_EQ(chiave, t == TabellaCodici::CodiciZona ? QStringLiteral("idx_letve_linea") : QStringLiteral("PRIMARY"));
+            EXPECT_NE(piano.valore(0, QStringLiteral("type")).testo(), QStringLiteral("ALL"));
+        }
+        EXPECT_TRUE(trovata);
+    }
+}
+
+} // namespace
+
+} // namespace tabelle
