@@ -3,13 +3,16 @@
 #include "ritiri/StampaRitiri.h"
 
 #include "CatturaStampe.h"
+#include "CodaPdf.h"
 #include "Errore.h"
 #include "MessaggiAttesi.h"
 #include "ServizioStampa.h"
 #include "stampa/ImpostazioniStampaLdv.h"
 #include "stampa/StampeLdv.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace spedizioni {
 
@@ -270,6 +273,27 @@ TEST(StampaPrefincato, RitiriDellaPostazione)
     }
     EXPECT_EQ(cattura.lavori().size(), 1u);
     EXPECT_EQ(a.righe(), 1);
+}
+
+// With the CUPS queue "PDF" as the form's printer the waiting pickups reach it
+// (cups-pdf writes the form with the pickup's values) and leave the work table.
+TEST(StampaPrefincato, RitiriSullaCodaPdf)
+{
+    if (!CodaPdf::disponibile())
+        GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile";
+    RitiriDiProva a;
+    a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("PDF")));
+    const QString segno =
+        QStringLiteral("RITIRO%1X%2").arg(getpid()).arg(QRandomGenerator::global()->bounded(1000000));
+    a.nota(57, {{"LERITI", Valore(1)}, {"LEDEST", Valore(segno)}});
+    const QDateTime dal = QDateTime::currentDateTime().addSecs(-2);
+    StampaRitiri::StampaRitiriPostazione(a.contesto);
+    const QString testo = CodaPdf::attendiTesto(segno, dal);
+    ASSERT_FALSE(testo.isEmpty()) << "nessun PDF in " << CodaPdf::cartella().toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("BIANCHI LOGISTICA SPA"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("57"))) << testo.toStdString();
+    EXPECT_EQ(a.righe(), 0);
 }
 
 } // namespace

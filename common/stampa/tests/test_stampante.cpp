@@ -1,55 +1,19 @@
+#include "CodaPdf.h"
 #include "DialoghiAttesi.h"
 #include "Errore.h"
 #include "ServizioStampa.h"
 
 #include <QDialog>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QThread>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <unistd.h>
 
 namespace {
-
-// The folder cups-pdf writes this user's jobs to: its "Out" setting, with
-// ${HOME} the user's home from the password database.
-QString cartellaCupsPdf()
-{
-    QString uscita = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &riga : conf.readAll().split('\n')) {
-            const QString r = QString::fromUtf8(riga).trimmed();
-            if (r.startsWith(QStringLiteral("Out ")))
-                uscita = r.mid(4).trimmed();
-        }
-    }
-    const passwd *pw = getpwuid(getuid());
-    return uscita.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath())
-        .replace(QStringLiteral("${USER}"), pw ? QString::fromLocal8Bit(pw->pw_name) : QString());
-}
-
-// Waits for the job whose title carries `segno` and returns its PDF path.
-QString attendiPdf(const QString &segno)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 60000) {
-        const QFileInfoList file = QDir(cartellaCupsPdf()).entryInfoList({u'*' + segno + QStringLiteral("*.pdf")});
-        for (const QFileInfo &f : file)
-            if (f.size() > 0 && f.lastModified().msecsTo(QDateTime::currentDateTime()) > 300)
-                return f.absoluteFilePath();
-        QThread::msleep(200);
-    }
-    return {};
-}
 
 QString testoPdf(const QString &percorso)
 {
@@ -75,7 +39,7 @@ QString segnoUnico()
 }
 
 #define RICHIEDE_CODA_PDF()                                                                                    \
-    if (ServizioStampa::trovaStampante(QStringLiteral("PDF")).isEmpty())                                      \
+    if (!CodaPdf::disponibile())                                                                               \
     GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile (scripts/print-queue start non è riuscito)"
 
 // A job for a named CUPS printer reaches that queue: cups-pdf writes it as a PDF.
@@ -84,8 +48,8 @@ TEST(ServizioStampaCups, StampanteConNome)
     RICHIEDE_CODA_PDF();
     const QString segno = segnoUnico();
     ServizioStampa::stampa(documento(segno, QStringLiteral("Stampa su coda %1").arg(segno)), QStringLiteral("pdf"));
-    const QString pdf = attendiPdf(segno);
-    ASSERT_FALSE(pdf.isEmpty()) << "nessun PDF in " << cartellaCupsPdf().toStdString();
+    const QString pdf = CodaPdf::attendi(segno);
+    ASSERT_FALSE(pdf.isEmpty()) << "nessun PDF in " << CodaPdf::cartella().toStdString();
     EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("Stampa su coda %1").arg(segno)));
     QFile::remove(pdf);
 }
@@ -102,7 +66,7 @@ TEST(ServizioStampaCups, StampantePredefinita)
         GTEST_SKIP() << "la predefinita non è la coda PDF";
     const QString segno = segnoUnico();
     ServizioStampa::stampa(documento(segno, QStringLiteral("Predefinita %1").arg(segno)), QStringLiteral("(PREDEFINITA)"));
-    const QString pdf = attendiPdf(segno);
+    const QString pdf = CodaPdf::attendi(segno);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("Predefinita %1").arg(segno)));
     QFile::remove(pdf);
