@@ -46,6 +46,9 @@ enum Numero : long {
     DatoMancante = 513,                // an empty required value, a record not found
     DatoNonValido = 514,               // a value a rule refuses (note date order, repeated password)
     OperazioneNonEseguibile = 515,     // nothing to print, print settings missing, a script that failed
+    CodiceEsistenteAutomatico = 600,   // a new party's code is taken, automatic coding
+    CodiceEsistenteManuale = 601,      // a new party's code is taken, typed by hand
+    CodiceMancante = 602,              // a new party without a code
     NessunRecordCorrente = 3021,
     OperazioneNonConsentita = 3219,    // a transaction nested wrongly, a lock or counter outside one
     ElementoNonTrovato = 3265,         // a field name not in the record

@@ -34,6 +34,8 @@ void imposta(QWidget &controllo, const Proprieta &p)
         pulsante->setDefault(p.predefinito);
     } else if (auto *spunta = qobject_cast<QCheckBox *>(&controllo)) {
         spunta->setText(p.testo);
+    } else if (auto *opzione = qobject_cast<QRadioButton *>(&controllo)) {
+        opzione->setText(p.testo);
     } else if (auto *etichetta = qobject_cast<QLabel *>(&controllo)) {
         etichetta->setText(p.testo);
         // The height left goes to the rows of fields, not to a label's.
@@ -105,7 +107,10 @@ void azzera(QWidget &controllo, const Iniziale &i)
         casella->setReadOnly(i.solaLettura);
     if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
         spunta->setChecked(i.spuntato);
-    else if (auto *combo = qobject_cast<QComboBox *>(&controllo); combo && !combo->isEditable()) {
+    else if (auto *opzione = qobject_cast<QRadioButton *>(&controllo)) {
+        if (i.spuntato)
+            opzione->setChecked(true);
+    } else if (auto *combo = qobject_cast<QComboBox *>(&controllo); combo && !combo->isEditable()) {
         if (combo->count() > 0)
             combo->setCurrentIndex(0);
     } else if (!qobject_cast<QPushButton *>(&controllo) && !qobject_cast<QLabel *>(&controllo))

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ struct Didascalia {
 template<class Finestra>
 using Membro = std::variant<QLineEdit *Finestra::*, CampoData *Finestra::*, QComboBox *Finestra::*,
                             QPlainTextEdit *Finestra::*, AdvancedBar *Finestra::*, QCheckBox *Finestra::*,
-                            QPushButton *Finestra::*, QLabel *Finestra::*>;
+                            QPushButton *Finestra::*, QLabel *Finestra::*, QRadioButton *Finestra::*>;
 
 template<class Finestra, class Valori> struct Campo {
     using Controllo = Membro<Finestra>;
@@ -87,7 +88,7 @@ template<class Finestra, class Valori> struct Campo {
     Controllo controllo;
     Posto posto = {};
     Didascalia didascalia = {};
-    QString testo = {};           // the text of a button, check box or label
+    QString testo = {};           // the text of a button, check box, option or label
     int tab = 0;                  // place in the tab order from 1; 0: the control's own
     int limite = 0;               // the most characters typed; 0: no limit
     QString suggerimento = {};    // tooltip
@@ -111,8 +112,8 @@ template<class Finestra, class Valori> struct Campo {
     // description and the clearing of the code go there too.
     AdvancedBar *Finestra::*barra = nullptr;
     // A cleared screen: the text it shows (a box, a caption bar, an editable
-    // combo box; any other combo box chooses its first item), a check box
-    // checked or not, a control kept as it is (a value that carries over).
+    // combo box; any other combo box chooses its first item), a check box or
+    // an option checked or not, a control kept as it is (a value that carries over).
     QString iniziale = {};
     bool spuntato = false;
     bool conserva = false;

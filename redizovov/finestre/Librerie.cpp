@@ -1,5 +1,6 @@
 #include "Librerie.h"
 
+#include "RegistraAnagrafica.h"
 #include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraTabelle.h"
@@ -10,6 +11,7 @@ namespace redizovov {
 void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
+    anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
     tabelle::RegistraTabelle();

@@ -1,5 +1,6 @@
 #include "MenuForms.h"
 
+#include "IAnagrafica.h"
 #include "IGiacenza.h"
 #include "ISpedizioni.h"
 #include "ITabelleRedizovov.h"
@@ -23,7 +24,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Anagrafici "),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Anagrafica Clienti"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Anagrafica Clienti"),
+                 .azione = chiama(&IAnagrafica::ApriAnagraficaClienti)},
                 {1, QStringLiteral("Anagrafica Fornitori"), Stato::Visibile, Membro::Assente},
                 {2, QStringLiteral("Anagrafica Destinatari"), Stato::Visibile, Membro::Assente},
                 {3, QStringLiteral("Stampa Anagrafica Clienti"), Stato::Visibile, Membro::Assente},
@@ -32,6 +35,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {6, QStringLiteral("Anagrafica mezzi"), Stato::Visibile, Membro::Assente},
             },
             281,
+            QStringLiteral("Anagrafica.cAnagrafica"),
         },
         // "Gestione Tabelle": tariff and code tables.
         {

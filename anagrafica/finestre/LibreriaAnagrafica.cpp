@@ -1,0 +1,11 @@
+#include "LibreriaAnagrafica.h"
+
+namespace anagrafica {
+
+Libreria &libreriaAnagrafica()
+{
+    static Libreria libreria(QStringLiteral("Anagrafica"));
+    return libreria;
+}
+
+} // namespace anagrafica

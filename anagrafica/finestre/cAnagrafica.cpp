@@ -1,0 +1,54 @@
+#include "cAnagrafica.h"
+
+#include "LibreriaAnagrafica.h"
+#include "frm_clienti.h"
+
+#include "Errore.h"
+
+namespace anagrafica {
+
+namespace {
+
+// A window of a part of the library that this build does not carry yet.
+[[noreturn]] void nonDisponibile(const QString &finestra)
+{
+    throw Errore(NumeroErrore::ArgomentoNonValido, cAnagrafica::Origine,
+                 QStringLiteral("La finestra \"%1\" non è disponibile in questa versione della libreria Anagrafica.")
+                     .arg(finestra));
+}
+
+} // namespace
+
+cAnagrafica::cAnagrafica(QObject *parent) : ClasseLibreria(libreriaAnagrafica(), AlRilascio::ChiudiFinestre, parent)
+{
+}
+
+cAnagrafica::~cAnagrafica() = default;
+
+void cAnagrafica::ApriAnagraficaClienti()
+{
+    Libreria &l = libreria();
+    mostraFinestra<frm_clienti>([&l] { return new frm_clienti(l); }, &frm_clienti::Chiusura);
+}
+
+void cAnagrafica::ApriAnagraficaFornitori()
+{
+    nonDisponibile(QStringLiteral("Anagrafica fornitori"));
+}
+
+void cAnagrafica::ApriAnagraficaDestinatari()
+{
+    nonDisponibile(QStringLiteral("Anagrafica destinatari"));
+}
+
+void cAnagrafica::ApriAnagraficaGenerale()
+{
+    nonDisponibile(QStringLiteral("Tabella dati Generali"));
+}
+
+void cAnagrafica::StampaAnagrafica(int)
+{
+    nonDisponibile(QStringLiteral("Stampa anagrafica"));
+}
+
+} // namespace anagrafica
