@@ -32,6 +32,18 @@ const std::map<QString, QStringList> &elenchi()
                  "FALCOD FACODI FACMPE FADEFA FATIPF FAARRO FARAVO FADIRF FAPRCO FAQTMA FAQTMI FAQTFI FAPRPA FAQMAP "
                  "FAQMIP FAQTFP FAPEMI FAIMME FAIVA FAESEN FATGIG FADFGI FAMIGI FAFRGI FASPFO FACOCO FACODP FAMAPE "
                  "FAMATA FASCTA FASCAL");
+        aggiungi("ekolvexfzn_tabge00f",
+                 "idTabella CodFiliale CodVettore UltimoNumLDV UltimoNumFatPA UltimoNumSegnacollo "
+                 "UltimoNrFoglioViaggio DataFoglioViaggio UltNrMovFoglio UltimoNumFattura UltimoNumBordereau "
+                 "DataBorderau UltimoNumGiacenza UltimoNumDistVersam UltimoCodCliente UltimoCodVettore "
+                 "UltimoNumArchiviazione UltimoNumAccredito UltimoNumAbbonamento CodRicavVendite CodIncassoContrass "
+                 "CodificaAutomaticaCliente CodificaAutomaticaVettore StampanteLDV ScegliModuloLDV AnteprimaStampaLDV "
+                 "DirezioneStampaLDV AltezzaModuloLDV LarghezzaModuloLDV CarattereStampaLDV DimensioneCarattereLDV "
+                 "StileCarattereLDV StampaAutomBolle StampanteSegnacolli StampanteFoglioViaggio FlagLibero4 "
+                 "FlagLibero5 AnteprimaStampaBorde FlagIntestazioneAzien FlagRigheIndirizzoBorde FlagRiepilogoBorde "
+                 "FlagPrintNaturaMerce FlagPrintSegnacollo FlagPrintCompetPadroncino IstrSuAvvGiac StampanteFatture "
+                 "FlagIntestazGiacenza FlagIntAziendFattLibera FlagIntestoRimesse FlagGestAutomezzi PolliciPerFattura "
+                 "StampanteRitiri PolliciPerRitiri PolliciSegnacolli TAPO26 TAPR26 PgmStampaFattDifferita");
         aggiungi("porto", "idPorto Descrizione");
         aggiungi("speseaggiuntive", "Codice Descrizione importo TipoSpesa");
         aggiungi("regioni", "Codice Descrizione");

@@ -2,6 +2,7 @@
 
 #include "Errore.h"
 #include "IdentificatoriSql.h"
+#include "RigaImpostazioni.h"
 #include "db/Connessione.h"
 
 using IdentificatoriSql::IdentificatoreSql;
@@ -26,8 +27,7 @@ ControlloCodiceSoggetto::ControlloCodiceSoggetto(QString tabella, QString interr
 
 int ControlloCodiceSoggetto::ModalitaInserimento(Connessione &conn)
 {
-    const Valore acceso = conn.scalare(
-        QStringLiteral("SELECT %1 FROM ekolvexfzn_tabge00f ORDER BY idTabella LIMIT 1").arg(IdentificatoreSql(m_interruttore)));
+    const Valore acceso = RigaImpostazioni::leggi(conn, {m_interruttore}).campo(0);
     return !acceso.nullo() && acceso.intero() != 0 ? Automatica : Manuale;
 }
 

@@ -82,6 +82,9 @@ QString testoDi(const QWidget &controllo)
         return combo->currentText();
     if (const auto *note = qobject_cast<const QPlainTextEdit *>(&controllo))
         return note->toPlainText();
+    if (const auto *spunta = qobject_cast<const QCheckBox *>(&controllo))
+        return QString::number(spunta->checkState() == Qt::Checked ? 1
+                               : spunta->checkState() == Qt::PartiallyChecked ? 2 : 0);
     return {};
 }
 
@@ -99,6 +102,15 @@ void impostaTesto(QWidget &controllo, const QString &testo)
         barra->setCaption(testo);
     else if (auto *etichetta = qobject_cast<QLabel *>(&controllo))
         etichetta->setText(testo);
+    else if (auto *spunta = qobject_cast<QCheckBox *>(&controllo))
+        spunta->setChecked(spuntaDaTesto(testo));
+}
+
+bool spuntaDaTesto(const QString &testo)
+{
+    bool numero = false;
+    const int n = testo.trimmed().toInt(&numero);
+    return numero ? n != 0 : testo.trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
 }
 
 void azzera(QWidget &controllo, const Iniziale &i)

@@ -108,6 +108,8 @@ template<class Finestra, class Valori> struct Campo {
     QString colonnaAnagrafica = {};  // the same, from a register's record
     // A combo box that gives a number: the item a loaded value chooses (-1: none).
     int (*indice)(const ::Valore &valore, int voci) = nullptr;
+    // ... and the number it gives with no item chosen.
+    int senzaVoce = 0;
     // The caption bar that describes its code: a check's caption, a lookup's
     // description and the clearing of the code go there too.
     AdvancedBar *Finestra::*barra = nullptr;
@@ -151,10 +153,14 @@ QLabel *didascalia(const Didascalia &d, QWidget &controllo, QWidget &padre);
 QGridLayout *griglia(const std::vector<int> &colonneElastiche);
 // The width of a date box in `padre`.
 int larghezzaData(QWidget &padre);
-// The text a box gives (a date box through its mask, a combo box's text), and
-// setting it as typed (a caption bar: its caption; a label: its text).
+// The text a box gives (a date box through its mask, a combo box's text, a
+// check box's state: "0", "1" ticked, "2" greyed), and setting it as typed (a
+// caption bar: its caption; a label: its text; a check box ticked by spuntaDaTesto).
 QString testoDi(const QWidget &controllo);
 void impostaTesto(QWidget &controllo, const QString &testo);
+// A stored flag read as a check box: a whole number other than 0, or "True" in
+// any case; anything else leaves it clear.
+bool spuntaDaTesto(const QString &testo);
 // An amount box shows "#,##0.00" while the focus is elsewhere (a number only).
 void formattaImporto(QLineEdit &casella);
 // Puts a control back as a cleared screen has it (see Campo::iniziale).
@@ -299,7 +305,7 @@ void costruisci(Finestra &f, const std::vector<Riquadro<Finestra>> &riquadri,
 
 // The values the controls give, into their members of `valori`: a box's text
 // as typed, a combo box's text, or, for a number member, the data of its
-// chosen item (0 when none).
+// chosen item (Campo::senzaVoce when none).
 template<class Finestra, class Valori>
 void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, Valori &valori)
 {
@@ -309,7 +315,7 @@ void leggi(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi,
             valori.*c.valore = testoDi(*w);
         } else if (c.numero) {
             const auto *combo = qobject_cast<const QComboBox *>(w);
-            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
+            valori.*c.numero = combo && combo->currentIndex() >= 0 ? combo->currentData().toInt() : c.senzaVoce;
         }
     }
 }

@@ -79,7 +79,7 @@ TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
     EXPECT_FALSE(f->pulsante(5)->isEnabled());
     EXPECT_TRUE(f->pulsante(1)->isEnabled());
     EXPECT_EQ(f->barra(1)->Caption(), QStringLiteral("Bollettazione "));
-    EXPECT_FALSE(f->pulsante(2)->isEnabled());
+    EXPECT_TRUE(f->pulsante(2)->isEnabled());
     EXPECT_EQ(f->barra(2)->Caption(), QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"));
     EXPECT_TRUE(f->pulsante(6)->isEnabled());
     EXPECT_EQ(f->barra(6)->Caption(), QStringLiteral("Immissione Ritiri"));
@@ -87,7 +87,7 @@ TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
     EXPECT_TRUE(f->pulsante(7)->isEnabled());
     EXPECT_EQ(f->pulsante(1)->size(), QSize(25, 25));
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneCarichi"))->isEnabled());
-    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneRicVarBoll"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneRicVarBoll"))->isEnabled());
 }
 
 // The tables menu has sixteen buttons of its own name; those whose window this installation has are
@@ -139,7 +139,7 @@ TEST_F(MenuForm, PulsanteSenzaOperazione)
 {
     frmMenu *f = spedizioni();
     clicca(f->pulsante(7));
-    f->ChiamaDll(2);
+    f->ChiamaDll(4);
     f->ChiamaDll(99);
     EXPECT_FALSE(f->oggettoLibreria());
     EXPECT_FALSE(bollettazione());

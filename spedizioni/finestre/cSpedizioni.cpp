@@ -2,6 +2,8 @@
 
 #include "bollettazione/frmBollCarichi.h"
 #include "ritiri/frmRitiri.h"
+#include "variazione/frmMnuRicVarBoll.h"
+#include "variazione/frmRicVarBoll.h"
 
 #include "Errore.h"
 
@@ -50,7 +52,8 @@ void cSpedizioni::RistampaFoglioViaggio()
 
 void cSpedizioni::MostraFrmRicVarBoll()
 {
-    nonDisponibile(QStringLiteral("Ricerca e variazione lettere di vettura"));
+    Libreria &l = libreria();
+    mostraFinestra<frmMnuRicVarBoll>([&l] { return new frmMnuRicVarBoll(l); }, &frmMnuRicVarBoll::Uscita);
 }
 
 bool cSpedizioni::EmissioneStampaLDV() const
@@ -106,9 +109,23 @@ void cSpedizioni::MostraRicercaFoglioViaggio()
     nonDisponibile(QStringLiteral("Ricerca fogli di viaggio"));
 }
 
-void cSpedizioni::VariazioneLDV(const QString &, const QString &, const QString &, const QString &)
+void cSpedizioni::VariazioneLDV(const QString &strCodCli, const QString &strNldv, const QString &strDtLdv,
+                                const QString &strFiliale)
 {
-    nonDisponibile(QStringLiteral("Variazione lettera di vettura"));
+    Libreria &l = libreria();
+    // The note is read before the window shows: a failure ends this call.
+    mostraFinestra<frmRicVarBoll>(
+        [&] {
+            auto finestra = std::make_unique<frmRicVarBoll>(l);
+            finestra->setCodiceCliente(strCodCli);
+            finestra->setNumLdv(strNldv);
+            finestra->setdataLdv(strDtLdv);
+            finestra->setFiliale(strFiliale);
+            finestra->setChiamataEsterna(true);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRicVarBoll::TheEnd);
 }
 
 } // namespace spedizioni

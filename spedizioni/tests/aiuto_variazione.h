@@ -32,7 +32,8 @@ struct Ditta : aiuto_boll::Ditta {
             ldvSalvata(k.filiale, int(k.numero), k.anno, 1, DataNota, QStringLiteral("UFFICIO2"));
         conn->esegui(QStringLiteral("UPDATE letve00f SET LECDVE = 100, LEFLBC = 'True', LENRBR = ?, "
                                     "LEDTBD = '2026-03-11', LEDTCO = '2026-03-12', LERIFE = 'DDT 9', "
-                                    "LERIFD = '2026-03-09', LEDESO = 'BIANCHI LOGISTICA SPA'"),
+                                    "LERIFD = '2026-03-09', LEDESO = 'BIANCHI LOGISTICA SPA', "
+                                    "LENATU = 'VEDI DDT'"),
                      {57});
         conn->esegui(QStringLiteral("UPDATE letve00f SET LENRBR = 58 WHERE LEFILI = '02'"));
         bordero(57, QStringLiteral("MATTINA"), {Numero});

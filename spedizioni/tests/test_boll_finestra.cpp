@@ -548,10 +548,9 @@ TEST(BollFinestra, RilascioChiudeLaFinestra)
 TEST(BollFinestra, MembriNonDisponibili)
 {
     Bollettazione b;
-    EXPECT_THROW(b.spedizioni->MostraFrmRicVarBoll(), Errore);
-    EXPECT_THROW(b.spedizioni->VariazioneLDV(QStringLiteral("1"), QStringLiteral("57"), QStringLiteral("10/03/2026"),
-                                             QStringLiteral("01")),
-                 Errore);
+    EXPECT_THROW(b.spedizioni->MostraFrmBollettazioneInteri(), Errore);
+    EXPECT_THROW(b.spedizioni->RistampaFoglioViaggio(), Errore);
+    EXPECT_THROW(b.spedizioni->MostraRicercaFoglioViaggio(), Errore);
     EXPECT_EQ(b.fine->count(), 0);
 }
 

@@ -41,8 +41,8 @@ Recordset ArchivioStorico::righe(Connessione &conn, const QString &numero, int a
     return conn
         .preparata(QStringLiteral(
             "SELECT IF(UPPER(s.flgInBordero) = 'TRUE', '*', '') AS InBordero, s.Riconsegna, "
-            "s.RifClie AS Rif_Num, DATE_FORMAT(s.DataRifCLI, '%d/%m/%Y') AS Data_Rif, s.Destinatario, "
-            "s.NrBordero AS Nr_Bordero, DATE_FORMAT(s.DataBordero, '%d/%m/%Y') AS Data_Bordero, "
+            "s.RifClie AS Rif_Num, s.DataRifCLI AS Data_Rif, s.Destinatario, "
+            "s.NrBordero AS Nr_Bordero, s.DataBordero AS Data_Bordero, "
             "CONCAT(s.CodVett, ' - ', f.RagioneSociale) AS Vettore "
             "FROM storico s JOIN forni f ON f.Codice = s.CodVett "
             "WHERE s.NumLDV = ? AND s.AnnoLDV = ? ORDER BY s.IdStorico"))
