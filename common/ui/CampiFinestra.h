@@ -2,6 +2,7 @@
 
 #include "db/Recordset.h"
 #include "ui/AdvancedBar.h"
+#include "ui/ConfineErrori.h"
 #include "ui/CampoData.h"
 #include "ui/ControlloCampi.h"
 #include "ui/Disposizione.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -392,6 +394,27 @@ bool importo(const Finestra &f, const std::vector<Campo<Finestra, Valori>> &camp
 {
     return std::any_of(campi.begin(), campi.end(),
                        [&](const Campo<Finestra, Valori> &c) { return c.importo && controlloDi(f, c) == controllo; });
+}
+
+// The table's share of a window's event filter: an amount box shows "#,##0.00"
+// once the focus leaves it, and a key the table binds runs its action through
+// the window's error boundary. True when the event was the key's (consumed).
+template<class Finestra, class Valori>
+bool filtraEvento(Finestra &f, const std::vector<Campo<Finestra, Valori>> &campi, QObject *oggetto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        if (importo(f, campi, oggetto))
+            formattaImporto(*static_cast<QLineEdit *>(oggetto));
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const auto *tasto = static_cast<QKeyEvent *>(evento);
+    if (const auto azione = azioneTasto(f, campi, oggetto, tasto->key(), tasto->modifiers())) {
+        ConfineErrori::di(&f).esegui(azione);
+        return true;
+    }
+    return false;
 }
 
 } // namespace CampiFinestra

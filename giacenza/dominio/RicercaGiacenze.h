@@ -19,14 +19,14 @@ struct FiltroRicercaGia {
     int tipo = Numero;
     bool visualizza = false;  // the list again with the values typed
     qint64 cliente = 0;
-    QString filiale;          // kinds 1 and 7
-    QString riferimento;      // kind 1: from this reference on
-    QString numero;           // kind 7: from this note number on (as text on opening, as a number after)
-    QString anno;             // kinds 1 and 7 on opening: the year, when numeric; kind 7 after: from this year on
+    QString filiale = {};          // kinds 1 and 7
+    QString riferimento = {};      // kind 1: from this reference on
+    QString numero = {};           // kind 7: from this note number on (as text on opening, as a number after)
+    QString anno = {};             // kinds 1 and 7 on opening: the year, when numeric; kind 7 after: from this year on
     qint64 giacenza = 0;      // kind 10: the record
     int annoGiacenza = 0;
-    QDate dataDa;             // kind 11 after: records from this date on
-    QDate oggi;               // kind 11 on opening: the records of its year
+    QDate dataDa = {};             // kind 11 after: records from this date on
+    QDate oggi = {};               // kind 11 on opening: the records of its year
 };
 
 Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &filtro);

@@ -22,7 +22,7 @@
 namespace giacenza {
 
 frmGiacenza::frmGiacenza(Libreria &libreria, QWidget *parent)
-    : QDialog(parent), m_libreria(libreria), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
 {
     setObjectName(QStringLiteral("frmGiacenza"));
     setWindowTitle(QStringLiteral("Immissione Giacenze"));
@@ -31,12 +31,12 @@ frmGiacenza::frmGiacenza(Libreria &libreria, QWidget *parent)
                    Qt::WindowCloseButtonHint);
     setModal(false);
 
-    m_controlli = new ControlloCampi(this);
-    m_controlli->escSenzaControllo();
+    auto *controlli = new ControlloCampi(this);
+    controlli->escSenzaControllo();
     auto *colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(4, 4, 4, 4);
     colonna->setSpacing(4);
-    CampiFinestra::costruisci(*this, riquadri(), campi(), *colonna, *m_controlli, this);
+    CampiFinestra::costruisci(*this, riquadri(), campi(), *colonna, *controlli, this);
     cmbPorto->addItems({QStringLiteral("1 - FRANCO"), QStringLiteral("2 - ASSEGNATO"), QStringLiteral("3 - SERVIZIO")});
     cmbPorto->setCurrentIndex(-1);
     for (QPushButton *b : {cmdAvvisoGia, cmdBuonFine, cmdFatturaDest})

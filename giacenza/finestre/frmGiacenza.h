@@ -109,10 +109,8 @@ private:
     void PulisciCampi();
     ValoriGiacenza valori() const;
 
-    Libreria &m_libreria;
     ContestoLibreria &m_contesto;
     FonteConnessioni m_fonte;
-    ControlloCampi *m_controlli = nullptr;
     bool m_clienteConfermato = false;
     std::optional<ChiaveLdv> m_nota;
     std::optional<ChiaveGiacenza> m_giacenza;

@@ -60,7 +60,7 @@ const std::vector<frmGiacenza::Campo> &frmGiacenza::campi()
          .testo = QStringLiteral("&Cerca"), .tab = 2},
         {.nome = "txtFiliale", .controllo = &frmGiacenza::txtFiliale, .posto = {Ricerca, 1, 1},
          .didascalia = {QStringLiteral("Filiale :"), 0}, .tab = 3, .limite = larghezza("LEFILI"), .campione = Codice,
-         .valore = &ValoriGiacenza::filiale, .iniziale = QStringLiteral("01")},
+         .valore = &ValoriGiacenza::filiale},
         {.nome = "txtLDV", .controllo = &frmGiacenza::txtLDV, .posto = {Ricerca, 1, 3},
          .didascalia = {QStringLiteral("Ns. Ldv. :"), 2}, .tab = 4, .limite = 9, .suggerimento = SuggerimentoF12,
          .campione = Codice, .valore = &ValoriGiacenza::ldv, .tasto = Qt::Key_F12,

@@ -164,17 +164,16 @@ void frmGiacenza::MostraDatiSpedizione(const Recordset &nota)
 
 void frmGiacenza::PulisciCampi()
 {
+    // Every box, caption bar and label of the note's area, then the search boxes.
     for (const Campo &c : campi()) {
-        if (c.posto.riquadro != 1)
-            continue;
         QWidget *w = CampiFinestra::controlloDi(*this, c);
+        if (!Frame2->isAncestorOf(w))
+            continue;
         if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
             combo->setCurrentIndex(-1);
         else
             CampiFinestra::impostaTesto(*w, QString());
     }
-    for (AdvancedBar *b : {barFilSped, barVettore, barLineaCli, barFilialeGia, barGiorniSosta})
-        b->setCaption(QString());
     txtRiferimento->clear();
     txtDataRif->impostaTesto(QString());
     txtLDV->clear();

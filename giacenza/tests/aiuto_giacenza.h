@@ -34,11 +34,11 @@ inline void filiale(Connessione &conn, const QString &codice, const QString &nom
 struct Nota {
     QString filiale = QStringLiteral("01");
     qint64 numero = 0;
-    QDate data;
+    QDate data = {};
     qint64 cliente = 100;
     QString riferimento = QStringLiteral("RIF");
-    QDate dataRif;
-    QString riconsegna;
+    QDate dataRif = {};
+    QString riconsegna = {};
     QString bordero = QStringLiteral("False");
 };
 

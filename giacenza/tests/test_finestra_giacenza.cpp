@@ -8,6 +8,7 @@
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -262,4 +263,100 @@ TEST(FinestraGiacenza, FilialeGiacenzaConF12)
     EXPECT_EQ(codici, (QStringList{"01", "02"}));
     EXPECT_EQ(f.e("txtFilialeGia")->text(), QStringLiteral("02"));
     EXPECT_EQ(f.barra("barFilialeGia"), QStringLiteral("SEDE DI CATANIA"));
+}
+
+// The search by the sender's reference and its date finds the client's note of
+// the branch; the search boxes are emptied for the next search.
+TEST(FinestraGiacenza, RicercaPerRiferimento)
+{
+    FinestraGiacenza f;
+    nota(*f.ditta.conn, {.numero = 1400, .data = QDate(2025, 1, 12), .riferimento = QStringLiteral("ORD-7"),
+                         .dataRif = QDate(2025, 1, 11)});
+    f.apri();
+    f.scrivi("txtCodiceCli", QStringLiteral("100"));
+    f.scrivi("txtRiferimento", QStringLiteral("ORD-7"));
+    f.scrivi("txtDataRif", QStringLiteral("11012025"));
+    f.esci("txtLDV");
+    EXPECT_EQ(f.finestra()->NotaMostrata(), (ChiaveLdv{QStringLiteral("01"), 1400, 2025}));
+    EXPECT_TRUE(f.e("txtRiferimento")->text().isEmpty());
+    EXPECT_EQ(f.e("txtRifMitt")->text(), QStringLiteral("ORD-7"));
+    EXPECT_EQ(f.c<CampoData>("txtDataGia")->data(), QDate(2025, 1, 15));
+    EXPECT_EQ(f.messaggi.conteggio(), 0);
+}
+
+// A database failure in a search is one message: the error's number, " - "
+// and its description; the window stays usable.
+TEST(FinestraGiacenza, ErroreDelDatabaseInRicerca)
+{
+    FinestraGiacenza f;
+    f.apri();
+    f.scrivi("txtCodiceCli", QStringLiteral("100"));
+    f.esci("txtFiliale");
+    f.ditta.conn->esegui(QStringLiteral("RENAME TABLE giace00f TO giace00f_via"));
+    f.messaggi.rispondi();
+    f.scrivi("txtLDV", QStringLiteral("1234"));
+    f.scrivi("txtDataLdv", QStringLiteral("10012025"));
+    f.esci("txtRiferimento");
+    ASSERT_EQ(f.messaggi.conteggio(), 1);
+    EXPECT_TRUE(f.messaggi.ultimo().testo.startsWith(QStringLiteral("1146 - "))) << f.messaggi.ultimo().testo.toStdString();
+    EXPECT_EQ(f.messaggi.ultimo().titolo, QStringLiteral("Giacenza"));
+    EXPECT_TRUE(f.finestra()->isVisible());
+}
+
+// F11 in the goods nature adds the typed nature to listbox.dat and the list.
+TEST(FinestraGiacenza, NaturaMerceConF11)
+{
+    FinestraGiacenza f;
+    f.apri();
+    auto *natura = f.c<QComboBox>("cmbNaturaMerce");
+    f.attiva();
+    ProvaUi::fuoco(natura);
+    natura->setEditText(QStringLiteral("pallet fragili"));
+    ProvaUi::premi(Qt::Key_F11, Qt::NoModifier, natura->lineEdit());
+    ProvaUi::attendi();
+    EXPECT_GE(natura->findText(QStringLiteral("PALLET FRAGILI")), 0);
+    QFile lista(f.ditta.percorso(QStringLiteral("listbox.dat")));
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(lista.readAll()).contains(QStringLiteral("PALLET FRAGILI")));
+}
+
+// A note with a record shows the record; a note without one found next shows
+// empty held-goods fields, today's date and no release date, and its storage
+// days run to today.
+TEST(FinestraGiacenza, NotaConEPoiSenzaGiacenza)
+{
+    FinestraGiacenza f;
+    Connessione &conn = *f.ditta.conn;
+    const ChiaveLdv con = nota(conn, {.numero = 10, .data = QDate(2025, 1, 2)});
+    nota(conn, {.numero = 11, .data = QDate(2025, 1, 3)});
+    ArchivioGiacenze::inserisci(conn, {"GINRGI", "GIANGI", "GIFILI", "GINRLV", "GIANLV", "GICODI", "GIFIGI", "GIDTGI",
+                                       "GIDES1", "GIDTBF", "GINRAV", "GIDTAV"},
+                                {5, 2025, "01", 10, 2025, 100, "02", QDate(2025, 1, 4), "04/01/2025 - CHIUSO",
+                                 QDate(2025, 1, 9), "1", QDate(2025, 1, 5)});
+    ArchivioLdv().aggiorna(conn, con, {"LERFGI", "LEANGI"}, {5, 2025});
+    f.apri();
+    f.scrivi("txtCodiceCli", QStringLiteral("100"));
+    f.scrivi("txtLDV", QStringLiteral("10"));
+    f.scrivi("txtDataLdv", QStringLiteral("02012025"));
+    f.esci("txtRiferimento");
+    EXPECT_EQ(f.c<QLabel>("lblNrGia")->text(), QStringLiteral("5"));
+    EXPECT_EQ(f.c<QLabel>("lblDataBuonFine")->text(), QStringLiteral("09/01/2025"));
+    EXPECT_EQ(f.c<QLabel>("lblDataAvviso")->text(), QStringLiteral("05/01/2025"));
+    EXPECT_EQ(f.e("txtDescGia")->text(), QStringLiteral("04/01/2025 - CHIUSO"));
+    EXPECT_EQ(f.barra("barFilialeGia"), QStringLiteral("SEDE DI CATANIA"));
+    EXPECT_EQ(f.barra("barGiorniSosta"), QStringLiteral("5"));
+    EXPECT_TRUE(f.c<QPushButton>("cmdAvvisoGia")->isEnabled());
+    EXPECT_EQ(f.finestra()->GiacenzaMostrata(), (ChiaveGiacenza{5, 2025}));
+
+    f.scrivi("txtLDV", QStringLiteral("11"));
+    f.scrivi("txtDataLdv", QStringLiteral("03012025"));
+    f.esci("txtRiferimento");
+    EXPECT_EQ(f.finestra()->NotaMostrata(), (ChiaveLdv{QStringLiteral("01"), 11, 2025}));
+    EXPECT_FALSE(f.finestra()->GiacenzaMostrata().has_value());
+    for (const char *etichetta : {"lblNrGia", "lblDataBuonFine", "lblDataAvviso"})
+        EXPECT_TRUE(f.c<QLabel>(etichetta)->text().isEmpty()) << etichetta;
+    EXPECT_TRUE(f.e("txtDescGia")->text().isEmpty());
+    EXPECT_TRUE(f.barra("barFilialeGia").isEmpty());
+    EXPECT_EQ(f.c<CampoData>("txtDataGia")->data(), QDate(2025, 1, 15));
+    EXPECT_EQ(f.barra("barGiorniSosta"), QStringLiteral("0"));
 }

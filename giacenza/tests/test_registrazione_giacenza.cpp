@@ -124,9 +124,10 @@ TEST_F(Registrazione, ControlloInserimento)
         EXPECT_EQ(ControlloInserimento(conn, chiave), c.esito) << c.numero;
         EXPECT_EQ(messaggioControllo(c.esito), QString::fromUtf8(c.messaggio));
         // The save repeats the check under the note's lock and writes nothing on a refusal.
-        if (c.esito != EsitoControllo::Ammessa)
+        if (c.esito != EsitoControllo::Ammessa) {
             EXPECT_EQ(RegistrazioneGiacenza(ditta.contesto.connessioni()).AggiungiGiacenza(dati(chiave, QDate(2025, 2, 3))).controllo,
                       c.esito);
+        }
     }
     EXPECT_EQ(righeGiacenze(conn), 0);
     EXPECT_EQ(contatore(conn), 0);
@@ -188,8 +189,9 @@ TEST_F(Registrazione, StessaNotaInParallelo)
     inParallelo(8, [&](int) {
         const EsitoGiacenza e = RegistrazioneGiacenza(ditta.contesto.connessioni()).AggiungiGiacenza(dati(n, QDate(2025, 3, 2)));
         (e.controllo == EsitoControllo::Ammessa ? ammesse : rifiutate)++;
-        if (e.controllo != EsitoControllo::Ammessa)
+        if (e.controllo != EsitoControllo::Ammessa) {
             EXPECT_EQ(e.controllo, EsitoControllo::GiaPresente);
+        }
     });
     EXPECT_EQ(ammesse, 1);
     EXPECT_EQ(rifiutate, 7);

@@ -1,6 +1,12 @@
 #include "aiuto_variazione_finestra.h"
 
 #include "ldv/MessaggiCampo.h"
+#include "ldv/TabellaPostazioneLdv.h"
+
+#include "CatturaStampe.h"
+#include "RegistraTarvix000.h"
+
+#include <QFile>
 
 #include <QPointer>
 #include <QTreeWidget>
@@ -213,6 +219,68 @@ TEST(VariazioneFinestra, ChiusuraDaFuori)
     v.menu(4, 1);
     EXPECT_TRUE(f.isNull());
     EXPECT_EQ(v.fine->count(), 1);
+}
+
+} // namespace spedizioni
+
+namespace spedizioni {
+
+using namespace aiuto_variazione;
+
+// F11 adds the typed goods nature to the list once; a VAT number the check
+// refuses is kept on Yes and keeps the focus on No.
+TEST(VariazioneFinestra, NaturaMerceEPartitaIva)
+{
+    Variazione v;
+    v.apri();
+    auto *natura = v.c<QComboBox>("cmbNaturaMerce");
+    ProvaUi::fuoco(natura);
+    natura->setEditText(QStringLiteral("bancali"));
+    ProvaUi::premi(Qt::Key_F11, Qt::NoModifier, natura->lineEdit());
+    ProvaUi::premi(Qt::Key_F11, Qt::NoModifier, natura->lineEdit());
+    QFile lista(v.ditta.contesto.percorsoListbox());
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(lista.readAll()).count(QStringLiteral("BANCALI")), 1);
+    EXPECT_EQ(natura->findText(QStringLiteral("BANCALI")) >= 0, true);
+
+    auto *piva = v.c<QLineEdit>("txtPivaMitt");
+    ProvaUi::fuoco(piva);
+    piva->setText(QStringLiteral("12345678901"));
+    const QString domanda = QStringLiteral("Iva errata utilizzare il valore anche se errato?");
+    v.messaggi.attendi(domanda, Messaggi::Risposta::No);
+    ProvaUi::fuoco(v.c("txtCosto"));
+    EXPECT_EQ(QApplication::focusWidget(), piva);
+    v.messaggi.attendi(domanda, Messaggi::Risposta::Si);
+    ProvaUi::fuoco(v.c("txtCosto"));
+    EXPECT_EQ(QApplication::focusWidget(), v.c("txtCosto"));
+    EXPECT_EQ(piva->text(), QStringLiteral("12345678901"));
+}
+
+// "Stampa Ldv" prints the note as stored, with the notes waiting in the
+// workstation's table, and empties the table.
+TEST(VariazioneFinestra, RistampaLdv)
+{
+    stampe::RegistraTarvix000();
+    Variazione v([](Ditta &d) {
+        d.ldvSalvata(QStringLiteral("01"), 300, 2026, 1, DataNota, QStringLiteral("MARIO"), QStringLiteral("GIALLI SNC"));
+    });
+    TabellaPostazioneLdv lavoro(v.ditta.contesto, TabellaLavoro::ldv(v.ditta.contesto.PercorsoFileIni));
+    lavoro.prepara();
+    {
+        Transazione t(*v.ditta.conn);
+        lavoro.sostituisciLdv(*v.ditta.conn, {QStringLiteral("01"), 300, 2026});
+        t.conferma();
+    }
+    v.apri();
+    v.scrivi("txtDestinatario", QStringLiteral("NON SALVATO"));
+    CatturaStampe cattura;
+    v.menu(3, 1);
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const QString testo = cattura.lavori()[0].testo();
+    EXPECT_TRUE(testo.contains(QStringLiteral("ROSSI SRL")));
+    EXPECT_TRUE(testo.contains(QStringLiteral("GIALLI SNC")));
+    EXPECT_FALSE(testo.contains(QStringLiteral("NON SALVATO")));
+    EXPECT_EQ(v.ditta.conta(QStringLiteral("SELECT COUNT(*) FROM ") + lavoro.nome()), 0);
 }
 
 } // namespace spedizioni

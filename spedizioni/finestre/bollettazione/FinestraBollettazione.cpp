@@ -24,7 +24,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -164,24 +163,6 @@ template<class F, class V> void FinestraBollettazione<F, V>::reject()
 {
     // Escape closes the window as "&Esci".
     close();
-}
-
-template<class F, class V> bool FinestraBollettazione<F, V>::eventoCampi(QObject *oggetto, QEvent *evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        if (CampiFinestra::importo(finestra(), F::campi(), oggetto))
-            CampiFinestra::formattaImporto(*static_cast<QLineEdit *>(oggetto));
-        return false;
-    }
-    if (evento->type() != QEvent::KeyPress)
-        return false;
-    const auto *tasto = static_cast<QKeyEvent *>(evento);
-    // The lookups (F12) and the goods-nature list (F11), by the table.
-    if (const auto azione = CampiFinestra::azioneTasto(finestra(), F::campi(), oggetto, tasto->key(), tasto->modifiers())) {
-        ConfineErrori::di(this).esegui(azione);
-        return true;
-    }
-    return false;
 }
 
 template<class F, class V> void FinestraBollettazione<F, V>::cmdResetta_Click()

@@ -14,7 +14,6 @@
 
 class Libreria;
 class Pellinor;
-class QKeyEvent;
 class TabellaLavoro;
 
 namespace spedizioni {
@@ -73,9 +72,6 @@ protected:
     void CaricaListaNatura();
     void aggiungiNaturaMerce();
     void mostraDataLavoro();
-    // The keys and focus changes the tables give a meaning (F12, F11, amounts
-    // formatted on leaving); true when the event was handled.
-    bool eventoCampi(QObject *oggetto, QEvent *evento);
     void reject() override;
 
     // --- field checks

@@ -101,7 +101,8 @@ void frmBollCarichi::aggiornaOrologio()
 
 bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (eventoCampi(oggetto, evento))
+    // The amount boxes, the lookups (F12) and the goods-nature list (F11), by the table.
+    if (CampiFinestra::filtraEvento(*this, campi(), oggetto, evento))
         return true;
     if (evento->type() != QEvent::KeyPress)
         return false;

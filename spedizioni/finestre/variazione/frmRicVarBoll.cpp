@@ -252,19 +252,7 @@ void frmRicVarBoll::reject()
 
 bool frmRicVarBoll::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (evento->type() == QEvent::FocusOut) {
-        if (CampiFinestra::importo(*this, campi(), oggetto))
-            CampiFinestra::formattaImporto(*static_cast<QLineEdit *>(oggetto));
-        return false;
-    }
-    if (evento->type() != QEvent::KeyPress)
-        return false;
-    const auto *tasto = static_cast<QKeyEvent *>(evento);
-    if (const auto azione = CampiFinestra::azioneTasto(*this, campi(), oggetto, tasto->key(), tasto->modifiers())) {
-        ConfineErrori::di(this).esegui(azione);
-        return true;
-    }
-    return false;
+    return CampiFinestra::filtraEvento(*this, campi(), oggetto, evento);
 }
 
 } // namespace spedizioni

@@ -100,13 +100,27 @@ void frmRicVarBoll::RimessaGiro()
     // The note on screen: its branch, number and year.
     const ChiaveLdv k = chiave();
     const ContestoLibreria contesto = m_contesto;
-    const bool fatta = FinestraOccupata::esegui(this, [&] {
-        Connessione conn = contesto.connessioni().apri();
-        Transazione t(conn);
-        const bool trovata = SalvataggioVariazione::RimessaGiro(conn, k);
-        t.conferma();
-        return trovata;
-    });
+    bool fatta = false;
+    try {
+        fatta = FinestraOccupata::esegui(this, [&] {
+            Connessione conn = contesto.connessioni().apri();
+            Transazione t(conn);
+            const bool trovata = SalvataggioVariazione::RimessaGiro(conn, k);
+            t.conferma();
+            return trovata;
+        });
+    } catch (...) {
+        // A connection lost at COMMIT may have stored it: the screen shows the
+        // note as stored, so that a save cannot write the old bordereau back.
+        // The error told is the first one; a reload that fails as well has the
+        // same cause.
+        const std::exception_ptr errore = std::current_exception();
+        try {
+            apri();
+        } catch (...) {
+        }
+        std::rethrow_exception(errore);
+    }
     if (!fatta)
         throw Errore(NumeroErrore::DatoMancante, SalvataggioVariazione::Origine,
                      QStringLiteral("Lettera di vettura non trovata in database"));
