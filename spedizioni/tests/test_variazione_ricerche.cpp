@@ -3,6 +3,7 @@
 #include "variazione/ImpostaRicerche.h"
 #include "variazione/SelezioniLdv.h"
 #include "variazione/frmMnuRicVarBoll.h"
+#include "variazione/frmSelezioneLdv.h"
 
 #include "Errore.h"
 
@@ -205,6 +206,122 @@ TEST(VariazioneRicerche, CicloDalMenu)
     EXPECT_EQ(v.finestra(), nullptr);
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(v.fine->count(), 0);
+}
+
+} // namespace spedizioni
+
+#include "aiuto_archivio_note.h"
+
+namespace spedizioni {
+
+namespace {
+
+// How the server reads the notes of a list: access type, index and remarks.
+QString piano(Connessione &conn, const Interrogazione &q)
+{
+    const Recordset r = conn.interroga(QStringLiteral("EXPLAIN ") + q.sql, q.parametri);
+    for (int i = 0; i < r.conteggio(); ++i)
+        if (r.valore(i, QStringLiteral("table")).testo() == u"l")
+            return QStringLiteral("%1 %2 (%3)")
+                .arg(r.valore(i, QStringLiteral("type")).testo(), r.valore(i, QStringLiteral("key")).testo(),
+                     r.valore(i, QStringLiteral("Extra")).testo());
+    return QStringLiteral("letve00f non compare nel piano");
+}
+
+} // namespace
+
+// On a generated archive the filtered lists read the index made for each, in
+// the list's order: a range of it, no sort.
+TEST(VariazioneRicerche, PianiDegliElenchi)
+{
+    DittaDiProva d;
+    archivio_note::genera(*d.conn, 1, 20000, 20000);
+    d.conn->esegui(QStringLiteral("UPDATE letve00f SET LERIFE = CONCAT('DDT ', LENRLV), LEDESO = CONCAT('MITT ', LECODI), "
+                                  "LELOCD = CONCAT('LOC ', LENRLV % 50), LERIFD = LEDTLV"));
+    d.conn->interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+    const std::pair<Interrogazione, const char *> casi[] = {
+        {filtrato(ClienteRiferimento, QStringLiteral("01"), QStringLiteral("7"), {.valore = QStringLiteral("DDT 5")}),
+         "idx_letve_cliente_rif"},
+        {filtrato(Destinazione, {}, {}, {.localita = QStringLiteral("LOC 7"), .data = QDate(2026, 6, 1)}),
+         "idx_letve_destinazione"},
+        {filtrato(PrimoMittente, {}, {}, {.mittente = QStringLiteral("MITT 990"), .destinatario = QStringLiteral("D")}),
+         "idx_letve_mittente"},
+    };
+    for (const auto &[q, indice] : casi) {
+        const QString p = piano(*d.conn, q);
+        SCOPED_TRACE(std::string(indice) + ": " + p.toStdString());
+        EXPECT_TRUE(p.startsWith(QStringLiteral("range ") + QString::fromLatin1(indice)) ||
+                    p.startsWith(QStringLiteral("ref ") + QString::fromLatin1(indice)));
+        EXPECT_FALSE(p.contains(u"filesort"));
+    }
+}
+
+} // namespace spedizioni
+
+#include <QRadioButton>
+
+namespace spedizioni {
+
+using namespace aiuto_variazione;
+
+// Preset 1: a client chosen in the search dialog, then its notes of the branch
+// by reference; the first row is returned untouched. A cancelled client search
+// answers nothing, without a message.
+TEST(VariazioneRicerche, ClienteERiferimento)
+{
+    Variazione v([](Ditta &d) { noteNumerate(d); });
+    ImpostaRicerche r(v.ditta.contesto, nullptr);
+    QList<QVariantList> completati;
+    QObject::connect(&r, &ImpostaRicerche::Completato, [&](const QVariantList &x) { completati << x; });
+    r.setQualeRicerca(1);
+    v.dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &d) {
+        ProvaUi::clicca(ProvaUi::controllo<QRadioButton>(&d, QStringLiteral("optCodice")));
+        ProvaUi::fuoco(ProvaUi::controllo<QLineEdit>(&d, QStringLiteral("txtCerca")));
+        ProvaUi::sostituisci(QStringLiteral("1"));
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdRicerca")));
+    });
+    v.dialoghi.gestisci(QStringLiteral("frmSelezione"), [](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Cerca Riferimento"));
+        EXPECT_EQ(ProvaUi::controllo<QLabel>(&d, QStringLiteral("lblCliente"))->text(),
+                  QStringLiteral("BIANCHI LOGISTICA SPA"));
+        EXPECT_FALSE(ProvaUi::controllo<QLineEdit>(&d, QStringLiteral("txtAnnoData"))->isEnabled());
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdSeleziona")));
+    });
+    r.AvviaRicerca();
+    ASSERT_EQ(completati.size(), 1);
+    // References sort as text: "1010" comes first.
+    EXPECT_EQ(completati[0], (QVariantList{3, QStringLiteral("101"), QStringLiteral("11/01/2026"), QStringLiteral("01")}));
+
+    v.dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &d) { d.reject(); });
+    r.AvviaRicerca();
+    ASSERT_EQ(completati.size(), 2);
+    EXPECT_EQ(completati[1].size(), 4);
+    EXPECT_EQ(completati[1][0].toInt(), 0);
+    EXPECT_EQ(v.messaggi.conteggio(), 0);
+}
+
+// A date filter left untouched: the client-and-date dialog lets it go, the
+// search by number asks for a date and keeps the focus; an empty list says so.
+TEST(VariazioneRicerche, DataDelFiltro)
+{
+    Variazione v;
+    for (auto [preset, passa] : {std::pair{ClienteData, true}, std::pair{Ldv, false}}) {
+        frmSelezioneLdv d(v.ditta.contesto, preset);
+        d.setFiliale(QStringLiteral("01"));
+        d.setCodiceCliente(QStringLiteral("2"));
+        d.carica();
+        ProvaUi::apri(&d);
+        auto *data = ProvaUi::controllo<CampoData>(&d, QStringLiteral("txtDataLDV"));
+        ProvaUi::fuoco(data);
+        if (!passa)
+            v.messaggi.attendi(QStringLiteral("Controllare l'immissione della data"));
+        ProvaUi::fuoco(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdVisualizza")));
+        EXPECT_EQ(QApplication::focusWidget() == data, !passa);
+        if (preset == ClienteData)
+            EXPECT_EQ(ProvaUi::controllo<QLabel>(&d, QStringLiteral("lblRisposta"))->text(),
+                      QStringLiteral("Non ci sono spedizioni per il periodo selezionato."));
+        d.reject();
+    }
 }
 
 } // namespace spedizioni

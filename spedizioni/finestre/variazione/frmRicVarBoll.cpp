@@ -74,8 +74,7 @@ void frmRicVarBoll::creaMenuLaterale(QBoxLayout &riga)
     const int principale = m_menu->aggiungiGruppo(QStringLiteral("Principale"));
     for (const char *voce : {"Nolo", "Rimessa Giro", "Storico", "Volume", "Giacenza"})
         m_menu->aggiungiVoce(principale, QString::fromLatin1(voce));
-    // The held-goods library opens its record for the note once it is part of
-    // the suite; until then the item stays off.
+    // Off until ApriGiacenza opens the held-goods library on the note (see Gia_fine).
     m_menu->voce(principale, 5)->setEnabled(false);
     m_menu->aggiungiVoce(m_menu->aggiungiGruppo(QStringLiteral("Ricerca")), QStringLiteral("Ricerca"));
     m_menu->aggiungiVoce(m_menu->aggiungiGruppo(QStringLiteral("Stampa")), QStringLiteral("Stampa Ldv"));

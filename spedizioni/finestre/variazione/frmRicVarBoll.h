@@ -2,11 +2,13 @@
 
 #include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
+#include "IGiacenza.h"
 #include "ui/CampiFinestra.h"
 #include "ui/Messaggi.h"
 #include "variazione/SchermoVariazione.h"
 
 #include <QDialog>
+#include <memory>
 
 class Libreria;
 class QTimer;
@@ -115,6 +117,14 @@ private:
     void Storico();
     void Volume();
     void RistampaLdv();
+    // The end of the held-goods window opened for the note (Gia's suFine): Gia
+    // is released once its end has returned and the note is read again, so
+    // that the held-goods reference and dates that library wrote show.
+    // "Giacenza" stays off until ApriGiacenza creates Gia with
+    // RegistroClassi::crea<IGiacenza>("Giacenza.cGiacenza"), hands it the
+    // library's paths, sets Gia->suFine([this] { Gia_fine(); }) and calls
+    // NuovaGiacenzaEXT with the note shown.
+    void Gia_fine();
 
     Libreria &m_libreria;
     ContestoLibreria &m_contesto;
@@ -129,6 +139,7 @@ private:
     int m_anno = 0;
     QTimer *tempoStor = nullptr;
     VerticalMenu *m_menu = nullptr;
+    std::unique_ptr<IGiacenza> Gia;
 
     // Heading
     AdvancedBar *barfiliale;

@@ -14,9 +14,12 @@
 #include "ArchivioLdv.h"
 #include "Errore.h"
 #include "db/Connessione.h"
+#include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "ui/FinestraOccupata.h"
 #include "ui/Messaggi.h"
+
+#include <QTimer>
 
 namespace spedizioni {
 
@@ -167,6 +170,13 @@ void frmRicVarBoll::RistampaLdv()
     StampeLdv stampe(m_contesto);
     if (stampe.StampaLdv())
         stampe.SvuotaTabellaPostazione();
+}
+
+void frmRicVarBoll::Gia_fine()
+{
+    // The object may be released only after its end has returned.
+    QTimer::singleShot(0, this, [this] { Gia.reset(); });
+    ConfineErrori::di(this).esegui([this] { apri(); });
 }
 
 } // namespace spedizioni
