@@ -284,3 +284,38 @@ TEST(VariazioneFinestra, RistampaLdv)
 }
 
 } // namespace spedizioni
+
+#include "importo/frmNolo.h"
+#include "importo/frmVolume.h"
+
+namespace spedizioni {
+
+using namespace aiuto_variazione;
+
+// "Nolo" prices the note shown; "Volume" starts from its parcels, and closed
+// without taking a volume empties the volume field.
+TEST(VariazioneFinestra, NoloEVolume)
+{
+    Variazione v;
+    v.apri();
+    QString numero, anno, colli;
+    v.dialoghi.gestisci(QStringLiteral("frmNolo"), [&](QDialog &d) {
+        numero = static_cast<frmNolo &>(d).NumeroLdv();
+        anno = static_cast<frmNolo &>(d).AnnoLdv();
+        d.accept();
+    });
+    v.menu(1, 1);
+    EXPECT_EQ(numero, QStringLiteral("145"));
+    EXPECT_EQ(anno, QStringLiteral("2026"));
+
+    v.scrivi("txtVolume", QStringLiteral("1,5"));
+    v.dialoghi.gestisci(QStringLiteral("frmVolume"), [&](QDialog &d) {
+        colli = static_cast<frmVolume &>(d).Colli();
+        d.reject();
+    });
+    v.menu(1, 4);
+    EXPECT_EQ(colli, QStringLiteral("3"));
+    EXPECT_EQ(v.testo("txtVolume"), QString());
+}
+
+} // namespace spedizioni

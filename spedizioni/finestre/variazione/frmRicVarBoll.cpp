@@ -131,17 +131,14 @@ void frmRicVarBoll::apri()
     cmbNaturaMerce->setEditText(QStringLiteral("VEDI DDT"));
     ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_contesto, TitoloApplicazione);
     if (!nota.vuoto())
-        CaricaDatiLdv(conn, nota);
+        CaricaDatiLdv(conn, letture, nota);
     m_controlli->dimentica();
     mostraStorico();
 }
 
-void frmRicVarBoll::CaricaDatiLdv(Connessione &conn, const Recordset &r)
+void frmRicVarBoll::CaricaDatiLdv(Connessione &conn, const LettureBollettazione &letture, const Recordset &r)
 {
-    const LettureBollettazione letture(m_contesto.connessioni());
     CampiFinestra::carica(*this, campi(), r, &Campo::colonna, TestoCampo);
-    for (QLineEdit *casella : {txtVolume, txtIncassoXConto, txtContrassegno, txtTagliando, txtCosto})
-        CampiFinestra::formattaImporto(*casella);
     m_anno = int(r[QStringLiteral("LEANLV")].intero());
     lblAnno->setText(QString::number(m_anno));
     barfiliale->setCaption(TestoCampo(r[QStringLiteral("LEFILI")]) + QStringLiteral(" - ") +
@@ -165,9 +162,9 @@ void frmRicVarBoll::CaricaDatiLdv(Connessione &conn, const Recordset &r)
     for (auto [barra, linea] : {std::pair{barLineaCli, txtLineaCli}, std::pair{BarLineaVett, txtLineaVett}})
         if (const auto zona = letture.descrizioneZona(linea->text()))
             barra->setCaption(*zona);
-    RicavaDescrizioneTariffa(barCodTar, txtCodTar->text());
-    DescrizioneServizio(barServ1, txtSer1->text());
-    DescrizioneServizio(barSer2, txtSer2->text());
+    descriviTariffa(conn, barCodTar, txtCodTar->text());
+    descriviServizio(conn, barServ1, txtSer1->text());
+    descriviServizio(conn, barSer2, txtSer2->text());
 
     const auto consegna = ArchivioBorderaux::consegna(conn, r[QStringLiteral("LENRLV")].intero(), m_anno);
     if (consegna)
@@ -192,18 +189,26 @@ void frmRicVarBoll::AzzeraDatiBordero()
 
 void frmRicVarBoll::RicavaDescrizioneTariffa(AdvancedBar *barra, const QString &codice)
 {
-    if (codice.isEmpty()) {
-        barra->setCaption(QStringLiteral("Tariffa Normale"));
-        return;
-    }
     Connessione conn = m_contesto.connessioni().apri();
-    if (const auto descrizione = LettureVariazione::descrizioneTariffa(conn, codice))
-        barra->setCaption(*descrizione);
+    descriviTariffa(conn, barra, codice);
 }
 
 void frmRicVarBoll::DescrizioneServizio(AdvancedBar *barra, const QString &codice)
 {
     Connessione conn = m_contesto.connessioni().apri();
+    descriviServizio(conn, barra, codice);
+}
+
+void frmRicVarBoll::descriviTariffa(Connessione &conn, AdvancedBar *barra, const QString &codice)
+{
+    if (codice.isEmpty())
+        barra->setCaption(QStringLiteral("Tariffa Normale"));
+    else if (const auto descrizione = LettureVariazione::descrizioneTariffa(conn, codice))
+        barra->setCaption(*descrizione);
+}
+
+void frmRicVarBoll::descriviServizio(Connessione &conn, AdvancedBar *barra, const QString &codice)
+{
     if (const auto descrizione = LettureVariazione::descrizioneServizio(conn, codice))
         barra->setCaption(*descrizione);
 }

@@ -17,6 +17,8 @@ class VerticalMenu;
 
 namespace spedizioni {
 
+class LettureBollettazione;
+
 // "Ricerca Visualizzazione Spedizioni": one stored consignment note with nearly
 // all its columns, the descriptions of its codes, its invoice and bordereau,
 // changed and saved back. Opened modeless, after NumLdv, dataLdv and Filiale
@@ -85,7 +87,10 @@ private:
     ChiaveLdv chiave() const;
     int annoDataLdv() const;
     void CaricaModalitaInvio(QComboBox *lista);
-    void CaricaDatiLdv(Connessione &conn, const Recordset &nota);
+    void CaricaDatiLdv(Connessione &conn, const LettureBollettazione &letture, const Recordset &nota);
+    // The descriptions of a tariff and an extra service, read on `conn`.
+    void descriviTariffa(Connessione &conn, AdvancedBar *barra, const QString &codice);
+    void descriviServizio(Connessione &conn, AdvancedBar *barra, const QString &codice);
     void AzzeraDatiBordero();
     void mostraStorico();
 
