@@ -193,8 +193,7 @@ const std::vector<frmRicVarBoll::Campo> &frmRicVarBoll::campi()
          .didascalia = {QStringLiteral("Contrassegno:"), 4}, .tab = 32, .limite = 8, .campione = Importo,
          .importo = true, .valore = &S::contrassegno, .colonna = QStringLiteral("LECNSS")},
         {.nome = "cmbConsegna", .controllo = &F::cmbConsegna, .posto = {Ldv, 5, 7},
-         .didascalia = {QStringLiteral("Consegna :"), 6}, .tab = 33, .modificabile = true, .valore = &S::consegna,
-         .riabilita = true},
+         .didascalia = {QStringLiteral("Consegna :"), 6}, .tab = 33, .modificabile = true, .valore = &S::consegna},
 
         {.nome = "txtTagliando", .controllo = &F::txtTagliando, .posto = {Ldv, 6, 1},
          .didascalia = {QStringLiteral("Tagliando :"), 0}, .tab = 34, .limite = 8, .campione = Importo, .importo = true,
@@ -287,10 +286,10 @@ const std::vector<frmRicVarBoll::Campo> &frmRicVarBoll::campi()
          .colonna = QStringLiteral("LEFLPP")},
         {.nome = "txtNumBor", .controllo = &F::txtNumBor, .posto = {Ldv, 14, 5}, .didascalia = {QStringLiteral("Nr.Borderò. :"), 4},
          .tab = 63, .limite = 2, .campione = QStringLiteral("9999"), .valore = &S::numBor,
-         .colonna = QStringLiteral("LENRBR"), .riabilita = true},
+         .colonna = QStringLiteral("LENRBR")},
         {.nome = "txtDataBor", .controllo = &F::txtDataBor, .posto = {Ldv, 14, 7},
          .didascalia = {QStringLiteral("Data Borderò :"), 6}, .tab = 64, .valore = &S::dataBor,
-         .colonna = QStringLiteral("LEDTBD"), .riabilita = true},
+         .colonna = QStringLiteral("LEDTBD")},
 
         // Commands
         {.nome = "cmdSalva", .controllo = &F::cmdSalva, .posto = {Comandi, 0, 1}, .testo = QStringLiteral("&Salva"), .tab = 65},
