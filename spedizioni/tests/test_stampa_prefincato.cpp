@@ -279,8 +279,7 @@ TEST(StampaPrefincato, RitiriDellaPostazione)
 // (cups-pdf writes the form with the pickup's values) and leave the work table.
 TEST(StampaPrefincato, RitiriSullaCodaPdf)
 {
-    if (!CodaPdf::disponibile())
-        GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile";
+    RICHIEDE_CODA_PDF();
     RitiriDiProva a;
     a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
     a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("PDF")));
@@ -289,8 +288,8 @@ TEST(StampaPrefincato, RitiriSullaCodaPdf)
     a.nota(57, {{"LERITI", Valore(1)}, {"LEDEST", Valore(segno)}});
     const QDateTime dal = QDateTime::currentDateTime().addSecs(-2);
     StampaRitiri::StampaRitiriPostazione(a.contesto);
-    const QString testo = CodaPdf::attendiTesto(segno, dal);
-    ASSERT_FALSE(testo.isEmpty()) << "nessun PDF in " << CodaPdf::cartella().toStdString();
+    const QString testo = attendiTestoPdf(segno, dal);
+    ASSERT_FALSE(testo.isEmpty()) << "nessun PDF in " << cartellaCupsPdf().toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("BIANCHI LOGISTICA SPA"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("57"))) << testo.toStdString();
     EXPECT_EQ(a.righe(), 0);

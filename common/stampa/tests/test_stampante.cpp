@@ -4,13 +4,17 @@
 #include "ServizioStampa.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -38,18 +42,14 @@ QString segnoUnico()
     return QStringLiteral("kolvex%1x%2").arg(getpid()).arg(QRandomGenerator::global()->bounded(1000000));
 }
 
-#define RICHIEDE_CODA_PDF()                                                                                    \
-    if (!CodaPdf::disponibile())                                                                               \
-    GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile (scripts/print-queue start non è riuscito)"
-
 // A job for a named CUPS printer reaches that queue: cups-pdf writes it as a PDF.
 TEST(ServizioStampaCups, StampanteConNome)
 {
     RICHIEDE_CODA_PDF();
     const QString segno = segnoUnico();
     ServizioStampa::stampa(documento(segno, QStringLiteral("Stampa su coda %1").arg(segno)), QStringLiteral("pdf"));
-    const QString pdf = CodaPdf::attendi(segno);
-    ASSERT_FALSE(pdf.isEmpty()) << "nessun PDF in " << CodaPdf::cartella().toStdString();
+    const QString pdf = attendiPdf(segno);
+    ASSERT_FALSE(pdf.isEmpty()) << "nessun PDF in " << cartellaCupsPdf().toStdString();
     EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("Stampa su coda %1").arg(segno)));
     QFile::remove(pdf);
 }
@@ -66,7 +66,7 @@ TEST(ServizioStampaCups, StampantePredefinita)
         GTEST_SKIP() << "la predefinita non è la coda PDF";
     const QString segno = segnoUnico();
     ServizioStampa::stampa(documento(segno, QStringLiteral("Predefinita %1").arg(segno)), QStringLiteral("(PREDEFINITA)"));
-    const QString pdf = CodaPdf::attendi(segno);
+    const QString pdf = attendiPdf(segno);
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_TRUE(testoPdf(pdf).contains(QStringLiteral("Predefinita %1").arg(segno)));
     QFile::remove(pdf);

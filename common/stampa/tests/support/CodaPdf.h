@@ -1,7 +1,8 @@
 #pragma once
 
-// The CUPS queue "PDF" of the test runs (cups-pdf): where it writes the jobs of
-// this user, and the PDFs a test waits for there.
+// The CUPS queue "PDF" that ./test sets up: cups-pdf writes each job as a PDF
+// file in the folder of its "Out" setting, ${HOME} being the user's home from
+// the password database.
 
 #include "CatturaStampe.h"
 #include "ServizioStampa.h"
@@ -14,16 +15,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-namespace CodaPdf {
-
-inline bool disponibile()
-{
-    return !ServizioStampa::trovaStampante(QStringLiteral("PDF")).isEmpty();
-}
-
-// The folder cups-pdf writes this user's jobs to: its "Out" setting, with
-// ${HOME} the user's home from the password database.
-inline QString cartella()
+inline QString cartellaCupsPdf()
 {
     QString uscita = QStringLiteral("${HOME}/PDF");
     QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
@@ -35,17 +27,17 @@ inline QString cartella()
         }
     }
     const passwd *pw = getpwuid(getuid());
-    return uscita.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath());
+    return uscita.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath())
+        .replace(QStringLiteral("${USER}"), pw ? QString::fromLocal8Bit(pw->pw_name) : QString());
 }
 
-// The first complete PDF, within a minute, whose name has `segno` in it;
-// empty when none came.
-inline QString attendi(const QString &segno)
+// Waits up to `millisecondi` for the job whose title carries `segno` and returns its PDF path (empty: none came).
+inline QString attendiPdf(const QString &segno, int millisecondi = 60000)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 60000) {
-        const QFileInfoList file = QDir(cartella()).entryInfoList({u'*' + segno + QStringLiteral("*.pdf")});
+    while (t.elapsed() < millisecondi) {
+        const QFileInfoList file = QDir(cartellaCupsPdf()).entryInfoList({u'*' + segno + QStringLiteral("*.pdf")});
         for (const QFileInfo &f : file)
             if (f.size() > 0 && f.lastModified().msecsTo(QDateTime::currentDateTime()) > 300)
                 return f.absoluteFilePath();
@@ -54,14 +46,15 @@ inline QString attendi(const QString &segno)
     return {};
 }
 
-// The text of the first complete PDF written since `dal`, within a minute,
-// that holds `testo`; empty when none came.
-inline QString attendiTesto(const QString &testo, const QDateTime &dal)
+// Waits up to `millisecondi` for a complete PDF written since `dal` whose text
+// holds `testo` (a job whose title is not known), removes it and returns its
+// text (empty: none came).
+inline QString attendiTestoPdf(const QString &testo, const QDateTime &dal, int millisecondi = 60000)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 60000) {
-        for (const QFileInfo &f : QDir(cartella()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time)) {
+    while (t.elapsed() < millisecondi) {
+        for (const QFileInfo &f : QDir(cartellaCupsPdf()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time)) {
             if (f.lastModified() < dal)
                 break;
             if (f.size() == 0 || f.lastModified().msecsTo(QDateTime::currentDateTime()) <= 300)
@@ -77,4 +70,6 @@ inline QString attendiTesto(const QString &testo, const QDateTime &dal)
     return {};
 }
 
-} // namespace CodaPdf
+#define RICHIEDE_CODA_PDF()                                                                                    \
+    if (ServizioStampa::trovaStampante(QStringLiteral("PDF")).isEmpty())                                      \
+    GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile (scripts/print-queue start non è riuscito)"
