@@ -95,7 +95,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
-    const QList<int> abilitati = {1, 2};
+    const QList<int> abilitati = {0, 1, 2};
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
@@ -106,7 +106,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleFatFor"))->isEnabled());
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
     // An operation that cannot run changes nothing.
-    f->ChiamaDll(0);
+    f->ChiamaDll(3);
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_FALSE(f->oggettoLibreria());
 }
