@@ -1,5 +1,6 @@
 #include "TabellaConChiave.h"
 
+#include "ColonneTabelle.h"
 #include "Errore.h"
 #include "IdentificatoriSql.h"
 
@@ -13,6 +14,13 @@ TabellaConChiave::TabellaConChiave(QString tabella, QString chiave, QStringList 
     ColonnaSql(m_chiave);
     for (const QString &c : std::as_const(m_colonne))
         ColonnaSql(c);
+}
+
+TabellaConChiave TabellaConChiave::intera(const QString &tabella, const QString &chiave)
+{
+    QStringList colonne = ColonneTabelle::di(tabella);
+    colonne.removeIf([&chiave](const QString &c) { return c.compare(chiave, Qt::CaseInsensitive) == 0; });
+    return TabellaConChiave(tabella, chiave, colonne);
 }
 
 bool TabellaConChiave::haColonna(const QString &colonna) const

@@ -25,6 +25,8 @@ public:
     // `colonne`: the columns written, the key excluded. Names are checked
     // (error 5 for an unusable one).
     TabellaConChiave(QString tabella, QString chiave, QStringList colonne, Chiave tipoChiave = Chiave::DalDatabase);
+    // A table of ColonneTabelle: every column of its list but the key is written.
+    static TabellaConChiave intera(const QString &tabella, const QString &chiave);
 
     const QString &tabella() const { return m_tabella; }
     const QString &chiave() const { return m_chiave; }

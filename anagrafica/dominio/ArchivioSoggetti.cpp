@@ -1,5 +1,6 @@
 #include "ArchivioSoggetti.h"
 
+#include "ArchivioDestinatari.h"
 #include "ArchivioLdv.h"
 #include "ColonneTabelle.h"
 #include "ControlloCodice.h"
@@ -11,13 +12,6 @@ using IdentificatoriSql::IdentificatoreSql;
 namespace anagrafica {
 
 namespace {
-
-QStringList senzaChiave(const QString &tabella, const QString &chiave)
-{
-    QStringList colonne = ColonneTabelle::di(tabella);
-    colonne.removeIf([&chiave](const QString &c) { return c.compare(chiave, Qt::CaseInsensitive) == 0; });
-    return colonne;
-}
 
 const QString Origine = QStringLiteral("ArchivioSoggetti");
 
@@ -32,9 +26,32 @@ const Soggetto &Soggetto::Clienti()
     return s;
 }
 
+const Soggetto &Soggetto::Fornitori()
+{
+    static const Soggetto s{QStringLiteral("forni"),         QStringLiteral("IdForni"),
+                            QStringLiteral("contattiforni"), QStringLiteral("IdContattiForni"),
+                            QStringLiteral("Focodi"),        QStringLiteral("LECDVE"),
+                            QStringLiteral("FORNITORE")};
+    return s;
+}
+
+const Soggetto &Soggetto::Destinatari()
+{
+    // The table's gateway is the shared one: its code is the key the database gives.
+    const TabellaConChiave &t = ArchivioDestinatari::tabella();
+    static const Soggetto s{t.tabella(),
+                            t.chiave(),
+                            QStringLiteral("contattidestinatari"),
+                            QStringLiteral("IdContattiDestinatari"),
+                            QStringLiteral("IdDestinatari"),
+                            QString(),
+                            QStringLiteral("DESTINATARIO")};
+    return s;
+}
+
 ArchivioSoggetti::ArchivioSoggetti(const Soggetto &soggetto)
     : m_soggetto(soggetto),
-      m_tabella(soggetto.tabella, soggetto.chiave, senzaChiave(soggetto.tabella, soggetto.chiave)),
+      m_tabella(TabellaConChiave::intera(soggetto.tabella, soggetto.chiave)),
       m_contatti(soggetto.tabellaContatti, soggetto.chiaveContatti,
                  {soggetto.colonnaContatti, QStringLiteral("contatto"), QStringLiteral("mansione"),
                   QStringLiteral("Email"), QStringLiteral("cellulare")})
@@ -106,11 +123,17 @@ bool ArchivioSoggetti::esiste(Connessione &conn, qint64 codice) const
                 .nullo();
 }
 
-qint64 ArchivioSoggetti::inserisciNuovo(Connessione &conn, IControlloCodice &controllo, const QString &codiceDigitato,
+qint64 ArchivioSoggetti::inserisciNuovo(Connessione &conn, IControlloCodice *controllo, const QString &codiceDigitato,
                                         const TabellaConChiave::Assegnazioni &valori) const
 {
     Transazione t(conn);
-    const qint16 proposto = controllo.Codice(conn);
+    // Without an allocator the code is the key the database gives.
+    if (!controllo) {
+        const qint64 codice = m_tabella.inserisci(conn, valori).intero();
+        t.conferma();
+        return codice;
+    }
+    const qint16 proposto = controllo->Codice(conn);
     const QString testo = proposto != 0 ? QString::number(proposto) : codiceDigitato.trimmed();
     if (testo.isEmpty())
         throw Errore(NumeroErrore::CodiceMancante, Origine, QStringLiteral("Codice mancante."));
@@ -119,7 +142,7 @@ qint64 ArchivioSoggetti::inserisciNuovo(Connessione &conn, IControlloCodice &con
     if (!intero)
         throw Errore(NumeroErrore::TipoNonCorrispondente, Origine, QStringLiteral("Tipo non corrispondente"));
     if (esiste(conn, codice))
-        throw Errore(controllo.ModalitaInserimento(conn) == IControlloCodice::Automatica
+        throw Errore(controllo->ModalitaInserimento(conn) == IControlloCodice::Automatica
                          ? NumeroErrore::CodiceEsistenteAutomatico
                          : NumeroErrore::CodiceEsistenteManuale,
                      Origine, QStringLiteral("Codice esistente."));
@@ -127,7 +150,7 @@ qint64 ArchivioSoggetti::inserisciNuovo(Connessione &conn, IControlloCodice &con
     riga.insert(riga.end(), valori.begin(), valori.end());
     m_tabella.inserisci(conn, riga);
     if (proposto != 0)
-        controllo.SalvaCodice(conn, IControlloCodice::Automatica, proposto, 0);
+        controllo->SalvaCodice(conn, IControlloCodice::Automatica, proposto, 0);
     t.conferma();
     return codice;
 }

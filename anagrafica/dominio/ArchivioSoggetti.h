@@ -23,6 +23,8 @@ struct Soggetto {
     QString tipoSalvataggio;
 
     static const Soggetto &Clienti();
+    static const Soggetto &Fornitori();
+    static const Soggetto &Destinatari();
 };
 
 // How a party search matches the text typed: by kind (1 code, 2 name, 3 VAT
@@ -59,8 +61,9 @@ public:
     // else `codiceDigitato`; checked (602 none, 600 or 601 taken, 13 not a whole
     // number), stored with `valori`, and the counter moved to it when it was
     // proposed, all in one transaction (the caller's, when one is open) under
-    // the settings row's lock. Returns the code stored.
-    qint64 inserisciNuovo(Connessione &conn, IControlloCodice &controllo, const QString &codiceDigitato,
+    // the settings row's lock. Without an allocator the code is the key the
+    // database gives the row. Returns the code stored.
+    qint64 inserisciNuovo(Connessione &conn, IControlloCodice *controllo, const QString &codiceDigitato,
                           const TabellaConChiave::Assegnazioni &valori) const;
     // Writes `valori` into the party's row (by its key); the rows matched.
     qint64 aggiorna(Connessione &conn, const Valore &chiave, const TabellaConChiave::Assegnazioni &valori) const;

@@ -2,6 +2,8 @@
 
 #include "LibreriaAnagrafica.h"
 #include "frm_clienti.h"
+#include "frm_destinatari.h"
+#include "frm_fornitori.h"
 
 #include "Errore.h"
 
@@ -33,12 +35,14 @@ void cAnagrafica::ApriAnagraficaClienti()
 
 void cAnagrafica::ApriAnagraficaFornitori()
 {
-    nonDisponibile(QStringLiteral("Anagrafica fornitori"));
+    Libreria &l = libreria();
+    mostraFinestra<frm_fornitori>([&l] { return new frm_fornitori(l); }, &frm_fornitori::Chiusura);
 }
 
 void cAnagrafica::ApriAnagraficaDestinatari()
 {
-    nonDisponibile(QStringLiteral("Anagrafica destinatari"));
+    Libreria &l = libreria();
+    mostraFinestra<frm_destinatari>([&l] { return new frm_destinatari(l); }, &frm_destinatari::Chiusura);
 }
 
 void cAnagrafica::ApriAnagraficaGenerale()

@@ -72,6 +72,7 @@ frmSoggetto::frmSoggetto(Libreria &libreria, const DescrizioneSoggetto &descrizi
     for (QCheckBox *c : findChildren<QCheckBox *>())
         c->setEnabled(false);
     fraBollettino->setEnabled(false);
+    fraBollettino->setVisible(!descrizione.colonnaModoStampa.isEmpty());
     lstCerca->setEnabled(false);
     collega();
 }
@@ -96,7 +97,9 @@ void frmSoggetto::creaRicerca(QBoxLayout &destra)
     fraSelezione->setObjectName(QStringLiteral("fraSelezione"));
     fraSelezione->setToolTip(QStringLiteral("Selezionare  il tipo di ricerca"));
     auto *selezione = new QVBoxLayout(fraSelezione);
-    optCliente = opzione(fraSelezione, selezione, "optCliente", m_descrizione.testi.opzioneCodice, {});
+    optCliente = opzione(fraSelezione, selezione, "", m_descrizione.testi.opzioneCodice,
+                         m_descrizione.testi.suggerimentoCodice);
+    optCliente->setObjectName(m_descrizione.testi.nomeOpzioneCodice);
     optRagSoc = opzione(fraSelezione, selezione, "optRagSoc", QStringLiteral("Rag. Sociale"),
                         QStringLiteral("ricerca per Ragione sociale"));
     optIva = opzione(fraSelezione, selezione, "optIva", QStringLiteral("P. Iva"), QStringLiteral("ricerca per P.Iva"));
@@ -175,7 +178,7 @@ void frmSoggetto::collega()
     confine.collega(cmdContact, &QPushButton::clicked, this, &frmSoggetto::cmdContact_Click);
     confine.collega(cmd_uscita, &QPushButton::clicked, this, &QWidget::close);
     // A full IBAN box passes the cursor on to the next.
-    const QList<QLineEdit *> iban = caselleIban();
+    const QList<QLineEdit *> iban = m_descrizione.colonnaIban.isEmpty() ? QList<QLineEdit *>() : caselleIban();
     for (qsizetype i = 0; i + 1 < iban.size(); ++i)
         confine.collega(iban[i], &QLineEdit::textEdited, [this, i](const QString &testo) {
             if (testo.size() == 4)
@@ -363,7 +366,8 @@ void frmSoggetto::PulisciCampi()
 {
     for (QLineEdit *c : findChildren<QLineEdit *>())
         c->clear();
-    optBollettino0->setChecked(true);
+    if (optBollettino0)
+        optBollettino0->setChecked(true);
     m_controlli->dimentica();
 }
 
@@ -403,7 +407,8 @@ void frmSoggetto::DisabilitaPulsanti()
 
 void frmSoggetto::StatoContatti()
 {
-    cmdContact->setEnabled(!NuovoRecord);
+    if (m_descrizione.contattiDaStato)
+        cmdContact->setEnabled(!NuovoRecord);
 }
 
 // --- record operations -------------------------------------------------------------
@@ -412,11 +417,15 @@ void frmSoggetto::cmdInserisci_Click()
 {
     const TestiSoggetto &t = m_descrizione.testi;
     if (cmdInserisci->text() == Nuovo) {
-        const auto controllo = m_descrizione.controlloCodice();
-        const int modalita = m_connessione.esegui([&](Connessione &c) { return controllo->ModalitaInserimento(c); });
+        int modalita = IControlloCodice::Automatica;
+        if (m_descrizione.controlloCodice) {
+            const auto controllo = m_descrizione.controlloCodice();
+            modalita = m_connessione.esegui([&](Connessione &c) { return controllo->ModalitaInserimento(c); });
+        }
         DisabilitaRicerca();
         cmdInserisci->setText(TornaARicerca);
         cmdInserisci->setToolTip(t.suggerimentoRicerca);
+        cmdContact->setEnabled(true);
         TipoRicerca = 0;
         NuovoRecord = true;
         PulisciCampi();
@@ -493,13 +502,14 @@ void frmSoggetto::cmdSalvaRec_Click()
     try {
         try {
             if (NuovoRecord) {
-                const auto controllo = m_descrizione.controlloCodice();
+                const auto controllo =
+                    m_descrizione.controlloCodice ? m_descrizione.controlloCodice() : std::unique_ptr<IControlloCodice>();
                 const QString digitato = focodi->text();
                 qint64 codice = 0;
                 SalvataggioUnico salvataggio(m_fonte, m_descrizione.soggetto.tipoSalvataggio);
                 salvataggio.salva(
                     [&](Connessione &c) {
-                        codice = m_archivio.inserisciNuovo(c, *controllo, digitato, v);
+                        codice = m_archivio.inserisciNuovo(c, controllo.get(), digitato, v);
                         return QString::number(codice);
                     },
                     [&](Connessione &, const QString &documento) { codice = documento.toLongLong(); });
@@ -533,10 +543,12 @@ void frmSoggetto::cmdSalvaRec_Click()
         switch (e.numero()) {
         case NumeroErrore::CodiceEsistenteAutomatico:
             ConfineErrori::di(this).segnalaCorrente(t.codiceEsistenteAutomatico, Titolo, Icona::Critica);
-            focodi->setEnabled(true);
-            focodi->setReadOnly(false);
-            focodi->clear();
-            focodi->setFocus();
+            if (m_descrizione.codiceDopoEsistente) {
+                focodi->setEnabled(true);
+                focodi->setReadOnly(false);
+                focodi->clear();
+                focodi->setFocus();
+            }
             break;
         case NumeroErrore::CodiceEsistenteManuale:
             ConfineErrori::di(this).segnalaCorrente(t.codiceEsistenteManuale, Titolo, Icona::Informazione);
@@ -628,21 +640,21 @@ bool frmSoggetto::verificaCin(frmSoggetto &f, QWidget &)
 bool frmSoggetto::verificaIban(frmSoggetto &f, QWidget &)
 {
     f.CodiceIban = f.ibanDigitato();
-    bool giusto = false;
-    if (!f.foabi->text().isEmpty() && !f.focab->text().isEmpty() && !f.txtC_C->text().isEmpty() &&
-        f.txtC_C->text().size() <= 12) {
-        CheckBancari b;
-        b.setAbi(f.foabi->text());
-        b.setCab(f.focab->text());
-        b.setContoCorrente(f.txtC_C->text());
-        b.setCin(f.txtCin->text().isEmpty() ? b.CalcolaCin() : f.txtCin->text());
-        b.setBBAN(b.CalcolaBBAN());
-        b.setIBAN(b.CalcolaIBAN());
-        giusto = b.IBAN() == f.CodiceIban;
+    const TestiSoggetto &t = f.m_descrizione.testi;
+    if (f.foabi->text().isEmpty() || f.focab->text().isEmpty() || f.txtC_C->text().isEmpty() ||
+        f.txtC_C->text().size() > 12) {
+        Messaggi::mostra(&f, t.ibanIncompleto, Titolo, Icona::Informazione);
+        return true;
     }
-    if (!giusto)
-        Messaggi::mostra(&f, QStringLiteral("Codice Iban inesatto.Controllare il codice Iban"), Titolo,
-                         Icona::Informazione);
+    CheckBancari b;
+    b.setAbi(f.foabi->text());
+    b.setCab(f.focab->text());
+    b.setContoCorrente(f.txtC_C->text());
+    b.setCin(f.txtCin->text().isEmpty() ? b.CalcolaCin() : f.txtCin->text());
+    b.setBBAN(b.CalcolaBBAN());
+    b.setIBAN(b.CalcolaIBAN());
+    if (b.IBAN() != f.CodiceIban)
+        Messaggi::mostra(&f, t.ibanErrato, Titolo, Icona::Informazione);
     return true;
 }
 

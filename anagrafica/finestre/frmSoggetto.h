@@ -28,7 +28,9 @@ struct TestiSoggetto {
     QString nomeFinestra;         // object name
     QString titolo;               // caption
     QString titoloScheda;         // the record frame's caption
-    QString opzioneCodice;        // the code search's option
+    QString nomeOpzioneCodice;    // the code search's option: object name
+    QString opzioneCodice;        // ... and caption
+    QString suggerimentoCodice;   // ... and tip
     QString messaggioNumerico;    // a code or VAT search with text that is not a number
     QString suggerimentoNuovo;    // tip of "&Nuovo Record"
     QString suggerimentoRicerca;  // tip of "&Ricerca"
@@ -38,6 +40,8 @@ struct TestiSoggetto {
     QString codiceEsistenteAutomatico;  // 600
     QString codiceEsistenteManuale;     // 601
     QString codiceMancante;             // 602
+    QString ibanErrato;                 // the IBAN boxes differ from the coordinates
+    QString ibanIncompleto;             // ABI, CAB or account missing, or the account too long
 };
 
 // One kind of party as its window shows it: tables, texts, its controls with
@@ -52,9 +56,14 @@ struct DescrizioneSoggetto {
     // options store (none: the window has no such controls).
     QString colonnaIban;
     QString colonnaModoStampa;
+    // None: the code is the one the database gives the row.
     std::function<std::unique_ptr<IControlloCodice>()> controlloCodice;
     // Shows the party's contact window for `codice`.
     std::function<void(Libreria &, qint64 codice)> apriContatti;
+    // Contacts disabled while a new party is typed (else left as they are).
+    bool contattiDaStato = true;
+    // After error 600 the code box is opened for a code typed by hand.
+    bool codiceDopoEsistente = true;
 };
 
 // The party window design: a search (kind, match mode, text, result list), the

@@ -1,58 +1,18 @@
 #include "frm_clienti.h"
 
+#include "CampiSoggetto.h"
 #include "frmContattiClienti.h"
 
 namespace anagrafica {
 
 namespace {
 
-using Campo = DescrizioneSoggetto::Campo;
+using namespace CampiSoggetto;
 using F = frmSoggetto;
-using SeFallisce = ControlloCampi::SeFallisce;
 
-// The record frame (0), the print modes (1) and the commands (2), in tab order.
+// The record frame, the print modes and the commands, in tab order.
 std::vector<Campo> campi()
 {
-    const auto testo = [](const char *nome, QLineEdit *F::*membro, int riga, int colonna, const char *didascalia,
-                          const char *colonnaDb, int limite = 0, int colonne = 1) {
-        return Campo{.nome = nome,
-                     .controllo = membro,
-                     .posto = {0, riga, colonna + 1, colonne},
-                     .didascalia = {QString::fromUtf8(didascalia), colonna},
-                     .limite = limite,
-                     .colonna = QString::fromLatin1(colonnaDb)};
-    };
-    const auto spunta = [](const char *nome, QCheckBox *F::*membro, int riga, int colonna, const char *caption,
-                           const char *colonnaDb) {
-        return Campo{.nome = nome,
-                     .controllo = membro,
-                     .posto = {0, riga, colonna, 2},
-                     .testo = QString::fromUtf8(caption),
-                     .colonna = QString::fromLatin1(colonnaDb)};
-    };
-    const auto iban = [](const char *nome, QLineEdit *F::*membro, bool primo, int limite) {
-        Campo c{.nome = nome, .controllo = membro, .posto = {0, 8, 1, 5}, .limite = limite};
-        if (primo)
-            c.didascalia = {QStringLiteral("IBAN :"), 0};
-        return c;
-    };
-    const auto modo = [](const char *nome, QRadioButton *F::*membro, int colonna, const char *caption) {
-        return Campo{.nome = nome,
-                     .controllo = membro,
-                     .posto = {1, 0, colonna},
-                     .testo = QString::fromUtf8(caption),
-                     .spuntato = colonna == 0};
-    };
-    const auto comando = [](const char *nome, QPushButton *F::*membro, int riquadro, int colonna, const char *caption,
-                            const char *tip) {
-        return Campo{.nome = nome,
-                     .controllo = membro,
-                     .posto = {riquadro, riquadro == 0 ? 11 : 0, colonna},
-                     .testo = QString::fromUtf8(caption),
-                     .suggerimento = QString::fromUtf8(tip),
-                     .conserva = true};
-    };
-
     std::vector<Campo> c{
         testo("focodi", &F::focodi, 0, 0, "codice:", "Codice", 10),
         testo("forags", &F::forags, 0, 2, "rag. soc.:", "RagioneSociale", 0, 3),
@@ -70,49 +30,28 @@ std::vector<Campo> campi()
         testo("foabi", &F::foabi, 5, 2, "abi:", "clAbi", 10),
         testo("focab", &F::focab, 5, 4, "cab:", "clCab", 10),
         testo("txtCin", &F::txtCin, 6, 2, "Cin :", "Cin", 10),
-        iban("txtIban0", &F::txtIban0, true, 4),
-        iban("txtIban1", &F::txtIban1, false, 4),
-        iban("txtIban2", &F::txtIban2, false, 4),
-        iban("txtIban3", &F::txtIban3, false, 4),
-        iban("txtIban4", &F::txtIban4, false, 4),
-        iban("txtIban5", &F::txtIban5, false, 4),
-        iban("txtIban6", &F::txtIban6, false, 3),
-        testo("txtC_C", &F::txtC_C, 6, 0, "C/C:", "ContoCorrente", 20),
-        spunta("chkFoFLgc", &F::chkFoFLgc, 9, 0, "Flag personalizzato", "clFlgc"),
-        spunta("chkFofloc", &F::chkFofloc, 9, 2, "Cliente occasionale", "clFlOc"),
-        testo("focont", &F::focont, 10, 0, "cod. piano conti:", "ClCont", 10),
-        spunta("chkFoFtCo", &F::chkFoFtCo, 9, 4, "Fatturaz. su consegnato", "clftco"),
-        modo("optBollettino0", &F::optBollettino0, 0, "Stampa LDV + etichetta"),
-        modo("optBollettino1", &F::optBollettino1, 1, "Stampa solo LDV "),
-        modo("optBollettino2", &F::optBollettino2, 2, "Stampa solo etichetta"),
-        modo("optBollettino3", &F::optBollettino3, 3, "Non Stampare"),
-        testo("txtPagamento", &F::txtPagamento, 10, 2, "Pag piano conti:", "clpaga", 10),
-        testo("TxtFiliale", &F::TxtFiliale, 10, 4, "Filiale:", "clFili", 2),
-        testo("txtCodiceAgente", &F::txtCodiceAgente, 7, 0, "Cod. Agente:", "clagen", 2),
-        spunta("chkContrDataMitt", &F::chkContrDataMitt, 7, 2, "Contr. da mittente", "clrifm"),
-        comando("cmdContact", &F::cmdContact, 0, 5, "&Contatti", ""),
-        comando("cmdSalvaRec", &F::cmdSalvaRec, 2, 0, "&Salva", "Conferma la modifica del record"),
-        comando("cmdElimina", &F::cmdElimina, 2, 1, "&Elimina", "Elimina il record selezionato"),
-        comando("cmdAltro", &F::cmdAltro, 2, 2, "&Altro Record", "Inserisci un nuovo cliente"),
-        comando("cmdInserisci", &F::cmdInserisci, 2, 3, "&Nuovo Record",
-                "Inserisci una nuova anagrafica nella tabella clienti"),
-        comando("cmd_uscita", &F::cmd_uscita, 2, 4, "&Esci", "Uscita"),
     };
-    // The checks on leaving a field.
-    for (Campo &campo : c) {
-        const QString nome = QString::fromLatin1(campo.nome);
-        if (nome == u"fofisc")
-            campo.verifica = &frmSoggetto::verificaCodiceFiscale;
-        else if (nome == u"fopiva")
-            campo.verifica = &frmSoggetto::verificaPartitaIva;
-        else if (nome == u"txtC_C")
-            campo.verifica = &frmSoggetto::verificaCin;
-        else if (nome == u"txtIban6")
-            campo.verifica = &frmSoggetto::verificaIban;
-        if (campo.verifica)
-            campo.seFallisce = SeFallisce::SelezionaTesto;
-    }
-    return c;
+    for (Campo &i : iban(8))
+        c.push_back(std::move(i));
+    for (Campo r : {
+             testo("txtC_C", &F::txtC_C, 6, 0, "C/C:", "ContoCorrente", 20),
+             spunta("chkFoFLgc", &F::chkFoFLgc, 9, 0, "Flag personalizzato", "clFlgc"),
+             spunta("chkFofloc", &F::chkFofloc, 9, 2, "Cliente occasionale", "clFlOc"),
+             testo("focont", &F::focont, 10, 0, "cod. piano conti:", "ClCont", 10),
+             spunta("chkFoFtCo", &F::chkFoFtCo, 9, 4, "Fatturaz. su consegnato", "clftco"),
+             modoStampa("optBollettino0", &F::optBollettino0, 0, "Stampa LDV + etichetta"),
+             modoStampa("optBollettino1", &F::optBollettino1, 1, "Stampa solo LDV "),
+             modoStampa("optBollettino2", &F::optBollettino2, 2, "Stampa solo etichetta"),
+             modoStampa("optBollettino3", &F::optBollettino3, 3, "Non Stampare"),
+             testo("txtPagamento", &F::txtPagamento, 10, 2, "Pag piano conti:", "clpaga", 10),
+             testo("TxtFiliale", &F::TxtFiliale, 10, 4, "Filiale:", "clFili", 2),
+             testo("txtCodiceAgente", &F::txtCodiceAgente, 7, 0, "Cod. Agente:", "clagen", 2),
+             spunta("chkContrDataMitt", &F::chkContrDataMitt, 7, 2, "Contr. da mittente", "clrifm"),
+         })
+        c.push_back(std::move(r));
+    for (Campo &r : comandi(11, "Inserisci un nuovo cliente", "Inserisci una nuova anagrafica nella tabella clienti"))
+        c.push_back(std::move(r));
+    return conVerifiche(std::move(c));
 }
 
 } // namespace
@@ -126,6 +65,7 @@ const DescrizioneSoggetto &frm_clienti::descrizione()
                 .nomeFinestra = QStringLiteral("frm_clienti"),
                 .titolo = QStringLiteral("Anagrafica clienti"),
                 .titoloScheda = QStringLiteral("Anagrafica Clienti"),
+                .nomeOpzioneCodice = QStringLiteral("optCliente"),
                 .opzioneCodice = QStringLiteral("cod.cliente"),
                 .messaggioNumerico = QStringLiteral("Bisogna inserire un valore numerico nella casella Ricerca, se si "
                                                     "seleziona la ricerca per 'COD. CLIENTE' o per 'P.IVA'"),
@@ -139,6 +79,8 @@ const DescrizioneSoggetto &frm_clienti::descrizione()
                     "Codice cliente esistente; controllare l'ultimo codice cliente nella tabella generale"),
                 .codiceEsistenteManuale = QStringLiteral("Codice Cliente esistente; controllare il codice inserito."),
                 .codiceMancante = QStringLiteral("Manca il codice cliente, controllare il codice inserito."),
+                .ibanErrato = QStringLiteral("Codice Iban inesatto.Controllare il codice Iban"),
+                .ibanIncompleto = QStringLiteral("Codice Iban inesatto.Controllare il codice Iban"),
             },
         .campi = campi(),
         .colonnaIban = QStringLiteral("IBAN"),

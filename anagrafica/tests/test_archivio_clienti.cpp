@@ -1,4 +1,4 @@
-#include "AiutiProve.h"
+#include "aiuto_anagrafica.h"
 #include "ArchivioSoggetti.h"
 #include "Contatori.h"
 #include "ControlloCodice.h"
@@ -14,7 +14,7 @@ using namespace anagrafica;
 namespace {
 
 struct ArchivioClienti : ::testing::Test {
-    DittaDiProva ditta{DittaDiProva::Opzioni{.datiDemo = false}};
+    DittaDiProva ditta{senzaDatiDemo()};
     Connessione &conn = *ditta.conn;
     ArchivioSoggetti clienti{Soggetto::Clienti()};
 
@@ -76,7 +76,7 @@ TEST_F(ArchivioClienti, NuovoCliente)
     const TabellaConChiave::Assegnazioni valori{{QStringLiteral("RagioneSociale"), Valore("ROSSI SPA")}};
 
     automatica(true, 41);
-    EXPECT_EQ(clienti.inserisciNuovo(conn, controllo, QString(), valori), 42);
+    EXPECT_EQ(clienti.inserisciNuovo(conn, &controllo, QString(), valori), 42);
     EXPECT_EQ(Contatori::leggi(conn, Contatori::Contatore::CodiceCliente), 42);
     EXPECT_EQ(clienti.leggi(conn, 42).valore(0, QStringLiteral("RagioneSociale")).testo(), QStringLiteral("ROSSI SPA"));
 
@@ -89,11 +89,11 @@ TEST_F(ArchivioClienti, NuovoCliente)
                           Caso{"12,5", NumeroErrore::TipoNonCorrispondente},
                           Caso{"12.0", NumeroErrore::TipoNonCorrispondente},
                           Caso{"12a", NumeroErrore::TipoNonCorrispondente}})
-        EXPECT_EQ(numeroErrore([&] { clienti.inserisciNuovo(conn, controllo, QString::fromLatin1(c.codice), valori); }),
+        EXPECT_EQ(numeroErrore([&] { clienti.inserisciNuovo(conn, &controllo, QString::fromLatin1(c.codice), valori); }),
                   c.errore)
             << c.codice;
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM clien")), 1);
-    EXPECT_EQ(clienti.inserisciNuovo(conn, controllo, QStringLiteral(" 500 "), valori), 500);
+    EXPECT_EQ(clienti.inserisciNuovo(conn, &controllo, QStringLiteral(" 500 "), valori), 500);
     EXPECT_EQ(Contatori::leggi(conn, Contatori::Contatore::CodiceCliente), 42);
 }
 
@@ -110,7 +110,7 @@ TEST_F(ArchivioClienti, NuoviClientiInParallelo)
         cCodiceCliente controllo;
         for (int i = 0; i < Ciascuna; ++i) {
             const qint64 codice = clienti.inserisciNuovo(
-                c, controllo, QString(), {{QStringLiteral("RagioneSociale"), Valore(QStringLiteral("P%1-%2").arg(p).arg(i))}});
+                c, &controllo, QString(), {{QStringLiteral("RagioneSociale"), Valore(QStringLiteral("P%1-%2").arg(p).arg(i))}});
             std::lock_guard l(guardia);
             codici.push_back(codice);
         }

@@ -1,12 +1,5 @@
-#include "AiutiProve.h"
+#include "aiuto_anagrafica.h"
 #include "Contatori.h"
-#include "DittaDiProva.h"
-#include "IAnagrafica.h"
-#include "LibreriaAnagrafica.h"
-#include "MessaggiAttesi.h"
-#include "ProvaFinestre.h"
-#include "RegistraAnagrafica.h"
-#include "RegistroClassi.h"
 #include "frmContattiClienti.h"
 #include "frm_clienti.h"
 
@@ -31,21 +24,9 @@ const QString DomandaElimina = QStringLiteral("Sei sicuro di voler eliminare il 
 const QString EliminaImpossibile =
     QStringLiteral("Impossibile eliminare il cliente vi sono spedizioni assegnate a questo cliente.");
 
-struct FinestraClienti : ::testing::Test {
-    DittaDiProva ditta{DittaDiProva::Opzioni{.datiDemo = false}};
-    Connessione &conn = *ditta.conn;
-    MessaggiAttesi messaggi;
-    std::unique_ptr<IAnagrafica> anagrafica;
-    int fini = 0;
-
+struct FinestraClienti : ProvaAnagrafica {
     void SetUp() override
     {
-        RegistraAnagrafica();
-        // As the menu does: create, give the library its values, call the member.
-        anagrafica = RegistroClassi::crea<IAnagrafica>(QStringLiteral("Anagrafica.cAnagrafica"));
-        anagrafica->setPercorsoDatabase(ditta.contesto.PercorsoDatabase);
-        anagrafica->setPercorsoIniFile(ditta.contesto.PercorsoFileIni);
-        anagrafica->suFine([this] { ++fini; });
         cliente(8, QStringLiteral("MARIO ROSSI SRL"), QStringLiteral("VERONA"), QStringLiteral("VR"));
         cliente(20, QStringLiteral("ALFA SNC"), QStringLiteral("ROVERETO"), QStringLiteral("TN"));
         cliente(21, QStringLiteral("ZETA SPA"), QStringLiteral("VERCELLI"), QStringLiteral("VC"));
@@ -53,42 +34,13 @@ struct FinestraClienti : ::testing::Test {
         conn.esegui(QStringLiteral("UPDATE clien SET Email = 'info@rossi.it', IBAN = 'IT73T0200801600000000654321', "
                                    "clFlOc = 1, CLSTAM = 2 WHERE Codice = 8"));
     }
-    void TearDown() override { anagrafica.reset(); }
 
     void cliente(qint64 codice, const QString &nome, const QString &localita, const QString &provincia)
     {
         conn.esegui(QStringLiteral("INSERT INTO clien (Codice, RagioneSociale, Localita, Provincia) VALUES (?, ?, ?, ?)"),
                     {codice, nome, localita, provincia});
     }
-    qint64 conta(const QString &sql, const Parametri &p = {}) { return conn.scalare(sql, p).intero(); }
-
-    frm_clienti *apriFinestra()
-    {
-        anagrafica->ApriAnagraficaClienti();
-        auto *f = libreriaAnagrafica().finestra<frm_clienti>();
-        if (!f)
-            throw std::runtime_error("frm_clienti non aperta");
-        apri(f);
-        return f;
-    }
-    template<class T = QLineEdit> T *c(QWidget *f, const char *nome) { return controllo<T>(f, QString::fromLatin1(nome)); }
-
-    void cerca(QWidget *f, const char *opzione, const QString &testo, bool speciale = false)
-    {
-        clicca(c<QRadioButton>(f, opzione));
-        clicca(c<QRadioButton>(f, speciale ? "optInterna" : "optIniziale"));
-        fuoco(c(f, "txtCerca"));
-        sostituisci(testo);
-        clicca(c<QPushButton>(f, "cmdRicerca"));
-    }
-    QStringList voci(QWidget *f)
-    {
-        QStringList r;
-        auto *l = c<QListWidget>(f, "lstCerca");
-        for (int i = 0; i < l->count(); ++i)
-            r << l->item(i)->text();
-        return r;
-    }
+    frm_clienti *apriFinestra() { return ProvaAnagrafica::apriFinestra<frm_clienti>(&IAnagrafica::ApriAnagraficaClienti); }
 
     // Save, Delete, Contacts enabled; "Altro Record" shown; the caption of cmdInserisci.
     struct Pulsanti {

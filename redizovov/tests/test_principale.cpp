@@ -91,11 +91,11 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuAnagraficiFornitori", "mnuTabelleGen", "mnuBorderoRifMitt", "mnuGiacenzaRicerca",
+    for (const char *nome : {"mnuAnagraficiPrintClienti", "mnuTabelleGen", "mnuBorderoRifMitt", "mnuGiacenzaRicerca",
                              "mnuFatturazioneCarichiInt", "mnuIncassiControllo", "mnuCarichiFoglio",
                              "mnuStampeTariffeCli"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
-    for (const char *nome : {"mnuAnagraficiClienti", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci", "mnuGiacenzeInserisci"})
+    for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci", "mnuGiacenzeInserisci"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

@@ -1,5 +1,6 @@
 #include "frmDestinatari.h"
 
+#include "ArchivioDestinatari.h"
 #include "ErroriCampo.h"
 #include "ValoriDigitati.h"
 #include "db/Connessione.h"
@@ -120,17 +121,12 @@ void frmDestinatari::InserisciValori(const QString &ragioneSociale, const QStrin
 
 qint64 frmDestinatari::AssegnaAlDatabase()
 {
-    QStringList colonne;
-    Parametri valori;
-    for (int i = 1; i < NumeroCampi; ++i) {
-        colonne << QLatin1String(Campi[i].colonna);
-        valori.push_back(ValoriDigitati::testo(QLatin1String(Campi[i].etichetta), m_txtFields[size_t(i)]->text()));
-    }
+    TabellaConChiave::Assegnazioni valori;
+    for (int i = 1; i < NumeroCampi; ++i)
+        valori.emplace_back(QLatin1String(Campi[i].colonna),
+                            ValoriDigitati::testo(QLatin1String(Campi[i].etichetta), m_txtFields[size_t(i)]->text()));
     Connessione conn = m_contesto.connessioni().apri();
-    conn.esegui(QStringLiteral("INSERT INTO destinatari (%1) VALUES (?%2)")
-                    .arg(colonne.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(colonne.size() - 1)),
-                valori);
-    const qint64 codice = conn.ultimoIdInserito();
+    const qint64 codice = ArchivioDestinatari::tabella().inserisci(conn, valori).intero();
     m_txtFields[0]->setText(QString::number(codice));
     return codice;
 }
