@@ -1,8 +1,9 @@
 // Storing consignment notes against a real server: 10 000 notes through the
 // entry-window save, from 1 and from 16 processes at once, beside the minimal
 // numbered transaction (locking read, insert, counter update, commit) through
-// the same database layer. Prints the time per note of both, their ratio and
-// the statements the server received per note. The minimal transaction writes
+// the same database layer. Prints the time per note of both, their ratio, the
+// statements the server received per note and the processor time per note of
+// the storing processes themselves (what a loaded machine slows down). The minimal transaction writes
 // the note's key only; the same transaction writing the whole note as the save
 // does is measured too, to show what the save adds beyond the note itself.
 //
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -122,7 +124,8 @@ const std::map<QString, Nota (*)(const ContestoLibreria &, int &)> Tipi = {
 };
 
 // The worker: warms up, says "pronto", waits for "via", stores its notes and
-// says how many transactions it repeated.
+// says how many transactions it repeated and the processor time (µs) its notes
+// took on this side.
 int lavoratore(Lavoratore &l, const QString &tipo)
 {
     // A workstation of its own, as each clerk's: its work table and its file of
@@ -134,9 +137,11 @@ int lavoratore(Lavoratore &l, const QString &tipo)
     if (!l.pronto())
         return 1;
     const int note = l.argomenti.value(0).toInt();
+    const std::clock_t inizio = std::clock();
     for (int i = 0; i < note; ++i)
         nota();
-    l.scrivi(QStringLiteral("fatto %1").arg(ripetizioni));
+    const double processore = double(std::clock() - inizio) * 1e6 / CLOCKS_PER_SEC;
+    l.scrivi(QStringLiteral("fatto %1 %2").arg(ripetizioni).arg(processore, 0, 'f', 0));
     return 0;
 }
 
@@ -173,13 +178,16 @@ void esegui(benchmark::State &state, const QString &tipo, Banco *banco)
         QElapsedTimer tempo;
         tempo.start();
         lavoratori.via();
+        double processore = 0;
         for (int i = 0; i < lavoratori.quanti(); ++i) {
-            const QString fatto = lavoratori.riga(i);
-            if (!fatto.startsWith(u"fatto "))
+            const QStringList fatto = lavoratori.riga(i).split(u' ');
+            if (fatto.size() != 3 || fatto[0] != u"fatto")
                 throw std::runtime_error("un processo lavoratore non ha finito");
-            transazioniRipetute += fatto.mid(6).toInt();
+            transazioniRipetute += fatto[1].toInt();
+            processore += fatto[2].toDouble();
         }
         state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
+        state.counters["cliente_per_nota"] = processore / NotePerGiro;
         state.counters["istruzioni_per_nota"] =
             double(istruzioniRicevute(*banco) - istruzioniPrima - lettura) / NotePerGiro;
         lavoratori.basta(120000);
@@ -196,13 +204,15 @@ public:
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
                 tempi[r.run_name.function_name] = {r.GetAdjustedRealTime() / NotePerGiro,
                                                    r.counters.at("istruzioni_per_nota").value,
-                                                   r.counters.at("carico").value};
+                                                   r.counters.at("carico").value,
+                                                   r.counters.at("cliente_per_nota").value};
         ConsoleReporter::ReportRuns(runs);
     }
     struct Tempo {
         double perNota = 0;  // µs
         double istruzioni = 0;
         double carico = 0;  // the machine's load when the round started
+        double cliente = 0;  // µs of processor per note in the storing processes
     };
     std::map<std::string, Tempo> tempi;
 };
@@ -285,8 +295,9 @@ int main(int argc, char **argv)
     Raccolta raccolta;
     benchmark::RunSpecifiedBenchmarks(&raccolta);
 
-    std::printf("\nTempo per nota (µs, tempo reale diviso per le note registrate) e istruzioni ricevute per nota,\n"
-                "in %d giri di %d note; rapporto e note/s sono le mediane dei giri.\n", Giri, NotePerGiro);
+    std::printf("\nTempo per nota (µs, tempo reale diviso per le note registrate), istruzioni ricevute per nota e\n"
+                "processore dei processi che registrano per nota (µs, di ogni processo sommati), in %d giri di %d note;\n"
+                "rapporto e note/s sono le mediane dei giri.\n", Giri, NotePerGiro);
     // The save beside one minimal transaction, round by round.
     const auto confronta = [&](const QString &minima, int processi) {
         Raccolta::Tempo s, m;
@@ -297,8 +308,10 @@ int main(int argc, char **argv)
             const auto gm = raccolta.tempi.find(nome(minima, processi, giro));
             if (gs == raccolta.tempi.end() || gm == raccolta.tempi.end())
                 continue;
-            s.perNota += gs->second.perNota / Giri;
-            m.perNota += gm->second.perNota / Giri;
+            s.perNota += gs->second.perNota;
+            m.perNota += gm->second.perNota;
+            s.cliente += gs->second.cliente;
+            m.cliente += gm->second.cliente;
             s.istruzioni = gs->second.istruzioni;
             m.istruzioni = gm->second.istruzioni;
             rapporti.push_back(gs->second.perNota / gm->second.perNota);
@@ -310,10 +323,15 @@ int main(int argc, char **argv)
                         .arg(notePerSecondo.back(), 0, 'f', 0)
                         .arg(gs->second.carico, 0, 'f', 1);
         }
+        // Means of the rounds run.
+        for (Raccolta::Tempo *t : {&s, &m}) {
+            t->perNota /= double(std::max<size_t>(1, rapporti.size()));
+            t->cliente /= double(std::max<size_t>(1, rapporti.size()));
+        }
         if (!rapporti.empty())
-            std::printf("%-9d %12.1f %12.1f %10.2f %12.0f %12.1f %12.1f   %s\n", processi, s.perNota, m.perNota,
-                        mediana(rapporti), mediana(notePerSecondo), s.istruzioni, m.istruzioni,
-                        qPrintable(giri.join(QStringLiteral("; "))));
+            std::printf("%-9d %12.1f %12.1f %10.2f %12.0f %12.1f %12.1f %12.1f %12.1f   %s\n", processi, s.perNota,
+                        m.perNota, mediana(rapporti), mediana(notePerSecondo), s.istruzioni, m.istruzioni, s.cliente,
+                        m.cliente, qPrintable(giri.join(QStringLiteral("; "))));
     };
     const std::pair<QString, const char *> minime[] = {
         {Minima, "transazione minima: riga bloccata, nota con la sola chiave, contatore, conferma"},
@@ -321,8 +339,9 @@ int main(int argc, char **argv)
     };
     for (const auto &[minima, descrizione] : minime) {
         std::printf("\nConfronto con la %s:\n", descrizione);
-        std::printf("%-9s %12s %12s %10s %12s %12s %12s   %s\n", "processi", "salvataggio", "minima", "rapporto",
-                    "note/s med.", "istr.salv.", "istr.minima", "giri: rapporto (µs salvataggio/minima, carico)");
+        std::printf("%-9s %12s %12s %10s %12s %12s %12s %12s %12s   %s\n", "processi", "salvataggio", "minima",
+                    "rapporto", "note/s med.", "istr.salv.", "istr.minima", "proc.salv.", "proc.minima",
+                    "giri: rapporto (µs salvataggio/minima, carico)");
         for (int processi : Processi)
             confronta(minima, processi);
     }

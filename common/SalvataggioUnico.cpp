@@ -14,8 +14,30 @@
 #include <QRandomGenerator>
 #include <QUuid>
 #include <chrono>
-#include <cstdio>
 #include <thread>
+
+namespace {
+
+// The text of a file that keeps no save.
+const QByteArray Chiarito = QByteArrayLiteral("{}");
+
+} // namespace
+
+QByteArray SalvataggioUnico::testoSospeso(const Sospeso &sospeso)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("gettone"), sospeso.gettone},
+                                     {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}})
+        .toJson(QJsonDocument::Compact);
+}
+
+std::optional<SalvataggioUnico::Sospeso> SalvataggioUnico::letto(QFile &f)
+{
+    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+    const QString gettone = o.value(u"gettone").toString();
+    if (gettone.isEmpty())
+        return std::nullopt;
+    return Sospeso{gettone, QByteArray::fromBase64(o.value(u"impronta").toString().toLatin1())};
+}
 
 SalvataggioUnico::SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString fileSospeso)
     : m_conn(std::move(fonte)), m_tipo(std::move(tipo)), m_file(std::move(fileSospeso))
@@ -23,12 +45,27 @@ SalvataggioUnico::SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString
     if (m_file.isEmpty())
         return;
     QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly))
+    if (f.open(QIODevice::ReadOnly))
+        m_sospeso = letto(f);
+}
+
+SalvataggioUnico::~SalvataggioUnico()
+{
+    if (m_file.isEmpty() || m_sospeso)
         return;
-    const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-    const QString gettone = o.value(u"gettone").toString();
-    if (!gettone.isEmpty())
-        m_sospeso = Sospeso{gettone, QByteArray::fromBase64(o.value(u"impronta").toString().toLatin1())};
+    // Nothing of ours is pending: the file goes, unless another save of the
+    // workstation keeps its own in it.
+    QFile f(m_file);
+    if (f.open(QIODevice::ReadOnly) && !letto(f)) {
+        f.close();
+        QFile::remove(m_file);
+    }
+}
+
+bool SalvataggioUnico::inSospeso(const QString &fileSospeso)
+{
+    QFile f(fileSospeso);
+    return f.open(QIODevice::ReadOnly) && letto(f).has_value();
 }
 
 QString SalvataggioUnico::fileSospeso(const FonteConnessioni &fonte, const QString &tipo)
@@ -53,41 +90,54 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     m_sospeso = sospeso;
     if (m_file.isEmpty())
         return;
-    QDir().mkpath(QFileInfo(m_file).absolutePath());
-    const QJsonObject o{{QStringLiteral("gettone"), sospeso.gettone},
-                        {QStringLiteral("impronta"), QString::fromLatin1(sospeso.impronta.toBase64())}};
-    // Written whole beside it (under a name of its own: another save of the
-    // workstation may be writing too) and renamed over it, so that a process
-    // killed meanwhile leaves the old file or the new one. Not forced to the
-    // disk: it has to outlive the program, and every save writes it.
-    const QString provvisorio = m_file + u'.' + sospeso.gettone;
-    QFile f(provvisorio);
-    // Owner-only: it names what this workstation was saving.
-    const bool scritto = f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                         f.write(QJsonDocument(o).toJson(QJsonDocument::Compact)) >= 0 && f.flush();
-    f.close();
-    if (!scritto || std::rename(QFile::encodeName(provvisorio).constData(), QFile::encodeName(m_file).constData()) != 0)
+    const QByteArray testo = testoSospeso(sospeso);
+    // Written in place and kept from one save to the next (cleared, not
+    // removed): the folder changes only when the file comes and goes, which
+    // the saves of one machine would wait on each other for. A process killed
+    // while writing leaves a text that names no token, and nothing was sent
+    // yet; the same token written again (a save tried again) rewrites the same
+    // bytes, never emptying the file first. Another save of the workstation may
+    // write over it meanwhile. Created owner-only: it names what this
+    // workstation was saving. Not forced to the disk: it has to outlive the
+    // program, and every save writes it.
+    // It stays open until the outcome is known, to be cleared through the same handle.
+    m_aperto = std::make_unique<QFile>(m_file);
+    QFile &f = *m_aperto;
+    constexpr QFileDevice::Permissions soloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    bool aperto = f.open(QIODevice::ReadWrite, soloProprietario);
+    if (!aperto && QDir().mkpath(QFileInfo(m_file).absolutePath()))
+        aperto = f.open(QIODevice::ReadWrite, soloProprietario);
+    if (!(aperto && f.write(testo) == testo.size() && f.flush() && f.resize(testo.size()))) {
+        const QString errore = f.errorString();
+        m_aperto.reset();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Salvataggio"),
                      QStringLiteral("Impossibile scrivere il file %1 (%2): il salvataggio non è stato inviato.")
-                         .arg(QDir::toNativeSeparators(m_file), f.errorString()));
+                         .arg(QDir::toNativeSeparators(m_file), errore));
+    }
 }
 
 void SalvataggioUnico::chiarisci()
 {
     if (!m_sospeso)
         return;
-    const QString gettone = m_sospeso->gettone;
+    const QByteArray scritto = testoSospeso(*m_sospeso);
     m_sospeso.reset();
     if (m_file.isEmpty())
         return;
-    // Another save of the workstation may have written its own since.
-    QFile f(m_file);
-    if (f.open(QIODevice::ReadOnly) &&
-        QJsonDocument::fromJson(f.readAll()).object().value(u"gettone").toString() == gettone) {
-        f.close();
-        QFile::remove(m_file);
+    // Cleared in place, when it still holds that token: another save of the
+    // workstation may have written its own since. Through the handle it was
+    // written with, or opened again for a token an earlier object left. Never
+    // emptied to no bytes, which some file systems answer by writing the file
+    // to the disk when it is closed.
+    std::unique_ptr<QFile> f = std::move(m_aperto);
+    if (!f) {
+        f = std::make_unique<QFile>(m_file);
+        if (!f->open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            return;
     }
+    if (f->seek(0) && f->read(scritto.size() + 1) == scritto && f->seek(0) && f->write(Chiarito) == Chiarito.size() &&
+        f->flush())
+        f->resize(Chiarito.size());
 }
 
 std::optional<std::optional<QString>> SalvataggioUnico::risolviSospeso()

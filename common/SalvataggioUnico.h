@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class ErroreDatabase;
+class QFile;
 
 // A save stored once, however often its connection is lost: the save's token,
 // chosen by the program and the same for every try, is written in the save's own
@@ -26,10 +28,17 @@ public:
     // file from the moment the save is sent until its outcome is known, so that
     // it outlives the object and the program (fileSospeso()).
     SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString fileSospeso = {});
+    // The file stays from one save to the next; it goes with the object when it
+    // keeps no save whose outcome is unknown.
+    ~SalvataggioUnico();
+    SalvataggioUnico(const SalvataggioUnico &) = delete;
+    SalvataggioUnico &operator=(const SalvataggioUnico &) = delete;
 
     // The file of the data folder that keeps the unknown outcome of a save of
     // `tipo` on this workstation and this company.
     static QString fileSospeso(const FonteConnessioni &fonte, const QString &tipo);
+    // True when that file keeps a save whose outcome is unknown.
+    static bool inSospeso(const QString &fileSospeso);
 
     const QString &tipo() const { return m_tipo; }
     ConnessioneTenuta &connessione() { return m_conn; }
@@ -83,6 +92,11 @@ private:
         QByteArray impronta;
     };
     FonteConnessioni::Regole regole() const { return m_conn.fonte().regole(); }
+    // The save an open file keeps: none when it names no token (cleared, or
+    // left half-written by a process killed while writing it).
+    static std::optional<Sospeso> letto(QFile &f);
+    // The file's text for that save: the same for the same token and digest.
+    static QByteArray testoSospeso(const Sospeso &sospeso);
     // The save may reach the server from now on: its token is kept (and written
     // to the file) until its outcome is known.
     void sospendi(const Sospeso &sospeso);
@@ -93,4 +107,5 @@ private:
     QString m_tipo;
     QString m_file;
     std::optional<Sospeso> m_sospeso;  // a save that may have been stored
+    std::unique_ptr<QFile> m_aperto;   // the file, from writing its token to clearing it
 };

@@ -9,6 +9,9 @@
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -150,6 +153,69 @@ TEST_F(SalvataggioUnicoProva, EsitoIgnotoChiaritoAlSalvataggioSeguente)
     const Esito nuovo = salva(s, QStringLiteral("secondo"));
     EXPECT_FALSE(nuovo.ritrovato);
     EXPECT_EQ(nuovo.numero, 2);
+    EXPECT_EQ(documenti(), 2);
+}
+
+// The file that keeps the token of a save whose outcome is unknown stays from
+// one save to the next, keeping nothing once the outcome is known, and goes
+// with its object; a token another object of the workstation left in it stays
+// with the file. A file cut short while it was written (a process killed then,
+// before anything was sent) keeps no save.
+TEST_F(SalvataggioUnicoProva, FileDelSalvataggioInSospeso)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("salvataggi/PROVA.json"));
+    FonteConnessioni::Regole breve;
+    breve.durataMassimaTentativi = 300;
+    const FonteConnessioni fonteBreve(fonte->stringa(), breve);
+    QByteArray sospeso;
+    {
+        auto memorizzato = std::make_unique<SalvataggioUnico>(*fonte, QStringLiteral("PROVA"), file);
+        EXPECT_EQ(salva(*memorizzato, QStringLiteral("primo")).numero, 1);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        EXPECT_FALSE(SalvataggioUnico::inSospeso(file));
+        EXPECT_EQ(QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  QFileDevice::Permissions());
+
+        // Another object on the same file: its commit's reply never comes.
+        SalvataggioUnico tagliato(fonteBreve, QStringLiteral("PROVA"), file);
+        tagliato.connessione().connessione();
+        proxy->tagliaDopo("COMMIT");
+        proxy->rifiuta(true);
+        EXPECT_THROW(salva(tagliato, QStringLiteral("secondo")), ErroreDatabase);
+        proxy->rifiuta(false);
+        EXPECT_TRUE(tagliato.esitoIgnoto());
+        EXPECT_TRUE(SalvataggioUnico::inSospeso(file));
+
+        memorizzato.reset();
+        ASSERT_TRUE(SalvataggioUnico::inSospeso(file)) << "il gettone dell'altro salvataggio è stato tolto";
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        sospeso = f.readAll();
+    }
+    // The pending token outlives its object and is told to the next one.
+    ASSERT_TRUE(SalvataggioUnico::inSospeso(file));
+    {
+        SalvataggioUnico riaperto(*fonte, QStringLiteral("PROVA"), file);
+        EXPECT_TRUE(riaperto.esitoIgnoto());
+        EXPECT_EQ(riaperto.risolviSospeso(), std::optional<std::optional<QString>>(QStringLiteral("2")));
+        EXPECT_FALSE(SalvataggioUnico::inSospeso(file));
+        EXPECT_TRUE(QFileInfo::exists(file));
+    }
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    // Cut short: half the text, or a shorter text over a longer one's tail.
+    const QByteArray tagliati[] = {sospeso.left(sospeso.size() / 2), "{}" + sospeso.mid(2)};
+    for (const QByteArray &testo : tagliati) {
+        SCOPED_TRACE(testo.toStdString());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(testo);
+        f.close();
+        EXPECT_FALSE(SalvataggioUnico::inSospeso(file));
+        EXPECT_FALSE(SalvataggioUnico(*fonte, QStringLiteral("PROVA"), file).esitoIgnoto());
+    }
     EXPECT_EQ(documenti(), 2);
 }
 

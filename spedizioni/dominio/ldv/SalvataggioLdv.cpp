@@ -4,8 +4,6 @@
 #include "db/Connessione.h"
 #include "ldv/ColonneDigitate.h"
 #include "ldv/ConnessioneLdv.h"
-
-#include <QFileInfo>
 #include "ldv/RegoleLdv.h"
 #include "ValoriDigitati.h"
 
@@ -141,7 +139,7 @@ EsitoLdv SalvataggioLdv::registra(ConnessioneLdv &conn, const NuovaLdv &nota, co
 QString SalvataggioLdv::esitoSospeso(const ContestoLibreria &contesto)
 {
     // Nothing to look up, no connection to open.
-    if (!QFileInfo::exists(ConnessioneLdv::fileSospeso(contesto, Sospeso)))
+    if (!SalvataggioUnico::inSospeso(ConnessioneLdv::fileSospeso(contesto, Sospeso)))
         return {};
     const std::optional<ConnessioneLdv::NotaSospesa> sospesa = ConnessioneLdv(contesto, Sospeso, TabellaLavoro::ldv(contesto.PercorsoFileIni)).risolviSospesa();
     return sospesa ? avviso(*sospesa) : QString();
