@@ -188,3 +188,18 @@ qint64 ArchivioFogliViaggio::eliminaFoglio(Connessione &conn, qint64 idFoglio)
     return conn.preparata(QStringLiteral("DELETE FROM %1 WHERE %2").arg(nome(Tabella::Testate), condizioneFoglio()))
         .esegui({idFoglio});
 }
+
+TabellaLavoro ArchivioFogliViaggio::lavoroMovimenti(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("_FMov"), nome(Tabella::Movimenti), percorsoFileIni);
+}
+
+TabellaLavoro ArchivioFogliViaggio::lavoroTestata(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("FOGL"), nome(Tabella::Testate), percorsoFileIni);
+}
+
+TabellaLavoro ArchivioFogliViaggio::lavoroVettori(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("vlin"), nome(Tabella::Vettori), percorsoFileIni);
+}

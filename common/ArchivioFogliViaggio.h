@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TabellaLavoro.h"
 #include "db/Recordset.h"
 #include "db/Valore.h"
 
@@ -72,4 +73,12 @@ public:
     // takes its carriers and links with it. Only inside a transaction, so that a
     // failure halfway leaves every row. Returns the headers deleted (0 or 1).
     static qint64 eliminaFoglio(Connessione &conn, qint64 idFoglio);
+
+    // The workstation's work tables of a sheet being built: the movements
+    // (`_FMov`), the header (`FOGL`, one row) and the carriers (`vlin`), each with
+    // its table's columns. `percorsoFileIni`: the settings file holding the
+    // creation template.
+    static TabellaLavoro lavoroMovimenti(const QString &percorsoFileIni = {});
+    static TabellaLavoro lavoroTestata(const QString &percorsoFileIni = {});
+    static TabellaLavoro lavoroVettori(const QString &percorsoFileIni = {});
 };
