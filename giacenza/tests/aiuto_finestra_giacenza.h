@@ -5,7 +5,7 @@
 // that records its prints.
 
 #include "aiuto_giacenza.h"
-#include "aiuto_stampa_finta.h"
+#include "ModuliStampaFinti.h"
 
 #include "cGiacenza.h"
 #include "frmGiacenza.h"
@@ -33,8 +33,8 @@ struct FinestraGiacenza {
     {
         cliente(*ditta.conn, 100, QStringLiteral("MAGAZZINI ROSSI"));
         filiale(*ditta.conn, QStringLiteral("02"), QStringLiteral("SEDE DI CATANIA"));
-        registraStampaFinta(QStringLiteral("Tarvix000.cModuliStampa"));
-        stampeChieste().clear();
+        registraModuliStampaFinti(QStringLiteral("Tarvix000.cModuliStampa"));
+        stampeRegistrate().clear();
         classe = std::make_unique<giacenza::cGiacenza>();
         fine = std::make_unique<QSignalSpy>(classe.get(), &giacenza::cGiacenza::fine);
         classe->setPercorsoDatabase(ditta.contesto.PercorsoDatabase);

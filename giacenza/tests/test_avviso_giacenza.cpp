@@ -2,7 +2,7 @@
 // report library that prints it.
 
 #include "aiuto_giacenza.h"
-#include "aiuto_stampa_finta.h"
+#include "ModuliStampaFinti.h"
 
 #include "ArchivioGiacenze.h"
 #include "AvvisoGiacenza.h"
@@ -28,7 +28,7 @@ struct Avviso : ::testing::Test {
     {
         ArchivioGiacenze::inserisci(conn, {"GINRGI", "GIANGI", "GIFILI", "GINRLV", "GIANLV", "GICODI", "GIDTGI", "GIDES1"},
                                     {42, 2025, "01", 1234, 2025, 100, QDate(2025, 3, 1), "01/03/2025 - CHIUSO"});
-        stampeChieste().clear();
+        stampeRegistrate().clear();
     }
     void stato(const Valore &numero, const Valore &data)
     {
@@ -101,8 +101,8 @@ TEST_F(Avviso, StatiIllegibili)
 // Tarvix000.cModuliStampa without a message.
 TEST_F(Avviso, RichiestaDiStampa)
 {
-    registraStampaFinta(QStringLiteral("TarvixProva.cModuliStampa"));
-    registraStampaFinta(QStringLiteral("Tarvix000.cModuliStampa"));
+    registraModuliStampaFinti(QStringLiteral("TarvixProva.cModuliStampa"));
+    registraModuliStampaFinti(QStringLiteral("Tarvix000.cModuliStampa"));
     struct Caso {
         const char *dll;
         const char *atteso;
@@ -110,11 +110,11 @@ TEST_F(Avviso, RichiestaDiStampa)
     for (const Caso c : {Caso{"Prova", "TarvixProva.cModuliStampa"}, Caso{"Nessuna", "Tarvix000.cModuliStampa"}}) {
         IniSettings::scrivi(ditta.contesto.PercorsoFileIni, QStringLiteral("DLLStampe"),
                             QStringLiteral("IdentificativoDll"), QString::fromLatin1(c.dll));
-        stampeChieste().clear();
+        stampeRegistrate().clear();
         QWidget finestra;
         StampaAvvisoGiacenza(ditta.contesto, chiave, &finestra);
-        ASSERT_EQ(stampeChieste().size(), 1u);
-        const StampaChiesta &s = stampeChieste().front();
+        ASSERT_EQ(stampeRegistrate().size(), 1u);
+        const StampaChiesta &s = stampeRegistrate().front();
         EXPECT_EQ(s.identificativo, QString::fromLatin1(c.atteso));
         EXPECT_EQ(s.codice, IModuliStampa::AvvisoGiacenza);
         EXPECT_TRUE(s.anteprima);

@@ -81,10 +81,10 @@ TEST(FinestraGiacenza, PresetSalvataggioEAvviso)
     EXPECT_EQ(leggiNota(conn, {QStringLiteral("02"), 1234, 2025})["LERFGI"].intero(), 0);
     EXPECT_EQ(contatore(conn), 42);
 
-    ASSERT_EQ(stampeChieste().size(), 1u);
-    EXPECT_EQ(stampeChieste().front().codice, IModuliStampa::AvvisoGiacenza);
-    EXPECT_EQ(stampeChieste().front().documento, QStringLiteral("42_2025"));
-    EXPECT_TRUE(std::holds_alternative<RichiestaGiacenza>(stampeChieste().front().parametri));
+    ASSERT_EQ(stampeRegistrate().size(), 1u);
+    EXPECT_EQ(stampeRegistrate().front().codice, IModuliStampa::AvvisoGiacenza);
+    EXPECT_EQ(stampeRegistrate().front().documento, QStringLiteral("42_2025"));
+    EXPECT_TRUE(std::holds_alternative<RichiestaGiacenza>(stampeRegistrate().front().parametri));
     EXPECT_EQ(f.c<QLabel>("lblDataAvviso")->text(), QStringLiteral("15/01/2025"));
 
     f.messaggi.attendi(QStringLiteral("Giacenza esistente impossibile inserirla in database."));
@@ -96,7 +96,7 @@ TEST(FinestraGiacenza, PresetSalvataggioEAvviso)
 
     // The notice button on the same day prints again and stores nothing.
     f.clicca("cmdAvvisoGia");
-    EXPECT_EQ(stampeChieste().size(), 2u);
+    EXPECT_EQ(stampeRegistrate().size(), 2u);
     EXPECT_EQ(ArchivioGiacenze::leggi(conn, {42, 2025})["GINRAV"].testo(), QStringLiteral("1"));
 
     f.clicca("cmdEsci");
@@ -123,7 +123,7 @@ TEST(FinestraGiacenza, SalvataggioFallito)
     EXPECT_EQ(contatore(conn), 41);
     EXPECT_EQ(righeGiacenze(conn), 0);
     EXPECT_EQ(leggiNota(conn, {QStringLiteral("01"), 1234, 2025})["LERFGI"].intero(), 0);
-    EXPECT_TRUE(stampeChieste().empty());
+    EXPECT_TRUE(stampeRegistrate().empty());
 }
 
 // A redelivery note is refused with its message, before anything is written.

@@ -74,8 +74,6 @@ void frmRicVarBoll::creaMenuLaterale(QBoxLayout &riga)
     const int principale = m_menu->aggiungiGruppo(QStringLiteral("Principale"));
     for (const char *voce : {"Nolo", "Rimessa Giro", "Storico", "Volume", "Giacenza"})
         m_menu->aggiungiVoce(principale, QString::fromLatin1(voce));
-    // Off until ApriGiacenza opens the held-goods library on the note (see Gia_fine).
-    m_menu->voce(principale, 5)->setEnabled(false);
     m_menu->aggiungiVoce(m_menu->aggiungiGruppo(QStringLiteral("Ricerca")), QStringLiteral("Ricerca"));
     m_menu->aggiungiVoce(m_menu->aggiungiGruppo(QStringLiteral("Stampa")), QStringLiteral("Stampa Ldv"));
     m_menu->aggiungiVoce(m_menu->aggiungiGruppo(QStringLiteral("Uscita")), QStringLiteral("Fine"));

@@ -122,13 +122,12 @@ private:
     void Storico();
     void Volume();
     void RistampaLdv();
+    // "Giacenza": the held-goods library's new record on the note shown (Gia,
+    // created by its identifier as IGiacenza).
+    void ApriGiacenza();
     // The end of the held-goods window opened for the note (Gia's suFine): Gia
     // is released once its end has returned and the note is read again, so
     // that the held-goods reference and dates that library wrote show.
-    // "Giacenza" stays off until ApriGiacenza creates Gia with
-    // RegistroClassi::crea<IGiacenza>("Giacenza.cGiacenza"), hands it the
-    // library's paths, sets Gia->suFine([this] { Gia_fine(); }) and calls
-    // NuovaGiacenzaEXT with the note shown.
     void Gia_fine();
 
     Libreria &m_libreria;

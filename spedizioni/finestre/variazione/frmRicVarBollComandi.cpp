@@ -13,6 +13,7 @@
 
 #include "ArchivioLdv.h"
 #include "Errore.h"
+#include "RegistroClassi.h"
 #include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
@@ -71,6 +72,9 @@ void frmRicVarBoll::VerticalMenu_MenuItemClick(int gruppo, int voce)
             break;
         case VocePrincipale::Volume:
             frmRicVarBoll::Volume();
+            break;
+        case VocePrincipale::Giacenza:
+            ApriGiacenza();
             break;
         default:
             break;
@@ -170,6 +174,24 @@ void frmRicVarBoll::RistampaLdv()
     StampeLdv stampe(m_contesto);
     if (stampe.StampaLdv())
         stampe.SvuotaTabellaPostazione();
+}
+
+void frmRicVarBoll::ApriGiacenza()
+{
+    // The held-goods library, reached by its identifier, opens its new record
+    // on the note on screen.
+    if (!Gia) {
+        const QString identificativo = QStringLiteral("Giacenza.cGiacenza");
+        Gia = RegistroClassi::crea<IGiacenza>(identificativo);
+        if (!Gia)
+            throw Errore(NumeroErrore::ComponenteNonDisponibile, TitoloApplicazione,
+                         QStringLiteral("Il componente \"%1\" non è disponibile.").arg(identificativo));
+        Gia->setPercorsoDatabase(m_contesto.PercorsoDatabase);
+        Gia->setPercorsoFileIni(m_contesto.PercorsoFileIni);
+        Gia->setPercorsoLogoIntestazione(m_contesto.PercorsoLogoIntestazione);
+        Gia->suFine([this] { Gia_fine(); });
+    }
+    Gia->NuovaGiacenzaEXT(numeroMostrato(), m_dataLdv, m_filiale, txtCodiceCli->text().trimmed());
 }
 
 void frmRicVarBoll::Gia_fine()

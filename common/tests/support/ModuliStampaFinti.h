@@ -1,16 +1,14 @@
 #pragma once
 
 // A report object that records the print it is asked for, registered under an
-// identifier of the tests' choosing, so that the held-goods library's request
-// is read back as the report library would receive it.
+// identifier of the tests' choosing, so that a library's print request is read
+// back as the report library would receive it.
 
 #include "IModuliStampa.h"
 #include "RegistroClassi.h"
 
 #include <QString>
 #include <vector>
-
-namespace aiuto_giacenza {
 
 struct StampaChiesta {
     QString identificativo;  // the object's registered identifier
@@ -23,7 +21,7 @@ struct StampaChiesta {
     bool intestazione = false;
 };
 
-inline std::vector<StampaChiesta> &stampeChieste()
+inline std::vector<StampaChiesta> &stampeRegistrate()
 {
     static std::vector<StampaChiesta> s;
     return s;
@@ -51,7 +49,7 @@ public:
     {
         m_s.documento = documento;
         m_s.intestazione = intestazione;
-        stampeChieste().push_back(m_s);
+        stampeRegistrate().push_back(m_s);
         return true;
     }
     bool EsitoStampa() const override { return true; }
@@ -62,9 +60,7 @@ private:
     StampaChiesta m_s;
 };
 
-inline void registraStampaFinta(const QString &identificativo)
+inline void registraModuliStampaFinti(const QString &identificativo)
 {
     RegistroClassi::registra(identificativo, [identificativo] { return std::make_unique<StampaFinta>(identificativo); });
 }
-
-} // namespace aiuto_giacenza
