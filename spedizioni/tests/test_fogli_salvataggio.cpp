@@ -20,8 +20,15 @@ using C = Contatori::Contatore;
 
 namespace {
 
+DittaDiProva::Opzioni senzaDemo()
+{
+    DittaDiProva::Opzioni o;
+    o.datiDemo = false;
+    return o;
+}
+
 struct SalvataggioFoglioDb : ::testing::Test {
-    DittaDiProva ditta{{.datiDemo = false}};
+    DittaDiProva ditta{senzaDemo()};
     Connessione &conn = *ditta.conn;
     SalvataggioFoglio::Tabelle tabelle{ArchivioFogliViaggio::lavoroMovimenti(ditta.contesto.PercorsoFileIni),
                                        ArchivioFogliViaggio::lavoroTestata(ditta.contesto.PercorsoFileIni),
