@@ -5,6 +5,8 @@
 #include "Contatori.h"
 #include "DittaDiProva.h"
 #include "MessaggiAttesi.h"
+#include "ProxyTcp.h"
+#include "StringaConnessione.h"
 #include "db/TempiAttesa.h"
 #include "fogli/cSalvaInDatabase.h"
 
@@ -112,4 +114,32 @@ TEST_F(SalvaInDatabase, BloccoAttesoOltreIlLimite)
     EXPECT_TRUE(testata.esiste(conn));
     EXPECT_TRUE(vettori.esiste(conn));
     EXPECT_EQ(conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(vettori.identificatore())).intero(), 1);
+}
+
+// The connection cut right after the save's COMMIT reached the server: the
+// token tells the sheet was stored, so it is not stored again; one sheet, the
+// counters moved once, EsecuzioneCompleta with that sheet.
+TEST_F(SalvaInDatabase, TaglioDopoIlCommit)
+{
+    conn.esegui(QStringLiteral("INSERT INTO %1 (IdFoglioViaggio, Vettore, Linea, SequenzaVettore) VALUES (0, 31, 'MIP', 1)")
+                    .arg(vettori.identificatore()));
+    StringaConnessione s = StringaConnessione::analizza(ditta.contesto.PercorsoDatabase);
+    ProxyTcp proxy(s.porta);
+    s.porta = proxy.porta();
+    ditta.contesto.PercorsoDatabase = s.componi();
+    proxy.tagliaDopo("COMMIT");
+    MessaggiAttesi nessuno;
+    cSalvaInDatabase salva(ditta.contesto);
+    std::optional<qint64> completo;
+    QObject::connect(&salva, &cSalvaInDatabase::EsecuzioneCompleta, [&](qint64 id) { completo = id; });
+    QObject::connect(&salva, &cSalvaInDatabase::Errore, [&](double, const QString &d) { ADD_FAILURE() << d.toStdString(); });
+    salva.Esegui();
+    EXPECT_EQ(proxy.tagli(), 1);
+    ASSERT_TRUE(completo.has_value());
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT COUNT(*) FROM foglioviaggio")).intero(), 1);
+    EXPECT_EQ(ArchivioFogliViaggio::leggiFoglio(conn, *completo, {"Nbord"})["Nbord"].intero(), 1);
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT COUNT(*) FROM movfviaggio")).intero(), 2);
+    EXPECT_EQ(Contatori::leggi(conn, Contatori::Contatore::FoglioViaggio), 1);
+    EXPECT_EQ(Contatori::leggi(conn, Contatori::Contatore::MovimentoFoglio), 2);
+    EXPECT_FALSE(testata.esiste(conn));
 }

@@ -30,9 +30,7 @@ DittaDiProva::Opzioni senzaDemo()
 struct SalvataggioFoglioDb : ::testing::Test {
     DittaDiProva ditta{senzaDemo()};
     Connessione &conn = *ditta.conn;
-    SalvataggioFoglio::Tabelle tabelle{ArchivioFogliViaggio::lavoroMovimenti(ditta.contesto.PercorsoFileIni),
-                                       ArchivioFogliViaggio::lavoroTestata(ditta.contesto.PercorsoFileIni),
-                                       ArchivioFogliViaggio::lavoroVettori(ditta.contesto.PercorsoFileIni)};
+    SalvataggioFoglio::Tabelle tabelle = SalvataggioFoglio::Tabelle::diPostazione(ditta.contesto.PercorsoFileIni);
     const QDate dataFoglio{2025, 3, 4};
 
     void SetUp() override

@@ -53,6 +53,12 @@ constexpr qint64 MassimoMovimenti = 32767;
 
 } // namespace
 
+SalvataggioFoglio::Tabelle SalvataggioFoglio::Tabelle::diPostazione(const QString &percorsoFileIni)
+{
+    return {ArchivioFogliViaggio::lavoroMovimenti(percorsoFileIni), ArchivioFogliViaggio::lavoroTestata(percorsoFileIni),
+            ArchivioFogliViaggio::lavoroVettori(percorsoFileIni)};
+}
+
 SalvataggioFoglio::SalvataggioFoglio(FonteConnessioni fonte, QString fileSospeso)
     : m_salvataggio(std::move(fonte), Tipo, std::move(fileSospeso))
 {

@@ -26,6 +26,10 @@ public:
         TabellaLavoro movimenti;
         TabellaLavoro testata;
         TabellaLavoro vettori;
+
+        // The workstation's three tables; `percorsoFileIni`: the settings file
+        // holding their creation template.
+        static Tabelle diPostazione(const QString &percorsoFileIni);
     };
 
     // `fileSospeso`: where a save whose outcome is unknown is kept until known

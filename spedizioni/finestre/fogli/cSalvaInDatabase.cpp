@@ -1,6 +1,5 @@
 #include "fogli/cSalvaInDatabase.h"
 
-#include "ArchivioFogliViaggio.h"
 #include "Errore.h"
 #include "RegistroErrori.h"
 #include "db/ErroreDatabase.h"
@@ -10,17 +9,6 @@
 
 namespace spedizioni {
 
-namespace {
-
-SalvataggioFoglio::Tabelle tabelle(const ContestoLibreria &contesto)
-{
-    return {ArchivioFogliViaggio::lavoroMovimenti(contesto.PercorsoFileIni),
-            ArchivioFogliViaggio::lavoroTestata(contesto.PercorsoFileIni),
-            ArchivioFogliViaggio::lavoroVettori(contesto.PercorsoFileIni)};
-}
-
-} // namespace
-
 cSalvaInDatabase::cSalvaInDatabase(const ContestoLibreria &contesto, QObject *parent)
     : QObject(parent), m_contesto(contesto)
 {
@@ -28,23 +16,23 @@ cSalvaInDatabase::cSalvaInDatabase(const ContestoLibreria &contesto, QObject *pa
 
 QString cSalvaInDatabase::NomeTabellaMomentaneaLDV() const
 {
-    return tabelle(m_contesto).movimenti.nome();
+    return SalvataggioFoglio::Tabelle::diPostazione(m_contesto.PercorsoFileIni).movimenti.nome();
 }
 
 QString cSalvaInDatabase::TabBorderau() const
 {
-    return tabelle(m_contesto).testata.nome();
+    return SalvataggioFoglio::Tabelle::diPostazione(m_contesto.PercorsoFileIni).testata.nome();
 }
 
 QString cSalvaInDatabase::tabVetLinee() const
 {
-    return tabelle(m_contesto).vettori.nome();
+    return SalvataggioFoglio::Tabelle::diPostazione(m_contesto.PercorsoFileIni).vettori.nome();
 }
 
 void cSalvaInDatabase::Esegui()
 {
     const FonteConnessioni fonte = m_contesto.connessioni();
-    const SalvataggioFoglio::Tabelle t = tabelle(m_contesto);
+    const SalvataggioFoglio::Tabelle t = SalvataggioFoglio::Tabelle::diPostazione(m_contesto.PercorsoFileIni);
     SalvataggioFoglio salvataggio(fonte, SalvataggioUnico::fileSospeso(fonte, SalvataggioFoglio::Tipo));
     qint64 id = 0;
     try {

@@ -1,6 +1,5 @@
 #include "fogli/frmDatiFoglioViaggio.h"
 
-#include "ArchivioFogliViaggio.h"
 #include "db/Connessione.h"
 #include "fogli/TestataFoglio.h"
 #include "ui/AdvancedBar.h"
@@ -46,9 +45,7 @@ QDate dataEtichetta(const QLabel *l)
 frmDatiFoglioViaggio::frmDatiFoglioViaggio(const ContestoLibreria &contesto, QWidget *parent)
     : QDialog(parent),
       m_contesto(contesto),
-      m_tabelle{ArchivioFogliViaggio::lavoroMovimenti(contesto.PercorsoFileIni),
-                ArchivioFogliViaggio::lavoroTestata(contesto.PercorsoFileIni),
-                ArchivioFogliViaggio::lavoroVettori(contesto.PercorsoFileIni)}
+      m_tabelle(SalvataggioFoglio::Tabelle::diPostazione(contesto.PercorsoFileIni))
 {
     setObjectName(QStringLiteral("frmDatiFoglioViaggio"));
     setWindowTitle(QStringLiteral("Richiesta Parametri Foglio Viaggio"));
@@ -137,7 +134,7 @@ frmDatiFoglioViaggio::frmDatiFoglioViaggio(const ContestoLibreria &contesto, QWi
 
     // Plates, driver and places in upper case once left.
     for (QLineEdit *c : {txtTarga, txtTargaRimorchio, txtCassaMobile, txtAutista, txtImbarco, txtSbarco})
-        connect(c, &QLineEdit::editingFinished, c, [c] { c->setText(c->text().toUpper()); });
+        confine.collega(c, &QLineEdit::editingFinished, [c] { c->setText(c->text().toUpper()); });
     for (CampoData *d : {txtDataImbarco, txtDataSbarco})
         m_controlli->aggiungi(d, [this, d] { return dataValida(d); }, ControlloCampi::SeFallisce::SelezionaTesto);
     m_importo->collegaControllo(*m_controlli);
