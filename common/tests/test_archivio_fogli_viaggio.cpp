@@ -1,3 +1,4 @@
+#include "AiutiProve.h"
 #include "ArchivioFogliViaggio.h"
 #include "DatabaseDiProva.h"
 #include "Errore.h"
@@ -10,16 +11,6 @@
 using T = ArchivioFogliViaggio::Tabella;
 
 namespace {
-
-long numeroErrore(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const Errore &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 QStringList colonneDelloSchema(Connessione &conn, const QString &tabella, const QString &campo)
 {

@@ -2,9 +2,10 @@
 // tables in its own process: distinct sheet numbers, disjoint movement ranges,
 // counters equal to what was stored.
 
+#include "aiuto_fogli.h"
+
 #include "ArchivioFogliViaggio.h"
 #include "Contatori.h"
-#include "DittaDiProva.h"
 #include "ProcessiLavoratori.h"
 #include "Sistema.h"
 #include "db/Connessione.h"
@@ -62,9 +63,7 @@ TEST(FogliConcorrenza, NumeriDistintiEContatoriGiusti)
     ASSERT_TRUE(registrato);
     constexpr int Postazioni = 6;
     constexpr int Fogli = 3;
-    DittaDiProva::Opzioni opzioni;
-    opzioni.datiDemo = false;
-    DittaDiProva ditta(opzioni);
+    DittaDiProva ditta(aiuto_fogli::senzaDemo());
     ProcessiLavoratori lavoratori;
     for (int i = 0; i < Postazioni; ++i)
         lavoratori.avvia(SalvaFogli, ditta.contesto, {QString::number(i), QString::number(Fogli)});

@@ -2,9 +2,10 @@
 // carriers in positions 1 to n, the date check, and Salva with its
 // first-carrier rule and the movements' positions.
 
+#include "aiuto_fogli.h"
+
 #include "ArchivioFogliViaggio.h"
 #include "Contatori.h"
-#include "DittaDiProva.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
 #include "fogli/frmDatiFoglioViaggio.h"
@@ -21,19 +22,8 @@ using namespace spedizioni;
 
 namespace {
 
-DittaDiProva::Opzioni senzaDemo()
-{
-    DittaDiProva::Opzioni o;
-    o.datiDemo = false;
-    return o;
-}
 
-struct DatiFoglio : ::testing::Test {
-    DittaDiProva ditta{senzaDemo()};
-    Connessione &conn = *ditta.conn;
-    TabellaLavoro movimenti = ArchivioFogliViaggio::lavoroMovimenti(ditta.contesto.PercorsoFileIni);
-    TabellaLavoro testata = ArchivioFogliViaggio::lavoroTestata(ditta.contesto.PercorsoFileIni);
-    TabellaLavoro vettori = ArchivioFogliViaggio::lavoroVettori(ditta.contesto.PercorsoFileIni);
+struct DatiFoglio : aiuto_fogli::FoglioDiProva {
     std::unique_ptr<frmDatiFoglioViaggio> d;
 
     void SetUp() override

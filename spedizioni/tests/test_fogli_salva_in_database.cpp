@@ -1,9 +1,10 @@
 // cSalvaInDatabase: the outcome of one attempt told by its events or its
 // message, the header work tables kept or dropped accordingly.
 
+#include "aiuto_fogli.h"
+
 #include "ArchivioFogliViaggio.h"
 #include "Contatori.h"
-#include "DittaDiProva.h"
 #include "MessaggiAttesi.h"
 #include "ProxyTcp.h"
 #include "StringaConnessione.h"
@@ -18,20 +19,8 @@ using namespace spedizioni;
 
 namespace {
 
-DittaDiProva::Opzioni senzaDemo()
-{
-    DittaDiProva::Opzioni o;
-    o.datiDemo = false;
-    return o;
-}
 
-struct SalvaInDatabase : ::testing::Test {
-    DittaDiProva ditta{senzaDemo()};
-    Connessione &conn = *ditta.conn;
-    TabellaLavoro movimenti = ArchivioFogliViaggio::lavoroMovimenti(ditta.contesto.PercorsoFileIni);
-    TabellaLavoro testata = ArchivioFogliViaggio::lavoroTestata(ditta.contesto.PercorsoFileIni);
-    TabellaLavoro vettori = ArchivioFogliViaggio::lavoroVettori(ditta.contesto.PercorsoFileIni);
-
+struct SalvaInDatabase : aiuto_fogli::FoglioDiProva {
     void SetUp() override
     {
         for (const TabellaLavoro *t : {&movimenti, &testata, &vettori})

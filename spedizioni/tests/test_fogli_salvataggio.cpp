@@ -2,9 +2,11 @@
 // lock, header, movements, carriers and links in one transaction, the work
 // table renumbered and marked; failures that leave everything as it was.
 
+#include "aiuto_fogli.h"
+
 #include "ArchivioFogliViaggio.h"
 #include "Contatori.h"
-#include "DittaDiProva.h"
+#include "AiutiProve.h"
 #include "Errore.h"
 #include "db/ErroreDatabase.h"
 #include "db/TempiAttesa.h"
@@ -20,15 +22,9 @@ using C = Contatori::Contatore;
 
 namespace {
 
-DittaDiProva::Opzioni senzaDemo()
-{
-    DittaDiProva::Opzioni o;
-    o.datiDemo = false;
-    return o;
-}
 
 struct SalvataggioFoglioDb : ::testing::Test {
-    DittaDiProva ditta{senzaDemo()};
+    DittaDiProva ditta{aiuto_fogli::senzaDemo()};
     Connessione &conn = *ditta.conn;
     SalvataggioFoglio::Tabelle tabelle = SalvataggioFoglio::Tabelle::diPostazione(ditta.contesto.PercorsoFileIni);
     const QDate dataFoglio{2025, 3, 4};
@@ -92,18 +88,6 @@ struct SalvataggioFoglioDb : ::testing::Test {
     }
     SalvataggioFoglio salvataggio() { return SalvataggioFoglio(ditta.contesto.connessioni()); }
 };
-
-long numeroErrore(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const ErroreDatabase &) {
-        return -1;
-    } catch (const Errore &e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 } // namespace
 

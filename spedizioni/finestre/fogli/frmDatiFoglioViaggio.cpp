@@ -144,8 +144,8 @@ frmDatiFoglioViaggio::frmDatiFoglioViaggio(const ContestoLibreria &contesto, QWi
     confine.collega(cmdAggiungi, &QPushButton::clicked, this, &frmDatiFoglioViaggio::cmdAggiungi_Click);
     confine.collega(cmdElimina, &QPushButton::clicked, this, &frmDatiFoglioViaggio::cmdElimina_Click);
     confine.collega(cmdSalva, &QPushButton::clicked, this, &frmDatiFoglioViaggio::cmdSalva_Click);
-    confine.collega(dtaVettore, &QComboBox::activated, this, &frmDatiFoglioViaggio::sceltoVettore);
-    confine.collega(dtaLinea, &QComboBox::activated, this, &frmDatiFoglioViaggio::sceltaLinea);
+    for (QComboBox *lista : {dtaVettore, dtaLinea})
+        confine.collega(lista, &QComboBox::activated, [this, lista] { scelta(lista); });
     abilitaListe(false);
 }
 
@@ -270,28 +270,19 @@ void frmDatiFoglioViaggio::cmdElimina_Click()
     abilitaListe(false);
 }
 
-void frmDatiFoglioViaggio::sceltoVettore()
+void frmDatiFoglioViaggio::scelta(QComboBox *lista)
 {
     const int posizione = posizioneCorrente();
-    if (posizione == 0 || dtaVettore->currentIndex() < 0)
+    if (posizione == 0 || lista->currentIndex() < 0)
         return;
     Connessione conn = m_contesto.connessioni().apri();
-    TestataFoglio::impostaVettore(conn, m_tabelle, posizione, dtaVettore->currentData().toLongLong());
+    if (lista == dtaVettore)
+        TestataFoglio::impostaVettore(conn, m_tabelle, posizione, lista->currentData().toLongLong());
+    else
+        TestataFoglio::impostaLinea(conn, m_tabelle, posizione, lista->currentText());
     caricaVettori(posizione - 1);
     // The row is complete once it has its carrier and its line: the lists wait for the next Aggiungi.
-    if (!grigliaDati->item(posizione - 1, 3)->text().isEmpty())
-        abilitaListe(false);
-}
-
-void frmDatiFoglioViaggio::sceltaLinea()
-{
-    const int posizione = posizioneCorrente();
-    if (posizione == 0 || dtaLinea->currentIndex() < 0)
-        return;
-    Connessione conn = m_contesto.connessioni().apri();
-    TestataFoglio::impostaLinea(conn, m_tabelle, posizione, dtaLinea->currentText());
-    caricaVettori(posizione - 1);
-    if (!grigliaDati->item(posizione - 1, 1)->text().isEmpty())
+    if (!grigliaDati->item(posizione - 1, 1)->text().isEmpty() && !grigliaDati->item(posizione - 1, 3)->text().isEmpty())
         abilitaListe(false);
 }
 

@@ -50,8 +50,8 @@ private:
     void cmdElimina_Click();
     void cmdSalva_Click();
     void CercaCentroScarico();
-    void sceltoVettore();
-    void sceltaLinea();
+    // A carrier or a line chosen for the current row.
+    void scelta(QComboBox *lista);
     void caricaVettori(int riga);
     int posizioneCorrente() const;
     void abilitaListe(bool abilita);
