@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTableView>
 
@@ -211,6 +212,33 @@ TEST_F(StampaAnagrafica, ControlliDiProvinciaECodice)
     fuoco(f->chkAnteprima);
     EXPECT_EQ(f->LblCliente->text(), QStringLiteral("ALFA SPEDIZIONI"));
     EXPECT_EQ(messaggi.conteggio(), 2);
+}
+
+// A code taken from the party search is not looked up again when the box is left.
+TEST_F(StampaAnagrafica, CodiceDallaRicerca)
+{
+    frmPrintAnagrafica *f = apri(2);
+    clicca(f->Option1[0]);
+    dialoghi.gestisci(QStringLiteral("frmRicerca"), [&](QDialog &d) {
+        clicca(c<QRadioButton>(&d, "optLocalita"));
+        fuoco(c(&d, "txtCerca"));
+        sostituisci(QStringLiteral("LE"));
+        premi(Qt::Key_Return);
+        auto *lista = c<QListWidget>(&d, "lstCerca");
+        ASSERT_EQ(lista->count(), 1);
+        doppioClicRiga(lista, 0);
+    });
+    fuoco(f->txtCodCli);
+    premi(Qt::Key_F12, Qt::NoModifier, f->txtCodCli);
+    ProvaUi::apri(f);
+    EXPECT_EQ(f->txtCodCli->text(), QStringLiteral("22"));
+    EXPECT_EQ(f->LblCliente->text(), QStringLiteral("VETTORE DUE"));
+    // The party is gone, but the box is not checked again.
+    conn.esegui(QStringLiteral("DELETE FROM forni WHERE Codice = 22"));
+    fuoco(f->txtCodCli);
+    fuoco(f->chkAnteprima);
+    EXPECT_EQ(f->LblCliente->text(), QStringLiteral("VETTORE DUE"));
+    EXPECT_EQ(messaggi.conteggio(), 0);
 }
 
 } // namespace
