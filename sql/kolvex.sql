@@ -47,7 +47,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (9, 'giacenze-contrassegni', 'b67a3f4deb857ca229913af27fa14c9b39eeda975f7569875f5cd1cf7422532b'),
   (10, 'variazione-spedizioni', 'b19c951d962b0c88bd3a4e78f7bcc657ebfac8842a1fe0607589c099bf4d3374'),
   (11, 'ritiri', 'e9447a2d683e6f898b99b11bf2db74bd7df23ef7f7c0baaf312f149f15d2dcc4'),
-  (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774');
+  (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774'),
+  (13, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -341,7 +342,8 @@ CREATE TABLE IF NOT EXISTS giace00f (
   GIVNRG        INT           NULL     DEFAULT NULL,  -- an earlier record of the same goods
   GIVDTG        DATE          NULL     DEFAULT NULL,
   PRIMARY KEY (GINRGI, GIANGI),
-  KEY idx_giace_ldv (GIFILI, GINRLV, GIANLV)
+  KEY idx_giace_ldv (GIFILI, GINRLV, GIANLV),
+  KEY idx_giace_cliente (GICODI, GIDTGI)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The token of each save that spans statements (a numbered note, kind 'LDV'),
