@@ -18,7 +18,8 @@ const QStringList &colonneScritte()
         QStringLiteral("CodPagamento"), QStringLiteral("TZPagina"),      QStringLiteral("Porto"),
         QStringLiteral("AliqIVA"),      QStringLiteral("TotIva"),        QStringLiteral("CodServ"),
         QStringLiteral("ImpServ"),      QStringLiteral("Note"),          QStringLiteral("ProvvAss"),
-        QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),
+        QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),        QStringLiteral("FilialeLdv"),
+        QStringLiteral("AnnoLdv"),
     };
     return c;
 }
@@ -65,13 +66,26 @@ const QList<TabellaLavoro::Colonna> &Modello()
         {QStringLiteral("NrFoglio"), QStringLiteral("int(10) unsigned"), false, QStringLiteral("0")},
         {QStringLiteral("DataFoglio"), QStringLiteral("date"), true, {}},
         {QStringLiteral("CostoF"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        // The note's branch and year: with NumeroLdv, the key an issued invoice
+        // writes its data back by.
+        {QStringLiteral("FilialeLdv"), QStringLiteral("varchar(2)"), true, {}},
+        {QStringLiteral("AnnoLdv"), QStringLiteral("smallint(6)"), true, {}},
     };
     return colonne;
 }
 
+const QList<TabellaLavoro::Indice> &Indici()
+{
+    static const QList<TabellaLavoro::Indice> indici = {
+        {QStringLiteral("idx_fat_ldv"),
+         {QStringLiteral("FilialeLdv"), QStringLiteral("NumeroLdv"), QStringLiteral("AnnoLdv")}},
+    };
+    return indici;
+}
+
 TabellaLavoro Tabella()
 {
-    return TabellaLavoro(QStringLiteral("Fat"), Modello());
+    return TabellaLavoro(QStringLiteral("Fat"), Modello(), Indici());
 }
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
@@ -118,8 +132,9 @@ void Scrittore::aggiungi(const Riga &r)
                            r.mittente, r.rifMitt, r.dataRifMitt, r.colli, r.peso, r.volume, Valore(r.pesoTassato),
                            Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
                            Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
-                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie)};
-    static_assert(std::size(riga) == 26);
+                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie), r.filialeLdv,
+                           r.annoLdv};
+    static_assert(std::size(riga) == 28);
     for (size_t i = 0; i < std::size(riga); ++i)
         if (m_legata[i])
             m_valori.push_back(riga[i]);

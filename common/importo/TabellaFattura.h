@@ -15,9 +15,10 @@
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
 
-// The table's 36 columns, the model the work-table gateway creates the table
-// from and brings a workstation's existing table up to.
+// The table's 38 columns, the model the work-table gateway creates the table
+// from and brings a workstation's existing table up to, and its index.
 const QList<TabellaLavoro::Colonna> &Modello();
+const QList<TabellaLavoro::Indice> &Indici();
 
 // The table of this workstation (suffix "Fat"), reached through the work-table gateway.
 TabellaLavoro Tabella();
@@ -53,6 +54,8 @@ struct Riga {
     Decimale provvAss;
     Decimale provvPortoAss;
     Decimale varie;
+    Valore filialeLdv;          // the note's branch and year, NULL for a row of no note
+    Valore annoLdv;
 };
 
 // Appends rows in blocks of RighePerLotto through one INSERT bound to

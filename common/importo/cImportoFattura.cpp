@@ -300,7 +300,7 @@ QString cImportoFattura::ColonneSorgente()
 {
     // The note's columns in the archive's spelling (an unknown one is refused).
     static const QStringList nota = ArchivioLdv::verificate(
-        QStringLiteral("LEFILI LENRLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERIFE LERIFD LECOLL LEPESO LEVOLU "
+        QStringLiteral("LEFILI LENRLV LEANLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERIFE LERIFD LECOLL LEPESO LEVOLU "
                        "LEIMSP LEPORT LECDS1 LENOTE LECNSS LETOIM")
             .split(u' '));
     QStringList c;
@@ -498,6 +498,10 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
             f.porto = v[size_t(n.leport)];
             f.codServ = v[size_t(n.lecds1)];
             f.note = v[size_t(n.lenote)];
+            if (n.lefili >= 0)
+                f.filialeLdv = v[size_t(n.lefili)];
+            if (n.leanlv >= 0)
+                f.annoLdv = v[size_t(n.leanlv)];
             const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
                                        ValoriSorgente::decimale(v[size_t(n.letoim)])};
             f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
