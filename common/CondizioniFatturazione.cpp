@@ -5,8 +5,6 @@
 #include "IdentificatoriSql.h"
 #include "db/Connessione.h"
 
-#include <algorithm>
-
 namespace CondizioniFatturazione {
 
 namespace {
@@ -29,18 +27,8 @@ const QStringList &colonne()
 
 QStringList verificate(const QStringList &richieste)
 {
-    if (richieste.isEmpty())
-        return colonne();
-    QStringList nomi;
-    for (const QString &c : richieste) {
-        const auto trovata = std::find_if(colonne().begin(), colonne().end(),
-                                          [&](const QString &n) { return n.compare(c, Qt::CaseInsensitive) == 0; });
-        if (trovata == colonne().end())
-            throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
-                         QStringLiteral("La colonna \"%1\" non fa parte delle condizioni di fatturazione.").arg(c));
-        nomi << *trovata;
-    }
-    return nomi;
+    return IdentificatoriSql::ColonneVerificate(colonne(), richieste, Origine,
+                                                QStringLiteral("delle condizioni di fatturazione"));
 }
 
 QString elencoColonne(const QStringList &richieste)

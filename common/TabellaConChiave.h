@@ -31,6 +31,7 @@ public:
     const QString &tabella() const { return m_tabella; }
     const QString &chiave() const { return m_chiave; }
     const QStringList &colonne() const { return m_colonne; }
+    Chiave tipoChiave() const { return m_tipoChiave; }
     // Whether `colonna` is a written column (any case).
     bool haColonna(const QString &colonna) const;
 

@@ -25,6 +25,7 @@ void ModelloRecordset::impostaRighe(Recordset rs)
 {
     m_rs = std::move(rs);
     m_campiModificati.assign(size_t(m_rs.conteggio()), {});
+    m_nuove.assign(size_t(m_rs.conteggio()), false);
     calcolaColonne();
 }
 
@@ -132,16 +133,20 @@ QVariant ModelloRecordset::headerData(int sezione, Qt::Orientation orientamento,
 Qt::ItemFlags ModelloRecordset::flags(const QModelIndex &indice) const
 {
     Qt::ItemFlags f = QAbstractTableModel::flags(indice);
-    if (indice.isValid() && campoModificabile(m_colonne.at(size_t(indice.column()))))
+    if (indice.isValid() && campoModificabile(m_colonne.at(size_t(indice.column())), indice.row()))
         f |= Qt::ItemIsEditable;
     return f;
 }
 
-bool ModelloRecordset::campoModificabile(int campo) const
+bool ModelloRecordset::campoModificabile(int campo, int riga) const
 {
     if (!m_tabella || campo < 0)
         return false;
     const QString &nome = m_rs.nomiCampi().at(campo);
+    // A key the writer gives is typed only into a row not yet stored.
+    if (m_tabella->tipoChiave() == TabellaConChiave::Chiave::Scritta &&
+        nome.compare(m_tabella->chiave(), Qt::CaseInsensitive) == 0)
+        return nuova(riga);
     return m_modificabili.isEmpty() ? m_tabella->haColonna(nome) : m_modificabili.contains(nome, Qt::CaseInsensitive);
 }
 
@@ -222,7 +227,7 @@ const Valore &ModelloRecordset::chiave(int riga) const
 void ModelloRecordset::impostaValore(int riga, const QString &campo, const Valore &valore)
 {
     const int i = m_rs.indiceCampo(campo);
-    if (!campoModificabile(i))
+    if (!campoModificabile(i, riga))
         throw Errore(NumeroErrore::ElementoNonTrovato, QStringLiteral("ModelloRecordset"),
                      QStringLiteral("Il campo \"%1\" non si può modificare.").arg(campo));
     if (m_rs.riga(riga).at(size_t(i)) == valore)
@@ -241,6 +246,10 @@ bool ModelloRecordset::modificata(int riga) const
 
 void ModelloRecordset::scriviRiga(int riga)
 {
+    if (nuova(riga)) {
+        scriviNuova(riga);
+        return;
+    }
     if (!modificata(riga))
         return;
     TabellaConChiave::Assegnazioni valori;
@@ -277,16 +286,55 @@ int ModelloRecordset::inserisci(const TabellaConChiave::Assegnazioni &valori)
     beginInsertRows({}, nuova, nuova);
     m_rs.aggiungiRiga(std::move(riga));
     m_campiModificati.emplace_back();
+    m_nuove.push_back(false);
     endInsertRows();
     return nuova;
 }
 
+int ModelloRecordset::aggiungiNuova()
+{
+    tabella();
+    const int nuova = rowCount();
+    beginInsertRows({}, nuova, nuova);
+    m_rs.aggiungiRiga(std::vector<Valore>(size_t(m_rs.numeroCampi())));
+    m_campiModificati.emplace_back();
+    m_nuove.push_back(true);
+    endInsertRows();
+    return nuova;
+}
+
+bool ModelloRecordset::nuova(int riga) const
+{
+    return riga >= 0 && size_t(riga) < m_nuove.size() && m_nuove[size_t(riga)];
+}
+
+void ModelloRecordset::scriviNuova(int riga)
+{
+    TabellaConChiave::Assegnazioni valori;
+    for (const int campo : std::as_const(m_campiModificati[size_t(riga)]))
+        valori.emplace_back(m_rs.nomiCampi().at(campo), m_rs.riga(riga).at(size_t(campo)));
+    const TabellaConChiave &t = tabella();
+    // Not tried again on a lost connection: the row may be stored already.
+    Connessione &conn = m_conn->connessione();
+    const Valore k = t.inserisci(conn, valori);
+    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), {k});
+    for (int i = 0; i < m_rs.numeroCampi() && !letta.vuoto(); ++i)
+        if (const int j = letta.indiceCampo(m_rs.nomiCampi().at(i)); j >= 0)
+            m_rs.impostaValore(riga, i, letta.riga(0).at(size_t(j)));
+    m_nuove[size_t(riga)] = false;
+    m_campiModificati[size_t(riga)].clear();
+    emit dataChanged(index(riga, 0), index(riga, columnCount() - 1));
+}
+
 void ModelloRecordset::elimina(int riga)
 {
-    const Valore k = chiave(riga);
-    m_conn->esegui([&](Connessione &conn) { tabella().elimina(conn, k); });
+    if (!nuova(riga)) {
+        const Valore k = chiave(riga);
+        m_conn->esegui([&](Connessione &conn) { tabella().elimina(conn, k); });
+    }
     beginRemoveRows({}, riga, riga);
     m_rs.rimuoviRiga(riga);
     m_campiModificati.erase(m_campiModificati.begin() + riga);
+    m_nuove.erase(m_nuove.begin() + riga);
     endRemoveRows();
 }

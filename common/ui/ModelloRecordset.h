@@ -24,7 +24,8 @@ class QAbstractItemView;
 // table's columns can be edited. An edit is held in the row until the row is
 // written by its key (scriviRiga): a view joined with collegaVista writes the
 // row it leaves. A row is inserted (its key, given by the database, read back)
-// and deleted by key at once. Writes join a transaction the caller opened on
+// and deleted by key at once; or added empty (aggiungiNuova), filled like any
+// row (its key too, when the writer gives it) and inserted when it is written. Writes join a transaction the caller opened on
 // connessione(). A failure is raised (ErroreDatabase from the server) to the
 // caller's command, which runs inside its window's ConfineErrori; the edits of
 // a row that failed to write stay held.
@@ -78,7 +79,12 @@ public:
     // Inserts a row with these values, reads it back by its key (the one given
     // with it, or the one the database gave it) and adds it at the end; returns its row.
     int inserisci(const TabellaConChiave::Assegnazioni &valori);
-    // Deletes the row by its key, then drops it.
+    // Adds an empty row at the end, stored only when it is written
+    // (scriviRiga); returns its row.
+    int aggiungiNuova();
+    // Whether the row is one added and not yet stored.
+    bool nuova(int riga) const;
+    // Deletes the row by its key, then drops it (a row not yet stored is only dropped).
     void elimina(int riga);
     // The connection the model reads and writes on: a caller's transaction on
     // it takes in the model's writes.
@@ -96,7 +102,9 @@ private:
     void impostaRighe(Recordset rs);
     const TabellaConChiave &tabella() const;
     const Valore &chiave(int riga) const;
-    bool campoModificabile(int campo) const;
+    bool campoModificabile(int campo, int riga) const;
+    // Stores a new row with its held values and takes it back as stored.
+    void scriviNuova(int riga);
 
     Recordset m_rs;
     QStringList m_campiScelti;
@@ -112,4 +120,5 @@ private:
     QString m_sql;
     Parametri m_parametri;
     std::vector<QSet<int>> m_campiModificati;
+    std::vector<bool> m_nuove;  // rows added and not yet stored
 };

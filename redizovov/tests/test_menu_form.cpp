@@ -95,7 +95,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
-    const QList<int> abilitati = {1, 2};
+    const QList<int> abilitati = {1, 2, 6, 8, 9, 10, 11, 12, 13};
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
@@ -104,7 +104,10 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_EQ(f->barra(13)->Caption(), QStringLiteral("Tabella Località"));
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleFatClie"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleFatFor"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleLocalita"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleCodZona"))->isEnabled());
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
+    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
     // An operation that cannot run changes nothing.
     f->ChiamaDll(0);
     EXPECT_TRUE(navigazioneAttiva());

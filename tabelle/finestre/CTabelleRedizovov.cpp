@@ -1,5 +1,8 @@
 #include "CTabelleRedizovov.h"
 
+#include "frmCodici.h"
+#include "frmCodiceRegioni.h"
+#include "frmDestinazioni.h"
 #include "frmTabFatt.h"
 
 #include "Errore.h"
@@ -18,6 +21,19 @@ namespace {
 
 } // namespace
 
+// The window's opening reads run before it shows: a failure ends the member's call.
+template<class F> void CTabelleRedizovov::mostraCodici()
+{
+    Libreria &l = libreria();
+    mostraFinestra<F>(
+        [&l] {
+            auto finestra = std::make_unique<F>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &F::Uscita);
+}
+
 CTabelleRedizovov::CTabelleRedizovov(QObject *parent)
     : ClasseLibreria(libreriaTabelle(), AlRilascio::ChiudiFinestre, parent)
 {
@@ -27,7 +43,7 @@ CTabelleRedizovov::~CTabelleRedizovov() = default;
 
 void CTabelleRedizovov::MostraCodiciTariffa()
 {
-    nonDisponibile(QStringLiteral("Codici tariffa"));
+    mostraCodici<frmCodiciTariffa>();
 }
 
 void CTabelleRedizovov::MostraTabFattClienti()
@@ -44,32 +60,32 @@ void CTabelleRedizovov::MostraTabFatFornitori()
 
 void CTabelleRedizovov::MostraCodiciPagamento()
 {
-    nonDisponibile(QStringLiteral("Codici pagamento"));
+    mostraCodici<frmCodiciPagamento>();
 }
 
 void CTabelleRedizovov::MostraCodiciRegione()
 {
-    nonDisponibile(QStringLiteral("Codici regione"));
+    mostraCodici<frmCodiceRegioni>();
 }
 
 void CTabelleRedizovov::MostraCodiciZona()
 {
-    nonDisponibile(QStringLiteral("Codici zona"));
+    mostraCodici<frmCodiciZona>();
 }
 
 void CTabelleRedizovov::MostraTabellaFiliali()
 {
-    nonDisponibile(QStringLiteral("Filiali"));
+    mostraCodici<frmFiliali>();
 }
 
 void CTabelleRedizovov::MostraCodiciCap()
 {
-    nonDisponibile(QStringLiteral("Codici CAP"));
+    mostraCodici<frmCodiceCap>();
 }
 
 void CTabelleRedizovov::MostraLocalita()
 {
-    nonDisponibile(QStringLiteral("Località"));
+    mostraCodici<frmDestinazioni>();
 }
 
 void CTabelleRedizovov::MostraTariffeLineeCli()

@@ -44,6 +44,9 @@ public:
     void MostraSpesePersonalizzate() override;
 
     static inline const QString Origine = QStringLiteral("CTabelleRedizovov");
+
+private:
+    template<class F> void mostraCodici();
 };
 
 } // namespace tabelle

@@ -5,7 +5,11 @@
 #include "db/ErroreDatabase.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
+#include "ui/Pellinor.h"
 #include "ui/frmRicerca.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -18,17 +22,28 @@ void ModuloTabelle::CreaOggettoDati()
         oggetto.emplace();
 }
 
+namespace {
+
+// Opens the connection and the rows through the data-access object; a failure is raised.
+void apriTramiteOggetto(Recordset &rs, std::unique_ptr<Connessione> &conn, const QString &istruzione,
+                        const Parametri &parametri, int modo)
+{
+    ModuloTabelle::CreaOggettoDati();
+    TableAccessProvider &oggetto = *libreriaTabelle().oggettoDati();
+    oggetto.setStringaConnessione(libreriaTabelle().contesto().PercorsoDatabase);
+    oggetto.ApriConnessione(conn);
+    oggetto.setModo(modo);
+    oggetto.setSorgente(istruzione, parametri);
+    oggetto.ApriRecordset(conn, rs);
+}
+
+} // namespace
+
 bool ModuloTabelle::ApriRecordsetOggettoDati(Recordset &rs, std::unique_ptr<Connessione> &conn,
                                              const QString &istruzione, const Parametri &parametri, int modo)
 {
     try {
-        CreaOggettoDati();
-        TableAccessProvider &oggetto = *libreriaTabelle().oggettoDati();
-        oggetto.setStringaConnessione(libreriaTabelle().contesto().PercorsoDatabase);
-        oggetto.ApriConnessione(conn);
-        oggetto.setModo(modo);
-        oggetto.setSorgente(istruzione, parametri);
-        oggetto.ApriRecordset(conn, rs);
+        apriTramiteOggetto(rs, conn, istruzione, parametri, modo);
         return true;
     } catch (const std::exception &) {
         rs = Recordset();
@@ -55,13 +70,7 @@ bool ModuloTabelle::EsistonoRecord(const QString &istruzione, const Parametri &p
     Recordset rs;
     std::unique_ptr<Connessione> conn;
     try {
-        CreaOggettoDati();
-        TableAccessProvider &oggetto = *libreriaTabelle().oggettoDati();
-        oggetto.setStringaConnessione(libreriaTabelle().contesto().PercorsoDatabase);
-        oggetto.ApriConnessione(conn);
-        oggetto.setModo(TableAccessProvider::SolaLettura);
-        oggetto.setSorgente(istruzione, parametri);
-        oggetto.ApriRecordset(conn, rs);
+        apriTramiteOggetto(rs, conn, istruzione, parametri, TableAccessProvider::SolaLettura);
     } catch (...) {
         ChiudiAccessoDati(rs, conn, true);
         throw;
@@ -75,6 +84,22 @@ bool ModuloTabelle::EsistonoRecord(const std::vector<TabelleCodici::Verifica> &v
 {
     return std::any_of(verifiche.begin(), verifiche.end(),
                        [](const TabelleCodici::Verifica &v) { return EsistonoRecord(v.istruzione, v.parametri); });
+}
+
+bool ModuloTabelle::RecordCorrelati(QWidget *finestra, TabellaCodici tabella, const QString &codice)
+{
+    static const QString messaggio =
+        QStringLiteral("Impossibile eliminare il record, esistono record correlati in altre tabelle");
+    try {
+        if (!EsistonoRecord(TabelleCodici::correlati(tabella, codice)))
+            return false;
+    } catch (const std::exception &) {
+        // A guard that cannot be read refuses the deletion.
+        ConfineErrori::di(finestra).segnalaCorrente(messaggio, LibreriaTabelle::Titolo, Messaggi::Icona::Critica);
+        return true;
+    }
+    Messaggi::mostra(finestra, messaggio, LibreriaTabelle::Titolo, Messaggi::Icona::Critica);
+    return true;
 }
 
 QString ModuloTabelle::CercaCodiceAnagrafica(int tipo, const QString &tabella, QWidget *padre)
@@ -100,6 +125,38 @@ std::optional<QString> ModuloTabelle::Descrizione(TabellaCodici tabella, const Q
         descrizione = rs.campo(QStringLiteral("Descrizione")).testo();
     ChiudiAccessoDati(rs, conn, true);
     return descrizione;
+}
+
+void ModuloTabelle::CercaCodice(QWidget *finestra, const QString &istruzione, const Parametri &parametri,
+                                const QString &titolo, const std::function<void(const QString &)> &scelto)
+{
+    Pellinor dialogo(finestra);
+    dialogo.setPercorsoDatabase(libreriaTabelle().contesto().PercorsoDatabase);
+    dialogo.setSQL(istruzione, parametri);
+    dialogo.setCaption(titolo);
+    ConfineErrori::di(finestra).collega(&dialogo, qOverload<const QString &>(&Pellinor::ValoreDiRitorno), scelto);
+    dialogo.Mostra();
+}
+
+QString ModuloTabelle::TestoDescrizione(TabellaCodici tabella, const QString &codice)
+{
+    return codice.isEmpty() ? QString() : Descrizione(tabella, codice).value_or(QString());
+}
+
+ModuloTabelle::Comandi ModuloTabelle::CreaComandi(QWidget *finestra, QBoxLayout &colonna)
+{
+    auto *fila = new QHBoxLayout;
+    const auto comando = [finestra, fila](const char *nome, const QString &testo) {
+        auto *b = new QPushButton(testo, finestra);
+        b->setObjectName(QString::fromLatin1(nome));
+        fila->addWidget(b);
+        return b;
+    };
+    const Comandi c{comando("cmdInserisci", QStringLiteral("Inserisci")), comando("cmdSalva", QStringLiteral("Salva")),
+                    comando("cmdElimina", QStringLiteral("Elimina")), comando("cmdEsci", QStringLiteral("Esci"))};
+    colonna.addLayout(fila);
+    ConfineErrori::di(finestra).collega(c.cmdEsci, &QPushButton::clicked, [finestra] { finestra->close(); });
+    return c;
 }
 
 void ModuloTabelle::SegnalaErroreSalva(QWidget *finestra, const ErroriCampo::Didascalia &didascalia)

@@ -6,9 +6,12 @@
 #include "db/Recordset.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
+class QPushButton;
 class QWidget;
 
 namespace tabelle {
@@ -35,6 +38,11 @@ void ChiudiAccessoDati(Recordset &rs, std::unique_ptr<Connessione> &conn, bool t
 bool EsistonoRecord(const QString &istruzione, const Parametri &parametri);
 // True when any of the guard's reads yields a row.
 bool EsistonoRecord(const std::vector<TabelleCodici::Verifica> &verifiche);
+// The delete guard of a code: true, after the message "Impossibile eliminare
+// il record, esistono record correlati in altre tabelle" (critical icon, the
+// application's title), when another table holds the code or the guard
+// cannot be read; false when the row may be deleted.
+bool RecordCorrelati(QWidget *finestra, TabellaCodici tabella, const QString &codice);
 // Runs the party search for kind 1 ("clien") or 2 ("Forni") and returns the
 // chosen row's identifier (idclien, IdForni) as text; empty when nothing was chosen.
 QString CercaCodiceAnagrafica(int tipo, const QString &tabella, QWidget *padre = nullptr);
@@ -42,6 +50,21 @@ QString CercaCodiceAnagrafica(int tipo, const QString &tabella, QWidget *padre =
 // read through the data-access object; none when no row has it. A failing
 // read raises its error.
 std::optional<QString> Descrizione(TabellaCodici tabella, const QString &codice);
+
+// The table-lookup dialog over the statement, under the caption, on the
+// library's connection string; `scelto` gets the code of the row picked (an
+// empty one too), nothing when the clerk cancels.
+void CercaCodice(QWidget *finestra, const QString &istruzione, const Parametri &parametri, const QString &titolo,
+                 const std::function<void(const QString &)> &scelto);
+// The text of a description bar: empty for an empty code or a code of no row.
+QString TestoDescrizione(TabellaCodici tabella, const QString &codice);
+
+// The row of commands of the code-table and locality windows, added to
+// `colonna`: Inserisci, Salva, Elimina and Esci, which closes the window.
+struct Comandi {
+    QPushButton *cmdInserisci, *cmdSalva, *cmdElimina, *cmdEsci;
+};
+Comandi CreaComandi(QWidget *finestra, QBoxLayout &colonna);
 
 // Inside a catch block of a save: a duplicate key shows "Indice della tabella
 // duplicato, inserire un nuovo indice" (exclamation, the application's title),

@@ -7,7 +7,6 @@
 #include "ui/ConfineErrori.h"
 #include "ui/Libreria.h"
 #include "ui/Messaggi.h"
-#include "ui/Pellinor.h"
 #include "ui/TestoCampo.h"
 
 #include <QCloseEvent>
@@ -186,7 +185,6 @@ frmTabFatt::frmTabFatt(Libreria &libreria, const VarianteTabFatt &variante, QWid
         numero->setTextBox(casella);
         numero->Formato = QStringLiteral("#,##0.00");
         numero->Decimali = true;
-        m_importi.push_back(numero);
     }
     collega();
 
@@ -425,14 +423,8 @@ void frmTabFatt::txtFACMPE_Change()
 void frmTabFatt::cerca(int ricerca, const QString &istruzione, const Parametri &parametri, const QString &titolo)
 {
     m_ricercaInCorso = ricerca;
-    auto *dialogo = new Pellinor(this);
-    dialogo->setPercorsoDatabase(m_libreria.contesto().PercorsoDatabase);
-    dialogo->setSQL(istruzione, parametri);
-    dialogo->setCaption(titolo);
-    ConfineErrori::di(this).collega(dialogo, qOverload<const QString &>(&Pellinor::ValoreDiRitorno), this,
-                                    &frmTabFatt::CercaTabelle_ValoreDiRitorno);
-    dialogo->Mostra();
-    dialogo->deleteLater();
+    ModuloTabelle::CercaCodice(this, istruzione, parametri, titolo,
+                               [this](const QString &valore) { CercaTabelle_ValoreDiRitorno(valore); });
 }
 
 void frmTabFatt::CercaTabelle_ValoreDiRitorno(const QString &valore)

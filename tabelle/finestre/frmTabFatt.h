@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class CTextBoxNum;
 class Libreria;
 
 namespace tabelle {
@@ -107,7 +106,6 @@ public:
 
 private:
     ControlloCampi *m_controlli = nullptr;
-    std::vector<CTextBoxNum *> m_importi;
 };
 
 // "Tabella Fatturazione Fornitori": the same window for suppliers and carriers.

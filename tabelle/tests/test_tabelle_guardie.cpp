@@ -2,6 +2,8 @@
 #include "LibreriaTabelle.h"
 #include "ModuloTabelle.h"
 #include "TabelleCodici.h"
+#include "CondizioniFatturazione.h"
+#include "db/ErroreDatabase.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
@@ -45,6 +47,37 @@ TEST_F(Guardie, ColonneComeLoSchema)
         const Recordset righe = ditta.conn->interroga(g.selezione(QStringLiteral("1 = 1")));
         EXPECT_EQ(righe.nomiCampi(), elenco) << g.tabella().toStdString();
     }
+}
+
+// The invoicing terms: one row per party kind, party and tariff table (the key), no column without a
+// value, and the gateway's statements name the table's own columns.
+TEST_F(Guardie, CondizioniFatturazioneComeLoSchema)
+{
+    const Recordset r = ditta.conn->interroga(
+        QStringLiteral("SELECT COLUMN_NAME, IS_NULLABLE FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                       "AND TABLE_NAME = 'tabfatturazione' ORDER BY ORDINAL_POSITION"));
+    QStringList schema;
+    for (int i = 0; i < r.conteggio(); ++i) {
+        schema << r.valore(i, QStringLiteral("COLUMN_NAME")).testo();
+        EXPECT_EQ(r.valore(i, QStringLiteral("IS_NULLABLE")).testo(), QStringLiteral("NO")) << schema.back().toStdString();
+    }
+    EXPECT_EQ(CondizioniFatturazione::colonne(), schema);
+    const Recordset chiave = ditta.conn->interroga(
+        QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND "
+                       "TABLE_NAME = 'tabfatturazione' AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX"));
+    QStringList colonneChiave;
+    for (int i = 0; i < chiave.conteggio(); ++i)
+        colonneChiave << chiave.valore(i, QStringLiteral("COLUMN_NAME")).testo();
+    EXPECT_EQ(colonneChiave, (QStringList{"FALCOD", "FACODI", "FACMPE"}));
+    const Recordset riga = CondizioniFatturazione::leggi(*ditta.conn, {QStringLiteral("C"), 1, QStringLiteral("SP")});
+    ASSERT_EQ(riga.conteggio(), 1);
+    EXPECT_EQ(riga.nomiCampi(), schema);
+    EXPECT_EQ(riga[QStringLiteral("FADEFA")].testo(), QStringLiteral("TARIFFA SPECIALE"));
+    // A second row with the same key is refused by the database.
+    EXPECT_THROW(CondizioniFatturazione::inserisci(*ditta.conn, {QStringLiteral("FALCOD"), QStringLiteral("FACODI"),
+                                                                 QStringLiteral("FACMPE")},
+                                                   {QStringLiteral("C"), 1, QStringLiteral("SP")}),
+                 ErroreDatabase);
 }
 
 // A code is in use while another table holds it: the delete guard finds the row, or none.

@@ -4,6 +4,7 @@
 #include "AiutiProve.h"
 #include "TabellaConChiave.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 #include "ui/ConfineErrori.h"
 #include "ui/ModelloRecordset.h"
 
@@ -185,6 +186,52 @@ TEST_F(ModelloModificabile, RigaSparitaETransazioneDelChiamante)
     }  // not confirmed: both undone
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM contatticlienti WHERE contatto = 'ANNULLATO'")).intero(), 0);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM contatticlienti WHERE contatto = 'BIANCHI'")).intero(), 1);
+}
+
+// A table keyed by a code the writer gives: a row added empty is stored only when written, with the
+// key typed into it, and read back by that key; a stored row's key cannot be edited; a row dropped
+// before it was written leaves the table as it was; a taken key is the server's duplicate error.
+TEST_F(ModelloModificabile, RigaNuovaConChiaveScritta)
+{
+    const TabellaConChiave regioni(QStringLiteral("regioni"), QStringLiteral("Codice"), {QStringLiteral("Descrizione")},
+                                   TabellaConChiave::Chiave::Scritta);
+    conn->esegui(QStringLiteral("INSERT INTO regioni (Codice, Descrizione) VALUES ('001', 'PIEMONTE')"));
+    ModelloRecordset m;
+    m.impostaTabella(FonteConnessioni(db.stringaConnessione()), regioni);
+    m.carica(regioni.selezione(QStringLiteral("TRUE"), QStringLiteral("Codice")));
+    ASSERT_EQ(m.rowCount(), 1);
+    EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
+
+    const int nuova = m.aggiungiNuova();
+    EXPECT_TRUE(m.nuova(nuova));
+    EXPECT_TRUE(m.flags(m.index(nuova, 0)) & Qt::ItemIsEditable);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM regioni")).intero(), 1);
+    m.setData(m.index(nuova, 0), QStringLiteral("013"));
+    m.setData(m.index(nuova, 1), QStringLiteral("ABRUZZO"));
+    m.scriviRiga(nuova);
+    EXPECT_FALSE(m.nuova(nuova));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT Descrizione FROM regioni WHERE Codice = '013'")).testo(),
+              QStringLiteral("ABRUZZO"));
+    m.setData(m.index(nuova, 1), QStringLiteral("ABRUZZO E MOLISE"));
+    m.scriviRiga(nuova);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT Descrizione FROM regioni WHERE Codice = '013'")).testo(),
+              QStringLiteral("ABRUZZO E MOLISE"));
+
+    const int scartata = m.aggiungiNuova();
+    m.setData(m.index(scartata, 0), QStringLiteral("099"));
+    m.elimina(scartata);
+    EXPECT_EQ(m.rowCount(), 2);
+
+    const int doppia = m.aggiungiNuova();
+    m.setData(m.index(doppia, 0), QStringLiteral("001"));
+    try {
+        m.scriviRiga(doppia);
+        FAIL() << "nessun errore";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_TRUE(e.chiaveDuplicata());
+    }
+    EXPECT_TRUE(m.nuova(doppia));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM regioni")).intero(), 2);
 }
 
 // The table's writes name only its own columns, checked.
