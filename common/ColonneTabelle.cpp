@@ -32,6 +32,14 @@ const std::map<QString, QStringList> &elenchi()
                  "FALCOD FACODI FACMPE FADEFA FATIPF FAARRO FARAVO FADIRF FAPRCO FAQTMA FAQTMI FAQTFI FAPRPA FAQMAP "
                  "FAQMIP FAQTFP FAPEMI FAIMME FAIVA FAESEN FATGIG FADFGI FAMIGI FAFRGI FASPFO FACOCO FACODP FAMAPE "
                  "FAMATA FASCTA FASCAL");
+        aggiungi("giace00f",
+                 "GINRGI GIANGI GIFILI GINRLV GIANLV GICODI GIFIGI GIDTGI GIDES1 GINRAV GIDTAV GIDTBF GIGGSO "
+                 "FissoGiacenza GIIMGI GINRFA GIDTFA GICOFA GIVNRG GIVDTG");
+        aggiungi("tabzo00f",
+                 "TZTIPF TZCODI TZFILI TZZONA TZPAGI TZCMPE TZPES1 TZTAR1 TZARR1 TZPES2 TZTAR2 TZARR2 TZPES3 TZTAR3 "
+                 "TZARR3 TZPES4 TZTAR4 TZARR4 TZPES5 TZTAR5 TZARR5 TZPES6 TZTAR6 TZARR6 TZPES7 TZTAR7 TZARR7 TZPES8 "
+                 "TZTAR8 TZARR8 TZPES9 TZTAR9 TZARR9 TZPES0 TZTAR0 TZARR0 TZFAS TZPART TZARRI TZC1KG TZSFUS TZINOL "
+                 "TZSPED TZGIOC");
         aggiungi("ekolvexfzn_tabge00f",
                  "idTabella CodFiliale CodVettore UltimoNumLDV UltimoNumFatPA UltimoNumSegnacollo "
                  "UltimoNrFoglioViaggio DataFoglioViaggio UltNrMovFoglio UltimoNumFattura UltimoNumBordereau "

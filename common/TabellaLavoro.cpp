@@ -134,6 +134,11 @@ TabellaLavoro TabellaLavoro::ritiri(const QString &percorsoFileIni)
     return TabellaLavoro(QStringLiteral("RIT"), QStringLiteral("LETVE00F"), percorsoFileIni);
 }
 
+TabellaLavoro TabellaLavoro::rimessa(const QString &percorsoFileIni)
+{
+    return TabellaLavoro(QStringLiteral("Rimessa"), QStringLiteral("vdaticontrassegni"), percorsoFileIni);
+}
+
 QString TabellaLavoro::identificatore() const
 {
     return IdentificatoreSql(m_nome);

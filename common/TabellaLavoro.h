@@ -43,6 +43,9 @@ public:
     // The pickups' table (suffix RIT, model LETVE00F): the hand-over from storing a
     // pickup to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ritiri(const QString &percorsoFileIni = {});
+    // The notes of a cash-on-delivery remittance being registered and printed
+    // (suffix Rimessa, model the view vdaticontrassegni).
+    static TabellaLavoro rimessa(const QString &percorsoFileIni = {});
 
     const QString &nome() const { return m_nome; }
     // The name checked and quoted, ready for a statement.

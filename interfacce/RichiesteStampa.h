@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <variant>
@@ -33,10 +34,17 @@ struct RichiestaFoglioViaggio {
     QString modello;  // full path of the report template
 };
 
-// Codes 5 and 6: the held-goods notice and release order (the held-goods
-// record is Stampa's document identifier).
+// Code 5: the held-goods notice (the held-goods record, "number_year", is
+// Stampa's document identifier).
 struct RichiestaGiacenza {
     IntestazioneDitta intestazione;
+};
+
+// Code 6: the release order of a held-goods record (identified as for code 5).
+struct RichiestaBuonFine {
+    IntestazioneDitta intestazione;
+    // False leaves out the cost section (storage days and charge, dossier fee, redeliveries, total).
+    bool MostraCostiBuonFine = true;
 };
 
 // Code 7: the invoice of the workstation's invoice work table.
@@ -50,17 +58,31 @@ struct RichiestaFattura {
     IntestazioneDitta ditta;
 };
 
-// Code 8: the cash-on-delivery remittance list.
+// Code 8's detail rows: the notes of the workstation's remittance work table
+// (a remittance just registered) ...
+struct RigheRimessaRegistrata {
+};
+// ... or, for a preview that registers nothing, the client's collected cash on
+// delivery of one collection kind (LEFLIC) in a period of collection dates,
+// neither remitted nor sent on yet.
+struct RigheRimessaDaRegistrare {
+    QString tipoIncasso;
+    QDate dal;
+    QDate al;
+};
+
+// Code 8: the cash-on-delivery remittance list of a client.
 struct RichiestaRimessaContrassegni {
-    QString codiceCliente;
-    QString queryDettaglio;  // one row per remitted note
-    QString lettera1;        // the three lines of the covering letter
+    qint64 codiceCliente = 0;
+    std::variant<RigheRimessaRegistrata, RigheRimessaDaRegistrare> righe;
+    QString lettera1;       // the three lines of the covering letter
     QString lettera2;
     QString lettera3;
-    QString totaleAssegni;   // the line on the enclosed payment, or empty
-    QString numeroNota;      // number, year and branch of the list's first note
-    QString annoNota;
+    QString totaleAssegni;  // the line on the enclosed payment, or empty
+    // Branch, number and year of one note of the list: its remittance number and date head the list.
     QString filialeNota;
+    qint64 numeroNota = 0;
+    int annoNota = 0;
 };
 
 // Code 9: the pickups of the workstation's pickup work table.
@@ -75,5 +97,5 @@ struct RichiestaSegnacolli {
 
 // Code 2 prints nothing and reads no request.
 using RichiestaStampa = std::variant<std::monostate, RichiestaLdv, RichiestaFoglioViaggio, RichiestaGiacenza,
-                                     RichiestaFattura, RichiestaRimessaContrassegni, RichiestaRitiri,
+                                     RichiestaBuonFine, RichiestaFattura, RichiestaRimessaContrassegni, RichiestaRitiri,
                                      RichiestaSegnacolli>;

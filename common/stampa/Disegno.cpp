@@ -3,6 +3,7 @@
 #include "CodiceBarre.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -275,6 +276,22 @@ Disposizione disponi(const Testo &t, const Pagina &pagina, const QPaintDevice *d
             break;
         }
     return d;
+}
+
+double altezzaACapo(const Testo &t)
+{
+    // Measured finely, with a little room for the coarser metrics of a printer or PDF.
+    QImage misura(1, 1, QImage::Format_Mono);
+    constexpr double Dpi = 1200;
+    misura.setDotsPerMeterX(int(Dpi / 0.0254));
+    misura.setDotsPerMeterY(int(Dpi / 0.0254));
+    const double k = Dpi / 25.4;
+    const QFont f = font(t.carattere);
+    const qsizetype righe =
+        t.testo.isEmpty() ? 1 : qMax<qsizetype>(1, righeACapo(t.testo, f, &misura, t.area.width() * k, true)->size());
+    if (righe == 1)
+        return t.area.height();
+    return qMax(t.area.height(), altezzaRighe(f, righe, &misura) / k * 1.03);
 }
 
 void disegna(QPainter &p, const Pagina &pagina, double unitaPerMm)

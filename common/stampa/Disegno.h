@@ -38,6 +38,11 @@ Disposizione disponi(const Testo &testo, const QPaintDevice *dispositivo, double
 // barcode of the page; centred on its area when both do.
 Disposizione disponi(const Testo &testo, const Pagina &pagina, const QPaintDevice *dispositivo, double unitaPerMm);
 
+// The height in mm that `testo` needs wrapped at its area's width in its own
+// font: its area's own for one line, else what its lines take (a field that
+// grows downwards gets that much room).
+double altezzaACapo(const Testo &testo);
+
 // Draws a page on a painter whose origin is the top-left corner of the sheet.
 // `unitaPerMm` is the number of device units in one millimetre.
 void disegna(QPainter &p, const Pagina &pagina, double unitaPerMm);

@@ -235,7 +235,7 @@ TEST_F(TabellaLavoroDb, RimessaDallaVistaDeiContrassegni)
         nota(n, {Decimale::daTesto(QStringLiteral("100.50")).value()}, QStringLiteral(", LECNSS"));
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM vdaticontrassegni")).intero(), 3);
 
-    const TabellaLavoro t(QStringLiteral("Rimessa"), QStringLiteral("vdaticontrassegni"), ini);
+    const TabellaLavoro t = TabellaLavoro::rimessa(ini);
     t.prepara(*conn);
     EXPECT_EQ(t.nome(), QStringLiteral("PCPROVARimessa"));
     EXPECT_EQ(t.copia(*conn, QStringLiteral("vdaticontrassegni"), t.colonne(*conn), QStringLiteral("LENRLV = ?"), {2}),

@@ -1,8 +1,10 @@
 #include "Librerie.h"
 
 #include "RegistraAnagrafica.h"
+#include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
+#include "RegistraStampe.h"
 #include "RegistraTabelle.h"
 #include "RegistraTarvix000.h"
 
@@ -11,6 +13,8 @@ namespace redizovov {
 void RegistraLibrerie()
 {
     stampe::RegistraTarvix000();
+    stampe::RegistraStampe();
+    stampe::RegistraDolvane();
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();

@@ -3,7 +3,10 @@
 #include "IAnagrafica.h"
 #include "IGiacenza.h"
 #include "ISpedizioni.h"
+#include "IStampe.h"
 #include "ITabelleRedizovov.h"
+
+#include <optional>
 
 namespace redizovov {
 
@@ -11,6 +14,18 @@ namespace {
 
 using Stato = frmMenu::Stato;
 using Membro = frmMenu::Membro;
+
+// The tariff sheets: the branch "01", the kind of party when the button gives
+// one (else the one set before), then the choice dialog.
+frmMenu::Azione tariffe(std::optional<IStampe::tipologia> tipo = std::nullopt)
+{
+    return MenuForms::esegui<IStampe>([tipo](IStampe &stampe) {
+        stampe.setFiliale(QStringLiteral("01"));
+        if (tipo)
+            stampe.setTipo(*tipo);
+        stampe.Avvia();
+    });
+}
 
 } // namespace
 
@@ -134,15 +149,15 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Stampe Tariffe"),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Stampa Tariffe Clienti"), Stato::Visibile, Membro::Assente},
-                {1, QString(), Stato::Disabilitato, Membro::Assente},
-                {2, QString(), Stato::Disabilitato, Membro::Assente},
-                {3, QStringLiteral("Stampa Tariffe Fornitori"), Stato::Visibile, Membro::Assente},
-                {4, QString(), Stato::Disabilitato, Membro::Assente},
-                {5, QString(), Stato::Disabilitato, Membro::Assente},
+                {.indice = 0, .testo = QStringLiteral("Stampa Tariffe Clienti"), .azione = tariffe(IStampe::CLIENTE_C)},
+                {.indice = 1, .testo = QString(), .stato = Stato::Disabilitato, .azione = tariffe()},
+                {.indice = 2, .testo = QString(), .stato = Stato::Disabilitato, .azione = tariffe()},
+                {.indice = 3, .testo = QStringLiteral("Stampa Tariffe Fornitori"), .azione = tariffe(IStampe::FORNITORE_F)},
+                {.indice = 4, .testo = QString(), .stato = Stato::Disabilitato, .azione = tariffe()},
+                {.indice = 5, .testo = QString(), .stato = Stato::Disabilitato, .azione = tariffe()},
             },
             281,
-            QString(),
+            QStringLiteral("Stampe.cTariffa"),
             false,
         },
         // "Gestione Borderò": bordereaux.

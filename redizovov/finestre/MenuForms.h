@@ -16,7 +16,14 @@ const QList<frmMenu::Descrizione> &elenco();
 // interface I; the operation accepts only an object that has I.
 template<class I> frmMenu::Azione chiama(void (I::*membro)())
 {
-    return {[membro](IClasseLibreria &oggetto) { (dynamic_cast<I &>(oggetto).*membro)(); },
+    return esegui<I>([membro](I &oggetto) { (oggetto.*membro)(); });
+}
+
+// A button's operation that runs `operazione` on the form's library class, held
+// as its interface I; the operation accepts only an object that has I.
+template<class I> frmMenu::Azione esegui(std::function<void(I &)> operazione)
+{
+    return {[operazione](IClasseLibreria &oggetto) { operazione(dynamic_cast<I &>(oggetto)); },
             [](const IClasseLibreria &oggetto) { return dynamic_cast<const I *>(&oggetto) != nullptr; }};
 }
 

@@ -10,6 +10,9 @@
 #include "cSpedizioni.h"
 #include "db/TempiAttesa.h"
 #include "frmMenu.h"
+#include "IStampe.h"
+#include "LibreriaStampe.h"
+#include "frmTariffeClienti.h"
 #include "mdiMenu.h"
 #include "ui/AdvancedBar.h"
 
@@ -221,6 +224,51 @@ TEST_F(MenuForm, FormCheLascianoLaNavigazione)
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(f->isEnabled());
     delete f;
+}
+
+// Both tariff-print entries (the buttons and the menu bar's) open the tariff
+// dialog for clients or suppliers, branch "01", with the navigation on; the
+// form keeps its object, whose kind a disabled entry leaves as it was.
+TEST_F(MenuForm, StampeTariffe)
+{
+    const auto dialogo = [] { return stampe::libreriaStampe().finestra<stampe::frmTariffeClienti>(); };
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuStampeTariffeCli"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuStampeTariffeFor"))->isEnabled());
+    controllo<QAction>(m, QStringLiteral("mnuStampeTariffeFor"))->trigger();
+    attendi();
+    frmMenu *f = m->menuForm();
+    ASSERT_EQ(f->objectName(), QStringLiteral("frmMenuStampeTariffe"));
+    ASSERT_TRUE(dialogo());
+    EXPECT_TRUE(dialogo()->isVisible());
+    EXPECT_EQ(dialogo()->windowTitle(), QStringLiteral("Stampa Tariffe Fornitori"));
+    EXPECT_TRUE(navigazioneAttiva());
+    auto *oggetto = dynamic_cast<IStampe *>(f->oggettoLibreria());
+    ASSERT_TRUE(oggetto);
+    EXPECT_EQ(oggetto->Tipo(), 2);
+    EXPECT_EQ(oggetto->Filiale(), QStringLiteral("01"));
+    EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
+    dialogo()->close();
+    attendi();
+
+    clicca(f->pulsante(0));
+    attendi();
+    ASSERT_TRUE(dialogo());
+    EXPECT_EQ(dialogo()->windowTitle(), QStringLiteral("Stampa Tariffe Clienti"));
+    EXPECT_EQ(dynamic_cast<IStampe *>(f->oggettoLibreria()), oggetto);
+    dialogo()->close();
+    attendi();
+    f->ChiamaDll(1);
+    attendi();
+    EXPECT_EQ(oggetto->Tipo(), 1);
+    ASSERT_TRUE(dialogo());
+    EXPECT_TRUE(navigazioneAttiva());
+    dialogo()->close();
+    attendi();
+    controllo<QAction>(m, QStringLiteral("mnuStampeTariffeCli"))->trigger();
+    attendi();
+    ASSERT_TRUE(dialogo());
+    EXPECT_EQ(dialogo()->windowTitle(), QStringLiteral("Stampa Tariffe Clienti"));
+    dialogo()->close();
 }
 
 // "Spedizioni › Bollettazione Ldv" shows the shipments menu form and opens the entry window.

@@ -92,10 +92,11 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuAnagraficiPrintClienti", "mnuTabelleGen", "mnuBorderoRifMitt", "mnuGiacenzaRicerca",
-                             "mnuFatturazioneCarichiInt", "mnuIncassiControllo", "mnuCarichiFoglio",
-                             "mnuStampeTariffeCli"})
+                             "mnuFatturazioneCarichiInt", "mnuIncassiControllo", "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
-    for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci", "mnuGiacenzeInserisci"})
+    for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
+                             "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci", "mnuGiacenzeInserisci",
+                             "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

@@ -13,15 +13,6 @@ namespace spedizioni {
 
 namespace {
 
-QStringList testiDi(const Pagine::Documento &d, const char *nome)
-{
-    QStringList r;
-    for (const Pagine::Pagina &p : d.pagine)
-        for (const Pagine::Testo *t : p.testiDi(QString::fromLatin1(nome)))
-            r << t->testo;
-    return r;
-}
-
 std::optional<Errore> errore(const std::function<void()> &f)
 {
     try {

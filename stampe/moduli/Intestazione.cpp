@@ -1,26 +1,13 @@
 #include "Intestazione.h"
 
-#include "Errore.h"
-
-#include <QFileInfo>
-#include <QImageReader>
-
 namespace stampe {
 
 void ApplicaIntestazione(ReportABande &report, const QString &sezione, const QString &logo,
                          const std::array<QString, 4> &etichette, const QString &percorsoLogo,
                          const IntestazioneDitta &intestazione)
 {
+    report.caricaImmagine(sezione, logo, percorsoLogo);
     ReportABande::Sezione &s = report.sezione(sezione);
-    QImage immagine;
-    if (!percorsoLogo.isEmpty() && QFileInfo(percorsoLogo).isFile()) {
-        QImageReader lettore(percorsoLogo);
-        immagine = lettore.read();
-        if (immagine.isNull())
-            throw Errore(NumeroErrore::ImmagineNonValida, QStringLiteral("Intestazione"),
-                         QStringLiteral("Immagine non valida: \"%1\".").arg(percorsoLogo));
-    }
-    s.controllo(logo).immagine = immagine;
     const std::array<QString, 4> righe = intestazione.righe();
     for (size_t i = 0; i < etichette.size(); ++i)
         s.controllo(etichette[i]).testo = righe[i];

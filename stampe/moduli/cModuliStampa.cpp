@@ -10,7 +10,12 @@
 #include "ServizioStampa.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
+#include "QueryGiacenza.h"
+#include "QueryRimessa.h"
+#include "rptGiacenza.h"
 #include "rptLDV2.h"
+#include "rptRimessaContr.h"
+#include "rptRitiri.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
 #include "db/FonteConnessioni.h"
@@ -25,16 +30,8 @@ QString nomeDocumento(int codice)
     case cModuliStampa::FoglioViaggio:
     case cModuliStampa::RistampaFoglioViaggio:
         return QStringLiteral("del foglio di viaggio");
-    case cModuliStampa::AvvisoGiacenza:
-        return QStringLiteral("dell'avviso di giacenza");
-    case cModuliStampa::BuonFineGiacenza:
-        return QStringLiteral("del buono di fine giacenza");
     case cModuliStampa::fattura:
         return QStringLiteral("della fattura");
-    case cModuliStampa::RimessaContrassegni:
-        return QStringLiteral("della distinta di rimessa contrassegni");
-    case cModuliStampa::Ritiri:
-        return QStringLiteral("dei ritiri");
     default:
         return QString();
     }
@@ -56,7 +53,7 @@ void cModuliStampa::setStampante(const QString &stampante)
     m_stampante = ServizioStampa::ePredefinita(stampante) ? QString() : stampante;
 }
 
-bool cModuliStampa::Stampa(const QString &, bool)
+bool cModuliStampa::Stampa(const QString &strIdDocumento, bool)
 {
     m_esito = false;
     try {
@@ -68,13 +65,19 @@ bool cModuliStampa::Stampa(const QString &, bool)
             StampaSegnacollo();
             m_esito = true;
             break;
-        case FoglioViaggio:
-        case RistampaFoglioViaggio:
         case AvvisoGiacenza:
         case BuonFineGiacenza:
-        case fattura:
+            StampaGiacenza(strIdDocumento);
+            break;
         case RimessaContrassegni:
+            StampaRimessa();
+            break;
         case Ritiri:
+            StampaRitiri();
+            break;
+        case FoglioViaggio:
+        case RistampaFoglioViaggio:
+        case fattura:
             Messaggi::mostra(nullptr, testoNonDisponibile(m_qualeStampa), Titolo, Messaggi::Icona::Informazione);
             break;
         default:
@@ -126,10 +129,9 @@ QString cModuliStampa::stampanteDelDocumento() const
     return m_stampante.isEmpty() ? QString() : ServizioStampa::trovaStampante(m_stampante);
 }
 
-void cModuliStampa::StampaLettereVettura()
+Recordset cModuliStampa::noteDaStampare(const TabellaLavoro &tabella) const
 {
-    const int copie = numeroCopie();
-    const QueryNoteDaStampare query(TabellaLavoro::ldv().nome());
+    const QueryNoteDaStampare query(tabella.nome());
     Recordset note;
     {
         Connessione conn = FonteConnessioni(m_connessione).apri();
@@ -138,7 +140,13 @@ void cModuliStampa::StampaLettereVettura()
     if (note.vuoto())
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
                      QStringLiteral("Non ci sono Lettere  di vettura da Stampare"));
-    const Recordset copia = DuplicaRecord(note, copie);
+    return note;
+}
+
+void cModuliStampa::StampaLettereVettura()
+{
+    const int copie = numeroCopie();
+    const Recordset copia = DuplicaRecord(noteDaStampare(TabellaLavoro::ldv()), copie);
 
     rptLDV2 report(m_connessione);
     report.report().durata = EventiReport::domandaDurata(Titolo);
@@ -230,6 +238,136 @@ void cModuliStampa::StampaSegnacollo()
         }
     }
     segnalaSaltate();
+}
+
+namespace {
+
+const std::array<QString, 4> EtichetteIntestazione{QStringLiteral("lblLogo1"), QStringLiteral("lblLogo2"),
+                                                   QStringLiteral("lblLogo3"), QStringLiteral("lblLogo4")};
+
+// The record's number and year from "number_year": the text before the first
+// "_" and after the last one, both whole numbers.
+std::optional<std::pair<int, int>> numeroEAnno(const QString &identificativo)
+{
+    if (!identificativo.contains(u'_'))
+        return std::nullopt;
+    bool numeroOk = false;
+    bool annoOk = false;
+    const int numero = identificativo.section(u'_', 0, 0).trimmed().toInt(&numeroOk);
+    const int anno = identificativo.section(u'_', -1).trimmed().toInt(&annoOk);
+    if (!numeroOk || !annoOk)
+        return std::nullopt;
+    return std::pair{numero, anno};
+}
+
+// The layout of `genera`; none when the clerk cancelled it from the duration question.
+template<class F> std::optional<Pagine::Documento> impagina(F genera)
+{
+    try {
+        return genera();
+    } catch (const Errore &e) {
+        if (e.numero() == ReportABande::StampaAnnullata)
+            return std::nullopt;
+        throw;
+    }
+}
+
+Recordset leggi(Connessione &conn, const IstruzioneStampa &istruzione)
+{
+    return conn.interroga(istruzione.sql, istruzione.valori);
+}
+
+} // namespace
+
+void cModuliStampa::StampaGiacenza(const QString &strIdDocumento)
+{
+    const bool avviso = m_qualeStampa == AvvisoGiacenza;
+    const Errore impossibile =
+        avviso ? Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa Avviso giacenza"),
+                        QStringLiteral("Impossibile stampare l'avviso di giacenza"))
+               : Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa buon fine giacenza"),
+                        QStringLiteral("Impossibile stampare l'avviso di buon fine giacenza"));
+    const IntestazioneDitta intestazione =
+        avviso ? richiesta<RichiestaGiacenza>().intestazione : richiesta<RichiestaBuonFine>().intestazione;
+    const bool mostraCosti = avviso || richiesta<RichiestaBuonFine>().MostraCostiBuonFine;
+    const auto chiave = numeroEAnno(strIdDocumento);
+    if (!chiave)
+        throw impossibile;
+
+    Recordset testata;
+    Recordset dettaglio;
+    {
+        Connessione conn = FonteConnessioni(m_connessione).apri();
+        testata = leggi(conn, QueryGiacenza::testata(chiave->first, chiave->second));
+        if (testata.vuoto())
+            throw impossibile;
+        // The held-goods records of the same note: its branch, number and year.
+        dettaglio = leggi(conn, QueryGiacenza::dettaglio(testata[QStringLiteral("GIFILI")].testo(),
+                                                         testata[QStringLiteral("GINRLV")].intero(),
+                                                         int(testata[QStringLiteral("GIANLV")].intero())));
+    }
+    rptGiacenza report(avviso ? rptGiacenza::Documento::Avviso : rptGiacenza::Documento::BuonFine, m_connessione,
+                       mostraCosti);
+    report.report().durata = EventiReport::domandaDurata(Titolo);
+    ApplicaIntestazione(report.report(), QStringLiteral("IntestazionePagina"), QStringLiteral("Logo"),
+                        EtichetteIntestazione, m_percorsoLogo, intestazione);
+    const auto documento = impagina([&] {
+        return report.genera(
+            ReportABande::relaziona(testata, dettaglio, QueryGiacenza::ChiaveNota, QueryGiacenza::ChiaveNota));
+    });
+    // Always in the preview, from which the clerk prints.
+    if (documento)
+        m_esito = EventiReport::esegui(*documento, true, stampanteDelDocumento(), Titolo);
+}
+
+TestataEDettaglio cModuliStampa::ShapeRimessaContr() const
+{
+    return QueryRimessa(richiesta<RichiestaRimessaContrassegni>(), TabellaLavoro::rimessa().nome());
+}
+
+void cModuliStampa::StampaRimessa()
+{
+    const RichiestaRimessaContrassegni &r = richiesta<RichiestaRimessaContrassegni>();
+    const TestataEDettaglio query = ShapeRimessaContr();
+    Recordset testata;
+    Recordset dettaglio;
+    {
+        Connessione conn = FonteConnessioni(m_connessione).apri();
+        testata = leggi(conn, query.testata);
+        if (testata.vuoto())
+            throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa Rimessa contrassegni."),
+                         QStringLiteral("Impossibile stampare la rimessa contrassegni."));
+        dettaglio = leggi(conn, query.dettaglio);
+    }
+    rptRimessaContr report;
+    report.report().durata = EventiReport::domandaDurata(Titolo);
+    report.report().caricaImmagine(QStringLiteral("TestaRimessa_Intestazione"), QStringLiteral("imgLogo"),
+                                   m_percorsoLogo);
+    ReportABande::Sezione &testa = report.report().sezione(QStringLiteral("TestaRimessa_Intestazione"));
+    testa.controllo(QStringLiteral("lblLibero1")).testo = r.lettera1;
+    testa.controllo(QStringLiteral("lblLibero2")).testo = r.lettera2;
+    testa.controllo(QStringLiteral("lblLibero3")).testo = r.lettera3;
+    report.report().sezione(QStringLiteral("TestaRimessa_PièDiPagina")).controllo(QStringLiteral("lblTotAssegni")).testo =
+        r.totaleAssegni;
+    const auto documento = impagina([&] {
+        return report.report().genera(
+            ReportABande::relaziona(testata, dettaglio, {QStringLiteral("Codice")}, {QStringLiteral("lecodi")}));
+    });
+    if (documento)
+        m_esito = EventiReport::esegui(*documento, true, stampanteDelDocumento(), Titolo);
+}
+
+void cModuliStampa::StampaRitiri()
+{
+    const IntestazioneDitta intestazione = richiesta<RichiestaRitiri>().intestazione;
+    const Recordset ritiri = noteDaStampare(TabellaLavoro::ritiri());
+    rptRitiri report;
+    report.report().durata = EventiReport::domandaDurata(Titolo);
+    ApplicaIntestazione(report.report(), QStringLiteral("IntestazionePagina"), QStringLiteral("Logo"),
+                        EtichetteIntestazione, m_percorsoLogo, intestazione);
+    const auto documento = impagina([&] { return report.report().genera(DuplicaRecord(ritiri, 1)); });
+    if (documento)
+        m_esito = EventiReport::esegui(*documento, m_anteprima, stampanteDelDocumento(), Titolo);
 }
 
 } // namespace stampe

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "IModuliStampa.h"
+#include "IstruzioneStampa.h"
 
 #include <QObject>
 #include <QString>
 
 class Errore;
+class Recordset;
+class TabellaLavoro;
 
 namespace stampe {
 
@@ -50,8 +53,19 @@ public:
     void StampaCaricoIntero(const QString &strIdDoc, bool blnRistampa = false) override;
     void StampaSegnacollo() override;
 
+    // The remittance list's master and detail statements, from the code-8
+    // request held in Parametri; error 13 for another request.
+    TestataEDettaglio ShapeRimessaContr() const;
+
 private:
+    // The notes (or pickups) waiting in a work table as the note documents read
+    // them; error 515 when there are none.
+    Recordset noteDaStampare(const TabellaLavoro &tabella) const;
     void StampaLettereVettura();
+    // The held-goods notice (code 5) or release order (code 6) of the record "number_year".
+    void StampaGiacenza(const QString &strIdDocumento);
+    void StampaRimessa();
+    void StampaRitiri();
     // The request handed over, when it is of kind R; error 13 otherwise.
     template<class R> const R &richiesta() const;
     int numeroCopie() const;

@@ -1,4 +1,5 @@
 #include "CatturaStampe.h"
+#include "CodaPdf.h"
 #include "MessaggiAttesi.h"
 #include "NoteDiProva.h"
 #include "RegistraTarvix000.h"
@@ -179,24 +180,10 @@ TEST(EmissioneStampe, UnMessaggioPerGuasto)
     }
 }
 
-// The folder cups-pdf writes this user's jobs to ("Out" of cups-pdf.conf, ${HOME} from the password database).
-QString cartellaCupsPdf()
-{
-    QString uscita = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly))
-        for (const QByteArray &riga : conf.readAll().split('\n'))
-            if (riga.trimmed().startsWith("Out "))
-                uscita = QString::fromUtf8(riga.trimmed().mid(4)).trimmed();
-    const passwd *pw = getpwuid(getuid());
-    return uscita.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath());
-}
-
 // Through the real queue "PDF": the note and its labels come out as PDF files that read back.
 TEST(EmissioneStampe, SullaCodaCups)
 {
-    if (ServizioStampa::trovaStampante(QStringLiteral("PDF")).isEmpty())
-        GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile (scripts/print-queue start non è riuscito)";
+    RICHIEDE_CODA_PDF();
     RegistraTarvix000();
     NoteDiProva a;
     const int numero = 100000 + QRandomGenerator::global()->bounded(800000);

@@ -95,6 +95,133 @@ TEST(ReportABande, CodiceABarre)
     EXPECT_TRUE(doc.pagine[0].testi().contains(QStringLiteral("*12024*")));
 }
 
+// Master rows with their detail rows related in memory (letter case ignored,
+// detail order kept, a master without rows still a group): each group starts
+// a new page with its header, and its footer sums its own rows only.
+TEST(ReportABande, GruppiConSomma)
+{
+    const Recordset testate({QStringLiteral("Cliente"), QStringLiteral("Nome")},
+                            {{Valore(QStringLiteral("A")), Valore(QStringLiteral("ALFA"))},
+                             {Valore(QStringLiteral("b")), Valore(QStringLiteral("BETA"))},
+                             {Valore(QStringLiteral("C")), Valore(QStringLiteral("GAMMA"))}});
+    const auto importo = [](const char *t) { return Valore(*Decimale::daTesto(QString::fromLatin1(t))); };
+    const Recordset dettagli({QStringLiteral("cliente"), QStringLiteral("Importo")},
+                             {{Valore(QStringLiteral("B")), importo("250.5")},
+                              {Valore(QStringLiteral("A")), importo("100")},
+                              {Valore(QStringLiteral("B")), importo("1000")},
+                              {Valore(QStringLiteral("A")), Valore()}});
+    const std::vector<ReportABande::Gruppo> gruppi =
+        ReportABande::relaziona(testate, dettagli, {QStringLiteral("Cliente")}, {QStringLiteral("cliente")});
+    ASSERT_EQ(gruppi.size(), 3u);
+    EXPECT_EQ(gruppi[1].testata[QStringLiteral("Nome")].testo(), QStringLiteral("BETA"));
+    ASSERT_EQ(gruppi[1].righe.conteggio(), 2);
+    EXPECT_EQ(gruppi[1].righe.valore(0, QStringLiteral("Importo")).decimale(), *Decimale::daTesto(u"250.5"));
+    EXPECT_EQ(gruppi[2].righe.conteggio(), 0);
+    EXPECT_THROW(ReportABande::relaziona(testate, dettagli, {QStringLiteral("Cliente")}, {}), Errore);
+
+    ReportABande r;
+    r.sezione(TS::IntestazionePagina).visibile = false;
+    r.sezione(TS::PiedePagina).visibile = false;
+    ReportABande::Sezione &testa = r.sezione(TS::IntestazioneGruppo);
+    testa.altezza = 20;
+    testa.nuovaPagina = true;
+    r.campo(TS::IntestazioneGruppo, QStringLiteral("txtNome"), {0, 0, 50, 5}, QStringLiteral("Nome"));
+    r.sezione(TS::Dettaglio).altezza = 6;
+    r.campo(TS::Dettaglio, QStringLiteral("txtImporto"), {0, 0, 30, 5}, QStringLiteral("Importo"),
+            QStringLiteral("0.00"));
+    r.sezione(TS::PiedeGruppo).altezza = 10;
+    r.campo(TS::PiedeGruppo, QStringLiteral("txtTotale"), {0, 0, 40, 5}, QStringLiteral("Importo"),
+            QStringLiteral("€ #,##0.00"))
+        .somma = true;
+    r.campo(TS::PiedeGruppo, QStringLiteral("txtNomePiede"), {50, 0, 40, 5}, QStringLiteral("Nome"));
+    const Pagine::Documento doc = r.genera(gruppi);
+    ASSERT_EQ(doc.pagine.size(), 3u);
+    const char *nomi[] = {"ALFA", "BETA", "GAMMA"};
+    const char *totali[] = {"€ 100,00", "€ 1.250,50", "€ 0,00"};
+    const size_t righePerPagina[] = {2, 2, 0};
+    for (size_t p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const Pagine::Pagina &pagina = doc.pagine[p];
+        ASSERT_EQ(pagina.testiDi(QStringLiteral("txtNome")).size(), 1u);
+        EXPECT_EQ(pagina.testiDi(QStringLiteral("txtNome"))[0]->testo, QString::fromLatin1(nomi[p]));
+        EXPECT_DOUBLE_EQ(pagina.testiDi(QStringLiteral("txtNome"))[0]->area.top(), 10.0);
+        EXPECT_EQ(pagina.testiDi(QStringLiteral("txtImporto")).size(), righePerPagina[p]);
+        ASSERT_EQ(pagina.testiDi(QStringLiteral("txtTotale")).size(), 1u);
+        EXPECT_EQ(pagina.testiDi(QStringLiteral("txtTotale"))[0]->testo, QString::fromUtf8(totali[p]));
+        EXPECT_EQ(pagina.testiDi(QStringLiteral("txtNomePiede"))[0]->testo, QString::fromLatin1(nomi[p]));
+    }
+    const auto importi = doc.pagine[1].testiDi(QStringLiteral("txtImporto"));
+    EXPECT_EQ(importi[0]->testo, QStringLiteral("250,50"));
+    EXPECT_EQ(importi[1]->testo, QStringLiteral("1000,00"));
+    EXPECT_DOUBLE_EQ(importi[1]->area.top(), 36.0);
+    EXPECT_EQ(doc.pagine[0].testiDi(QStringLiteral("txtImporto"))[1]->testo, QString());
+}
+
+// A growing field wraps in its width and takes the room its lines need: what
+// lies wholly below it moves down, a box around it grows, what stands beside it
+// stays; a short text leaves the band as designed. A band never splits across pages.
+TEST(ReportABande, CampoCheCresce)
+{
+    ReportABande r;
+    r.sezione(TS::IntestazionePagina).visibile = false;
+    r.sezione(TS::PiedePagina).visibile = false;
+    r.sezione(TS::Dettaglio).altezza = 20;
+    r.riquadro(TS::Dettaglio, QStringLiteral("fraTesto"), {0, 0, 60, 12});
+    r.campo(TS::Dettaglio, QStringLiteral("txtTesto"), {2, 2, 30, 4}, QStringLiteral("Testo")).cresce = true;
+    r.campo(TS::Dettaglio, QStringLiteral("txtAccanto"), {40, 2, 15, 4}, QStringLiteral("Numero"));
+    r.campo(TS::Dettaglio, QStringLiteral("txtSotto"), {2, 14, 30, 4}, QStringLiteral("Numero"));
+    const QString lungo = QStringLiteral("una descrizione lunga che non entra in una riga sola del campo stretto");
+    const Recordset dati({QStringLiteral("Numero"), QStringLiteral("Testo")},
+                         {{Valore(1), Valore(lungo)}, {Valore(2), Valore(QStringLiteral("breve"))}});
+    const Pagine::Documento doc = r.genera(dati);
+    const Pagine::Pagina &p = doc.pagine.at(0);
+    const auto testo = p.testiDi(QStringLiteral("txtTesto"));
+    const auto accanto = p.testiDi(QStringLiteral("txtAccanto"));
+    const auto sotto = p.testiDi(QStringLiteral("txtSotto"));
+    ASSERT_EQ(testo.size(), 2u);
+    const double crescita = testo[0]->area.height() - 4;
+    EXPECT_GT(crescita, 4.0);
+    EXPECT_TRUE(testo[0]->aCapo);
+    EXPECT_DOUBLE_EQ(accanto[0]->area.top(), 12.0);
+    EXPECT_DOUBLE_EQ(sotto[0]->area.top(), 24.0 + crescita);
+    // The second band starts below the grown first one and keeps its design.
+    EXPECT_DOUBLE_EQ(testo[1]->area.top(), 10.0 + 20 + crescita + 2);
+    EXPECT_DOUBLE_EQ(testo[1]->area.height(), 4.0);
+    EXPECT_DOUBLE_EQ(sotto[1]->area.top(), 10.0 + 20 + crescita + 14);
+    std::vector<const Pagine::Riquadro *> riquadri;
+    for (const Pagine::Elemento &e : p.elementi)
+        if (const auto *q = std::get_if<Pagine::Riquadro>(&e))
+            riquadri.push_back(q);
+    ASSERT_EQ(riquadri.size(), 2u);
+    EXPECT_DOUBLE_EQ(riquadri[0]->area.height(), 12 + crescita);
+    EXPECT_DOUBLE_EQ(riquadri[1]->area.height(), 12.0);
+
+    // Bands of 21 mm from 10 mm: the 13th ends at 283, within the 287 mm of the
+    // page when short; grown, it goes whole to the next page.
+    r.sezione(TS::Dettaglio).altezza = 21;
+    for (const bool cresciuta : {false, true}) {
+        SCOPED_TRACE(cresciuta);
+        std::vector<std::vector<Valore>> molte;
+        for (int i = 0; i < 14; ++i)
+            molte.push_back({Valore(i), Valore(i == 12 && cresciuta ? lungo : QStringLiteral("breve"))});
+        const Pagine::Documento d = r.genera(Recordset({QStringLiteral("Numero"), QStringLiteral("Testo")}, molte));
+        ASSERT_EQ(d.pagine.size(), 2u);
+        EXPECT_EQ(d.pagine[0].testiDi(QStringLiteral("txtTesto")).size(), cresciuta ? 12u : 13u);
+        const auto seconda = d.pagine[1].testiDi(QStringLiteral("txtTesto"));
+        ASSERT_EQ(seconda.size(), cresciuta ? 2u : 1u);
+        EXPECT_EQ(seconda[0]->testo, cresciuta ? lungo : QStringLiteral("breve"));
+        EXPECT_DOUBLE_EQ(seconda[0]->area.top(), 12.0);
+    }
+}
+
+// Layouts measured in twips: 1440 to the inch.
+TEST(ReportABande, Twip)
+{
+    EXPECT_DOUBLE_EQ(ReportABande::mmDaTwip(1440), 25.4);
+    EXPECT_DOUBLE_EQ(ReportABande::mmDaTwip(567), 567 * 25.4 / 1440);
+    EXPECT_EQ(ReportABande::rettangoloTwip(1440, 720, 2880, 144), QRectF(25.4, 12.7, 50.8, 2.54));
+}
+
 // Answering the duration question with Yes stops the layout.
 TEST(ReportABande, AnnullamentoDallaDomanda)
 {

@@ -1,3 +1,4 @@
+#include "CodaPdf.h"
 #include "DialoghiAttesi.h"
 #include "Errore.h"
 #include "ServizioStampa.h"
@@ -17,39 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The folder cups-pdf writes this user's jobs to: its "Out" setting, with
-// ${HOME} the user's home from the password database.
-QString cartellaCupsPdf()
-{
-    QString uscita = QStringLiteral("${HOME}/PDF");
-    QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
-    if (conf.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &riga : conf.readAll().split('\n')) {
-            const QString r = QString::fromUtf8(riga).trimmed();
-            if (r.startsWith(QStringLiteral("Out ")))
-                uscita = r.mid(4).trimmed();
-        }
-    }
-    const passwd *pw = getpwuid(getuid());
-    return uscita.replace(QStringLiteral("${HOME}"), pw ? QString::fromLocal8Bit(pw->pw_dir) : QDir::homePath())
-        .replace(QStringLiteral("${USER}"), pw ? QString::fromLocal8Bit(pw->pw_name) : QString());
-}
-
-// Waits for the job whose title carries `segno` and returns its PDF path.
-QString attendiPdf(const QString &segno)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 60000) {
-        const QFileInfoList file = QDir(cartellaCupsPdf()).entryInfoList({u'*' + segno + QStringLiteral("*.pdf")});
-        for (const QFileInfo &f : file)
-            if (f.size() > 0 && f.lastModified().msecsTo(QDateTime::currentDateTime()) > 300)
-                return f.absoluteFilePath();
-        QThread::msleep(200);
-    }
-    return {};
-}
 
 QString testoPdf(const QString &percorso)
 {
@@ -73,10 +41,6 @@ QString segnoUnico()
 {
     return QStringLiteral("kolvex%1x%2").arg(getpid()).arg(QRandomGenerator::global()->bounded(1000000));
 }
-
-#define RICHIEDE_CODA_PDF()                                                                                    \
-    if (ServizioStampa::trovaStampante(QStringLiteral("PDF")).isEmpty())                                      \
-    GTEST_SKIP() << "la coda CUPS \"PDF\" non è disponibile (scripts/print-queue start non è riuscito)"
 
 // A job for a named CUPS printer reaches that queue: cups-pdf writes it as a PDF.
 TEST(ServizioStampaCups, StampanteConNome)

@@ -26,15 +26,6 @@ std::unique_ptr<cModuliStampa> moduloLdv(const NoteDiProva &a)
     return m;
 }
 
-QStringList testiDi(const Pagine::Documento &d, const QString &nome)
-{
-    QStringList r;
-    for (const Pagine::Pagina &p : d.pagine)
-        for (const Pagine::Testo *t : p.testiDi(nome))
-            r << t->testo;
-    return r;
-}
-
 QStringList codiciBarre(const Pagine::Documento &d)
 {
     QStringList r;

@@ -96,11 +96,7 @@ TEST(cModuliStampa, DocumentiNonAncoraDisponibili)
     const std::pair<int, const char *> casi[] = {
         {3, "La stampa del foglio di viaggio non è ancora disponibile in questa versione."},
         {4, "La stampa del foglio di viaggio non è ancora disponibile in questa versione."},
-        {5, "La stampa dell'avviso di giacenza non è ancora disponibile in questa versione."},
-        {6, "La stampa del buono di fine giacenza non è ancora disponibile in questa versione."},
         {7, "La stampa della fattura non è ancora disponibile in questa versione."},
-        {8, "La stampa della distinta di rimessa contrassegni non è ancora disponibile in questa versione."},
-        {9, "La stampa dei ritiri non è ancora disponibile in questa versione."},
     };
     CatturaStampe cattura;
     for (const auto &[codice, testo] : casi) {
@@ -198,6 +194,11 @@ TEST(cModuliStampa, RichiestaDiUnAltraStampa)
         {IModuliStampa::EtichettaTrasp, RichiestaLdv{}},
         {IModuliStampa::EtichettaTrasp, RichiestaFoglioViaggio{a.modelloEtichette()}},
         {IModuliStampa::EtichettaTrasp, {}},
+        {IModuliStampa::AvvisoGiacenza, RichiestaBuonFine{}},
+        {IModuliStampa::BuonFineGiacenza, RichiestaGiacenza{}},
+        {IModuliStampa::RimessaContrassegni, RichiestaRitiri{}},
+        {IModuliStampa::Ritiri, RichiestaLdv{}},
+        {IModuliStampa::Ritiri, {}},
     };
     CatturaStampe cattura;
     for (const auto &c : casi) {

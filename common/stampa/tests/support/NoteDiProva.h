@@ -5,6 +5,7 @@
 // note work table, and notes put there with plain INSERTs.
 
 #include "ContestoLibreria.h"
+#include "Documento.h"
 #include "DatabaseDiProva.h"
 #include "IniSettings.h"
 #include "IdentificatoriSql.h"
@@ -124,4 +125,14 @@ struct NoteDiProva {
 inline Decimale dec(const char *testo)
 {
     return *Decimale::daTesto(QString::fromLatin1(testo));
+}
+
+// The texts the control `nome` printed, page after page.
+inline QStringList testiDi(const Pagine::Documento &d, const QString &nome)
+{
+    QStringList r;
+    for (const Pagine::Pagina &p : d.pagine)
+        for (const Pagine::Testo *t : p.testiDi(nome))
+            r << t->testo;
+    return r;
 }
