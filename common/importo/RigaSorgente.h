@@ -48,6 +48,8 @@ public:
     int lecoll, lepeso, levolu, leimsp, leport, lecds1, lenote, lecnss, letoim;
     int lefili;   // -1 when the source does not deliver it
     int leanlv;   // likewise
+    int lerico;   // likewise
+    int leims1;   // likewise
 };
 
 namespace ValoriSorgente {

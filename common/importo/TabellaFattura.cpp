@@ -18,7 +18,8 @@ const QStringList &colonneScritte()
         QStringLiteral("CodPagamento"), QStringLiteral("TZPagina"),      QStringLiteral("Porto"),
         QStringLiteral("AliqIVA"),      QStringLiteral("TotIva"),        QStringLiteral("CodServ"),
         QStringLiteral("ImpServ"),      QStringLiteral("Note"),          QStringLiteral("ProvvAss"),
-        QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),        QStringLiteral("FilialeLdv"),
+        QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),        QStringLiteral("Giacenza"),
+        QStringLiteral("GGGiac"),       QStringLiteral("GiacDirFis"),    QStringLiteral("FilialeLdv"),
         QStringLiteral("AnnoLdv"),
     };
     return c;
@@ -103,6 +104,25 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
     return s;
 }
 
+void Numera(Connessione &conn, const QString &nome, qint64 numero, const QDate &data)
+{
+    conn.esegui(QStringLiteral("UPDATE %1 SET NumFat = ?, DataFat = ?").arg(IdentificatoriSql::IdentificatoreSql(nome)),
+                {numero, data});
+}
+
+qint64 Righe(Connessione &conn, const QString &nome)
+{
+    return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(IdentificatoriSql::IdentificatoreSql(nome)))
+        .intero();
+}
+
+void DescriviVarie(Connessione &conn, const QString &nome)
+{
+    conn.esegui(QStringLiteral("UPDATE %1 f LEFT JOIN speseaggiuntive s ON s.Codice = f.CodServ "
+                               "SET f.CodVarie = COALESCE(f.CodServ, ''), f.DescVarie = COALESCE(s.Descrizione, '')")
+                    .arg(IdentificatoriSql::IdentificatoreSql(nome)));
+}
+
 // --- Scrittore -------------------------------------------------------------------
 
 Scrittore::Scrittore(Connessione &conn, const QString &nome, const std::map<QString, QString> &costanti)
@@ -132,9 +152,9 @@ void Scrittore::aggiungi(const Riga &r)
                            r.mittente, r.rifMitt, r.dataRifMitt, r.colli, r.peso, r.volume, Valore(r.pesoTassato),
                            Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
                            Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
-                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie), r.filialeLdv,
-                           r.annoLdv};
-    static_assert(std::size(riga) == 28);
+                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie), Valore(r.giacenza),
+                           Valore(r.ggGiac), Valore(r.giacDirFis), r.filialeLdv, r.annoLdv};
+    static_assert(std::size(riga) == 31);
     for (size_t i = 0; i < std::size(riga); ++i)
         if (m_legata[i])
             m_valori.push_back(riga[i]);

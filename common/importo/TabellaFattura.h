@@ -26,6 +26,14 @@ TabellaLavoro Tabella();
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
 ValoriImporto Leggi(Connessione &conn, const QString &nome);
 
+// The invoice's number and date on every row.
+void Numera(Connessione &conn, const QString &nome, qint64 numero, const QDate &data);
+// The rows of the table.
+qint64 Righe(Connessione &conn, const QString &nome);
+// Each row's extra-charge code and description, from its service code
+// (empty texts where there is none).
+void DescriviVarie(Connessione &conn, const QString &nome);
+
 // One row written by a pricing run; money already rounded as the column keeps it.
 struct Riga {
     Valore numeroLdv;
@@ -54,6 +62,9 @@ struct Riga {
     Decimale provvAss;
     Decimale provvPortoAss;
     Decimale varie;
+    Decimale giacenza;          // a held-goods line's charge: amount, days, fixed fee
+    qint64 ggGiac = 0;
+    Decimale giacDirFis;
     Valore filialeLdv;          // the note's branch and year, NULL for a row of no note
     Valore annoLdv;
 };
