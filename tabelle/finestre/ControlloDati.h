@@ -7,10 +7,7 @@
 #include <vector>
 
 class ModelloRecordset;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
 class QToolButton;
 
 namespace tabelle {
@@ -73,7 +70,7 @@ private:
     bool vaiA(int riga);
     void posiziona(int riga);
     void mostra();
-    // The bound boxes' values into the current row; true when any changed.
+    // The bound boxes' changed values into the current row, every box checked first.
     void raccogli();
     void aggiornaNavigazione();
 
