@@ -1,5 +1,6 @@
 #include "importo/TabellaFattura.h"
 
+#include "Errore.h"
 #include "IdentificatoriSql.h"
 
 namespace TabellaFattura {
@@ -102,6 +103,26 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
     s.provvigioni = r.campo(QStringLiteral("ProvvAss")).decimale();
     s.altriCosti = r.campo(QStringLiteral("Varie")).decimale();
     return s;
+}
+
+Uso::Uso(Connessione &conn, const QString &occupata) : m_conn(conn), m_nome(nome(conn))
+{
+    if (m_conn.scalare(QStringLiteral("SELECT GET_LOCK(?, 0)"), {m_nome}).intero() != 1)
+        throw Errore(NumeroErrore::DatoNonValido, QStringLiteral("Tabella di lavoro"), occupata);
+}
+
+Uso::~Uso()
+{
+    try {
+        m_conn.scalare(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
+    } catch (...) {
+        // A lost connection took the lock with it.
+    }
+}
+
+QString Uso::nome(Connessione &conn)
+{
+    return conn.scalare(QStringLiteral("SELECT CONCAT(DATABASE(), '.fattura.', ?)"), {Tabella().nome()}).testo();
 }
 
 void Numera(Connessione &conn, const QString &nome, qint64 numero, const QDate &data)

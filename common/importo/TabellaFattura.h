@@ -26,6 +26,25 @@ TabellaLavoro Tabella();
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
 ValoriImporto Leggi(Connessione &conn, const QString &nome);
 
+// The workstation's use of the table, one at a time in any process: an invoice
+// run or a pricing run holds a named server lock, taken without waiting, on its
+// own connection while it lives. Another use is refused with `occupata`.
+class Uso
+{
+public:
+    Uso(Connessione &conn, const QString &occupata);
+    ~Uso();
+    Uso(const Uso &) = delete;
+    Uso &operator=(const Uso &) = delete;
+
+    // The lock's name: the company's database and the table (names are server-wide).
+    static QString nome(Connessione &conn);
+
+private:
+    Connessione &m_conn;
+    QString m_nome;
+};
+
 // The invoice's number and date on every row.
 void Numera(Connessione &conn, const QString &nome, qint64 numero, const QDate &data);
 // The rows of the table.

@@ -251,6 +251,8 @@ struct cImportoFattura::Sessione {
 
     const QString stringa;
     Connessione conn;
+    // The workstation's table, held while a run prices.
+    std::optional<TabellaFattura::Uso> uso;
     // The `strSql` run reads its statement here while `conn` writes.
     std::unique_ptr<Connessione> lettura;
     CatalogoSpese spese;
@@ -394,7 +396,10 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
         // Created, or brought up to its model, outside the run's transaction; an
         // existing table is emptied by the run, never dropped: an invoice run of
-        // this workstation may be using it.
+        // this workstation may be using it; while one is, the run is refused.
+        if (!aperta.uso)
+            aperta.uso.emplace(aperta.conn, QStringLiteral("Il calcolo dell'importo non è possibile: è in corso una "
+                                                           "fatturazione su questa postazione."));
         tabella.prepara(aperta.conn);
         std::unique_ptr<TabellaFattura::Scrittore> &scrittore = aperta.scrittori[modo == strSql];
         if (!scrittore || scrittore->nome() != nome)
@@ -419,11 +424,13 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
             throw Errore(ErroreNessunMovimento, Origine,
                          QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
         s.scrittore->scarica();
+        s.uso.reset();
         m_tabella = tabella;
     } catch (const Errore &e) {
         if (!dynamic_cast<const ErroreDatabase *>(&e))
             conservaPrezzate(*s.scrittore);
         s.scrittore->scarta();
+        s.uso.reset();
         if (e.numero() == ErroreNessunMovimento)
             throw;
         // The message below hides the cause: the log keeps it (a server's number and SQLSTATE).
@@ -437,6 +444,7 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     } catch (const std::exception &e) {
         conservaPrezzate(*s.scrittore);
         s.scrittore->scarta();
+        s.uso.reset();
         RegistroErrori::scrivi(Origine, e);
         throw Errore(ErroreInterno, Origine,
                      modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));

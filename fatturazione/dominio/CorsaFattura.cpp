@@ -70,32 +70,6 @@ QString selezioneGiacenze()
              ArchivioGiacenze::condizioneNota(QStringLiteral("g"), QStringLiteral("l")));
 }
 
-// The workstation's run lock, held by its own connection for the whole run.
-class BloccoPostazione
-{
-public:
-    explicit BloccoPostazione(Connessione &conn) : m_conn(conn), m_nome(CorsaFattura::nomeBlocco(conn))
-    {
-        if (m_conn.scalare(QStringLiteral("SELECT GET_LOCK(?, 0)"), {m_nome}).intero() != 1)
-            throw Errore(NumeroErrore::DatoNonValido, Origine,
-                         QStringLiteral("Una fatturazione è già in corso su questa postazione."));
-    }
-    ~BloccoPostazione()
-    {
-        try {
-            m_conn.scalare(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
-        } catch (...) {
-            // The connection goes, and the lock with it.
-        }
-    }
-    BloccoPostazione(const BloccoPostazione &) = delete;
-    BloccoPostazione &operator=(const BloccoPostazione &) = delete;
-
-private:
-    Connessione &m_conn;
-    const QString m_nome;
-};
-
 } // namespace
 
 const QString CorsaFattura::NessunMovimento =
@@ -103,13 +77,6 @@ const QString CorsaFattura::NessunMovimento =
 const QString CorsaFattura::Annullato = QStringLiteral("Procedimento annullato dall'utente");
 
 CorsaFattura::CorsaFattura(FonteConnessioni fonte, Cedi cedi) : m_fonte(std::move(fonte)), m_cedi(std::move(cedi)) {}
-
-QString CorsaFattura::nomeBlocco(Connessione &conn)
-{
-    // The names are server-wide.
-    return conn.scalare(QStringLiteral("SELECT CONCAT(DATABASE(), '.fattura.', ?)"), {TabellaFattura::Tabella().nome()})
-        .testo();
-}
 
 void CorsaFattura::cedi()
 {
@@ -197,7 +164,8 @@ EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function
     const TabellaLavoro tabella = TabellaFattura::Tabella();
     const QString &nome = tabella.nome();
     Connessione propria = m_fonte.apri();
-    const BloccoPostazione blocco(propria);
+    const TabellaFattura::Uso uso(propria, QStringLiteral("Una fatturazione o un calcolo dell'importo è già in corso "
+                                                          "su questa postazione."));
     tabella.prepara(propria);
     tabella.svuota(propria);
 

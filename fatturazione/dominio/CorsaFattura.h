@@ -33,8 +33,8 @@ struct EsitoFattura {
 // stamps the lines, marks the held goods and writes the invoice back onto the
 // notes. The notes and records it selects stay locked until it commits. An
 // issue is stored once however often the connection is lost (kind `FAT`); a
-// count leaves the lines in the work table and changes no document. One run at
-// a time per workstation, in any process.
+// count leaves the lines in the work table and changes no document. One use of
+// the work table at a time per workstation, in any process (TabellaFattura::Uso).
 class CorsaFattura
 {
 public:
@@ -54,10 +54,6 @@ public:
     static inline const QString Tipo = QStringLiteral("FAT");
     static const QString NessunMovimento;
     static const QString Annullato;
-
-    // The name of the workstation's run lock on the server: the company's
-    // database and the workstation's table.
-    static QString nomeBlocco(Connessione &conn);
 
 private:
     struct Caricate {

@@ -3,6 +3,7 @@
 #include "ArchivioGiacenze.h"
 #include "Contatori.h"
 #include "CorsaFattura.h"
+#include "importo/TabellaFattura.h"
 
 namespace fatturazione {
 namespace {
@@ -227,13 +228,23 @@ TEST_F(CorsaFatturaDb, GiacenzeSenzaAddebito)
                     .endsWith(QStringLiteral(" -  R")));
 }
 
-// One run per workstation: while another connection holds the workstation's run
-// lock, a run is refused at once and touches nothing.
+// One use of the work table per workstation: while another connection holds
+// it, a run is refused at once and touches nothing; the freight engine is
+// refused while a run holds it.
 TEST_F(CorsaFatturaDb, UnaCorsaPerPostazione)
 {
     nota(1, "244", "0", "3", "800");
+    auto motore = make_motore(QString::number(Cliente), QStringLiteral("001"), QStringLiteral("150"));
+    {
+        TabellaFattura::Uso corsa(*conn, QStringLiteral("occupata"));
+        QString descrizione;
+        EXPECT_EQ(erroreDi([&] { motore->GeneraImporto(cImportoFattura::Dati); }, &descrizione),
+                  NumeroErrore::DatoNonValido);
+        EXPECT_TRUE(descrizione.contains(QStringLiteral("in corso una fatturazione")));
+    }
+
     auto altra = contesto.connessioni().apriDaTenere();
-    const QString blocco = CorsaFattura::nomeBlocco(*altra);
+    const QString blocco = TabellaFattura::Uso::nome(*altra);
     ASSERT_EQ(altra->scalare(QStringLiteral("SELECT GET_LOCK(?, 0)"), {blocco}).intero(), 1);
     EXPECT_EQ(erroreDi([&] { esegui(true); }), NumeroErrore::DatoNonValido);
     EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 57);
