@@ -84,7 +84,8 @@ TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
     EXPECT_EQ(f->barra(1)->Caption(), QStringLiteral("Bollettazione "));
     EXPECT_TRUE(f->pulsante(2)->isEnabled());
     EXPECT_EQ(f->barra(2)->Caption(), QStringLiteral("Ric./ variazione Rimessa giro Spedizioni"));
-    EXPECT_FALSE(f->pulsante(6)->isEnabled());
+    EXPECT_TRUE(f->pulsante(6)->isEnabled());
+    EXPECT_EQ(f->barra(6)->Caption(), QStringLiteral("Immissione Ritiri"));
     EXPECT_TRUE(f->pulsante(7)->isVisibleTo(f));
     EXPECT_TRUE(f->pulsante(7)->isEnabled());
     EXPECT_EQ(f->pulsante(1)->size(), QSize(25, 25));

@@ -1,6 +1,7 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
+#include "ritiri/frmRitiri.h"
 #include "variazione/frmMnuRicVarBoll.h"
 #include "variazione/frmRicVarBoll.h"
 
@@ -92,7 +93,15 @@ void cSpedizioni::setRiconsegna(bool riconsegna)
 
 void cSpedizioni::MostraRitiri()
 {
-    nonDisponibile(QStringLiteral("Ritiri"));
+    Libreria &l = libreria();
+    // The opening's reads run before the window shows: a failure ends this call.
+    mostraFinestra<frmRitiri>(
+        [&l] {
+            auto finestra = std::make_unique<frmRitiri>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRitiri::Uscita);
 }
 
 void cSpedizioni::MostraRicercaFoglioViaggio()

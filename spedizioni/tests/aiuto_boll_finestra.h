@@ -25,42 +25,40 @@ namespace spedizioni {
 
 namespace aiuto_boll {
 
-struct Bollettazione {
+// The company, the scripted services and the library's class, and the window
+// driven by object name; the derived fixture seeds the company and opens the
+// window with apri. Today is 10/03/2026.
+template<class Finestra> struct ProvaFinestra {
     Ditta ditta;
     MessaggiAttesi messaggi;
     DialoghiAttesi dialoghi;
     std::unique_ptr<cSpedizioni> spedizioni;
     std::unique_ptr<QSignalSpy> fine;
-    frmBollCarichi *finestra = nullptr;
+    Finestra *finestra = nullptr;
 
-    // Client 1 prints as asked (3: nothing); Rome is line RM with a tariff of
-    // client 1; today is 10/03/2026. `prima` runs before the window opens. The
-    // company is made on `server`.
-    explicit Bollettazione(int modoStampa = 3, const std::function<void(Bollettazione &)> &prima = {},
-                           const StringaConnessione &server = serverDiProva())
-        : ditta(QStringLiteral("PROVABOLL"), server)
+    ProvaFinestra(const QString &postazione, const StringaConnessione &server) : ditta(postazione, server)
     {
         Sistema::impostaOggi(QDate(2026, 3, 10));
-        ditta.conn->esegui(QStringLiteral("UPDATE clien SET CLSTAM = ? WHERE Codice = 1"), {modoStampa});
-        ditta.lineaConTariffa(QStringLiteral("RM"), 1);
-        ditta.conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = 56, UltimoNumSegnacollo = 100"));
-        if (prima)
-            prima(*this);
+    }
+    ~ProvaFinestra()
+    {
+        fine.reset();
+        spedizioni.reset();
+    }
+
+    // The library's class on the company; `mostra` opens the window.
+    void apri(void (cSpedizioni::*mostra)())
+    {
         spedizioni = std::make_unique<cSpedizioni>();
         fine = std::make_unique<QSignalSpy>(spedizioni.get(), &cSpedizioni::fine);
         spedizioni->setPercorsoDatabase(ditta.contesto.PercorsoDatabase);
         spedizioni->setPercorsoFileIni(ditta.contesto.PercorsoFileIni);
         spedizioni->setPercorsoLogoIntestazione(ditta.contesto.PercorsoLogoIntestazione);
         spedizioni->setNomeSessione(ditta.contesto.NomeSessione);
-        spedizioni->MostraFrmBollettazione();
-        finestra = libreriaSpedizioni().finestra<frmBollCarichi>();
+        (spedizioni.get()->*mostra)();
+        finestra = libreriaSpedizioni().finestra<Finestra>();
         if (finestra)
             ProvaUi::apri(finestra);
-    }
-    ~Bollettazione()
-    {
-        fine.reset();
-        spedizioni.reset();
     }
 
     template<class T = QWidget> T *c(const char *nome) const
@@ -153,6 +151,22 @@ struct Bollettazione {
         scrivi("txtCodiceCli", codice);
         ProvaUi::tab();
         ProvaUi::attendi();
+    }
+};
+
+struct Bollettazione : ProvaFinestra<frmBollCarichi> {
+    // Client 1 prints as asked (3: nothing); Rome is line RM with a tariff of
+    // client 1. `prima` runs before the window opens. The company is made on `server`.
+    explicit Bollettazione(int modoStampa = 3, const std::function<void(Bollettazione &)> &prima = {},
+                           const StringaConnessione &server = serverDiProva())
+        : ProvaFinestra(QStringLiteral("PROVABOLL"), server)
+    {
+        ditta.conn->esegui(QStringLiteral("UPDATE clien SET CLSTAM = ? WHERE Codice = 1"), {modoStampa});
+        ditta.lineaConTariffa(QStringLiteral("RM"), 1);
+        ditta.conn->esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumLDV = 56, UltimoNumSegnacollo = 100"));
+        if (prima)
+            prima(*this);
+        apri(&cSpedizioni::MostraFrmBollettazione);
     }
 
     // A note to Rome typed field by field, leaving each box through its check.

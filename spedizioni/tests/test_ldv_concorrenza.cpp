@@ -75,12 +75,15 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
             ++registrate;
         }
     };
-    auto finestraRitiri = [&] {
+    auto finestraRitiri = [&](int indice) {
         SalvataggioRitiro s(contesto);
         for (int i = 0; i < RitiriPerFinestra; ++i) {
             NuovaLdv n = modello;
             n.utente.clear();
             n.contrassegno.clear();
+            // Each pickup of its own content: two saves of one workstation with one content
+            // and an outcome still unknown count as one.
+            n.rifMitt = QStringLiteral("RITIRO %1-%2").arg(indice).arg(i);
             n.porto = i % 2 == 0 ? 2 : 1;
             const EsitoLdv e = s.SalvaRitiro(n);
             ++registrate;
@@ -96,7 +99,7 @@ TEST_F(ConcorrenzaLdv, NumeriDistintiSenzaBuchi)
         else if (i < Finestre + DaRecord)
             daRecord();
         else
-            finestraRitiri();
+            finestraRitiri(i);
     });
 
     const int attese =

@@ -1,4 +1,6 @@
 #include "NoteDiProva.h"
+#include "aiuto_ritiri_stampa.h"
+#include "ritiri/StampaRitiri.h"
 
 #include "CatturaStampe.h"
 #include "Errore.h"
@@ -205,6 +207,39 @@ TEST(StampaModi, LibreriaDelleStampeMancante)
         EXPECT_EQ(e.descrizione(), QStringLiteral("Il componente di stampa \"Tarvix000.cModuliStampa\" non è disponibile."));
     }
     EXPECT_EQ(a.righe(), 1);
+}
+
+// The pickups of the RIT work table go as the pickup document: code 9, always
+// previewed, with the [Bord] heading and the logo; the work table is emptied
+// afterwards, also when the report library could not print.
+TEST(StampaModi, RitiriSuReport)
+{
+    registraFinto();
+    RitiriDiProva a;
+    a.ritiro(57);
+    a.ritiro(58);
+    a.impostazioni(QStringLiteral("AnteprimaStampaLDV"), Valore(0));
+    StampaRitiri::StampaRitiriPostazione(a.contesto);
+    ASSERT_EQ(ModuliStampaFinto::chiamate.size(), 1u);
+    const auto &c = ModuliStampaFinto::chiamate[0];
+    EXPECT_EQ(c.qualeStampa, IModuliStampa::Ritiri);
+    EXPECT_TRUE(c.anteprima);
+    EXPECT_EQ(c.connessione, a.contesto.PercorsoDatabase);
+    EXPECT_EQ(c.ini, a.contesto.PercorsoFileIni);
+    EXPECT_EQ(c.logo, a.contesto.PercorsoLogoIntestazione);
+    ASSERT_TRUE(std::holds_alternative<RichiestaRitiri>(c.richiesta));
+    const IntestazioneDitta &intestazione = std::get<RichiestaRitiri>(c.richiesta).intestazione;
+    EXPECT_EQ(intestazione.ragioneSociale, QStringLiteral("TRASPORTI DIMOSTRATIVI SRL"));
+    EXPECT_EQ(intestazione.riga2, QStringLiteral("Via dell'Industria 12 - 20121 Milano (MI)"));
+    EXPECT_EQ(intestazione.riga3, QStringLiteral("Tel. 02 5551234 - Fax 02 5551235"));
+    EXPECT_EQ(intestazione.riga4, QStringLiteral("P. IVA 09998880158"));
+    EXPECT_EQ(a.righe(), 0);
+
+    ModuliStampaFinto::riesce = false;
+    a.ritiro(59);
+    StampaRitiri::StampaRitiriPostazione(a.contesto);
+    EXPECT_EQ(ModuliStampaFinto::chiamate.size(), 2u);
+    EXPECT_EQ(a.righe(), 0);
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 #include "NoteDiProva.h"
+#include "aiuto_ritiri_stampa.h"
+#include "ritiri/StampaRitiri.h"
 
 #include "CatturaStampe.h"
+#include "CodaPdf.h"
 #include "Errore.h"
 #include "MessaggiAttesi.h"
 #include "ServizioStampa.h"
 #include "stampa/ImpostazioniStampaLdv.h"
 #include "stampa/StampeLdv.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace spedizioni {
 
@@ -229,6 +234,65 @@ TEST(StampaPrefincato, StampanteNonInstallata)
         EXPECT_EQ(e.numero(), ServizioStampa::ErroreStampante);
     }
     EXPECT_EQ(a.righe(), 1);
+}
+
+// The waiting pickups go on the carrier's form at the stored positions, one
+// form each, in one job, and leave the RIT work table; without a layout the
+// error 515 reaches the caller and the pickups keep waiting.
+TEST(StampaPrefincato, RitiriDellaPostazione)
+{
+    RitiriDiProva a;
+    a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("Prefincati")));
+    a.ritiro(57);
+    a.ritiro(58);
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    StampaRitiri::StampaRitiriPostazione(a.contesto);
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    const auto &pagine = cattura.lavori()[0].documento.pagine;
+    ASSERT_EQ(pagine.size(), 2u);
+    QStringList numeri;
+    for (const Pagine::Pagina &p : pagine) {
+        numeri << campo(p, "NUMERO")->testo;
+        EXPECT_EQ(campo(p, "NUMERO")->area, QRectF(160, 15, 30, 5));
+        EXPECT_EQ(campo(p, "DESTINATARIO")->area, QRectF(110, 40, 80, 5));
+        EXPECT_EQ(campo(p, "DESTINATARIO")->testo, QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+    }
+    numeri.sort();
+    EXPECT_EQ(numeri, (QStringList{QStringLiteral("57"), QStringLiteral("58")}));
+    EXPECT_EQ(a.righe(), 0);
+
+    a.ritiro(59);
+    a.ini(QStringLiteral("ModuloPrefincato"), QStringLiteral("TRASPORTATORE"), QStringLiteral("7"));
+    try {
+        StampaRitiri::StampaRitiriPostazione(a.contesto);
+        FAIL() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_EQ(e.testoMessaggio(), QStringLiteral("515 - Mancano le impostazioni di stampa del modello prefincato."));
+    }
+    EXPECT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_EQ(a.righe(), 1);
+}
+
+// With the CUPS queue "PDF" as the form's printer the waiting pickups reach it
+// (cups-pdf writes the form with the pickup's values) and leave the work table.
+TEST(StampaPrefincato, RitiriSullaCodaPdf)
+{
+    RICHIEDE_CODA_PDF();
+    RitiriDiProva a;
+    a.impostazioni(QStringLiteral("ScegliModuloLDV"), Valore(1));
+    a.impostazioni(QStringLiteral("StampanteLDV"), Valore(QStringLiteral("PDF")));
+    const QString segno =
+        QStringLiteral("RITIRO%1X%2").arg(getpid()).arg(QRandomGenerator::global()->bounded(1000000));
+    a.nota(57, {{"LERITI", Valore(1)}, {"LEDEST", Valore(segno)}});
+    const QDateTime dal = QDateTime::currentDateTime().addSecs(-2);
+    StampaRitiri::StampaRitiriPostazione(a.contesto);
+    const QString testo = attendiTestoPdf(segno, dal);
+    ASSERT_FALSE(testo.isEmpty()) << "nessun PDF in " << cartellaCupsPdf().toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("BIANCHI LOGISTICA SPA"))) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("57"))) << testo.toStdString();
+    EXPECT_EQ(a.righe(), 0);
 }
 
 } // namespace

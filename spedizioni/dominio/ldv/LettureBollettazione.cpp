@@ -20,11 +20,15 @@ std::optional<LettureBollettazione::Cliente> LettureBollettazione::cliente(const
     if (!numero)
         return std::nullopt;
     Recordset r = m_conn->interroga(
-        QStringLiteral("SELECT Codice, RagioneSociale, CLSTAM FROM clien WHERE Codice = ?"), {*numero});
+        QStringLiteral("SELECT Codice, RagioneSociale, CLSTAM, Indirizzo, CLCAP, Localita, Provincia, Iva FROM clien "
+                       "WHERE Codice = ?"),
+        {*numero});
     if (r.vuoto())
         return std::nullopt;
-    return Cliente{r[QStringLiteral("Codice")].testo(), r[QStringLiteral("RagioneSociale")].testo(),
-                   int(r[QStringLiteral("CLSTAM")].intero())};
+    return Cliente{r[QStringLiteral("Codice")].testo(),    r[QStringLiteral("RagioneSociale")].testo(),
+                   int(r[QStringLiteral("CLSTAM")].intero()), r[QStringLiteral("Indirizzo")].testo(),
+                   r[QStringLiteral("CLCAP")].testo(),     r[QStringLiteral("Localita")].testo(),
+                   r[QStringLiteral("Provincia")].testo(), r[QStringLiteral("Iva")].testo()};
 }
 
 std::optional<QString> LettureBollettazione::descrizioneZona(const QString &linea) const
@@ -142,10 +146,11 @@ Recordset LettureBollettazione::ldvCliente(const QString &filiale, const QString
     return Recordset(nota.nomiCampi() + descrizioni.nomiCampi(), {std::move(riga)});
 }
 
-LettureBollettazione::Interrogazione LettureBollettazione::ricercaLocalita(const QString &testoDigitato)
+LettureBollettazione::Interrogazione LettureBollettazione::ricercaLocalita(const QString &testoDigitato, bool tutte)
 {
     return {QStringLiteral("SELECT LONOME AS `località`, LOPROV AS Provincia FROM local00f "
-                           "WHERE lonome >= ? ORDER BY lonome LIMIT 0,200"),
+                           "WHERE lonome >= ? ORDER BY lonome%1")
+                .arg(tutte ? QString() : QStringLiteral(" LIMIT 0,200")),
             {testoDigitato}};
 }
 

@@ -27,6 +27,12 @@ public:
         QString codice;
         QString ragioneSociale;
         int modoStampa = 0;  // CLSTAM
+        // The client's premises: where a pickup collects the goods.
+        QString indirizzo;
+        QString cap;  // CLCAP
+        QString localita;
+        QString provincia;
+        QString iva;
     };
     // The client whose Codice equals the code read as a number; none when the
     // text is no number or no client has it.
@@ -83,7 +89,8 @@ public:
         QString sql;
         Parametri parametri;
     };
-    static Interrogazione ricercaLocalita(const QString &testoDigitato);
+    // The localities from the typed one on, the first 200 (every one when `tutte`).
+    static Interrogazione ricercaLocalita(const QString &testoDigitato, bool tutte = false);
     static Interrogazione ricercaCodiciTariffa(const QString &cliente);
     static Interrogazione ricercaSpeseAggiuntive();
     static Interrogazione ricercaRegioni();

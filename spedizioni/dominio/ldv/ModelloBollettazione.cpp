@@ -261,10 +261,15 @@ Controllo ModelloBollettazione::controlla(CampoBollettazione campo, const QStrin
     case C::DataRifMitt:
         return mancante(campo, testo) ? manca(MessaggiCampo::DataRifMitt) : Controllo{};
     case C::DataCons:
-        // An untouched box passes: a delivery date is optional.
+    case C::DataArrivoSede:
+        // An untouched box passes: a delivery or arrival date is optional.
         if (ValoriDigitati::vuoto(testo) || dataValida(testo))
             return {};
-        return Controllo::fallito(Avviso::fisso(QStringLiteral("Inserire una data valida.")));
+        return Controllo::fallito(
+            campo == C::DataCons
+                ? Avviso::fisso(QStringLiteral("Inserire una data valida."))
+                : Avviso::fisso(QStringLiteral("Controllare l'immissione della data arrivo in sede."),
+                                Avviso::Icona::Informazione));
     case C::PesoKg:
         return mancante(campo, testo) ? manca(MessaggiCampo::Peso) : Controllo{};
     case C::Colli:

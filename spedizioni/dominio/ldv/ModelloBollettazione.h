@@ -26,6 +26,7 @@ enum class CampoBollettazione {
     RifMitt,
     DataRifMitt,
     DataCons,
+    DataArrivoSede,  // the pickup window's date of arrival at the branch
     NaturaMerce,
     PesoKg,
     Colli,

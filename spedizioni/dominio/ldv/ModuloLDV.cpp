@@ -57,7 +57,7 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
         riga.aggiungi(c, propria != std::end(proprie) ? propria->second : RecNew.campo(c));
     }
 
-    const QString lavoro = connessione().lavoro().nome();
+    const QString lavoro = TabellaLavoro::ldv().nome();
     const QByteArray impronta = ConnessioneLdv::impronta(riga, {});
     const auto componi = [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; };
     // A note stored by an earlier call whose print failed, handed over again

@@ -48,6 +48,11 @@ std::optional<RigaStato> riga(std::span<const Voce> tabella, Stato stato, Azione
     return std::nullopt;
 }
 
+std::span<const Voce> tabella()
+{
+    return Tabella;
+}
+
 std::optional<RigaStato> riga(Stato stato, Azione azione)
 {
     return riga(Tabella, stato, azione);

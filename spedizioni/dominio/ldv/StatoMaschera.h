@@ -60,6 +60,8 @@ struct Voce {
 // change nothing. Without a table, the note-entry window's.
 std::optional<RigaStato> riga(std::span<const Voce> tabella, Stato stato, Azione azione);
 std::optional<RigaStato> riga(Stato stato, Azione azione);
+// The note-entry window's table.
+std::span<const Voce> tabella();
 
 // The controls and the clearing an update acts on; the window provides them,
 // tests record them.

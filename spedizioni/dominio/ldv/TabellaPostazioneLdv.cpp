@@ -1,5 +1,7 @@
 #include "TabellaPostazioneLdv.h"
 
+#include "Errore.h"
+
 namespace spedizioni {
 
 TabellaPostazioneLdv::TabellaPostazioneLdv(const ContestoLibreria &contesto, TabellaLavoro tabella)
@@ -43,10 +45,32 @@ Recordset TabellaPostazioneLdv::elencoDaStampare() const
                               .arg(colonne, m_tabella.identificatore()));
 }
 
+qint64 TabellaPostazioneLdv::svuotaElencati() const
+{
+    Connessione conn = m_contesto.connessioni().apri();
+    if (!m_tabella.esiste(conn))
+        return 0;
+    // The list's own condition: the rows whose client is known.
+    return m_tabella.svuota(conn, QStringLiteral("LECODI IN (SELECT codice FROM clien)"));
+}
+
 void TabellaPostazioneLdv::svuota() const
 {
     Connessione conn = m_contesto.connessioni().apri();
     m_tabella.svuota(conn);
+}
+
+void TabellaPostazioneLdv::ristampa(const ChiaveLdv &chiave) const
+{
+    Connessione conn = m_contesto.connessioni().apri();
+    if (!ArchivioLdv().contiene(conn, chiave))
+        throw Errore(NumeroErrore::DatoMancante, QStringLiteral("Ristampa LDV"),
+                     QStringLiteral("Lettera di vettura non trovata in database"));
+    // DDL outside the transaction.
+    m_tabella.prepara(conn);
+    Transazione t(conn);
+    sostituisciLdv(conn, chiave);
+    t.conferma();
 }
 
 qint64 TabellaPostazioneLdv::sostituisciLdv(Connessione &conn, const ChiaveLdv &chiave) const

@@ -33,11 +33,17 @@ public:
 
     // Deletes every row (SvuotaTabellaPostazione).
     void svuota() const;
+    // Deletes the rows elencoDaStampare lists, and only those; returns how many.
+    qint64 svuotaElencati() const;
 
     // Puts the stored note in the table once, replacing an older copy of it, inside
     // the transaction open on `conn`; returns the rows copied (0 when the note is
     // not stored).
     qint64 sostituisciLdv(Connessione &conn, const ChiaveLdv &chiave) const;
+    // A reprint: the table made ready, then the stored note put in it once, in a
+    // transaction of its own; error 513 "Lettera di vettura non trovata in
+    // database" (source "Ristampa LDV") when the note is not stored.
+    void ristampa(const ChiaveLdv &chiave) const;
 
 private:
     const ContestoLibreria &m_contesto;

@@ -1,73 +1,33 @@
 #include "bollettazione/frmBollCarichi.h"
 
-#include "ldv/LettureBollettazione.h"
 #include "ldv/TabellaPostazioneLdv.h"
 #include "fogli/frmRicercaSpedizioni.h"
-#include "frmDestinatari.h"
 
 #include "ArchivioLdv.h"
 #include "Sistema.h"
+#include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
-#include "ui/Messaggi.h"
 #include "ui/AdvancedBar.h"
-#include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
-#include "ui/ControlloCampi.h"
 #include "ui/Dialoghi.h"
 #include "ui/Libreria.h"
-#include "ui/ModuloPrincipaleFinestre.h"
-#include "ui/frmCalendario.h"
-#include "ui/frmRicerca.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace spedizioni {
 
-namespace {
-
-const QString TitoloApplicazione = QStringLiteral("Spedizioni");
-
-// Sizes in the legacy twips, 15 to a pixel.
-constexpr int pixel(int twips) { return twips / 15; }
-
-} // namespace
-
 frmBollCarichi::frmBollCarichi(Libreria &libreria, QWidget *parent)
-    : QDialog(parent),
-      m_libreria(libreria),
-      m_contesto(libreria.contesto()),
-      m_tabellaLavoro(
-          std::make_unique<TabellaPostazioneLdv>(m_contesto, TabellaLavoro::ldv(m_contesto.PercorsoFileIni))),
-      m_modello(m_contesto)
+    : FinestraBollettazione(libreria, StatoBollettazione::tabella(), TabellaLavoro::ldv(libreria.contesto().PercorsoFileIni),
+                            parent)
 {
     setObjectName(QStringLiteral("frmBollCarichi"));
     setWindowTitle(QStringLiteral("Bollettazione"));
-    ConfineErrori::di(this).impostaTitolo(TitoloApplicazione);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(false);
-
-    m_controlli = new ControlloCampi(this);
-    m_controlli->escSenzaControllo();
-    auto *colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(4, 4, 4, 0);
-    colonna->setSpacing(4);
-    CampiFinestra::costruisci(*this, riquadri(), campi(), *colonna, *m_controlli, this);
-    creaBarraStato(*colonna);
-    collegaComandi();
+    creaBarraStato(costruisci());
     setFixedSize(pixel(12015), pixel(9480));
 }
 
@@ -112,52 +72,19 @@ void frmBollCarichi::creaBarraStato(QVBoxLayout &colonna)
     colonna.addWidget(StatusBar);
 }
 
-void frmBollCarichi::collegaComandi()
-{
-    using Titolo = ConfineErrori::Titolo;
-    ConfineErrori &confine = ConfineErrori::di(this);
-    confine.collega(cmdCercaCliente, &QPushButton::clicked, this, &frmBollCarichi::cmdCercaCliente_Click);
-    confine.collega(cmdData, &QPushButton::clicked, this, &frmBollCarichi::cmdData_Click);
-    confine.collega(cmdCercaDest, &QPushButton::clicked, this, &frmBollCarichi::cmdCercaDest_Click);
-    confine.collega(cmdSalvaAnagraf, &QPushButton::clicked, this, &frmBollCarichi::cmdSalvaAnagraf_Click);
-    // Issuing a note reports its errors under the caption and the error's source.
-    confine.collega(cmdEsegui, &QPushButton::clicked, this, &frmBollCarichi::cmdEsegui_Click, Titolo::FinestraEOrigine);
-    confine.collega(cmdResetta, &QPushButton::clicked, this, &frmBollCarichi::cmdResetta_Click);
-    confine.collega(cmdRicercaSped, &QPushButton::clicked, this, &frmBollCarichi::cmdRicercaSped_Click,
-                    Titolo::FinestraEOrigine);
-    confine.collega(cmdEsci, &QPushButton::clicked, this, &frmBollCarichi::close);
-
-    confine.collega(txtCodiceCli, &QLineEdit::textChanged, this, &frmBollCarichi::txtCodiceCli_Change);
-    confine.collega(txtDestinatario, &QLineEdit::textChanged, this, &frmBollCarichi::txtDestinatario_Change);
-    confine.collega(txtLineaCli, &QLineEdit::textChanged, this, &frmBollCarichi::txtLineaCli_Change);
-    confine.collega(txtVettore, &QLineEdit::textChanged, this, &frmBollCarichi::txtVettore_Change);
-}
-
 void frmBollCarichi::apri()
 {
     // The model starts as the opening wants it: no client, state "note issued"
     // with the opening action, today as working date.
     cmbNaturaMerce->setEditText(ModelloBollettazione::NaturaPredefinita);
     chkPrintEtich->setChecked(true);
-    CaricaListaNatura();
-    mostraDataLavoro();
-    m_modello.leggiCodiceFiliale();
-    AggiornaStatoMaschera();
-    m_tabellaLavoro->prepara();
-    CaricaPorto();
-    if (cmbPorto->count() > 0)
-        cmbPorto->setCurrentIndex(0);
+    apriComune();
     LdvDaStampare(false);
     // The last note of this workstation whose outcome stayed unknown (the
     // window or the program closed meanwhile): the clerk learns what became of it.
     const QString sospesa = SalvataggioLdv::esitoSospeso(m_contesto);
     if (!sospesa.isEmpty())
         Messaggi::mostra(this, sospesa, windowTitle(), Messaggi::Icona::Informazione);
-}
-
-QString frmBollCarichi::NomeTabellaLavoro() const
-{
-    return m_tabellaLavoro->nome();
 }
 
 QString frmBollCarichi::TestoPannello(int pannello) const
@@ -170,28 +97,6 @@ void frmBollCarichi::aggiornaOrologio()
     const QDateTime adesso = QDateTime::currentDateTime();
     m_pannelli[4]->setText(Sistema::oggi().toString(QStringLiteral("dd/MM/yyyy")));
     m_pannelli[5]->setText(adesso.time().toString(QStringLiteral("HH:mm")));
-}
-
-void frmBollCarichi::mostraDataLavoro()
-{
-    lblDataLav->setText(m_modello.testoDataLavoro());
-}
-
-void frmBollCarichi::closeEvent(QCloseEvent *e)
-{
-    // The closing is never refused.
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    LdvDaStampare(true);
-    emit Uscita();
-}
-
-void frmBollCarichi::reject()
-{
-    // Escape closes the window as "&Esci".
-    close();
 }
 
 bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
@@ -233,13 +138,6 @@ bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)
     return false;
 }
 
-void frmBollCarichi::cmdResetta_Click()
-{
-    m_modello.stato().statoMaschera = StatoBollettazione::Stato::VariazioneLdv;
-    m_modello.stato().azioneMaschera = StatoBollettazione::Azione::Resetta;
-    AggiornaStatoMaschera();
-}
-
 void frmBollCarichi::cmdRicercaSped_Click()
 {
     m_modello.stato().azioneMaschera = StatoBollettazione::Azione::Resetta;
@@ -263,66 +161,6 @@ void frmBollCarichi::cmdRicercaSped_Click()
     const bool caricata = CaricaLdvCliente(numero);
     const NuovaLdv caricati = ValoriSchermo();
     m_modello.ldvCaricata(caricata, caricati.colli, caricati.pallett);
-}
-
-void frmBollCarichi::CaricaListaNatura()
-{
-    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_contesto, TitoloApplicazione);
-}
-
-void frmBollCarichi::aggiungiNaturaMerce()
-{
-    ModuloPrincipale::SalvaVoceCombo(cmbNaturaMerce, m_contesto, TitoloApplicazione);
-    CaricaListaNatura();
-}
-
-void frmBollCarichi::cmdCercaCliente_Click()
-{
-    if (!m_modello.apriRicercaCliente())
-        return;
-    const auto scelto = ModuloPrincipale::CercaAnagrafica(m_contesto, 1, QStringLiteral("Clien"),
-                                                          OpzioniRicerca::Spedizioni(), this);
-    if (!scelto || scelto->eof() || scelto->bof()) {
-        m_modello.ricercaClienteAnnullata();
-        return;
-    }
-    m_modello.clienteScelto((*scelto)[QStringLiteral("Codice")].testo(), int((*scelto)[QStringLiteral("CLSTAM")].intero()));
-    ConfermaCliente((*scelto)[QStringLiteral("Codice")].testo(), (*scelto)[QStringLiteral("RagioneSociale")].testo());
-    cmdData->setEnabled(false);
-}
-
-void frmBollCarichi::cmdCercaDest_Click()
-{
-    if (!m_modello.destinatarioModificabile())
-        return;
-    const auto scelto = ModuloPrincipale::CercaAnagrafica(m_contesto, 3, QStringLiteral("destinatari"),
-                                                          OpzioniRicerca::Spedizioni(), this);
-    if (!scelto || scelto->eof() || scelto->bof())
-        return;
-    m_modello.destinatarioDaAnagrafica();
-    RiempiDatiDestinatario(*scelto);
-    cmdSalvaAnagraf->setEnabled(false);
-}
-
-void frmBollCarichi::cmdSalvaAnagraf_Click()
-{
-    if (!m_modello.destinatarioModificabile())
-        return;
-    // The library's consignee form, shown modeless.
-    const ContestoLibreria &contesto = m_contesto;
-    auto *destinatari = m_libreria.apri<frmDestinatari>([&contesto] { return new frmDestinatari(contesto); });
-    const NuovaLdv v = ValoriSchermo();
-    destinatari->InserisciValori(v.destinatario, v.indDestinatario, v.capDestinatario, v.localitaDest, v.provDest,
-                                 v.pivaDest);
-}
-
-void frmBollCarichi::cmdData_Click()
-{
-    frmCalendario calendario(OpzioniCalendario::Spedizioni(), this);
-    calendario.setDataAttuale(m_modello.dataLavoro());
-    Dialoghi::esegui(calendario);
-    m_modello.impostaDataLavoro(calendario.DataAttuale());
-    mostraDataLavoro();
 }
 
 } // namespace spedizioni

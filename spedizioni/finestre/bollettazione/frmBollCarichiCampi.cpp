@@ -250,29 +250,6 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
     return c;
 }
 
-// A locality's check fills province, region, postal code and lines.
-const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Localita>> &frmBollCarichi::datiLocalita()
-{
-    using L = LettureBollettazione::Localita;
-    static const std::vector<CampiFinestra::Copia<frmBollCarichi, L>> d = {
-        {&frmBollCarichi::txtProvDest, &L::provincia},       {&frmBollCarichi::txtLineaReg, &L::regione},
-        {&frmBollCarichi::txtCapDestinatario, &L::cap},      {&frmBollCarichi::barLineaReg, &L::descrizioneRegione},
-        {&frmBollCarichi::txtLineaCli, &L::linea},           {&frmBollCarichi::txtLineaVett, &L::linea},
-    };
-    return d;
-}
-
-// The carrier a locality gives, or the one chosen from the register.
-const std::vector<CampiFinestra::Copia<frmBollCarichi, LettureBollettazione::Vettore>> &frmBollCarichi::datiVettore()
-{
-    using V = LettureBollettazione::Vettore;
-    static const std::vector<CampiFinestra::Copia<frmBollCarichi, V>> d = {
-        {&frmBollCarichi::txtVettore, &V::codice},
-        {&frmBollCarichi::barVettore, &V::ragioneSociale},
-    };
-    return d;
-}
-
 template<class Esito> const std::vector<CampiFinestra::Copia<frmBollCarichi, Esito>> &frmBollCarichi::datiSegnacolli()
 {
     static const std::vector<CampiFinestra::Copia<frmBollCarichi, Esito>> d = {

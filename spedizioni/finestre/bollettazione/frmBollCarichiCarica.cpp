@@ -1,4 +1,4 @@
-// Loading a saved note, or a consignee from the register, onto the entry window.
+// Loading a saved note onto the entry window.
 
 #include "bollettazione/frmBollCarichi.h"
 
@@ -20,14 +20,6 @@ void frmBollCarichi::CaricaCampiLdv(const Recordset &r)
     CampiFinestra::carica(*this, campi(), r, &Campo::colonna, TestoCampo);
     // The note's parcel labels, which a change of its packages or pallets renumbers.
     m_modello.segnacolliLdv(TestoCampo(r[QStringLiteral("LESEGD")]), TestoCampo(r[QStringLiteral("LESEGA")]));
-}
-
-void frmBollCarichi::RiempiDatiDestinatario(const Recordset &r)
-{
-    CampiFinestra::carica(*this, campi(), r, &Campo::colonnaAnagrafica, TestoCampo);
-    // The locality's rule fills province, postal code, lines and carrier; whether
-    // it would keep the focus does not matter here.
-    txtLocalitaDest_Validate();
 }
 
 } // namespace spedizioni

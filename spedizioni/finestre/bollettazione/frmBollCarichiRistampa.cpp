@@ -6,9 +6,6 @@
 #include "ldv/TabellaPostazioneLdv.h"
 #include "ritiri/frmLdvDaStampare.h"
 
-#include "ArchivioLdv.h"
-#include "Errore.h"
-#include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 
@@ -17,16 +14,8 @@ namespace spedizioni {
 bool frmBollCarichi::RistampaLdv()
 {
     const auto &ldv = m_modello.ldvInMano();
-    const ChiaveLdv chiave{ldv.filiale, ldv.numero.trimmed().toLongLong(), ldv.anno.trimmed().toInt()};
-    Connessione conn = m_contesto.connessioni().apri();
-    if (!ArchivioLdv().contiene(conn, chiave))
-        throw Errore(NumeroErrore::DatoMancante, QStringLiteral("Ristampa LDV"),
-                     QStringLiteral("Lettera di vettura non trovata in database"));
-    m_tabellaLavoro->prepara();
     // One copy of the note, as stored now, next to any note already waiting.
-    Transazione t(conn);
-    m_tabellaLavoro->sostituisciLdv(conn, chiave);
-    t.conferma();
+    m_tabellaLavoro->ristampa({ldv.filiale, ldv.numero.trimmed().toLongLong(), ldv.anno.trimmed().toInt()});
     const bool stampata = StampaLdv();
     show();
     return stampata;

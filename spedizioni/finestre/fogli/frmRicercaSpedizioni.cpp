@@ -60,10 +60,18 @@ private:
 };
 
 frmRicercaSpedizioni::frmRicercaSpedizioni(const ContestoLibreria &contesto, QWidget *parent)
-    : QDialog(parent), m_contesto(contesto)
+    : frmRicercaSpedizioni(contesto, QStringLiteral("frmRicercaSpedizioni"),
+                           QStringLiteral("Ricerca spedizioni per cliente e per data"),
+                           {QStringLiteral("Numero_LDV"), QStringLiteral("Data_LDV")}, parent)
 {
-    setObjectName(QStringLiteral("frmRicercaSpedizioni"));
-    setWindowTitle(QStringLiteral("Ricerca spedizioni per cliente e per data"));
+}
+
+frmRicercaSpedizioni::frmRicercaSpedizioni(const ContestoLibreria &contesto, const QString &nome,
+                                           const QString &titolo, Colonne colonne, QWidget *parent)
+    : QDialog(parent), m_contesto(contesto), m_colonne(std::move(colonne))
+{
+    setObjectName(nome);
+    setWindowTitle(titolo);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     lblCliente = new QLabel(this);
@@ -137,15 +145,18 @@ void frmRicercaSpedizioni::elenca(bool dallaData)
     const QDate dal = dallaData ? txtDataInizio->data() : lavoro;
     const auto cliente = Decimale::daTestoItaliano(m_codiceCliente.trimmed());
 
-    const FiltroNoteCliente filtro{m_contesto.NomeSessione, cliente ? Valore(*cliente) : Valore(m_codiceCliente), dal,
-                                   dallaData, m_filiale};
     Connessione conn = m_contesto.connessioni().apri();
-    m_modello->imposta(noteCliente(conn, filtro, ArchivioLdv(m_nomeTabella)));
+    m_modello->imposta(righe(conn, cliente ? Valore(*cliente) : Valore(m_codiceCliente), dal, dallaData));
     // The branch is read for the choice, not shown.
-    Griglia->setColumnHidden(5, true);
+    Griglia->setColumnHidden(int(m_modello->righe().nomiCampi().indexOf(QStringLiteral("Filiale"))), true);
     adattaColonne();
     if (m_modello->rowCount() > 0)
         Griglia->selectRow(0);
+}
+
+Recordset frmRicercaSpedizioni::righe(Connessione &conn, const Valore &cliente, const QDate &data, bool dallaData) const
+{
+    return noteCliente(conn, {m_contesto.NomeSessione, cliente, data, dallaData, m_filiale}, ArchivioLdv(m_nomeTabella));
 }
 
 void frmRicercaSpedizioni::adattaColonne()
@@ -209,8 +220,8 @@ void frmRicercaSpedizioni::Seleziona()
         return;
     const QModelIndex corrente = Griglia->currentIndex();
     const int riga = corrente.isValid() ? corrente.row() : 0;
-    m_numLetVett = r.valore(riga, QStringLiteral("Numero_LDV")).testo().trimmed();
-    m_annoLdv = r.valore(riga, QStringLiteral("Data_LDV")).data().year();
+    m_numLetVett = r.valore(riga, m_colonne.numero).testo().trimmed();
+    m_annoLdv = r.valore(riga, m_colonne.data).data().year();
     m_filialeLdv = r.valore(riga, QStringLiteral("Filiale")).testo();
     m_chiusuraAmmessa = true;
     accept();

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class CampoData;
+class Connessione;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -19,7 +20,8 @@ class ModelloSpedizioni;
 // or from another start date on, and hands back the chosen note's number and
 // year (and branch). The caller sets NomeTabella, CodiceCliente, DataLavoro,
 // optionally Filiale, then RagioneSocialeCliente (which builds the list), shows
-// the dialog modally and reads NumLetVett.
+// the dialog modally and reads NumLetVett. The pickup search is the same dialog
+// over another list (frmRicercaRitiro).
 class frmRicercaSpedizioni : public QDialog
 {
     Q_OBJECT
@@ -46,6 +48,17 @@ public:
         QStringLiteral("Non ci sono spedizioni per il cliente selezionato in data:");
 
 protected:
+    // The names of the list's number and date columns; the list also reads a
+    // Filiale column, which it hides.
+    struct Colonne {
+        QString numero;
+        QString data;
+    };
+    frmRicercaSpedizioni(const ContestoLibreria &contesto, const QString &nome, const QString &titolo,
+                         Colonne colonne, QWidget *parent);
+    // The rows listed: the client's of `data` (from `data` on when `dallaData`).
+    virtual Recordset righe(Connessione &conn, const Valore &cliente, const QDate &data, bool dallaData) const;
+
     bool event(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
     void reject() override;
@@ -59,6 +72,7 @@ private:
     void Esci();
 
     const ContestoLibreria &m_contesto;
+    Colonne m_colonne;
     QString m_codiceCliente;
     QString m_dataLavoro;
     QString m_nomeTabella;

@@ -88,6 +88,7 @@ bool frmLdvDaStampare::event(QEvent *e)
 void frmLdvDaStampare::scegli(bool stampa)
 {
     libreriaSpedizioni().sceltaStampa = stampa;
+    m_eliminati = !stampa;
     if (stampa)
         accept();
     else

@@ -24,6 +24,9 @@ public:
     // True when the dialog was last closed with "&Stampa", false with "&Elimina";
     // closed otherwise, the last choice made while the program runs (false before any).
     static bool EseguiStampa();
+    // True when this showing ended with "&Elimina"; false with "&Stampa" or
+    // when the dialog was closed otherwise (nothing to drop then).
+    bool Eliminati() const { return m_eliminati; }
 
     static const QStringList &Colonne();
 
@@ -37,6 +40,7 @@ private:
     QTreeWidget *ListaFoglio;
     QPushButton *cmdStampa;
     QPushButton *cmdElimina;
+    bool m_eliminati = false;
 };
 
 } // namespace spedizioni

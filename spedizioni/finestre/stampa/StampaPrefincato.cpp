@@ -4,12 +4,22 @@
 #include "stampa/ImpostazioniStampaLdv.h"
 #include "IniSettings.h"
 #include "PreprintedFormPrinter.h"
+#include "ServizioStampa.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
 namespace spedizioni {
 
 namespace StampaPrefincato {
+
+Formato Formato::da(const ImpostazioniStampaLdv &imp)
+{
+    const QString stampante = imp.stampante.toUpper() == QStringLiteral("(PREDEFINITA)")
+                                  ? ServizioStampa::stampantePredefinita()
+                                  : imp.stampante;
+    return {stampante,     imp.carattere,     imp.dimensioneCarattere, imp.stileCarattere,
+            imp.anteprima, imp.altezzaModulo, imp.larghezzaModulo,     imp.direzione};
+}
 
 void stampa(const ContestoLibreria &contesto, const TabellaLavoro &lavoro, ModelloPrefincato::Trasportatore chiave,
             const Formato &formato, const ChiaveLdv *solo)

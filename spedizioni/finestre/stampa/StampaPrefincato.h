@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ContestoLibreria.h"
+#include "stampa/ImpostazioniStampaLdv.h"
 #include "stampa/ModelloPrefincato.h"
 
 #include <QString>
@@ -25,6 +26,10 @@ struct Formato {
     double altezzaModulo;    // cm
     double larghezzaModulo;  // cm
     int direzione;           // DirezioneStampaLDV as stored
+
+    // From the note-print columns of the settings row, "(PREDEFINITA)" in any
+    // case naming the printer that is the default now.
+    static Formato da(const ImpostazioniStampaLdv &imp);
 };
 
 // Prints on the layout of [ModuloPrefincato] TIPODOCUMENTO and TRASPORTATORE,

@@ -4,7 +4,6 @@
 #include "EventiReport.h"
 #include "stampa/ImpostazioniStampaLdv.h"
 #include "OggettoStampa.h"
-#include "ServizioStampa.h"
 #include "StampaPrefincato.h"
 #include "ldv/TabellaPostazioneLdv.h"
 #include "db/Connessione.h"
@@ -57,12 +56,9 @@ bool StampeLdv::StampaLdv()
         imp = ImpostazioniStampaLdv::leggi(conn);
     }
     if (imp.prefincato) {
-        // "(PREDEFINITA)" names the printer that is the default now.
-        const QString stampante = imp.stampante.toUpper() == QStringLiteral("(PREDEFINITA)")
-                                      ? ServizioStampa::stampantePredefinita()
-                                      : imp.stampante;
-        StampaLdvPrefincato(stampante, imp.carattere, imp.dimensioneCarattere, imp.stileCarattere, imp.anteprima,
-                            imp.altezzaModulo, imp.larghezzaModulo, imp.direzione);
+        const StampaPrefincato::Formato f = StampaPrefincato::Formato::da(imp);
+        StampaLdvPrefincato(f.stampante, f.carattere, f.dimensioneCarattere, f.stileCarattere, f.anteprima,
+                            f.altezzaModulo, f.larghezzaModulo, f.direzione);
         return true;
     }
     return stampaSuReport(IModuliStampa::LDV,

@@ -4,6 +4,7 @@
 // file in the folder of its "Out" setting, ${HOME} being the user's home from
 // the password database.
 
+#include "CatturaStampe.h"
 #include "ServizioStampa.h"
 
 #include <QDateTime>
@@ -40,6 +41,30 @@ inline QString attendiPdf(const QString &segno, int millisecondi = 60000)
         for (const QFileInfo &f : file)
             if (f.size() > 0 && f.lastModified().msecsTo(QDateTime::currentDateTime()) > 300)
                 return f.absoluteFilePath();
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+// Waits up to `millisecondi` for a complete PDF written since `dal` whose text
+// holds `testo` (a job whose title is not known), removes it and returns its
+// text (empty: none came).
+inline QString attendiTestoPdf(const QString &testo, const QDateTime &dal, int millisecondi = 60000)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < millisecondi) {
+        for (const QFileInfo &f : QDir(cartellaCupsPdf()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time)) {
+            if (f.lastModified() < dal)
+                break;
+            if (f.size() == 0 || f.lastModified().msecsTo(QDateTime::currentDateTime()) <= 300)
+                continue;
+            const QString contenuto = CatturaStampe::testoPdf(f.absoluteFilePath());
+            if (contenuto.contains(testo)) {
+                QFile::remove(f.absoluteFilePath());
+                return contenuto;
+            }
+        }
         QThread::msleep(200);
     }
     return {};
