@@ -4,6 +4,7 @@
 #include "frm_clienti.h"
 #include "frm_destinatari.h"
 #include "frm_fornitori.h"
+#include "frm_generale.h"
 
 #include "Errore.h"
 
@@ -47,7 +48,15 @@ void cAnagrafica::ApriAnagraficaDestinatari()
 
 void cAnagrafica::ApriAnagraficaGenerale()
 {
-    nonDisponibile(QStringLiteral("Tabella dati Generali"));
+    Libreria &l = libreria();
+    // The row is read before the window shows: a failure ends this call.
+    mostraFinestra<frm_generale>(
+        [&l] {
+            auto finestra = std::make_unique<frm_generale>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frm_generale::Chiusura);
 }
 
 void cAnagrafica::StampaAnagrafica(int)

@@ -34,6 +34,8 @@ struct OpzioniRicerca {
     }
     // Tables library.
     static OpzioniRicerca Tabelle(const QString &titolo) { return {titolo, QStringLiteral("Annulla"), false, true}; }
+    // Master-data library (its party search, on top).
+    static OpzioniRicerca Anagrafica() { return {QStringLiteral("Anagrafica"), QStringLiteral("Annulla"), true, false}; }
 };
 
 // Search dialog for a client, supplier (carrier) or consignee: by code, company

@@ -63,7 +63,10 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Tabelle "),
             QStringLiteral("cmdTabelle"),
             {
-                {0, QStringLiteral("Tabella Generale"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Tabella Generale"),
+                 .azione = chiama(&IAnagrafica::ApriAnagraficaGenerale),
+                 .classe = QStringLiteral("Anagrafica.cAnagrafica")},
                 {.indice = 1,
                  .testo = QStringLiteral("Tabella Fatturazione Clienti"),
                  .azione = chiama(&ITabelleRedizovov::MostraTabFattClienti)},

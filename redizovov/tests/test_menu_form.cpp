@@ -99,7 +99,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
-    const QList<int> abilitati = {1, 2, 6, 8, 9, 10, 11, 12, 13};
+    const QList<int> abilitati = {0, 1, 2, 6, 8, 9, 10, 11, 12, 13};
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
@@ -113,7 +113,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
     // An operation that cannot run changes nothing.
-    f->ChiamaDll(0);
+    f->ChiamaDll(3);
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_FALSE(f->oggettoLibreria());
 }

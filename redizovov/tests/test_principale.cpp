@@ -91,12 +91,13 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuAnagraficiPrintClienti", "mnuTabelleGen", "mnuBorderoRifMitt", "mnuGiacenzaRicerca",
-                             "mnuFatturazioneCarichiInt", "mnuIncassiControllo", "mnuCarichiFoglio"})
+    for (const char *nome : {"mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuBorderoRifMitt",
+                             "mnuGiacenzaRicerca", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
+                             "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
-                             "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci", "mnuGiacenzeInserisci",
-                             "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
+                             "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
+                             "mnuGiacenzeInserisci", "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
