@@ -14,12 +14,45 @@
 #include <QRandomGenerator>
 #include <QUuid>
 #include <chrono>
+#include <fcntl.h>
 #include <thread>
 
 namespace {
 
 // The text of a file that keeps no save.
 const QByteArray Chiarito = QByteArrayLiteral("{}");
+
+// Each token has one byte of the file, far past its text, that every object
+// holding the token keeps a shared lock on from writing it to clearing it. The
+// lock belongs to the open file (not the process, not the thread) and goes
+// when it is closed, also by a process that ends.
+struct flock bytDelGettone(const QString &gettone, short tipo)
+{
+    const QByteArray h = QCryptographicHash::hash(gettone.toUtf8(), QCryptographicHash::Sha256);
+    quint64 n = 0;
+    for (int i = 0; i < 5; ++i)
+        n = (n << 8) | quint8(h[i]);
+    struct flock l = {};
+    l.l_type = tipo;
+    l.l_whence = SEEK_SET;
+    l.l_start = off_t((quint64(1) << 20) + n);
+    l.l_len = 1;
+    return l;
+}
+
+// Takes the shared lock of that token on the open file.
+bool tieni(QFile &f, const QString &gettone)
+{
+    struct flock l = bytDelGettone(gettone, F_RDLCK);
+    return ::fcntl(f.handle(), F_OFD_SETLK, &l) == 0;
+}
+
+// True when an object, of this program or another, holds that token now.
+bool tenuto(QFile &f, const QString &gettone)
+{
+    struct flock l = bytDelGettone(gettone, F_WRLCK);
+    return ::fcntl(f.handle(), F_OFD_GETLK, &l) != 0 || l.l_type != F_UNLCK;
+}
 
 } // namespace
 
@@ -44,9 +77,20 @@ SalvataggioUnico::SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString
 {
     if (m_file.isEmpty())
         return;
-    QFile f(m_file);
-    if (f.open(QIODevice::ReadOnly))
-        m_sospeso = letto(f);
+    // Only a token nobody holds: a save still running in another object of the
+    // workstation keeps its own, even of the same content. Read again once the
+    // lock is seen free: its owner clears the file before it lets the lock go.
+    auto f = std::make_unique<QFile>(m_file);
+    if (!f->open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        return;
+    const std::optional<Sospeso> sospeso = letto(*f);
+    if (!sospeso || tenuto(*f, sospeso->gettone) || !tieni(*f, sospeso->gettone) || !f->seek(0))
+        return;
+    const std::optional<Sospeso> ancora = letto(*f);
+    if (!ancora || ancora->gettone != sospeso->gettone)
+        return;
+    m_sospeso = ancora;
+    m_aperto = std::move(f);
 }
 
 SalvataggioUnico::~SalvataggioUnico()
@@ -101,13 +145,18 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     // workstation was saving. Not forced to the disk: it has to outlive the
     // program, and every save writes it.
     // It stays open until the outcome is known, to be cleared through the same handle.
+    // A handle kept from before (a save tried again) keeps its lock until the new one has it.
+    const std::unique_ptr<QFile> prima = std::move(m_aperto);
     m_aperto = std::make_unique<QFile>(m_file);
     QFile &f = *m_aperto;
     constexpr QFileDevice::Permissions soloProprietario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     bool aperto = f.open(QIODevice::ReadWrite, soloProprietario);
     if (!aperto && QDir().mkpath(QFileInfo(m_file).absolutePath()))
         aperto = f.open(QIODevice::ReadWrite, soloProprietario);
-    if (!(aperto && f.write(testo) == testo.size() && f.flush() && f.resize(testo.size()))) {
+    // Held before the token is written, so that no other object takes it for one
+    // whose owner is gone.
+    if (!(aperto && tieni(f, sospeso.gettone) && f.write(testo) == testo.size() && f.flush() &&
+          f.resize(testo.size()))) {
         const QString errore = f.errorString();
         m_aperto.reset();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Salvataggio"),

@@ -26,7 +26,10 @@ public:
     // `tipo`: the kind of save, the first half of the token's key. With
     // `fileSospeso` the token of a save whose outcome is unknown is kept in that
     // file from the moment the save is sent until its outcome is known, so that
-    // it outlives the object and the program (fileSospeso()).
+    // it outlives the object and the program (fileSospeso()). The object takes
+    // the token it finds there only when no living object holds it: a save still
+    // running in another thread or program of the workstation is not one whose
+    // outcome is unknown, and a save of the same content here is stored apart.
     SalvataggioUnico(FonteConnessioni fonte, QString tipo, QString fileSospeso = {});
     // The file stays from one save to the next; it goes with the object when it
     // keeps no save whose outcome is unknown.
@@ -107,5 +110,5 @@ private:
     QString m_tipo;
     QString m_file;
     std::optional<Sospeso> m_sospeso;  // a save that may have been stored
-    std::unique_ptr<QFile> m_aperto;   // the file, from writing its token to clearing it
+    std::unique_ptr<QFile> m_aperto;   // the file, holding the token's lock until it is cleared
 };

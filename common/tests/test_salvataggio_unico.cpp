@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -217,6 +218,70 @@ TEST_F(SalvataggioUnicoProva, FileDelSalvataggioInSospeso)
         EXPECT_FALSE(SalvataggioUnico(*fonte, QStringLiteral("PROVA"), file).esitoIgnoto());
     }
     EXPECT_EQ(documenti(), 2);
+}
+
+// A save still running in another object of the workstation (another thread or
+// program) is no save whose outcome is unknown: an object opened on the same
+// file meanwhile, or while the other keeps an unknown outcome of its own,
+// stores its own document of the same content, and the token's owner clears it.
+TEST_F(SalvataggioUnicoProva, SalvataggioInCorsoAltrove)
+{
+    QTemporaryDir cartella;
+    const QString file = cartella.filePath(QStringLiteral("salvataggi/PROVA.json"));
+    SalvataggioUnico primo(*fonte, QStringLiteral("PROVA"), file);
+    primo.connessione().connessione();
+    std::promise<void> dentro, via;
+    std::shared_future<void> lascia = via.get_future();
+    std::future<Esito> inCorso = std::async(std::launch::async, [&] {
+        Esito e;
+        primo.salva(
+            [&](Connessione &c) {
+                const QString d = documento(c, QStringLiteral("uguale"));
+                e.numero = d.toLongLong();
+                dentro.set_value();
+                lascia.wait();
+                return d;
+            },
+            [&](Connessione &, const QString &d) {
+                e.numero = d.toLongLong();
+                e.ritrovato = true;
+            });
+        return e;
+    });
+    dentro.get_future().wait();
+    ASSERT_TRUE(SalvataggioUnico::inSospeso(file));
+    SalvataggioUnico secondo(*fonte, QStringLiteral("PROVA"), file);
+    EXPECT_FALSE(secondo.esitoIgnoto());
+    via.set_value();
+    const Esito a = inCorso.get();
+    const Esito b = salva(secondo, QStringLiteral("uguale"));
+    EXPECT_EQ(a.numero, 1);
+    EXPECT_FALSE(b.ritrovato);
+    EXPECT_EQ(b.numero, 2);
+
+    // The other object's commit reply never comes: while it lives its token is its own.
+    FonteConnessioni::Regole breve;
+    breve.durataMassimaTentativi = 300;
+    auto tagliato = std::make_unique<SalvataggioUnico>(FonteConnessioni(fonte->stringa(), breve),
+                                                       QStringLiteral("PROVA"), file);
+    tagliato->connessione().connessione();
+    proxy->tagliaDopo("COMMIT");
+    proxy->rifiuta(true);
+    EXPECT_THROW(salva(*tagliato, QStringLiteral("uguale")), ErroreDatabase);
+    proxy->rifiuta(false);
+    ASSERT_TRUE(tagliato->esitoIgnoto());
+    {
+        SalvataggioUnico terzo(*fonte, QStringLiteral("PROVA"), file);
+        EXPECT_FALSE(terzo.esitoIgnoto());
+        const Esito c = salva(terzo, QStringLiteral("uguale"));
+        EXPECT_FALSE(c.ritrovato);
+        EXPECT_EQ(c.numero, 4);
+    }
+    const Esito d = salva(*tagliato, QStringLiteral("uguale"));
+    EXPECT_TRUE(d.ritrovato);
+    EXPECT_EQ(d.numero, 3);
+    EXPECT_FALSE(SalvataggioUnico::inSospeso(file));
+    EXPECT_EQ(documenti(), 4);
 }
 
 // A failure that is no lost connection reaches the caller at once and stores

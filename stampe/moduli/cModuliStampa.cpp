@@ -3,6 +3,7 @@
 #include "DuplicaRecord.h"
 #include "Errore.h"
 #include "EventiReport.h"
+#include "FoglioDaStampare.h"
 #include "IniSettings.h"
 #include "Intestazione.h"
 #include "MotoreReport.h"
@@ -27,9 +28,6 @@ namespace {
 QString nomeDocumento(int codice)
 {
     switch (codice) {
-    case cModuliStampa::FoglioViaggio:
-    case cModuliStampa::RistampaFoglioViaggio:
-        return QStringLiteral("del foglio di viaggio");
     case cModuliStampa::fattura:
         return QStringLiteral("della fattura");
     default:
@@ -77,6 +75,9 @@ bool cModuliStampa::Stampa(const QString &strIdDocumento, bool)
             break;
         case FoglioViaggio:
         case RistampaFoglioViaggio:
+            StampaCaricoIntero(strIdDocumento);
+            m_esito = true;
+            break;
         case fattura:
             Messaggi::mostra(nullptr, testoNonDisponibile(m_qualeStampa), Titolo, Messaggi::Icona::Informazione);
             break;
@@ -100,9 +101,28 @@ QString cModuliStampa::dove() const
     return QStringLiteral("cModuliStampa \"%1\" (stampa %2)").arg(Titolo).arg(m_qualeStampa);
 }
 
-void cModuliStampa::StampaCaricoIntero(const QString &, bool)
+void cModuliStampa::StampaCaricoIntero(const QString &strIdDoc, bool)
 {
-    throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("StampaCaricoIntero"), testoNonDisponibile(FoglioViaggio));
+    // Read first, for a preview too.
+    const int copie = numeroCopie(QStringLiteral("Report"), QStringLiteral("NumCopieFoglio"));
+    bool numerico = false;
+    const qint64 id = strIdDoc.trimmed().toLongLong(&numerico);
+    if (!numerico)
+        throw Errore(NumeroErrore::TipoNonCorrispondente, QStringLiteral("StampaCaricoIntero"),
+                     QStringLiteral("Tipo non corrispondente: \"%1\" non è il numero di un foglio viaggio.").arg(strIdDoc));
+    MotoreReport motore;
+    motore.caricaModello(richiesta<RichiestaFoglioViaggio>().modello);
+    motore.impostaTitolo(QStringLiteral("Scheda Rivireriv"));
+    motore.impostaConnessione(QStringLiteral("CARICO"), m_connessione);
+    motore.impostaSqlDataset(QStringLiteral("FOGLIOV"), FoglioDaStampare::sql(), {id});
+    motore.impostaAnteprima(m_anteprima);
+    if (m_anteprima) {
+        motore.esegui();
+        return;
+    }
+    motore.impostaStampante(m_stampante);
+    for (int i = 0; i < copie; ++i)
+        motore.esegui();
 }
 
 template<class R> const R &cModuliStampa::richiesta() const
@@ -113,9 +133,9 @@ template<class R> const R &cModuliStampa::richiesta() const
                  QStringLiteral("Tipo non corrispondente: i parametri non sono quelli della stampa %1.").arg(m_qualeStampa));
 }
 
-int cModuliStampa::numeroCopie() const
+int cModuliStampa::numeroCopie(const QString &sezione, const QString &chiave) const
 {
-    const QString testo = IniSettings::leggi(m_percorsoIni, QStringLiteral("LetteraVettura"), QStringLiteral("NumeroCopie"));
+    const QString testo = IniSettings::leggi(m_percorsoIni, sezione, chiave);
     const auto n = Decimale::daTestoItaliano(testo.trimmed());
     if (!n)
         throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
@@ -145,7 +165,7 @@ Recordset cModuliStampa::noteDaStampare(const TabellaLavoro &tabella) const
 
 void cModuliStampa::StampaLettereVettura()
 {
-    const int copie = numeroCopie();
+    const int copie = numeroCopie(QStringLiteral("LetteraVettura"), QStringLiteral("NumeroCopie"));
     const Recordset copia = DuplicaRecord(noteDaStampare(TabellaLavoro::ldv()), copie);
 
     rptLDV2 report(m_connessione);

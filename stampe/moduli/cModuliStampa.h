@@ -68,7 +68,8 @@ private:
     void StampaRitiri();
     // The request handed over, when it is of kind R; error 13 otherwise.
     template<class R> const R &richiesta() const;
-    int numeroCopie() const;
+    // The copies a settings-file key asks for.
+    int numeroCopie(const QString &sezione, const QString &chiave) const;
     QString stampanteDelDocumento() const;
     // This print as the error log names it.
     QString dove() const;

@@ -94,8 +94,6 @@ TEST(cModuliStampa, CodiciSenzaDocumento)
 TEST(cModuliStampa, DocumentiNonAncoraDisponibili)
 {
     const std::pair<int, const char *> casi[] = {
-        {3, "La stampa del foglio di viaggio non è ancora disponibile in questa versione."},
-        {4, "La stampa del foglio di viaggio non è ancora disponibile in questa versione."},
         {7, "La stampa della fattura non è ancora disponibile in questa versione."},
     };
     CatturaStampe cattura;
