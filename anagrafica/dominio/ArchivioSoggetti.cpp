@@ -109,6 +109,25 @@ Recordset ArchivioSoggetti::cerca(Connessione &conn, const Ricerca &r) const
     return conn.interroga(sql, valori);
 }
 
+Recordset ArchivioSoggetti::elenco(Connessione &conn, int selezione, const QString &testo) const
+{
+    QString condizione = QStringLiteral("1 = 1");
+    Parametri valori;
+    if (selezione == 1) {
+        bool intero = false;
+        const qint64 codice = testo.trimmed().toLongLong(&intero);
+        condizione = QStringLiteral("Codice = ?");
+        valori = {intero ? Valore(codice) : Valore()};
+    } else if (selezione == 2) {
+        condizione = QStringLiteral("Provincia = ?");
+        valori = {Valore(testo.trimmed())};
+    }
+    return conn.interroga(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY RagioneSociale")
+                              .arg(ColonneTabelle::elenco(m_soggetto.tabella), IdentificatoreSql(m_soggetto.tabella),
+                                   condizione),
+                          valori);
+}
+
 Recordset ArchivioSoggetti::leggi(Connessione &conn, qint64 codice) const
 {
     return conn.interroga(QStringLiteral("SELECT %1 FROM %2 WHERE Codice = ?")

@@ -53,6 +53,10 @@ public:
 
     // The rows a search finds, whole, in the order the search gives.
     Recordset cerca(Connessione &conn, const Ricerca &ricerca) const;
+    // The rows of the list print, whole: the party whose code is `testo`
+    // (selezione 1; text that is no whole number finds none), those of
+    // province `testo` (2) or all (3), in name order.
+    Recordset elenco(Connessione &conn, int selezione, const QString &testo) const;
     // The party of `codice`, whole; no row when there is none.
     Recordset leggi(Connessione &conn, qint64 codice) const;
     bool esiste(Connessione &conn, qint64 codice) const;

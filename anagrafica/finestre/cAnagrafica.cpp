@@ -1,26 +1,13 @@
 #include "cAnagrafica.h"
 
 #include "LibreriaAnagrafica.h"
+#include "frmPrintAnagrafica.h"
 #include "frm_clienti.h"
 #include "frm_destinatari.h"
 #include "frm_fornitori.h"
 #include "frm_generale.h"
 
-#include "Errore.h"
-
 namespace anagrafica {
-
-namespace {
-
-// A window of a part of the library that this build does not carry yet.
-[[noreturn]] void nonDisponibile(const QString &finestra)
-{
-    throw Errore(NumeroErrore::ArgomentoNonValido, cAnagrafica::Origine,
-                 QStringLiteral("La finestra \"%1\" non è disponibile in questa versione della libreria Anagrafica.")
-                     .arg(finestra));
-}
-
-} // namespace
 
 cAnagrafica::cAnagrafica(QObject *parent) : ClasseLibreria(libreriaAnagrafica(), AlRilascio::ChiudiFinestre, parent)
 {
@@ -59,9 +46,11 @@ void cAnagrafica::ApriAnagraficaGenerale()
         &frm_generale::Chiusura);
 }
 
-void cAnagrafica::StampaAnagrafica(int)
+void cAnagrafica::StampaAnagrafica(int tipo)
 {
-    nonDisponibile(QStringLiteral("Stampa anagrafica"));
+    Libreria &l = libreria();
+    mostraFinestra<frmPrintAnagrafica>([&l] { return new frmPrintAnagrafica(l); }, &frmPrintAnagrafica::Chiusura)
+        ->setClientiFornitoriDestinatari(tipo);
 }
 
 } // namespace anagrafica
