@@ -49,7 +49,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (11, 'ritiri', 'e9447a2d683e6f898b99b11bf2db74bd7df23ef7f7c0baaf312f149f15d2dcc4'),
   (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774'),
   (13, 'fogli-viaggio', '5fb9368000f7a79eba91ef8518af48617799bdb90e80fe113d0a32e9bdecf36d'),
-  (14, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def');
+  (14, 'incassi-contrassegni', '72e177760b73b19d68c1d4bc9964f4638db0363b2e263cda279f1d5e2950e3df'),
+  (15, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -247,7 +248,10 @@ CREATE TABLE IF NOT EXISTS letve00f (
   KEY idx_letve_fattura   (LENRFT, LEDTFT),
   KEY idx_letve_giacenza  (LERFGI, LEANGI),
   KEY idx_letve_vettore   (LECDVE),
-  KEY idx_letve_rimessa   (LENDVC),
+  -- a remittance's notes by number and date, for its cancellation
+  KEY idx_letve_rimessa   (LENDVC, LEDTVC),
+  -- the remittance's selection: a client's notes by collection code and date
+  KEY idx_letve_incassi   (LECODI, LEFLIC, LEDTIN),
   KEY idx_letve_ritiro    (LERITI, LEDTLV),
   KEY idx_letve_spesa1    (LECDS1),
   KEY idx_letve_spesa2    (LECDS2),
@@ -473,6 +477,23 @@ CREATE TABLE IF NOT EXISTS coll_foglio_movimenti (
   KEY idx_coll_foglio_movimento (ldv, anno),
   CONSTRAINT fk_coll_foglio FOREIGN KEY (foglio)
     REFERENCES foglioviaggio (IdBorderau) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- ---------------------------------------------------------------------------
+-- Cash-on-delivery remittances paid by the firm's own cheque or bank
+-- transfer: one row per remitted note, all rows of a remittance alike.
+-- Number and date are the notes' LENDVC and LEDTVC; they repeat, so the key
+-- is a row identifier of its own.
+-- ---------------------------------------------------------------------------
+CREATE TABLE IF NOT EXISTS contrassegni (
+  IdContrassegno INT           NOT NULL AUTO_INCREMENT,
+  NrDistinta     INT           NOT NULL,
+  DataDistinta   DATE          NOT NULL,
+  Riferimento    VARCHAR(60)   NOT NULL DEFAULT '',
+  Banca          VARCHAR(60)   NOT NULL DEFAULT '',
+  Importo        DECIMAL(15,2) NOT NULL DEFAULT 0,
+  PRIMARY KEY (IdContrassegno),
+  KEY idx_contrassegni_distinta (NrDistinta, DataDistinta)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------------------
