@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTableView>
 
@@ -148,6 +149,29 @@ TEST_F(StampaAnagrafica, TitoliEColonnePerTipo)
     }
 }
 
+// Whether the dialog was on screen when each job reached the print service.
+struct VisibilitaAlLavoro : ServizioStampa::Intercettatore {
+    QWidget *finestra;
+    ServizioStampa::Intercettatore *precedente;
+    QList<bool> visibile;
+    explicit VisibilitaAlLavoro(QWidget *f) : finestra(f), precedente(ServizioStampa::installa(this)) {}
+    ~VisibilitaAlLavoro() override { ServizioStampa::installa(precedente); }
+    void ricevi(const Pagine::Documento &, const ServizioStampa::Lavoro &) override { visibile << finestra->isVisible(); }
+};
+
+// The dialog hides while the report runs: back after a preview, which can be
+// followed by another one.
+TEST_F(StampaAnagrafica, NascostaDuranteIlReport)
+{
+    frmPrintAnagrafica *f = apri(3);
+    VisibilitaAlLavoro vista(f);
+    clicca(f->cmdStampa);
+    EXPECT_TRUE(f->isVisible());
+    clicca(f->cmdStampa);
+    EXPECT_EQ(vista.visibile, (QList<bool>{false, false}));
+    EXPECT_TRUE(f->isVisible());
+}
+
 // A list without rows says so and leaves the dialog open; so does one code while the
 // code box is empty.
 TEST_F(StampaAnagrafica, ElencoVuoto)
@@ -211,6 +235,33 @@ TEST_F(StampaAnagrafica, ControlliDiProvinciaECodice)
     fuoco(f->chkAnteprima);
     EXPECT_EQ(f->LblCliente->text(), QStringLiteral("ALFA SPEDIZIONI"));
     EXPECT_EQ(messaggi.conteggio(), 2);
+}
+
+// A code taken from the party search is not looked up again when the box is left.
+TEST_F(StampaAnagrafica, CodiceDallaRicerca)
+{
+    frmPrintAnagrafica *f = apri(2);
+    clicca(f->Option1[0]);
+    dialoghi.gestisci(QStringLiteral("frmRicerca"), [&](QDialog &d) {
+        clicca(c<QRadioButton>(&d, "optLocalita"));
+        fuoco(c(&d, "txtCerca"));
+        sostituisci(QStringLiteral("LE"));
+        premi(Qt::Key_Return);
+        auto *lista = c<QListWidget>(&d, "lstCerca");
+        ASSERT_EQ(lista->count(), 1);
+        doppioClicRiga(lista, 0);
+    });
+    fuoco(f->txtCodCli);
+    premi(Qt::Key_F12, Qt::NoModifier, f->txtCodCli);
+    ProvaUi::apri(f);
+    EXPECT_EQ(f->txtCodCli->text(), QStringLiteral("22"));
+    EXPECT_EQ(f->LblCliente->text(), QStringLiteral("VETTORE DUE"));
+    // The party is gone, but the box is not checked again.
+    conn.esegui(QStringLiteral("DELETE FROM forni WHERE Codice = 22"));
+    fuoco(f->txtCodCli);
+    fuoco(f->chkAnteprima);
+    EXPECT_EQ(f->LblCliente->text(), QStringLiteral("VETTORE DUE"));
+    EXPECT_EQ(messaggi.conteggio(), 0);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "cSpedizioni.h"
 #include "db/TempiAttesa.h"
 #include "frmMenu.h"
+#include "frmPrintAnagrafica.h"
+#include "LibreriaAnagrafica.h"
 #include "IStampe.h"
 #include "LibreriaStampe.h"
 #include "frmTariffeClienti.h"
@@ -270,6 +272,33 @@ TEST_F(MenuForm, StampeTariffe)
     ASSERT_TRUE(dialogo());
     EXPECT_EQ(dialogo()->windowTitle(), QStringLiteral("Stampa Tariffe Clienti"));
     dialogo()->close();
+}
+
+// The three list-print entries of the menu bar open the list-print dialog of
+// clients, suppliers and consignees.
+TEST_F(MenuForm, StampeAnagrafiche)
+{
+    const struct {
+        const char *azione;
+        const char *titolo;
+    } casi[] = {
+        {"mnuAnagraficiPrintClienti", "Stampa anagrafica clienti..."},
+        {"mnuanAgraficiPrintForni", "Stampa anagrafica Fornitori..."},
+        {"mnuAnagraficiPrintDest", "Stampa anagrafica Destinatari..."},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.azione);
+        controllo<QAction>(m, QString::fromLatin1(caso.azione))->trigger();
+        attendi();
+        QPointer<anagrafica::frmPrintAnagrafica> dialogo =
+            anagrafica::libreriaAnagrafica().finestra<anagrafica::frmPrintAnagrafica>();
+        ASSERT_TRUE(dialogo);
+        EXPECT_TRUE(dialogo->isVisible());
+        EXPECT_EQ(dialogo->windowTitle(), QString::fromLatin1(caso.titolo));
+        dialogo->close();
+        attendi();
+        EXPECT_FALSE(dialogo);
+    }
 }
 
 // "Spedizioni › Bollettazione Ldv" shows the shipments menu form and opens the entry window.
