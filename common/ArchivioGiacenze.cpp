@@ -116,3 +116,36 @@ Recordset ArchivioGiacenze::blocca(Connessione &conn, const ChiaveGiacenza &chia
                      QStringLiteral("Una giacenza si blocca solo dentro una transazione."));
     return seleziona(conn, chiave, nomi, QStringLiteral(" FOR UPDATE"));
 }
+
+qint64 ArchivioGiacenze::bloccaDove(Connessione &conn, const QString &condizione, const Parametri &parametri)
+{
+    if (!conn.inTransazione())
+        throw Errore(NumeroErrore::OperazioneNonConsentita, Origine,
+                     QStringLiteral("Le giacenze si bloccano solo dentro una transazione."));
+    return conn
+        .interroga(QStringLiteral("SELECT GIANGI, GINRGI FROM %1 WHERE %2 ORDER BY GIANGI, GINRGI FOR UPDATE")
+                       .arg(Archivio, condizione),
+                   parametri)
+        .conteggio();
+}
+
+bool ArchivioGiacenze::prendiPerFattura(Connessione &conn, const QString &filiale, const ChiaveGiacenza &chiave)
+{
+    Parametri p = parametriChiave(chiave);
+    p.push_back(filiale);
+    return conn
+               .preparata(QStringLiteral("UPDATE %1 SET GINRFA = -1 WHERE %2 AND GIFILI = ? AND GINRFA = 0")
+                              .arg(Archivio, condizioneChiave()))
+               .esegui(p)
+           == 1;
+}
+
+void ArchivioGiacenze::chiudiFattura(Connessione &conn, const ChiaveGiacenza &chiave, qint64 numero, const QDate &data)
+{
+    Parametri p = {numero, data};
+    for (const Valore &v : parametriChiave(chiave))
+        p.push_back(v);
+    conn.preparata(QStringLiteral("UPDATE %1 SET GINRFA = ?, GIDTFA = ? WHERE %2 AND GINRFA = -1")
+                       .arg(Archivio, condizioneChiave()))
+        .esegui(p);
+}

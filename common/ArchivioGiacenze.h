@@ -54,4 +54,13 @@ public:
     static Recordset leggi(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne = {});
     // The same, locking the record until the transaction ends (an error outside one).
     static Recordset blocca(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne = {});
+    // Locks, in key order, the records that meet `condizione` (on the bare
+    // column names, with its bound values) until the transaction ends; returns how many.
+    static qint64 bloccaDove(Connessione &conn, const QString &condizione, const Parametri &parametri);
+    // Holds the record of branch `filiale` for the invoice in progress (GINRFA
+    // -1), only when it is not invoiced (GINRFA 0): true when it was so held.
+    static bool prendiPerFattura(Connessione &conn, const QString &filiale, const ChiaveGiacenza &chiave);
+    // Ends the hold of a record taken so: the invoice's number and date, or
+    // number 0 and no date (the record is free again).
+    static void chiudiFattura(Connessione &conn, const ChiaveGiacenza &chiave, qint64 numero, const QDate &data);
 };

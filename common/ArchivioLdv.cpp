@@ -123,6 +123,30 @@ Recordset ArchivioLdv::blocca(Connessione &conn, const ChiaveLdv &chiave, const 
     return seleziona(conn, chiave, colonne, QStringLiteral(" FOR UPDATE"));
 }
 
+qint64 ArchivioLdv::bloccaDove(Connessione &conn, const QString &condizione, const Parametri &parametri) const
+{
+    if (!conn.inTransazione())
+        throw Errore(NumeroErrore::OperazioneNonConsentita, Origine,
+                     QStringLiteral("Le lettere di vettura si bloccano solo dentro una transazione."));
+    return conn
+        .interroga(QStringLiteral("SELECT LEFILI, LENRLV, LEANLV FROM %1 WHERE %2 ORDER BY LEFILI, LENRLV, LEANLV "
+                                  "FOR UPDATE")
+                       .arg(m_tabella, condizione),
+                   parametri)
+        .conteggio();
+}
+
+qint64 ArchivioLdv::riportaFattura(Connessione &conn, const QString &fattura) const
+{
+    return conn.esegui(
+        QStringLiteral("UPDATE %1 l JOIN %2 f ON l.LEFILI = f.FilialeLdv AND l.LENRLV = f.NumeroLdv "
+                       "AND l.LEANLV = f.AnnoLdv "
+                       "SET l.LENRFT = f.NumFat, l.LEDTFT = f.DataFat, l.PesoTassato = f.PesoTassato, "
+                       "l.LETOIM = f.CostoSped, l.LEALIQ = f.AliqIVA, l.LETOIV = f.TotIva "
+                       "WHERE f.NumFat IS NOT NULL")
+            .arg(m_tabella, IdentificatoriSql::IdentificatoreSql(fattura)));
+}
+
 bool ArchivioLdv::contiene(Connessione &conn, const ChiaveLdv &chiave) const
 {
     const QString sql = QStringLiteral("SELECT 1 FROM %1").arg(m_tabella) + Chiave + QStringLiteral(" LIMIT 1");

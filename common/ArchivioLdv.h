@@ -71,6 +71,16 @@ public:
     bool contiene(Connessione &conn, const ChiaveLdv &chiave) const;
     // Returns the rows deleted.
     qint64 elimina(Connessione &conn, const ChiaveLdv &chiave) const;
+    // Locks, in key order, the notes that meet `condizione` (on the bare column
+    // names, with its bound values) until the transaction ends (an error outside
+    // one); returns how many.
+    qint64 bloccaDove(Connessione &conn, const QString &condizione, const Parametri &parametri) const;
+    // Writes an issued invoice back onto its notes in one statement, from the
+    // invoice work table `fattura` (columns NumFat, DataFat, PesoTassato,
+    // CostoSped, AliqIVA, TotIva), each line reaching its note by the full key
+    // (FilialeLdv, NumeroLdv, AnnoLdv): a line without a note's branch and year
+    // writes nothing. Returns the notes changed.
+    qint64 riportaFattura(Connessione &conn, const QString &fattura) const;
 
 
 

@@ -100,6 +100,14 @@ QStringList modifiche(const ColonneDelleTabelle &c)
     return m;
 }
 
+QString definizioneIndice(const TabellaLavoro::Indice &i)
+{
+    QStringList colonne;
+    for (const QString &c : i.colonne)
+        colonne << IdentificatoreSql(c);
+    return IdentificatoreSql(i.nome) + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) + u')';
+}
+
 } // namespace
 
 TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni)
@@ -109,9 +117,10 @@ TabellaLavoro::TabellaLavoro(const QString &suffisso, const QString &modello, co
 {
 }
 
-TabellaLavoro::TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello)
+TabellaLavoro::TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello, const QList<Indice> &indici)
     : m_nome(NomiPostazione::NomeTabellaPostazione(suffisso)),
-      m_precedente(NomiPostazione::NomeTabellaPostazionePrecedente(suffisso)), m_dichiarate(modello)
+      m_precedente(NomiPostazione::NomeTabellaPostazionePrecedente(suffisso)), m_dichiarate(modello),
+      m_indici(indici)
 {
 }
 
@@ -160,6 +169,8 @@ void TabellaLavoro::crea(Connessione &conn) const
             definizioni << IdentificatoreSql(c.nome) + u' ' + c.tipo
                                + (c.nullabile ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"))
                                + (c.predefinito.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + c.predefinito);
+        for (const Indice &i : m_indici)
+            definizioni << QStringLiteral("KEY ") + definizioneIndice(i);
         conn.esegui(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
                                    "COLLATE=utf8mb4_general_ci")
                         .arg(identificatore(), definizioni.join(QStringLiteral(", "))));
@@ -199,6 +210,23 @@ bool TabellaLavoro::riprendiPrecedente(Connessione &conn) const
     return true;
 }
 
+QStringList TabellaLavoro::indiciMancanti(Connessione &conn) const
+{
+    if (m_indici.isEmpty())
+        return {};
+    const Recordset r = conn.interroga(QStringLiteral("SELECT DISTINCT INDEX_NAME FROM information_schema.STATISTICS "
+                                                      "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
+                                       {m_nome});
+    QStringList presenti;
+    for (int i = 0; i < r.conteggio(); ++i)
+        presenti << r.valore(i, QStringLiteral("INDEX_NAME")).testo();
+    QStringList m;
+    for (const Indice &i : m_indici)
+        if (!presenti.contains(i.nome, Qt::CaseInsensitive))
+            m << QStringLiteral("ADD INDEX IF NOT EXISTS ") + definizioneIndice(i);
+    return m;
+}
+
 void TabellaLavoro::prepara(Connessione &conn) const
 {
     const QString origine = QStringLiteral("Tabella di lavoro");
@@ -214,7 +242,8 @@ void TabellaLavoro::prepara(Connessione &conn) const
             crea(conn);
             c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);
         }
-        const QStringList m = modifiche(c);
+        QStringList m = modifiche(c);
+        m << indiciMancanti(conn);
         if (m.isEmpty())
             return;
         try {

@@ -26,12 +26,17 @@ public:
         bool nullabile = true;
         QString predefinito;
     };
+    // An index of a declared model: made with the table, added to one made before it.
+    struct Indice {
+        QString nome;
+        QStringList colonne;
+    };
 
     // `modello`: the table or view the work table mirrors. `percorsoFileIni`: the
     // settings file holding the creation template [FRMBOLLCARICHIINT] STRCREATABELLA.
     TabellaLavoro(const QString &suffisso, const QString &modello, const QString &percorsoFileIni = {});
     // A work table with a declared model, created from it (InnoDB, utf8mb4).
-    TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello);
+    TabellaLavoro(const QString &suffisso, const QList<Colonna> &modello, const QList<Indice> &indici = {});
     // The consignment notes' table (suffix LDV, model LETVE00F): the hand-over from
     // storing a note to printing it, shared by the shipments and printing libraries.
     static TabellaLavoro ldv(const QString &percorsoFileIni = {});
@@ -50,8 +55,9 @@ public:
     // Creates the table from its model when it is missing (another window of the
     // workstation creating it at the same moment is no error), otherwise brings
     // its columns to the model's: adds those it lacks, gives those whose type the
-    // model changed the model's definition, and lets a column the model no longer
-    // has take NULL. Never drops the table, never removes a row.
+    // model changed the model's definition, lets a column the model no longer
+    // has take NULL and adds the declared indexes it lacks. Never drops the
+    // table, never removes a row.
     void prepara(Connessione &conn) const;
     // Deletes the rows that meet `condizione` (with its bound values), every row
     // without one; returns the rows deleted.
@@ -71,6 +77,8 @@ public:
 private:
     void fuoriTransazione(Connessione &conn, const QString &operazione) const;
     void crea(Connessione &conn) const;
+    // ADD INDEX clauses for the declared indexes the table lacks.
+    QStringList indiciMancanti(Connessione &conn) const;
     bool riprendiPrecedente(Connessione &conn) const;
 
     QString m_nome;
@@ -78,4 +86,5 @@ private:
     QString m_modello;
     QString m_percorsoFileIni;
     QList<Colonna> m_dichiarate;  // the declared model, when there is no model table
+    QList<Indice> m_indici;       // the declared model's indexes
 };

@@ -49,7 +49,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (11, 'ritiri', 'e9447a2d683e6f898b99b11bf2db74bd7df23ef7f7c0baaf312f149f15d2dcc4'),
   (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774'),
   (13, 'fogli-viaggio', '5fb9368000f7a79eba91ef8518af48617799bdb90e80fe113d0a32e9bdecf36d'),
-  (14, 'incassi-contrassegni', '72e177760b73b19d68c1d4bc9964f4638db0363b2e263cda279f1d5e2950e3df');
+  (14, 'incassi-contrassegni', '72e177760b73b19d68c1d4bc9964f4638db0363b2e263cda279f1d5e2950e3df'),
+  (15, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -524,7 +525,8 @@ CREATE TABLE IF NOT EXISTS giace00f (
   GIVNRG        INT           NULL     DEFAULT NULL,  -- an earlier record of the same goods
   GIVDTG        DATE          NULL     DEFAULT NULL,
   PRIMARY KEY (GINRGI, GIANGI),
-  KEY idx_giace_ldv (GIFILI, GINRLV, GIANLV)
+  KEY idx_giace_ldv (GIFILI, GINRLV, GIANLV),
+  KEY idx_giace_cliente (GICODI, GIDTGI)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The token of each save that spans statements (a numbered note, kind 'LDV'),

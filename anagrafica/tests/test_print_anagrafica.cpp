@@ -149,6 +149,29 @@ TEST_F(StampaAnagrafica, TitoliEColonnePerTipo)
     }
 }
 
+// Whether the dialog was on screen when each job reached the print service.
+struct VisibilitaAlLavoro : ServizioStampa::Intercettatore {
+    QWidget *finestra;
+    ServizioStampa::Intercettatore *precedente;
+    QList<bool> visibile;
+    explicit VisibilitaAlLavoro(QWidget *f) : finestra(f), precedente(ServizioStampa::installa(this)) {}
+    ~VisibilitaAlLavoro() override { ServizioStampa::installa(precedente); }
+    void ricevi(const Pagine::Documento &, const ServizioStampa::Lavoro &) override { visibile << finestra->isVisible(); }
+};
+
+// The dialog hides while the report runs: back after a preview, which can be
+// followed by another one.
+TEST_F(StampaAnagrafica, NascostaDuranteIlReport)
+{
+    frmPrintAnagrafica *f = apri(3);
+    VisibilitaAlLavoro vista(f);
+    clicca(f->cmdStampa);
+    EXPECT_TRUE(f->isVisible());
+    clicca(f->cmdStampa);
+    EXPECT_EQ(vista.visibile, (QList<bool>{false, false}));
+    EXPECT_TRUE(f->isVisible());
+}
+
 // A list without rows says so and leaves the dialog open; so does one code while the
 // code box is empty.
 TEST_F(StampaAnagrafica, ElencoVuoto)

@@ -90,6 +90,8 @@ ColonneNota::ColonneNota(const Recordset &r)
       lecoll(obbligatoria(r, "LECOLL")), lepeso(obbligatoria(r, "LEPESO")), levolu(obbligatoria(r, "LEVOLU")),
       leimsp(obbligatoria(r, "LEIMSP")), leport(obbligatoria(r, "LEPORT")), lecds1(obbligatoria(r, "LECDS1")),
       lenote(obbligatoria(r, "LENOTE")), lecnss(obbligatoria(r, "LECNSS")), letoim(obbligatoria(r, "LETOIM")),
-      lefili(r.indiceCampo(QStringLiteral("LEFILI")))
+      lefili(r.indiceCampo(QStringLiteral("LEFILI"))), leanlv(r.indiceCampo(QStringLiteral("LEANLV"))),
+      lerico(r.indiceCampo(QStringLiteral("LERICO"))),
+      leims1(r.indiceCampo(QStringLiteral("LEIMS1")))
 {
 }

@@ -47,6 +47,9 @@ public:
     int lenrlv, ledtlv, lecodi, ledest, lelocd, leprod, ledeso, lerife, lerifd;
     int lecoll, lepeso, levolu, leimsp, leport, lecds1, lenote, lecnss, letoim;
     int lefili;   // -1 when the source does not deliver it
+    int leanlv;   // likewise
+    int lerico;   // likewise
+    int leims1;   // likewise
 };
 
 namespace ValoriSorgente {

@@ -1,5 +1,6 @@
 #include "importo/TabellaFattura.h"
 
+#include "Errore.h"
 #include "IdentificatoriSql.h"
 
 namespace TabellaFattura {
@@ -18,7 +19,9 @@ const QStringList &colonneScritte()
         QStringLiteral("CodPagamento"), QStringLiteral("TZPagina"),      QStringLiteral("Porto"),
         QStringLiteral("AliqIVA"),      QStringLiteral("TotIva"),        QStringLiteral("CodServ"),
         QStringLiteral("ImpServ"),      QStringLiteral("Note"),          QStringLiteral("ProvvAss"),
-        QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),
+        QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),        QStringLiteral("Giacenza"),
+        QStringLiteral("GGGiac"),       QStringLiteral("GiacDirFis"),    QStringLiteral("FilialeLdv"),
+        QStringLiteral("AnnoLdv"),
     };
     return c;
 }
@@ -65,13 +68,26 @@ const QList<TabellaLavoro::Colonna> &Modello()
         {QStringLiteral("NrFoglio"), QStringLiteral("int(10) unsigned"), false, QStringLiteral("0")},
         {QStringLiteral("DataFoglio"), QStringLiteral("date"), true, {}},
         {QStringLiteral("CostoF"), QStringLiteral("decimal(15,2)"), false, QStringLiteral("0.00")},
+        // The note's branch and year: with NumeroLdv, the key an issued invoice
+        // writes its data back by.
+        {QStringLiteral("FilialeLdv"), QStringLiteral("varchar(2)"), true, {}},
+        {QStringLiteral("AnnoLdv"), QStringLiteral("smallint(6)"), true, {}},
     };
     return colonne;
 }
 
+const QList<TabellaLavoro::Indice> &Indici()
+{
+    static const QList<TabellaLavoro::Indice> indici = {
+        {QStringLiteral("idx_fat_ldv"),
+         {QStringLiteral("FilialeLdv"), QStringLiteral("NumeroLdv"), QStringLiteral("AnnoLdv")}},
+    };
+    return indici;
+}
+
 TabellaLavoro Tabella()
 {
-    return TabellaLavoro(QStringLiteral("Fat"), Modello());
+    return TabellaLavoro(QStringLiteral("Fat"), Modello(), Indici());
 }
 
 ValoriImporto Leggi(Connessione &conn, const QString &nome)
@@ -87,6 +103,45 @@ ValoriImporto Leggi(Connessione &conn, const QString &nome)
     s.provvigioni = r.campo(QStringLiteral("ProvvAss")).decimale();
     s.altriCosti = r.campo(QStringLiteral("Varie")).decimale();
     return s;
+}
+
+Uso::Uso(Connessione &conn, const QString &occupata) : m_conn(conn), m_nome(nome(conn))
+{
+    if (m_conn.scalare(QStringLiteral("SELECT GET_LOCK(?, 0)"), {m_nome}).intero() != 1)
+        throw Errore(NumeroErrore::DatoNonValido, QStringLiteral("Tabella di lavoro"), occupata);
+}
+
+Uso::~Uso()
+{
+    try {
+        m_conn.scalare(QStringLiteral("SELECT RELEASE_LOCK(?)"), {m_nome});
+    } catch (...) {
+        // A lost connection took the lock with it.
+    }
+}
+
+QString Uso::nome(Connessione &conn)
+{
+    return conn.scalare(QStringLiteral("SELECT CONCAT(DATABASE(), '.fattura.', ?)"), {Tabella().nome()}).testo();
+}
+
+void Numera(Connessione &conn, const QString &nome, qint64 numero, const QDate &data)
+{
+    conn.esegui(QStringLiteral("UPDATE %1 SET NumFat = ?, DataFat = ?").arg(IdentificatoriSql::IdentificatoreSql(nome)),
+                {numero, data});
+}
+
+qint64 Righe(Connessione &conn, const QString &nome)
+{
+    return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(IdentificatoriSql::IdentificatoreSql(nome)))
+        .intero();
+}
+
+void DescriviVarie(Connessione &conn, const QString &nome)
+{
+    conn.esegui(QStringLiteral("UPDATE %1 f LEFT JOIN speseaggiuntive s ON s.Codice = f.CodServ "
+                               "SET f.CodVarie = COALESCE(f.CodServ, ''), f.DescVarie = COALESCE(s.Descrizione, '')")
+                    .arg(IdentificatoriSql::IdentificatoreSql(nome)));
 }
 
 // --- Scrittore -------------------------------------------------------------------
@@ -118,8 +173,9 @@ void Scrittore::aggiungi(const Riga &r)
                            r.mittente, r.rifMitt, r.dataRifMitt, r.colli, r.peso, r.volume, Valore(r.pesoTassato),
                            Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
                            Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
-                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie)};
-    static_assert(std::size(riga) == 26);
+                           Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie), Valore(r.giacenza),
+                           Valore(r.ggGiac), Valore(r.giacDirFis), r.filialeLdv, r.annoLdv};
+    static_assert(std::size(riga) == 31);
     for (size_t i = 0; i < std::size(riga); ++i)
         if (m_legata[i])
             m_valori.push_back(riga[i]);

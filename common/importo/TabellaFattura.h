@@ -15,15 +15,43 @@
 // shared by the freight engine and the invoice runs of the same workstation.
 namespace TabellaFattura {
 
-// The table's 36 columns, the model the work-table gateway creates the table
-// from and brings a workstation's existing table up to.
+// The table's 38 columns, the model the work-table gateway creates the table
+// from and brings a workstation's existing table up to, and its index.
 const QList<TabellaLavoro::Colonna> &Modello();
+const QList<TabellaLavoro::Indice> &Indici();
 
 // The table of this workstation (suffix "Fat"), reached through the work-table gateway.
 TabellaLavoro Tabella();
 
 // Sums of CostoSped, DirittoFisso, ImpServ, ProvvAss and Varie (0 over no rows).
 ValoriImporto Leggi(Connessione &conn, const QString &nome);
+
+// The workstation's use of the table, one at a time in any process: an invoice
+// run or a pricing run holds a named server lock, taken without waiting, on its
+// own connection while it lives. Another use is refused with `occupata`.
+class Uso
+{
+public:
+    Uso(Connessione &conn, const QString &occupata);
+    ~Uso();
+    Uso(const Uso &) = delete;
+    Uso &operator=(const Uso &) = delete;
+
+    // The lock's name: the company's database and the table (names are server-wide).
+    static QString nome(Connessione &conn);
+
+private:
+    Connessione &m_conn;
+    QString m_nome;
+};
+
+// The invoice's number and date on every row.
+void Numera(Connessione &conn, const QString &nome, qint64 numero, const QDate &data);
+// The rows of the table.
+qint64 Righe(Connessione &conn, const QString &nome);
+// Each row's extra-charge code and description, from its service code
+// (empty texts where there is none).
+void DescriviVarie(Connessione &conn, const QString &nome);
 
 // One row written by a pricing run; money already rounded as the column keeps it.
 struct Riga {
@@ -53,6 +81,11 @@ struct Riga {
     Decimale provvAss;
     Decimale provvPortoAss;
     Decimale varie;
+    Decimale giacenza;          // a held-goods line's charge: amount, days, fixed fee
+    qint64 ggGiac = 0;
+    Decimale giacDirFis;
+    Valore filialeLdv;          // the note's branch and year, NULL for a row of no note
+    Valore annoLdv;
 };
 
 // Appends rows in blocks of RighePerLotto through one INSERT bound to

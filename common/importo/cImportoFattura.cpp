@@ -1,6 +1,7 @@
 #include "importo/cImportoFattura.h"
 
 #include "importo/CatalogoSpese.h"
+#include "importo/PrezzaturaNote.h"
 #include "importo/RegoleImporto.h"
 #include "importo/RigaSorgente.h"
 #include "importo/TabellaFattura.h"
@@ -93,6 +94,9 @@ struct PoliticaRiga {
     // `strSql`: the commissions on the note's cash on delivery and freight-collect
     // amount; `Dati`: none.
     bool provvigioni = false;
+    // The invoice runs: the service is the note's own amount (LEIMS1), and the
+    // VAT is taken on the freight as stored, the service and the fixed fee.
+    bool servizioDellaNota = false;
 };
 
 // The bases of the two commissions (LECNSS, LETOIM), read only when the policy asks.
@@ -105,16 +109,21 @@ struct BasiProvvigione {
 // the terms, the tariff page and the charge of `spesa` for `cliente`.
 TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, const Prezzo &prezzo,
                                   const Merce &merce, const QString &cliente, const QString &spesa,
-                                  const BasiProvvigione &basi, CatalogoSpese &spese, const PoliticaRiga &politica)
+                                  const BasiProvvigione &basi, CatalogoSpese &spese, const PoliticaRiga &politica,
+                                  const std::optional<Decimale> &servizioNota = std::nullopt)
 {
     f.pesoTassato = prezzo.pesoTassato;
     f.costoSped = Colonna2(prezzo.nolo);
     condizioniInRiga(t.condizioni, f);
     f.tzPagina = t.pagina.pagina;
 
-    const Decimale servizio = spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
+    const Decimale servizio = politica.servizioDellaNota
+                                  ? servizioNota.value_or(Decimale())
+                                  : spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
     f.impServ = Colonna2(servizio);
-    if (politica.ivaSulNoloAQuattroDecimali) {
+    if (politica.servizioDellaNota) {
+        f.totIva = CalcoloIva(f.costoSped + f.impServ + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
+    } else if (politica.ivaSulNoloAQuattroDecimali) {
         const Decimale nolo4 = prezzo.nolo.arrotonda(4);
         const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
         f.totIva = CalcoloIva(nolo4 + servizioIva + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
@@ -132,6 +141,7 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
 
 constexpr PoliticaRiga PoliticaStringaSql{true, true};
 constexpr PoliticaRiga PoliticaDati{false, false};
+constexpr PoliticaRiga PoliticaFattura{false, true, true};
 
 // The columns a run writes with one constant in every row: the note's own texts
 // of a `Dati` run are empty, its terms of carriage prepaid.
@@ -241,6 +251,8 @@ struct cImportoFattura::Sessione {
 
     const QString stringa;
     Connessione conn;
+    // The workstation's table, held while a run prices.
+    std::optional<TabellaFattura::Uso> uso;
     // The `strSql` run reads its statement here while `conn` writes.
     std::unique_ptr<Connessione> lettura;
     CatalogoSpese spese;
@@ -300,7 +312,7 @@ QString cImportoFattura::ColonneSorgente()
 {
     // The note's columns in the archive's spelling (an unknown one is refused).
     static const QStringList nota = ArchivioLdv::verificate(
-        QStringLiteral("LEFILI LENRLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERIFE LERIFD LECOLL LEPESO LEVOLU "
+        QStringLiteral("LEFILI LENRLV LEANLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERIFE LERIFD LECOLL LEPESO LEVOLU "
                        "LEIMSP LEPORT LECDS1 LENOTE LECNSS LETOIM")
             .split(u' '));
     QStringList c;
@@ -384,7 +396,10 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     Sessione &s = suSessione([&](Sessione &aperta) -> Sessione & {
         // Created, or brought up to its model, outside the run's transaction; an
         // existing table is emptied by the run, never dropped: an invoice run of
-        // this workstation may be using it.
+        // this workstation may be using it; while one is, the run is refused.
+        if (!aperta.uso)
+            aperta.uso.emplace(aperta.conn, QStringLiteral("Il calcolo dell'importo non è possibile: è in corso una "
+                                                           "fatturazione su questa postazione."));
         tabella.prepara(aperta.conn);
         std::unique_ptr<TabellaFattura::Scrittore> &scrittore = aperta.scrittori[modo == strSql];
         if (!scrittore || scrittore->nome() != nome)
@@ -409,11 +424,13 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
             throw Errore(ErroreNessunMovimento, Origine,
                          QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
         s.scrittore->scarica();
+        s.uso.reset();
         m_tabella = tabella;
     } catch (const Errore &e) {
         if (!dynamic_cast<const ErroreDatabase *>(&e))
             conservaPrezzate(*s.scrittore);
         s.scrittore->scarta();
+        s.uso.reset();
         if (e.numero() == ErroreNessunMovimento)
             throw;
         // The message below hides the cause: the log keeps it (a server's number and SQLSTATE).
@@ -427,6 +444,7 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
     } catch (const std::exception &e) {
         conservaPrezzate(*s.scrittore);
         s.scrittore->scarta();
+        s.uso.reset();
         RegistroErrori::scrivi(Origine, e);
         throw Errore(ErroreInterno, Origine,
                      modo == strSql ? QStringLiteral("Errore Interno.") : QString::fromLocal8Bit(e.what()));
@@ -437,78 +455,102 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
 // tariff page.
 qint64 cImportoFattura::CreaFattura(Sessione &s)
 {
-    CatalogoSpese &spese = s.spese;
     TabellaFattura::Scrittore &scrittore = *s.scrittore;
-    std::optional<ColonneNota> colonneNota;
-    std::optional<ColonneTariffa> colonneTariffa;
-    qint64 limiteRiportato = 0;
-    Parametri paginaPrecedente;
-    QSet<QString> noteImposte;
+    PrezzaturaNote prezzatura(s.spese, PrezzaturaNote::Corsa::Importo);
+    if (!s.lettura)
+        s.lettura = m_contesto.connessioni().apriDaTenere();
     // The rows are priced block by block as they are read.
-    auto prezza = [&](const Recordset &r) {
-        if (!colonneNota) {
-            colonneNota.emplace(r);
-            colonneTariffa.emplace(r);
-        }
-        const ColonneNota &n = *colonneNota;
-        const ColonneTariffa &colonne = *colonneTariffa;
-        for (const std::vector<Valore> &v : r.righe()) {
-            const RigaTariffa t = colonne.leggi(v);
-            Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)]};
-            if (n.lefili >= 0)
-                nota.push_back(v[size_t(n.lefili)]);
-            // A continuation page starts from the page before it of the same note and branch only.
-            Parametri pagina = nota;
-            pagina.push_back(t.filiale);
-            if (pagina != paginaPrecedente)
-                limiteRiportato = 0;
-            paginaPrecedente = std::move(pagina);
+    return scorriInAnticipo(*s.lettura, m_sql, m_parametriSql, RighePerBlocco, [&](const Recordset &r) {
+        prezzatura.prezza(r, [&](const TabellaFattura::Riga &f) { scrittore.aggiungi(f); });
+    });
+}
 
-            const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
-            const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
-            Prezzo prezzo;
-            if (imposto && imposto->zero()) {
-                prezzo = prezzoDaTariffa(t, merce, limiteRiportato);
-            } else {
-                // An imposed freight counts once per note, whatever its tariff pages.
+// --- PrezzaturaNote (here, beside the rules it shares with the engine's runs) ---
+
+PrezzaturaNote::PrezzaturaNote(CatalogoSpese &spese, Corsa corsa) : m_spese(spese), m_corsa(corsa) {}
+
+PrezzaturaNote::~PrezzaturaNote() = default;
+
+void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const TabellaFattura::Riga &)> &scrivi)
+{
+    if (r.vuoto())
+        return;
+    if (!m_nota) {
+        m_nota = std::make_unique<ColonneNota>(r);
+        m_tariffa = std::make_unique<ColonneTariffa>(r);
+    }
+    const ColonneNota &n = *m_nota;
+    for (const std::vector<Valore> &v : r.righe()) {
+        const RigaTariffa t = m_tariffa->leggi(v);
+        Parametri nota = {v[size_t(n.lenrlv)], v[size_t(n.ledtlv)], v[size_t(n.lecodi)]};
+        if (n.lefili >= 0)
+            nota.push_back(v[size_t(n.lefili)]);
+        if (n.leanlv >= 0)
+            nota.push_back(v[size_t(n.leanlv)]);
+        if (m_corsa == Corsa::Fattura && nota == m_notaScritta)
+            continue;
+        // A continuation page starts from the page before it of the same note and branch only.
+        Parametri pagina = nota;
+        pagina.push_back(t.filiale);
+        if (pagina != m_paginaPrecedente)
+            m_limiteRiportato = 0;
+        m_paginaPrecedente = std::move(pagina);
+
+        const Merce merce{ValoriSorgente::decimale(v[size_t(n.lepeso)]), ValoriSorgente::decimale(v[size_t(n.levolu)])};
+        const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
+        Prezzo prezzo;
+        if (imposto && imposto->zero()) {
+            prezzo = prezzoDaTariffa(t, merce, m_limiteRiportato);
+        } else {
+            // An imposed freight counts once per note, whatever its tariff pages.
+            if (m_corsa == Corsa::Importo) {
                 QStringList chiave;
                 for (const Valore &campo : nota)
                     chiave << campo.testo();
                 const QString chiaveNota = chiave.join(u'\x1f');
-                if (noteImposte.contains(chiaveNota))
+                if (m_noteImposte.contains(chiaveNota))
                     continue;
-                noteImposte.insert(chiaveNota);
-                prezzo.pesoTassato = PesoIntero(merce.peso);
-                prezzo.nolo = imposto.value_or(Decimale());
+                m_noteImposte.insert(chiaveNota);
             }
-
-            TabellaFattura::Riga f;
-            f.numeroLdv = v[size_t(n.lenrlv)];
-            f.dataLdv = v[size_t(n.ledtlv)];
-            f.codiceCliente = v[size_t(n.lecodi)];
-            f.destinatario = v[size_t(n.ledest)];
-            f.destinazione = v[size_t(n.lelocd)];
-            f.provDest = v[size_t(n.leprod)];
-            f.mittente = v[size_t(n.ledeso)];
-            f.rifMitt = v[size_t(n.lerife)];
-            f.dataRifMitt = v[size_t(n.lerifd)];
-            f.colli = v[size_t(n.lecoll)];
-            f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
-            f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
-            f.porto = v[size_t(n.leport)];
-            f.codServ = v[size_t(n.lecds1)];
-            f.note = v[size_t(n.lenote)];
-            const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
-                                       ValoriSorgente::decimale(v[size_t(n.letoim)])};
-            f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
-                             basi, spese, PoliticaStringaSql);
-            if (!f.costoSped.zero())
-                scrittore.aggiungi(f);
+            prezzo.pesoTassato = PesoIntero(merce.peso);
+            prezzo.nolo = imposto.value_or(Decimale());
         }
-    };
-    if (!s.lettura)
-        s.lettura = m_contesto.connessioni().apriDaTenere();
-    return scorriInAnticipo(*s.lettura, m_sql, m_parametriSql, RighePerBlocco, prezza);
+
+        TabellaFattura::Riga f;
+        f.numeroLdv = v[size_t(n.lenrlv)];
+        f.dataLdv = v[size_t(n.ledtlv)];
+        f.codiceCliente = v[size_t(n.lecodi)];
+        f.destinatario = v[size_t(n.ledest)];
+        f.destinazione = v[size_t(n.lelocd)];
+        f.provDest = v[size_t(n.leprod)];
+        f.mittente = v[size_t(n.ledeso)];
+        f.rifMitt = v[size_t(n.lerife)];
+        if (n.lerico >= 0 && v[size_t(n.lerico)].testo() == u"R")
+            f.rifMitt = Valore(f.rifMitt.testo() + QStringLiteral(" -  R"));
+        f.dataRifMitt = v[size_t(n.lerifd)];
+        f.colli = v[size_t(n.lecoll)];
+        f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();
+        f.volume = merce.volume ? Valore(merce.volume->arrotonda(3)) : Valore();
+        f.porto = v[size_t(n.leport)];
+        f.codServ = v[size_t(n.lecds1)];
+        f.note = v[size_t(n.lenote)];
+        if (n.lefili >= 0)
+            f.filialeLdv = v[size_t(n.lefili)];
+        if (n.leanlv >= 0)
+            f.annoLdv = v[size_t(n.leanlv)];
+        const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
+                                   ValoriSorgente::decimale(v[size_t(n.letoim)])};
+        const bool fattura = m_corsa == Corsa::Fattura;
+        const std::optional<Decimale> servizioNota =
+            fattura && n.leims1 >= 0 ? ValoriSorgente::decimale(v[size_t(n.leims1)]) : std::nullopt;
+        f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
+                         basi, m_spese, fattura ? PoliticaFattura : PoliticaStringaSql, servizioNota);
+        if (f.costoSped.zero())
+            continue;
+        if (m_corsa == Corsa::Fattura)
+            m_notaScritta = std::move(nota);
+        scrivi(f);
+    }
 }
 
 // The `Dati` run: each shipment against every tariff page of its client, tariff

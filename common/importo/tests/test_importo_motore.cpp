@@ -372,7 +372,14 @@ TEST_F(ImportoDb, SelezioneNotaOgniFiliale)
     const auto [sql, parametri] = cImportoFattura::SelezioneNota(61, 2024);
     m.setStringaSQL(sql, parametri);
     m.GeneraImporto(cImportoFattura::strSql);
-    EXPECT_EQ(righeFat().conteggio(), 2);
+    // Each row carries its note's branch and year, the key of the write-back.
+    Recordset r = conn->interroga(QStringLiteral("SELECT FilialeLdv, AnnoLdv, CostoSped FROM %1 ORDER BY FilialeLdv")
+                                      .arg(TabellaFat));
+    ASSERT_EQ(r.conteggio(), 2);
+    EXPECT_EQ(r.valore(0, QStringLiteral("FilialeLdv")).testo(), QStringLiteral("01"));
+    EXPECT_EQ(r.valore(1, QStringLiteral("FilialeLdv")).testo(), QStringLiteral("02"));
+    EXPECT_EQ(r.valore(0, QStringLiteral("AnnoLdv")).intero(), 2024);
+    EXPECT_EQ(r.valore(1, QStringLiteral("AnnoLdv")).intero(), 2024);
     EXPECT_EQ(m.OttieniValore().costo, D("28"));  // 18 + 10
 }
 
@@ -535,6 +542,19 @@ TEST_F(ImportoDb, TabellaDiLavoroAlModello)
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT SUM(CostoSped) FROM %1 WHERE `NrBordero` = 0").arg(TabellaFat))
                   .decimale(),
               D("30"));
+
+    // The write-back's index: made with the table, and added (rows kept) to a
+    // table made before the note's branch and year were in the model.
+    const QString indice = QStringLiteral("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) "
+                                          "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() "
+                                          "AND TABLE_NAME = ? AND INDEX_NAME = 'idx_fat_ldv'");
+    EXPECT_EQ(conn->scalare(indice, {TabellaFat}).testo(), QStringLiteral("FilialeLdv,NumeroLdv,AnnoLdv"));
+    conn->esegui(QStringLiteral("ALTER TABLE %1 DROP INDEX idx_fat_ldv, DROP COLUMN FilialeLdv, DROP COLUMN AnnoLdv")
+                     .arg(TabellaFat));
+    TabellaFattura::Tabella().prepara(*conn);
+    EXPECT_EQ(conn->scalare(indice, {TabellaFat}).testo(), QStringLiteral("FilialeLdv,NumeroLdv,AnnoLdv"));
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialeLdv IS NULL").arg(TabellaFat)).intero(),
+              2);
 
     // A table of an older layout: the next run brings it to the model.
     conn->esegui(QStringLiteral("ALTER TABLE %1 DROP COLUMN CostoF, MODIFY Destinatario VARCHAR(20) NULL")

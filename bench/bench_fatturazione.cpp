@@ -1,0 +1,88 @@
+// The total invoice run against a real server: one client's 10 000 and 100 000
+// notes of a year, one in ten with a held-goods charge, issued from loading to
+// commit (no print). Prints notes per second, the invoice's lines and the
+// machine's load when the run started.
+
+#include "CorsaFattura.h"
+
+#include "ContestoLibreria.h"
+#include "DatabaseDiProva.h"
+#include "SupportoBanchi.h"
+#include "Sistema.h"
+#include "db/Connessione.h"
+#include "db/TempiAttesa.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using banchi::carico;
+
+struct Banco {
+    std::unique_ptr<DatabaseDiProva> db;
+    ContestoLibreria contesto;
+};
+
+// `note` notes of client 1, carriage paid, with their terms and zone tariff, a
+// held-goods record for one note in ten; nothing invoiced, the counter at 0.
+void semina(Banco &b, int note)
+{
+    Connessione conn(b.contesto.PercorsoDatabase);
+    for (const char *t : {"letve00f", "giace00f", "tabzo00f", "tabfatturazione"})
+        conn.esegui(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
+    banchi::riempiArchivioNote(conn, note, 2024, QDate(2024, 12, 31));
+    conn.esegui(QStringLiteral("UPDATE letve00f SET LECODI = 1, LEPORT = '1', LERFGI = IF(LENRLV % 10 = 0, LENRLV, 0), "
+                               "LEANGI = IF(LENRLV % 10 = 0, 2024, 0)"));
+    conn.esegui(QStringLiteral("INSERT INTO giace00f (GINRGI, GIANGI, GIFILI, GINRLV, GIANLV, GICODI, GIDTGI, GIGGSO, "
+                               "GIIMGI, FissoGiacenza) SELECT LENRLV, 2024, '01', LENRLV, 2024, 1, LEDTLV, 30, 40, 6 "
+                               "FROM letve00f WHERE LERFGI <> 0"));
+    conn.esegui(QStringLiteral("INSERT IGNORE INTO clien (Codice, RagioneSociale) VALUES (1, 'CLIENTE 1')"));
+    conn.esegui(QStringLiteral("INSERT INTO tabfatturazione (FALCOD, FACODI, FACMPE, FADEFA, FATIPF, FAARRO, FADIRF, "
+                               "FAIVA, FACODP, FAPRCO, FAQTMI, FAPRPA, FAQMIP) "
+                               "VALUES ('C', 1, '', 'BANCO', 'P', 10, 1.5, 22, 'RD', 1.5, 15, 2, 0.5)"));
+    for (const char *linea : {"001", "002", "003"})
+        conn.esegui(QStringLiteral("INSERT INTO tabzo00f (TZTIPF, TZCODI, TZFILI, TZZONA, TZPAGI, TZCMPE, TZFAS, "
+                                   "TZPES1, TZTAR1, TZPES2, TZTAR2) VALUES ('C', 1, '01', ?, 1, '', 1, 100, 12, 99999, 8)"),
+                    {QString::fromLatin1(linea)});
+    conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET UltimoNumFattura = 0"));
+    conn.interroga(QStringLiteral("ANALYZE TABLE letve00f, giace00f"));
+}
+
+void emetti(benchmark::State &state, Banco *b, int note)
+{
+    qint64 righe = 0;
+    const double c = carico();
+    for (auto _ : state) {
+        state.PauseTiming();
+        semina(*b, note);
+        state.ResumeTiming();
+        fatturazione::CorsaFattura corsa(b->contesto.connessioni(), [] { return false; });
+        righe = corsa.esegui({.cliente = 1, .dal = QDate(2024, 1, 1), .al = QDate(2024, 12, 31), .emissione = true})
+                    .righe;
+    }
+    state.SetItemsProcessed(state.iterations() * note);
+    state.counters["righe_Fat"] = double(righe);
+    state.counters["carico"] = c;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Sistema::impostaNomeComputer(QStringLiteral("BANCO"));
+    Sistema::impostaOggi(QDate(2025, 1, 10));
+
+    Banco banco;
+    banco.db = std::make_unique<DatabaseDiProva>(true);
+    banco.contesto.PercorsoDatabase = TempiAttesa{5, 600, 600}.applica(banco.db->stringaConnessione());
+
+    for (const int note : {10000, 100000})
+        benchmark::RegisterBenchmark(("EmissioneTotale" + std::to_string(note) + "Note").c_str(), emetti, &banco, note)
+            ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

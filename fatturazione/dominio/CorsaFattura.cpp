@@ -1,0 +1,220 @@
+#include "CorsaFattura.h"
+
+#include "ArchivioLdv.h"
+#include "Contatori.h"
+#include "Errore.h"
+#include "NomiPostazione.h"
+#include "SalvataggioUnico.h"
+#include "Sistema.h"
+#include "TabellaLavoro.h"
+#include "db/Connessione.h"
+#include "importo/CatalogoSpese.h"
+#include "importo/PrezzaturaNote.h"
+#include "importo/RegoleImporto.h"
+#include "importo/TabellaFattura.h"
+#include "importo/cImportoFattura.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace fatturazione {
+
+namespace {
+
+const QString Origine = QStringLiteral("Fatturazione");
+constexpr int RighePerBlocco = 2000;
+// The line-kind mark of a held-goods line, kept whole after the reference.
+const QString SegnoGiacenza = QStringLiteral(" -  G");
+constexpr int LarghezzaRifMitt = 40;
+
+// Nothing found for the client and period: the run changes nothing.
+struct NienteDaFatturare {};
+
+const QString CondizioneNote =
+    QStringLiteral("LECODI = ? AND LEDTLV BETWEEN ? AND ? AND LEPORT = '1' AND LENRFT = 0");
+const QString CondizioneGiacenze = QStringLiteral("GICODI = ? AND GIDTGI BETWEEN ? AND ? AND GINRFA = 0");
+
+// The client's notes of the period still to invoice with their terms and every
+// zone-tariff page that may price them: the rows of a note together, its pages
+// by branch then page.
+QString selezioneNote()
+{
+    return QStringLiteral("SELECT %1, l.LERICO, l.LEIMS1 FROM %2 l "
+                          "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
+                          "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
+                          "AND z.TZZONA = l.LELIN1 "
+                          "WHERE l.LECODI = ? AND l.LEDTLV BETWEEN ? AND ? AND l.LEPORT = '1' AND l.LENRFT = 0 "
+                          "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, l.LEANLV, z.TZFILI, z.TZPAGI")
+        .arg(cImportoFattura::ColonneSorgente(), ArchivioLdv::Archivio);
+}
+
+// The client's held-goods records of the period not yet invoiced, with the note
+// they hold and the note's terms.
+QString selezioneGiacenze()
+{
+    return QStringLiteral("SELECT %1, %2, f.FACODP, f.FAIVA FROM %3 g "
+                          "JOIN %4 l ON %5 "
+                          "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
+                          "WHERE g.GICODI = ? AND g.GIDTGI BETWEEN ? AND ? AND g.GINRFA = 0 "
+                          "ORDER BY l.LEDTLV, l.LENRLV, g.GIANGI, g.GINRGI")
+        .arg(ArchivioGiacenze::elencoColonne({QStringLiteral("GINRGI"), QStringLiteral("GIANGI")}, QStringLiteral("g")),
+             ArchivioLdv::elencoColonne({QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEDTLV"),
+                                         QStringLiteral("LECODI"), QStringLiteral("LEDEST"), QStringLiteral("LELOCD"),
+                                         QStringLiteral("LEPROD"), QStringLiteral("LEDESO"), QStringLiteral("LERIFE"),
+                                         QStringLiteral("LERIFD"), QStringLiteral("LECOLL"), QStringLiteral("LEPESO"),
+                                         QStringLiteral("LEVOLU"), QStringLiteral("LEPORT"), QStringLiteral("LENOTE"),
+                                         QStringLiteral("LECDS1"), QStringLiteral("LERICO"), QStringLiteral("LERFGI"),
+                                         QStringLiteral("LEANGI")},
+                                        QStringLiteral("l")),
+             ArchivioGiacenze::Archivio, ArchivioLdv::Archivio,
+             ArchivioGiacenze::condizioneNota(QStringLiteral("g"), QStringLiteral("l")));
+}
+
+} // namespace
+
+const QString CorsaFattura::NessunMovimento =
+    QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato");
+const QString CorsaFattura::Annullato = QStringLiteral("Procedimento annullato dall'utente");
+
+CorsaFattura::CorsaFattura(FonteConnessioni fonte, Cedi cedi) : m_fonte(std::move(fonte)), m_cedi(std::move(cedi)) {}
+
+void CorsaFattura::cedi()
+{
+    if (m_cedi && m_cedi())
+        throw Errore(NumeroErrore::DatoNonValido, Origine, Annullato);
+}
+
+CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFattura &r, const QString &tabella)
+{
+    const Parametri periodo = {r.cliente, r.dal, r.al};
+    // Locked before they are read: a second run of the same client waits here,
+    // then finds them invoiced.
+    ArchivioLdv().bloccaDove(conn, CondizioneNote, periodo);
+    ArchivioGiacenze::bloccaDove(conn, CondizioneGiacenze, periodo);
+
+    // Read on a connection of their own (what they read is locked, and this run
+    // has written nothing yet), written here as they come.
+    Connessione lettura = m_fonte.apri();
+    Caricate c;
+    CatalogoSpese spese(conn);
+    TabellaFattura::Scrittore scrittore(conn, tabella);
+    PrezzaturaNote prezzatura(spese, PrezzaturaNote::Corsa::Fattura);
+    const qint64 note = Istruzione(lettura, selezioneNote(), Istruzione::UnaVolta{})
+                            .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
+                                prezzatura.prezza(blocco, [&](const TabellaFattura::Riga &riga) {
+                                    scrittore.aggiungi(riga);
+                                    cedi();
+                                });
+                            });
+    c.trovate = note > 0;
+
+    const qint64 giacenze =
+        Istruzione(lettura, selezioneGiacenze(), Istruzione::UnaVolta{})
+            .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
+                for (int i = 0; i < blocco.conteggio(); ++i) {
+                    const auto v = [&](const char *nome) { return blocco.valore(i, QString::fromLatin1(nome)); };
+                    TabellaFattura::Riga f;
+                    f.numeroLdv = v("LENRLV");
+                    f.dataLdv = v("LEDTLV");
+                    f.codiceCliente = v("LECODI");
+                    f.destinatario = v("LEDEST");
+                    f.destinazione = v("LELOCD");
+                    f.provDest = v("LEPROD");
+                    f.mittente = v("LEDESO");
+                    f.rifMitt = v("LERIFE").testo().left(LarghezzaRifMitt - SegnoGiacenza.size()) + SegnoGiacenza;
+                    f.dataRifMitt = v("LERIFD");
+                    f.colli = v("LECOLL");
+                    f.peso = v("LEPESO").nullo() ? Valore() : Valore(RegoleImporto::PesoIntero(v("LEPESO").decimale()));
+                    f.volume = v("LEVOLU");
+                    f.dirittoFisso = Decimale();
+                    if (const QString pagamento = v("FACODP").testo(); !v("FACODP").nullo() && pagamento != u"000")
+                        f.codPagamento = pagamento;
+                    f.tzPagina = 1;
+                    f.porto = v("LEPORT");
+                    f.aliqIva = v("FAIVA").decimale().arrotonda(2);
+                    f.codServ = QStringLiteral("0");
+                    f.note = v("LENOTE");
+                    // The charge of the record the note points to, only for a note that is no
+                    // redelivery and only when this run's hold of the record took.
+                    const ChiaveGiacenza puntata{v("LERFGI").intero(), int(v("LEANGI").intero())};
+                    if (v("LERICO").testo().isEmpty() && puntata.numero != 0
+                        && ArchivioGiacenze::prendiPerFattura(conn, v("LEFILI").testo(), puntata)) {
+                        c.giacenze.push_back(puntata);
+                        const Recordset importi = ArchivioGiacenze::leggi(
+                            conn, puntata,
+                            {QStringLiteral("GIIMGI"), QStringLiteral("GIGGSO"), QStringLiteral("FissoGiacenza")});
+                        f.giacenza = importi.campo(QStringLiteral("GIIMGI")).decimale();
+                        f.ggGiac = importi.campo(QStringLiteral("GIGGSO")).intero();
+                        f.giacDirFis = importi.campo(QStringLiteral("FissoGiacenza")).decimale();
+                    }
+                    f.totIva = RegoleImporto::CalcoloIva(f.giacenza + f.giacDirFis, f.aliqIva, 2);
+                    scrittore.aggiungi(f);
+                    cedi();
+                }
+            });
+    c.trovate = c.trovate || giacenze > 0;
+    scrittore.scarica();
+    // The notes' lines whose freight came to 0 were never written.
+    TabellaFattura::DescriviVarie(conn, tabella);
+    return c;
+}
+
+EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function<void(Connessione &)> &primaDelCommit)
+{
+    const TabellaLavoro tabella = TabellaFattura::Tabella();
+    const QString &nome = tabella.nome();
+    Connessione propria = m_fonte.apri();
+    const TabellaFattura::Uso uso(propria, QStringLiteral("Una fatturazione o un calcolo dell'importo è già in corso "
+                                                          "su questa postazione."));
+    tabella.prepara(propria);
+    tabella.svuota(propria);
+
+    EsitoFattura esito;
+    esito.data = Sistema::oggi();
+    cedi();
+    auto opera = [&](Connessione &conn) {
+        const Caricate c = carica(conn, r, nome);
+        if (!c.trovate)
+            throw NienteDaFatturare{};
+        esito.righe = TabellaFattura::Righe(conn, nome);
+        esito.numero = 0;
+        if (r.emissione) {
+            // A set-based write-back would not notice an invoice without lines.
+            if (esito.righe == 0)
+                throw Errore(NumeroErrore::DatoNonValido, Origine, NessunMovimento);
+            esito.numero = Contatori::prendi(conn, Contatori::Contatore::Fattura);
+            TabellaFattura::Numera(conn, nome, esito.numero, esito.data);
+            for (const ChiaveGiacenza &k : c.giacenze)
+                ArchivioGiacenze::chiudiFattura(conn, k, esito.numero, esito.data);
+            ArchivioLdv().riportaFattura(conn, nome);
+        } else {
+            for (const ChiaveGiacenza &k : c.giacenze)
+                ArchivioGiacenze::chiudiFattura(conn, k, 0, QDate());
+        }
+        if (primaDelCommit)
+            primaDelCommit(conn);
+        return QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("numero"), esito.numero}}).toJson(QJsonDocument::Compact));
+    };
+
+    try {
+        if (r.emissione) {
+            SalvataggioUnico salvataggio(m_fonte, Tipo, SalvataggioUnico::fileSospeso(m_fonte, Tipo));
+            salvataggio.salva(opera, [&](Connessione &conn, const QString &documento) {
+                // Stored before the connection was lost: its lines are in the table.
+                esito.numero = QJsonDocument::fromJson(documento.toUtf8())[QStringLiteral("numero")].toInteger();
+                esito.righe = TabellaFattura::Righe(conn, nome);
+            });
+        } else {
+            Transazione t(propria);
+            opera(propria);
+            t.conferma();
+        }
+    } catch (const NienteDaFatturare &) {
+        return esito;
+    }
+    esito.movimenti = true;
+    return esito;
+}
+
+} // namespace fatturazione

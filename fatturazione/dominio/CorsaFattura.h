@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ArchivioGiacenze.h"
+#include "db/FonteConnessioni.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class Connessione;
+
+namespace fatturazione {
+
+// What a run invoices: one client over one period, counted only or issued.
+struct RichiestaFattura {
+    qint64 cliente = 0;
+    QDate dal;
+    QDate al;
+    bool emissione = false;
+};
+
+struct EsitoFattura {
+    bool movimenti = false;  // false: nothing to invoice, nothing was changed
+    qint64 numero = 0;       // the invoice's number (0 when only counted)
+    QDate data;              // the day of the run
+    qint64 righe = 0;        // the lines in the work table, left there for the print
+};
+
+// The total run: the client's notes of the period still to invoice, priced one
+// line per note, then the held-goods charges of the period, into the
+// workstation's invoice work table; issued, it takes the next invoice number,
+// stamps the lines, marks the held goods and writes the invoice back onto the
+// notes. The notes and records it selects stay locked until it commits. An
+// issue is stored once however often the connection is lost (kind `FAT`); a
+// count leaves the lines in the work table and changes no document. One use of
+// the work table at a time per workstation, in any process (TabellaFattura::Uso).
+class CorsaFattura
+{
+public:
+    // Given the user interface's turn after each line; returns true to cancel.
+    using Cedi = std::function<bool()>;
+
+    CorsaFattura(FonteConnessioni fonte, Cedi cedi);
+
+    // Errors: 514 ("Procedimento annullato dall'utente") when cancelled, 514 with
+    // "Non ci sono movimenti da fatturare, …" for an issue without lines, a
+    // second run of the workstation refused; any error rolls the whole back.
+    // `primaDelCommit` runs inside the transaction after the lines are final
+    // (the print's checks).
+    EsitoFattura esegui(const RichiestaFattura &richiesta,
+                        const std::function<void(Connessione &)> &primaDelCommit = {});
+
+    static inline const QString Tipo = QStringLiteral("FAT");
+    static const QString NessunMovimento;
+    static const QString Annullato;
+
+private:
+    struct Caricate {
+        bool trovate = false;
+        std::vector<ChiaveGiacenza> giacenze;  // the records held for this invoice
+    };
+    Caricate carica(Connessione &conn, const RichiestaFattura &r, const QString &tabella);
+    void cedi();
+
+    FonteConnessioni m_fonte;
+    Cedi m_cedi;
+};
+
+} // namespace fatturazione
