@@ -3,6 +3,7 @@
 #include "RegistraAnagrafica.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
+#include "RegistraIncassi.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraStampe.h"
 #include "RegistraTabelle.h"
@@ -18,6 +19,7 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
+    incassi::RegistraIncassi();
     tabelle::RegistraTabelle();
 }
 

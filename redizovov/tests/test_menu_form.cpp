@@ -4,6 +4,9 @@
 #include "RegistroClassi.h"
 #include "cGiacenza.h"
 #include "frmGiacenza.h"
+#include "frmIncassi.h"
+#include "frmRimessa.h"
+#include "LibreriaIncassi.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -330,6 +333,27 @@ TEST_F(MenuForm, ImmissioneGiacenza)
     finestra->close();
     attendi();
     EXPECT_TRUE(navigazioneAttiva());
+}
+
+// "Incasso / Controllo contrassegni" and "Rimessa Contrassegni" from the menu
+// bar open the collection and remittance windows through the collections form,
+// the navigation off while each is open and back when it closes.
+TEST_F(MenuForm, IncassiERimessa)
+{
+    for (const char *voce : {"mnuIncassiControllo", "mnuIncassiRimessa"}) {
+        controllo<QAction>(m, QString::fromLatin1(voce))->trigger();
+        attendi();
+        EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuIncassi"));
+        QPointer<QWidget> finestra = voce == std::string_view("mnuIncassiControllo")
+                                         ? static_cast<QWidget *>(incassi::libreriaIncassi().finestra<incassi::frmIncassi>())
+                                         : incassi::libreriaIncassi().finestra<incassi::frmRimessa>();
+        ASSERT_TRUE(finestra) << voce;
+        EXPECT_TRUE(finestra->isVisible());
+        EXPECT_TRUE(navigazioneSpenta());
+        finestra->close();
+        attendi();
+        EXPECT_TRUE(navigazioneAttiva());
+    }
 }
 
 // A menu form closed while its library window is open (through the menus that

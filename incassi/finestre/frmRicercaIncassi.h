@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ArchivioLdv.h"
+#include "ContestoLibreria.h"
+
+#include <QDialog>
+#include <optional>
+
+class ModelloRecordset;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace incassi {
+
+// The collections' note search: one client's notes of a branch with their
+// collection state (what was collected of each amount, how, whether sent on),
+// the latest reference first, those whose reference contains a text when one
+// is given; hands back the chosen note's number, date and full key. Shown
+// modally through Dialoghi; the caller reads ChiaveScelta (none: nothing chosen).
+class frmRicercaIncassi : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmRicercaIncassi(const ContestoLibreria &contesto, QWidget *parent = nullptr);
+    ~frmRicercaIncassi() override;
+
+    qint64 CodiceCliente = 0;
+    QString RagioneSocialeCliente;
+    QString Filiale;
+    QString Titolo;
+    QString CaptionLabel;
+    QString RiferimentoCliente;
+
+    // The chosen note's number and date (dd/mm/yyyy), empty when none was chosen.
+    QString NumLetVett() const { return m_numero; }
+    QString DataLdv() const { return m_data; }
+    std::optional<ChiaveLdv> ChiaveScelta() const { return m_scelta; }
+
+    // Runs the opening list; errors reach the caller.
+    void apri();
+
+private:
+    void carica(const QString &riferimento);
+    void ControllaRisultato();
+    void cmdSeleziona_Click();
+    void cmdEsci_Click();
+
+    const ContestoLibreria &m_contesto;
+    QString m_numero;
+    QString m_data;
+    std::optional<ChiaveLdv> m_scelta;
+
+    QLabel *lblCliente;
+    QLabel *lblRif;
+    QLineEdit *txtValore;
+    QTableView *Griglia;
+    ModelloRecordset *m_modello;
+    QLabel *lblRisposta;
+    QPushButton *cmdVisualizza;
+    QPushButton *cmdSeleziona;
+    QPushButton *cmdEsci;
+};
+
+} // namespace incassi
