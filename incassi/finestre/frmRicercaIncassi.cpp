@@ -9,12 +9,8 @@
 #include "ui/ModelloRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
 
 namespace incassi {
 
@@ -49,47 +45,10 @@ private:
 } // namespace
 
 frmRicercaIncassi::frmRicercaIncassi(const ContestoLibreria &contesto, QWidget *parent)
-    : QDialog(parent), m_contesto(contesto)
+    : ElencoNote(new ModelloStatoIncassi, parent), m_contesto(contesto)
 {
     setObjectName(QStringLiteral("frmRicercaIncassi"));
     ConfineErrori::di(this).impostaTitolo(TitoloIncassi);
-    auto *colonna = new QVBoxLayout(this);
-    lblCliente = new QLabel(this);
-    lblCliente->setObjectName(QStringLiteral("lblCliente"));
-    colonna->addWidget(lblCliente);
-    auto *valore = new QHBoxLayout;
-    lblRif = new QLabel(this);
-    lblRif->setObjectName(QStringLiteral("lblRif"));
-    txtValore = new QLineEdit(this);
-    txtValore->setObjectName(QStringLiteral("txtValore"));
-    lblRif->setBuddy(txtValore);
-    valore->addWidget(lblRif);
-    valore->addWidget(txtValore, 1);
-    colonna->addLayout(valore);
-
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_modello = new ModelloStatoIncassi(this);
-    Griglia->setModel(m_modello);
-    colonna->addWidget(Griglia, 1);
-    lblRisposta = new QLabel(this);
-    lblRisposta->setObjectName(QStringLiteral("lblRisposta"));
-    colonna->addWidget(lblRisposta);
-
-    auto *comandi = new QHBoxLayout;
-    cmdVisualizza = new QPushButton(QStringLiteral("&Visualizza"), this);
-    cmdVisualizza->setObjectName(QStringLiteral("cmdVisualizza"));
-    cmdSeleziona = new QPushButton(QStringLiteral("&Seleziona"), this);
-    cmdSeleziona->setObjectName(QStringLiteral("cmdSeleziona"));
-    cmdEsci = new QPushButton(QStringLiteral("&Esci"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    comandi->addStretch();
-    for (QPushButton *b : {cmdVisualizza, cmdSeleziona, cmdEsci})
-        comandi->addWidget(b);
-    colonna->addLayout(comandi);
     resize(860, 420);
 
     ConfineErrori &confine = ConfineErrori::di(this);
@@ -113,29 +72,12 @@ void frmRicercaIncassi::carica(const QString &riferimento)
 {
     Connessione conn = m_contesto.connessioni().apri();
     m_modello->impostaRecordset(LettureIncassi::StatoIncassi(conn, CodiceCliente, Filiale, riferimento));
-    for (int c = 0; c < m_modello->columnCount(); ++c) {
-        const QString nome = m_modello->nomeCampo(c);
-        Griglia->setColumnHidden(c, nome == QStringLiteral("Filiale_Ldv") || nome == QStringLiteral("Anno_Ldv"));
-    }
-    if (m_modello->rowCount() > 0)
-        Griglia->selectRow(0);
-    ControllaRisultato();
-}
-
-void frmRicercaIncassi::ControllaRisultato()
-{
-    const bool vuota = m_modello->rowCount() == 0;
-    lblRisposta->setText(vuota ? QStringLiteral("Non ci sono spedizioni per il cliente selezionato.") : QString());
-    cmdEsci->setVisible(vuota);
-    cmdSeleziona->setVisible(!vuota);
-    cmdVisualizza->setDefault(true);
+    mostraElenco({QStringLiteral("Filiale_Ldv"), QStringLiteral("Anno_Ldv")});
 }
 
 void frmRicercaIncassi::cmdSeleziona_Click()
 {
-    const QModelIndexList scelte = Griglia->selectionModel()->selectedRows();
-    const int riga = scelte.isEmpty() ? 0 : scelte.first().row();
-    if (riga < m_modello->rowCount()) {
+    if (const int riga = rigaScelta(); riga >= 0) {
         const Valore &numero = m_modello->valore(riga, QStringLiteral("Nr_LDV"));
         m_numero = numero.testo().trimmed();
         m_data = m_modello->valore(riga, QStringLiteral("Data_LDV")).data().toString(QStringLiteral("dd/MM/yyyy"));

@@ -2,15 +2,9 @@
 
 #include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
+#include "ui/ElencoNote.h"
 
-#include <QDialog>
 #include <optional>
-
-class ModelloRecordset;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace incassi {
 
@@ -19,7 +13,7 @@ namespace incassi {
 // the latest reference first, those whose reference contains a text when one
 // is given; hands back the chosen note's number, date and full key. Shown
 // modally through Dialoghi; the caller reads ChiaveScelta (none: nothing chosen).
-class frmRicercaIncassi : public QDialog
+class frmRicercaIncassi : public ElencoNote
 {
     Q_OBJECT
 public:
@@ -43,7 +37,6 @@ public:
 
 private:
     void carica(const QString &riferimento);
-    void ControllaRisultato();
     void cmdSeleziona_Click();
     void cmdEsci_Click();
 
@@ -51,16 +44,6 @@ private:
     QString m_numero;
     QString m_data;
     std::optional<ChiaveLdv> m_scelta;
-
-    QLabel *lblCliente;
-    QLabel *lblRif;
-    QLineEdit *txtValore;
-    QTableView *Griglia;
-    ModelloRecordset *m_modello;
-    QLabel *lblRisposta;
-    QPushButton *cmdVisualizza;
-    QPushButton *cmdSeleziona;
-    QPushButton *cmdEsci;
 };
 
 } // namespace incassi
