@@ -9,6 +9,7 @@
 #include "ui/ModelloRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
