@@ -92,14 +92,14 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuBorderoRifMitt",
-                             "mnuGiacenzaRicerca", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
+                             "mnuGiacenzaRiconsegna", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
                              "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
-                             "mnuGiacenzeInserisci", "mnuStampeTariffeCli", "mnuStampeTariffeFor", "mnuTabelleTarClie",
-                             "mnuTabelleTarFor", "mnuTabelleValute"})
+                             "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
