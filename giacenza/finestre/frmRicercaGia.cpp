@@ -35,21 +35,8 @@ public:
     {
         if (ruolo == Qt::DisplayRole && nomeCampo(indice.column()).compare(QStringLiteral("Bord_Inv"),
                                                                            Qt::CaseInsensitive) == 0)
-            return BorCons(valore(indice.row(), indice.column())) ? QStringLiteral("*") : QString();
+            return SuBordero(valore(indice.row(), indice.column())) ? QStringLiteral("*") : QString();
         return ModelloRecordset::data(indice, ruolo);
-    }
-
-    static bool BorCons(const Valore &v)
-    {
-        if (v.nullo())
-            return false;
-        if (v.eTesto()) {
-            const QString t = v.testo().trimmed();
-            bool numero = false;
-            const qint64 n = t.toLongLong(&numero);
-            return numero ? n != 0 : t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
-        }
-        return v.intero() != 0;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "LettureIncassi.h"
 #include "LibreriaIncassi.h"
+#include "frmRicercaIncassi.h"
 
 #include "Sistema.h"
 #include "ValoriDigitati.h"
@@ -41,7 +42,7 @@ frmIncassi::frmIncassi(Libreria &libreria, QWidget *parent)
 
     ConfineErrori &confine = ConfineErrori::di(this);
     confine.collega(cmdCercaCliente, &QPushButton::clicked, this, &frmIncassi::cmdCercaCliente_Click);
-    confine.collega(cmdCerca, &QPushButton::clicked, this, &frmIncassi::CercaNote);
+    confine.collega(cmdCerca, &QPushButton::clicked, [this] { CercaNote(frmRicercaIncassi::StatoIncassi); });
     confine.collega(cmdSalva, &QPushButton::clicked, this, &frmIncassi::cmdSalva_Click);
     confine.collega(cmdEsci, &QPushButton::clicked, this, &frmIncassi::close);
     PulisciCampi(true);

@@ -81,7 +81,9 @@ private:
     void cmdCercaCliente_Click();
     bool txtDataRif_Validate();
     bool ClienteScelto();
-    void CercaNote();
+    // The client's notes listed (kind 12 of frmRicercaIncassi, or 1 from the
+    // reference typed), the one chosen shown.
+    void CercaNote(int tipo);
     void MostraDatiIncasso(const Recordset &nota);
     void MostraNotaScelta(const std::optional<ChiaveLdv> &chiave);
 

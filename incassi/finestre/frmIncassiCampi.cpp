@@ -4,6 +4,7 @@
 #include "frmIncassi.h"
 
 #include "ColonneLdv.h"
+#include "frmRicercaIncassi.h"
 
 namespace incassi {
 
@@ -60,7 +61,7 @@ const std::vector<frmIncassi::Campo> &frmIncassi::campi()
         {.nome = "txtRiferimento", .controllo = &frmIncassi::txtRiferimento, .posto = {Ricerca, 2, 3},
          .didascalia = {QStringLiteral("Riferimento Nr. :"), 2}, .tab = 6, .limite = larghezza("LERIFE"),
          .suggerimento = SuggerimentoF12, .valore = &ValoriIncasso::riferimento, .tasto = Qt::Key_F12,
-         .alTasto = [](frmIncassi &f, QWidget &) { f.CercaNote(); }},
+         .alTasto = [](frmIncassi &f, QWidget &) { f.CercaNote(frmRicercaIncassi::StatoIncassi); }},
         {.nome = "txtDataRif", .controllo = &frmIncassi::txtDataRif, .posto = {Ricerca, 2, 5},
          .didascalia = {QStringLiteral("Del :"), 4}, .tab = 7, .comeData = true,
          .verifica = propria(&frmIncassi::txtDataRif_Validate)},

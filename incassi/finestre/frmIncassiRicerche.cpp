@@ -127,7 +127,7 @@ bool frmIncassi::txtDataRif_Validate()
     const Recordset nota = LettureIncassi::notaPerRiferimento(conn, *TestiNumeri::intero(txtCodiceCli->text()),
                                                               txtRiferimento->text(), txtDataRif->data());
     if (nota.vuoto()) {
-        CercaNote();
+        CercaNote(frmRicercaIncassi::DaRiferimento);
         return true;
     }
     PulisciCampi(false);
@@ -135,11 +135,14 @@ bool frmIncassi::txtDataRif_Validate()
     return true;
 }
 
-void frmIncassi::CercaNote()
+void frmIncassi::CercaNote(int tipo)
 {
     if (!ClienteScelto())
         return;
     frmRicercaIncassi ricerca(m_contesto, this);
+    ricerca.TipoRicerca = tipo;
+    if (txtDataRif->data().isValid())
+        ricerca.AnnoRif_LDV = QString::number(txtDataRif->data().year());
     ricerca.CodiceCliente = *TestiNumeri::intero(txtCodiceCli->text());
     ricerca.CaptionLabel = QStringLiteral("Riferimento");
     ricerca.Filiale = txtFiliale->text();

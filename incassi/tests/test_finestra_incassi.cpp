@@ -283,7 +283,7 @@ TEST_F(FinestraIncassi, ControlloCliente)
 // reference holds the text, the latest reference date first, with their
 // collection state; the row chosen is
 // loaded by its full key. A reference and date typed whole show the note at
-// once; a reference not found opens the list.
+// once; a reference not found opens the list of the notes from it on.
 TEST_F(FinestraIncassi, Ricerche)
 {
     cliente(conn, 200, QStringLiteral("BIANCHI SRL"));
@@ -324,15 +324,35 @@ TEST_F(FinestraIncassi, Ricerche)
     esci<F>("txtFilInc");
     EXPECT_EQ(finestra<F>()->NotaMostrata(), (ChiaveLdv{QStringLiteral("01"), 601, 2025}));
 
-    bool aperta = false;
+    // Not found: the client's notes of the branch from the reference on, of
+    // the reference date's year, with the bordereau mark.
+    ArchivioLdv().aggiorna(conn, {QStringLiteral("01"), 603, 2025}, {"LEFLBC"}, {QStringLiteral("True")});
+    nota(conn, {.numero = 606, .data = QDate(2024, 5, 5), .riferimento = QStringLiteral("800")});
+    QStringList bordero;
+    elencati.clear();
     dialoghi.gestisci(QStringLiteral("frmRicercaIncassi"), [&](QDialog &d) {
-        aperta = true;
-        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdEsci")));
+        auto *griglia = ProvaUi::controllo<QTableView>(&d, QStringLiteral("Griglia"));
+        for (int r = 0; r < griglia->model()->rowCount(); ++r) {
+            elencati << griglia->model()->index(r, 0).data().toString();
+            bordero << griglia->model()->index(r, 1).data().toString();
+        }
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdSeleziona")));
     });
-    scrivi<F>("txtRiferimento", QStringLiteral("777"));
+    scrivi<F>("txtRiferimento", QStringLiteral("500"));
     data("txtDataRif", QStringLiteral("01/03/2025"));
     ProvaUi::fuoco(c<F>("txtDataRif"));
     esci<F>("txtFilInc");
-    EXPECT_TRUE(aperta);
+    EXPECT_EQ(dialoghi.inAttesa(), 0);
+    EXPECT_EQ(elencati, QStringList{QStringLiteral("603")});
+    EXPECT_EQ(bordero, QStringList{QStringLiteral("*")});
+    EXPECT_EQ(finestra<F>()->NotaMostrata(), (ChiaveLdv{QStringLiteral("01"), 603, 2025}));
+
+    dialoghi.gestisci(QStringLiteral("frmRicercaIncassi"), [](QDialog &d) {
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdEsci")));
+    });
+    scrivi<F>("txtRiferimento", QStringLiteral("A"));
+    data("txtDataRif", QStringLiteral("01/03/2025"));
+    ProvaUi::fuoco(c<F>("txtDataRif"));
+    esci<F>("txtFilInc");
     EXPECT_EQ(finestra<F>()->NotaMostrata(), std::nullopt);
 }
