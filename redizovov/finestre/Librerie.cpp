@@ -1,6 +1,7 @@
 #include "Librerie.h"
 
 #include "RegistraAnagrafica.h"
+#include "RegistraCarichi.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
 #include "RegistraIncassi.h"
@@ -20,6 +21,7 @@ void RegistraLibrerie()
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
     incassi::RegistraIncassi();
+    carichi::RegistraCarichi();
     tabelle::RegistraTabelle();
 }
 
