@@ -98,8 +98,8 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
-                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuCarichiFoglio",
-                             "mnuIncassiControllo", "mnuIncassiRimessa"})
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
+                             "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
