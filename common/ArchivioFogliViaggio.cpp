@@ -100,6 +100,11 @@ QString ArchivioFogliViaggio::condizioneMovimento(const QString &alias)
     return QStringLiteral("%1LENRLV = ? AND %1LEANLV = ?").arg(prefisso(alias));
 }
 
+QString ArchivioFogliViaggio::condizioneNumeroData(const QString &alias)
+{
+    return QStringLiteral("%1LENRLV = ? AND %1LEDTLV = ?").arg(prefisso(alias));
+}
+
 Parametri ArchivioFogliViaggio::parametriMovimento(const ChiaveMovimento &chiave)
 {
     return {chiave.numero, chiave.anno};

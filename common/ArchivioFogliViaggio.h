@@ -44,6 +44,9 @@ public:
     // The movement's key condition (LENRLV = ? AND LEANLV = ?) under `alias`.
     static QString condizioneMovimento(const QString &alias = {});
     static Parametri parametriMovimento(const ChiaveMovimento &chiave);
+    // A movement as its sheet's windows name it: number and date
+    // (LENRLV = ? AND LEDTLV = ?) under `alias`.
+    static QString condizioneNumeroData(const QString &alias = {});
     // The join of a sheet's links under `aliasLegame` to their movements under
     // `aliasMovimento`.
     static QString condizioneLegameMovimento(const QString &aliasLegame, const QString &aliasMovimento);

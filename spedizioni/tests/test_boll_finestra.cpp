@@ -1,4 +1,6 @@
 #include "aiuto_boll_finestra.h"
+#include "fogli/frmBorderaux.h"
+#include "ui/frmRicFoglio.h"
 
 #include "Errore.h"
 #include "ui/AdvancedBar.h"
@@ -549,8 +551,20 @@ TEST(BollFinestra, MembriNonDisponibili)
 {
     Bollettazione b;
     EXPECT_THROW(b.spedizioni->MostraFrmBollettazioneInteri(), Errore);
-    EXPECT_THROW(b.spedizioni->RistampaFoglioViaggio(), Errore);
-    EXPECT_THROW(b.spedizioni->MostraRicercaFoglioViaggio(), Errore);
+    EXPECT_EQ(b.fine->count(), 0);
+}
+
+// The travel-sheet members open their windows, each the library's single
+// instance, beside the entry window.
+TEST(BollFinestra, FinestreDeiFogliViaggio)
+{
+    Bollettazione b;
+    b.spedizioni->RistampaFoglioViaggio();
+    b.spedizioni->MostraRicercaFoglioViaggio();
+    b.spedizioni->RistampaFoglioViaggio();
+    EXPECT_TRUE(libreriaSpedizioni().finestra<frmBorderaux>()->isVisible());
+    EXPECT_TRUE(libreriaSpedizioni().finestra<frmRicFoglio>()->isVisible());
+    EXPECT_EQ(libreriaSpedizioni().finestreAperte().size(), 3);
     EXPECT_EQ(b.fine->count(), 0);
 }
 
