@@ -1,28 +1,16 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
+#include "fogli/frmBollCarichiInt.h"
 #include "fogli/frmBorderaux.h"
 #include "fogli/frmVisFoglio.h"
 #include "ritiri/frmRitiri.h"
 #include "variazione/frmMnuRicVarBoll.h"
 #include "variazione/frmRicVarBoll.h"
 
-#include "Errore.h"
 #include "ui/frmRicFoglio.h"
 
 namespace spedizioni {
-
-namespace {
-
-// A window of a part of the library that this build does not carry yet.
-[[noreturn]] void nonDisponibile(const QString &finestra)
-{
-    throw Errore(NumeroErrore::ArgomentoNonValido, cSpedizioni::Origine,
-                 QStringLiteral("La finestra \"%1\" non è disponibile in questa versione della libreria Spedizioni.")
-                     .arg(finestra));
-}
-
-} // namespace
 
 cSpedizioni::cSpedizioni(QObject *parent) : ClasseLibreria(libreriaSpedizioni(), AlRilascio::ChiudiFinestre, parent)
 {
@@ -32,7 +20,15 @@ cSpedizioni::~cSpedizioni() = default;
 
 void cSpedizioni::MostraFrmBollettazioneInteri()
 {
-    nonDisponibile(QStringLiteral("Bollettazione carichi interi"));
+    Libreria &l = libreria();
+    // The opening's reads run before the window shows: a failure ends this call.
+    mostraFinestra<frmBollCarichiInt>(
+        [&l] {
+            auto finestra = std::make_unique<frmBollCarichiInt>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmBollCarichiInt::Uscita);
 }
 
 void cSpedizioni::MostraFrmBollettazione()

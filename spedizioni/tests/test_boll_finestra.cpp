@@ -546,14 +546,6 @@ TEST(BollFinestra, RilascioChiudeLaFinestra)
     EXPECT_TRUE(finestra.isNull());
 }
 
-// The members of later parts of the library say they are not available.
-TEST(BollFinestra, MembriNonDisponibili)
-{
-    Bollettazione b;
-    EXPECT_THROW(b.spedizioni->MostraFrmBollettazioneInteri(), Errore);
-    EXPECT_EQ(b.fine->count(), 0);
-}
-
 // The travel-sheet members open their windows, each the library's single
 // instance, beside the entry window.
 TEST(BollFinestra, FinestreDeiFogliViaggio)
