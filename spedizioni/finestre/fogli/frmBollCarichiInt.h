@@ -110,7 +110,6 @@ private:
     enum Ricerca { RicercaLocalita = 1, RicercaSpesaAggiuntiva = 3 };
     void GestioneRicerche(Ricerca tipo, QWidget &campo);
     void CercaTabelle_ValoreDiRitorno(const QStringList &valori);
-    void PrezzaServizioAggiuntivo();
     void RiempiDestinatario(const Recordset &destinatario);
 
     // --- movements (frmBollCarichiIntMovimenti.cpp)
