@@ -8,6 +8,7 @@
 #include "ui/CampoData.h"
 #include "ui/Pellinor.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 
 namespace spedizioni {
@@ -377,6 +378,24 @@ TEST(CarichiInteriFinestra, ValoriMemorizzati)
     ASSERT_EQ(r.conteggio(), 1);
     EXPECT_EQ(r["LEPALL"].intero(), 0);
     EXPECT_TRUE(r["LEIMS1"].decimale().zero());
+}
+
+// "C&ambia" sets the working date before the client: the movement is stored
+// with that date and the year it falls in; the cleared screen shows today again.
+TEST(CarichiInteriFinestra, CambiaDataDiLavoro)
+{
+    CarichiInteri b;
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) {
+        emit ProvaUi::controllo<QCalendarWidget>(&d, QStringLiteral("Calendario"))->activated(QDate(2025, 12, 30));
+    });
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+    ProvaUi::attendi();
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("30/12/2025"));
+    b.movimento(QStringLiteral("DDT 1"));
+    const Recordset r = b.rigaLavoro(QStringLiteral("LEDTLV, LEANLV"), 1);
+    EXPECT_EQ(r["LEDTLV"].data(), QDate(2025, 12, 30));
+    EXPECT_EQ(r["LEANLV"].intero(), 2025);
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
 }
 
 } // namespace spedizioni
