@@ -142,6 +142,11 @@ TEST(CarichiInteriFoglio, SalvaEStampa)
         EXPECT_EQ(m.valore(i, "LERIFE").testo(), QStringLiteral("DDT %1").arg(i + 1));
         EXPECT_EQ(m.valore(i, "LENRBR").intero(), 8);
     }
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT COUNT(*) FROM coll_foglio_movimenti WHERE foglio = ? AND anno = 2026 "
+                                          "AND ldv BETWEEN 231 AND 233"),
+                           {id})
+                  .intero(),
+              3);
     const Recordset v = ArchivioFogliViaggio::vettori(conn, id);
     ASSERT_EQ(v.conteggio(), 2);
     EXPECT_EQ(v.valore(0, "Vettore").intero(), 31);

@@ -19,7 +19,6 @@
 #include "ui/frmRicerca.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -186,7 +185,6 @@ void frmBollCarichiInt::ResettaSchermo()
     m_regole.resetta();
     m_controlli->dimentica();
     CampiFinestra::azzera(*this, campi());
-    m_destDaAnagrafica = false;
     cmdCercaCliente->setEnabled(true);
     cmdData->setEnabled(true);
     mostraDataLavoro();
@@ -292,7 +290,6 @@ void frmBollCarichiInt::cmdCercaDest_Click()
                                                           OpzioniRicerca::Spedizioni(), this);
     if (!scelto || scelto->eof() || scelto->bof())
         return;
-    m_destDaAnagrafica = true;
     m_regole.destinatarioDaAnagrafica();
     cmdSalvaAnagraf->setEnabled(false);
     RiempiDestinatario(*scelto);
