@@ -1,9 +1,9 @@
 #include "Avvio.h"
+#include <QApplication>
 #include "MenuForms.h"
 #include "MessaggiAttesi.h"
 #include "RegistroClassi.h"
 #include "cGiacenza.h"
-#include "frmGiacenza.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -317,20 +317,32 @@ TEST_F(MenuForm, VoceDelMenuPrincipale)
     EXPECT_TRUE(navigazioneAttiva());
 }
 
-// "Immissione giacenza" from the menu bar opens the held-goods window through
-// the held-goods form; its end gives the navigation back.
-TEST_F(MenuForm, ImmissioneGiacenza)
+// The held-goods entries of the menu bar open their windows through the
+// held-goods form; each window's end gives the navigation back.
+TEST_F(MenuForm, VociGiacenza)
 {
-    controllo<QAction>(m, QStringLiteral("mnuGiacenzeInserisci"))->trigger();
-    attendi();
-    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuGiacenza"));
-    QPointer<giacenza::frmGiacenza> finestra = giacenza::libreriaGiacenza().finestra<giacenza::frmGiacenza>();
-    ASSERT_TRUE(finestra);
-    EXPECT_TRUE(finestra->isVisible());
-    EXPECT_TRUE(navigazioneSpenta());
-    finestra->close();
-    attendi();
-    EXPECT_TRUE(navigazioneAttiva());
+    const struct {
+        const char *azione, *finestra, *titolo;
+    } voci[] = {
+        {"mnuGiacenzeInserisci", "frmGiacenza", "Immissione Giacenze"},
+        {"mnuGiacenzaRicerca", "frmGestGia", "Consultazione Giacenza"},
+    };
+    for (const auto &v : voci) {
+        SCOPED_TRACE(v.azione);
+        controllo<QAction>(m, QString::fromLatin1(v.azione))->trigger();
+        attendi();
+        EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuGiacenza"));
+        QPointer<QWidget> finestra;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(v.finestra) && w->isVisible())
+                finestra = w;
+        ASSERT_TRUE(finestra);
+        EXPECT_EQ(finestra->windowTitle(), QString::fromUtf8(v.titolo));
+        EXPECT_TRUE(navigazioneSpenta());
+        finestra->close();
+        attendi();
+        EXPECT_TRUE(navigazioneAttiva());
+    }
 }
 
 // A menu form closed while its library window is open (through the menus that

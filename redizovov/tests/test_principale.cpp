@@ -92,13 +92,13 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuTabelleTarClie", "mnuBorderoRifMitt",
-                             "mnuGiacenzaRicerca", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
+                             "mnuGiacenzaRiconsegna", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
                              "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
-                             "mnuGiacenzeInserisci", "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
+                             "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
