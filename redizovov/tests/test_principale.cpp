@@ -92,14 +92,13 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuBorderoRifMitt",
-                             "mnuGiacenzaRiconsegna", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
-                             "mnuCarichiFoglio"})
+                             "mnuGiacenzaRiconsegna", "mnuFatturazioneCarichiInt", "mnuIncassiControllo"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
-                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute"})
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuCarichiFoglio"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
