@@ -51,7 +51,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (13, 'fogli-viaggio', '5fb9368000f7a79eba91ef8518af48617799bdb90e80fe113d0a32e9bdecf36d'),
   (14, 'incassi-contrassegni', '72e177760b73b19d68c1d4bc9964f4638db0363b2e263cda279f1d5e2950e3df'),
   (15, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def'),
-  (16, 'consultazione-fogli-viaggio', '383ac8aa3589ee5c30d74be79b12ff6789799dce0bb423a74b526fb13b2c0ee8');
+  (16, 'consultazione-fogli-viaggio', '383ac8aa3589ee5c30d74be79b12ff6789799dce0bb423a74b526fb13b2c0ee8'),
+  (17, 'mezzi', 'e5dcab45f758d89a9bbe6c565b6d7a10afd2ad6ea40dd907da9ae57c5703cd37');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -347,7 +348,9 @@ CREATE TABLE IF NOT EXISTS foglioviaggio (
   CodDest             VARCHAR(10)   NULL     DEFAULT '',
   PRIMARY KEY (IdBorderau),
   KEY idx_foglio_numero (Nbord, DataBord),
-  KEY idx_foglio_data_numero (DataBord, Nbord)
+  KEY idx_foglio_data_numero (DataBord, Nbord),
+  KEY idx_foglio_motrice (targaMotrice, DataBord),
+  KEY idx_foglio_rimorchio (TargaRimorchio, DataBord)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The note columns are letve00f's, with its names and types.
@@ -478,6 +481,36 @@ CREATE TABLE IF NOT EXISTS coll_foglio_movimenti (
   KEY idx_coll_foglio_movimento (ldv, anno),
   CONSTRAINT fk_coll_foglio FOREIGN KEY (foglio)
     REFERENCES foglioviaggio (IdBorderau) ON DELETE CASCADE
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
+
+-- The vehicle register: one row per plate, tractors and trailers alike, with
+-- the carrier it belongs to. The plate keeps what the clerk typed; the
+-- database compares plates without regard to case.
+CREATE TABLE IF NOT EXISTS mezzi (
+  Targa           VARCHAR(20)   NOT NULL,
+  Descrizione     VARCHAR(80)   NULL     DEFAULT '',
+  telaio          VARCHAR(40)   NULL     DEFAULT '',
+  NrMotore        VARCHAR(40)   NULL     DEFAULT '',
+  Autor_Trasp     VARCHAR(40)   NULL     DEFAULT '',
+  ATP             VARCHAR(40)   NULL     DEFAULT '',
+  KmAnno          DECIMAL(12,2) NULL     DEFAULT NULL,
+  KmAnnoPrec      DECIMAL(12,2) NULL     DEFAULT NULL,
+  CarburAnno      DECIMAL(12,2) NULL     DEFAULT NULL,
+  CarburAnnoPrec  DECIMAL(12,2) NULL     DEFAULT NULL,
+  OlioAnno        DECIMAL(12,2) NULL     DEFAULT NULL,
+  OlioAnnoPrec    DECIMAL(12,2) NULL     DEFAULT NULL,
+  Autista         VARCHAR(50)   NULL     DEFAULT '',
+  CodVettore      INT           NULL     DEFAULT NULL,  -- forni.Codice
+  NrAssicurazione VARCHAR(40)   NULL     DEFAULT '',
+  AgenziaASS      VARCHAR(60)   NULL     DEFAULT '',
+  ScadASS         DATE          NULL     DEFAULT NULL,
+  ScadBollo       DATE          NULL     DEFAULT NULL,
+  ScadRevisione   DATE          NULL     DEFAULT NULL,
+  ScadATP         DATE          NULL     DEFAULT NULL,
+  TaraQuintali    DECIMAL(10,2) NULL     DEFAULT NULL,
+  PesoAVuotoQuin  DECIMAL(10,2) NULL     DEFAULT NULL,
+  PesoComplQuin   DECIMAL(10,2) NULL     DEFAULT NULL,
+  PRIMARY KEY (Targa)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- ---------------------------------------------------------------------------
@@ -1066,6 +1099,26 @@ CREATE OR REPLACE VIEW vlineevettore AS
   SELECT v.IdFoglioViaggio, v.Vettore, fo.RagioneSociale, v.Linea, v.SequenzaVettore
     FROM vetlinee v
     LEFT JOIN forni fo ON fo.Codice = v.Vettore;
+
+-- The vehicles with their carrier's name (NULL when the carrier is missing):
+-- the register reads a row by the position of its first 24 columns.
+CREATE OR REPLACE VIEW vmezzi AS
+  SELECT m.Targa, m.Descrizione, m.CodVettore, fo.RagioneSociale AS Vettore, m.telaio, m.NrMotore,
+         m.Autor_Trasp, m.ATP, m.KmAnno, m.KmAnnoPrec, m.CarburAnno, m.CarburAnnoPrec, m.OlioAnno,
+         m.OlioAnnoPrec, m.Autista, m.NrAssicurazione, m.AgenziaASS, m.ScadASS, m.ScadBollo,
+         m.ScadRevisione, m.ScadATP, m.TaraQuintali, m.PesoAVuotoQuin, m.PesoComplQuin
+    FROM mezzi m
+    LEFT JOIN forni fo ON fo.Codice = m.CodVettore;
+
+-- One row per travel sheet with its plates, its date and the kilometres of
+-- its movements (0 for a sheet without movements).
+CREATE OR REPLACE VIEW vkmfoglio AS
+  SELECT f.IdBorderau, f.DataBord AS Databord, f.targaMotrice AS targamotrice,
+         f.TargaRimorchio AS targaRimorchio, COALESCE(SUM(m.Km), 0) AS Chilometri
+    FROM foglioviaggio f
+    LEFT JOIN coll_foglio_movimenti l ON l.foglio = f.IdBorderau
+    LEFT JOIN movfviaggio m ON m.LENRLV = l.ldv AND m.LEANLV = l.anno
+   GROUP BY f.IdBorderau, f.DataBord, f.targaMotrice, f.TargaRimorchio;
 
 -- ---------------------------------------------------------------------------
 -- Server-side procedures.

@@ -2,6 +2,7 @@
 
 #include "Errore.h"
 #include "RegistroClassi.h"
+#include "frmMezzi.h"
 #include "frmRicFoglioNrData.h"
 
 namespace carichi {
@@ -56,7 +57,8 @@ void cVandrel::MostraRicercaFoglioViaggio()
 
 void cVandrel::MostraAnagraficaMezzi()
 {
-    nonDisponibile(QStringLiteral("Anagrafica mezzi"));
+    LibreriaCarichi &l = libreriaCarichi();
+    mostraFinestra<frmMezzi>([&l] { return new frmMezzi(l); }, &frmMezzi::Uscita);
 }
 
 void cVandrel::RicercaXNrDataFViaggio()

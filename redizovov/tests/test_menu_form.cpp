@@ -13,7 +13,9 @@
 #include "cSpedizioni.h"
 #include "db/TempiAttesa.h"
 #include "frmMenu.h"
+#include "frmMezzi.h"
 #include "frmPrintAnagrafica.h"
+#include "LibreriaCarichi.h"
 #include "LibreriaAnagrafica.h"
 #include "IStampe.h"
 #include "LibreriaStampe.h"
@@ -119,11 +121,15 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarFor"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
     // An operation that cannot run changes nothing.
-    m->MostraMenuForm(QStringLiteral("frmMenuAnagrafica"));
-    ASSERT_FALSE(m->menuForm()->pulsante(6)->isEnabled());
-    m->menuForm()->ChiamaDll(6);
+    frmMenu::Descrizione d = *MenuForms::cerca(QStringLiteral("frmMenuAnagrafica"));
+    d.pulsanti[6] = {6, QStringLiteral("Anagrafica mezzi"), frmMenu::Stato::Visibile, frmMenu::Membro::Assente};
+    auto *assente = new frmMenu(*m, d, m);
+    ASSERT_FALSE(assente->pulsante(6)->isEnabled());
+    assente->ChiamaDll(6);
     EXPECT_TRUE(navigazioneAttiva());
-    EXPECT_FALSE(m->menuForm()->oggettoLibreria());
+    EXPECT_FALSE(assente->oggettoLibreria());
+    EXPECT_FALSE(assente->oggettoLibreria(QStringLiteral("Vandrel.cVandrel")));
+    delete assente;
 }
 
 // An entry that names its own class creates only that class's object, not the form's; the end of its
@@ -146,6 +152,26 @@ TEST_F(MenuForm, VoceConClasseDiverseDalForm)
     EXPECT_FALSE(f->oggettoLibreria(QStringLiteral("Spedizioni.cSpedizioni")));
     EXPECT_TRUE(navigazioneAttiva());
     delete f;
+}
+
+// "Anagrafica mezzi" drives the full-loads library's class, not the form's: the vehicle register opens, the
+// navigation off while it is open, and its end releases that object.
+TEST_F(MenuForm, AnagraficaMezzi)
+{
+    m->MostraMenuForm(QStringLiteral("frmMenuAnagrafica"));
+    frmMenu *f = m->menuForm();
+    ASSERT_TRUE(f->pulsante(6)->isEnabled());
+    f->ChiamaDll(6);
+    attendi();
+    EXPECT_TRUE(f->oggettoLibreria(QStringLiteral("Vandrel.cVandrel")));
+    EXPECT_FALSE(f->oggettoLibreria());
+    QPointer<carichi::frmMezzi> registro = carichi::libreriaCarichi().finestra<carichi::frmMezzi>();
+    ASSERT_TRUE(registro);
+    EXPECT_TRUE(navigazioneSpenta());
+    registro->close();
+    attendi();
+    EXPECT_FALSE(f->oggettoLibreria(QStringLiteral("Vandrel.cVandrel")));
+    EXPECT_TRUE(navigazioneAttiva());
 }
 
 // A button without an operation changes nothing: no object, no window, the navigation stays.
