@@ -2,6 +2,7 @@
 
 #include "RegistraAnagrafica.h"
 #include "RegistraCarichi.h"
+#include "RegistraBordero.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
@@ -20,6 +21,7 @@ void RegistraLibrerie()
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
     carichi::RegistraCarichi();
+    borderaux::RegistraBordero();
     tabelle::RegistraTabelle();
 }
 
