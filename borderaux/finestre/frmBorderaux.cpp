@@ -3,6 +3,7 @@
 #include "LibreriaBordero.h"
 #include "frmDatiBorderau.h"
 
+#include "Errore.h"
 #include "Sistema.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
