@@ -164,7 +164,7 @@ TEST(FogliRistampa, FoglioPerNumero)
 // A number with no sheet of the client in the working year opens the lookup of
 // older sheets (empty while no bordereau is marked as one); a row chosen there
 // shows the travel sheet of that number and date. A number that is not a
-// number keeps the focus, selected, without a message.
+// number keeps the focus, selected, without a message; Esc still closes.
 TEST(FogliRistampa, NumeroSconosciutoApreLaRicerca)
 {
     Ristampa r;
@@ -200,6 +200,11 @@ TEST(FogliRistampa, NumeroSconosciutoApreLaRicerca)
     EXPECT_EQ(r.e("txtRiferimento")->selectedText(), QStringLiteral("abc"));
     EXPECT_EQ(r.messaggi.conteggio(), 0);
     EXPECT_EQ(r.dialoghi.mostrati().size(), 2);
+    // Esc closes the window even then, and the class ends once.
+    ProvaUi::premi(Qt::Key_Escape);
+    ProvaUi::attendi();
+    EXPECT_EQ(libreriaSpedizioni().finestra<frmBorderaux>(), nullptr);
+    EXPECT_EQ(r.fine->count(), 1);
 }
 
 // A code that is not a number, or of no client: the message, the state kept;
