@@ -6,6 +6,8 @@
 
 #include "ArchivioFogliViaggio.h"
 #include "CatturaStampe.h"
+#include "Contatori.h"
+#include "fogli/SalvataggioFoglio.h"
 #include "ui/AdvancedBar.h"
 #include "ui/frmLdv.h"
 
@@ -240,6 +242,40 @@ TEST(FogliRistampa, StampaTornaAllInizio)
     EXPECT_EQ(r.barra("barCliente"), QString());
     EXPECT_TRUE(r.lista().isEmpty());
     EXPECT_EQ(r.pannello("pnlPeso"), QString());
+}
+
+// A sheet stored by the travel-sheet save (numbered from the counters) is the
+// last one at opening and is found by its number with both its movements.
+TEST(FogliRistampa, FoglioDelSalvataggio)
+{
+    Ristampa r([](Ristampa &p) {
+        Connessione &conn = *p.ditta.conn;
+        const auto tabelle = SalvataggioFoglio::Tabelle::diPostazione(p.ditta.contesto.PercorsoFileIni);
+        for (const TabellaLavoro *t : {&tabelle.movimenti, &tabelle.testata, &tabelle.vettori})
+            t->prepara(conn);
+        Contatori::imposta(conn, Contatori::Contatore::FoglioViaggio, 40);
+        Contatori::imposta(conn, Contatori::Contatore::MovimentoFoglio, 300);
+        for (const auto &[provvisorio, cliente] : {std::pair{1, 1}, std::pair{2, 2}})
+            conn.esegui(QStringLiteral("INSERT INTO %1 (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDEST, LECOLL, LEPESO) "
+                                       "VALUES ('01', ?, 2026, ?, '2026-03-09', 'ROSSI', 2, 10.5)")
+                            .arg(tabelle.movimenti.identificatore()),
+                        {provvisorio, cliente});
+        conn.esegui(QStringLiteral("INSERT INTO %1 (IdBorderau, Nbord, DataBord, targaMotrice) "
+                                   "VALUES (0, 0, '2026-03-09', 'SALVATO1')")
+                        .arg(tabelle.testata.identificatore()));
+        conn.esegui(QStringLiteral("INSERT INTO %1 (IdFoglioViaggio, Vettore, Linea, SequenzaVettore) "
+                                   "VALUES (0, 100, 'RM', 1)")
+                        .arg(tabelle.vettori.identificatore()));
+        SalvataggioFoglio(p.ditta.contesto.connessioni()).salva(tabelle);
+    });
+    EXPECT_EQ(r.barra("advbarBorderau"), QStringLiteral("41"));
+    EXPECT_EQ(r.barra("advbarDataBorde"), QStringLiteral("09/03/2026"));
+    r.cliente(QStringLiteral("1"));
+    r.foglio(QStringLiteral("41"));
+    EXPECT_EQ(r.lista(), (QList<QStringList>{
+                             {"301", "BIANCHI LOGISTICA SPA", "ROSSI", "09/03/2026", "10,5", "2", "", ""},
+                             {"302", "VERDI ALIMENTARI SRL", "ROSSI", "09/03/2026", "10,5", "2", "", ""}}));
+    EXPECT_EQ(r.pannello("pnlPeso"), QStringLiteral("Tot.peso: 21"));
 }
 
 // A clicked movement opens in the movement view; the button is disabled again
