@@ -4,17 +4,12 @@
 
 namespace RicercaFogliViaggio {
 
-namespace {
-
-// A LIKE pattern matching the text anywhere, its own % and _ taken as typed.
 QString contiene(const QString &testo)
 {
     QString t = testo;
     t.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
     return u'%' + t + u'%';
 }
-
-} // namespace
 
 std::pair<QString, Parametri> istruzione(const FiltroFogliViaggio &filtro)
 {

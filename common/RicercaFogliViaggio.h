@@ -28,6 +28,10 @@ struct FiltroFogliViaggio {
 // the sheet's date and number.
 namespace RicercaFogliViaggio {
 
+// A LIKE pattern matching the text anywhere, its own % and _ taken as typed
+// (the vehicle positions' filters use it too).
+QString contiene(const QString &testo);
+
 std::pair<QString, Parametri> istruzione(const FiltroFogliViaggio &filtro);
 Recordset elenco(Connessione &conn, const FiltroFogliViaggio &filtro);
 

@@ -3,6 +3,7 @@
 #include "Errore.h"
 #include "RegistroClassi.h"
 #include "frmMezzi.h"
+#include "frmPosVeicolo.h"
 #include "frmRicFoglioNrData.h"
 
 namespace carichi {
@@ -47,7 +48,14 @@ void cVandrel::MostraFrmBollettazioneInteri()
 
 void cVandrel::PosizioneVeicolo()
 {
-    nonDisponibile(QStringLiteral("Posizione Automezzi"));
+    LibreriaCarichi &l = libreriaCarichi();
+    mostraFinestra<frmPosVeicolo>(
+        [&l] {
+            auto finestra = std::make_unique<frmPosVeicolo>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmPosVeicolo::Uscita);
 }
 
 void cVandrel::MostraRicercaFoglioViaggio()

@@ -12,6 +12,7 @@
 #include "ui/ControlloCampi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
+#include "ui/TestoCampo.h"
 #include "ui/frmRicerca.h"
 
 #include <QCloseEvent>
@@ -26,22 +27,6 @@
 namespace carichi {
 
 namespace {
-
-// A number as the workstation writes it, with no more decimals than it has.
-QString testoNumero(const Decimale &n)
-{
-    const int decimali = n == n.arrotonda(0) ? 0 : n == n.arrotonda(1) ? 1 : 2;
-    return n.testoItaliano(decimali, false);
-}
-
-QString testoValore(const Valore &v)
-{
-    if (v.nullo())
-        return {};
-    if (v.eDecimale())
-        return testoNumero(v.decimale());
-    return v.testo();
-}
 
 std::optional<qint64> codice(const QString &testo)
 {
@@ -217,8 +202,8 @@ void frmMezzi::riempi(const Recordset &rs)
         {13, txtOlioPrec}, {14, txtAutista},    {15, txtPolizza},   {16, txtAgenziaASS},     {21, txtTara},
         {22, txtPesoVuoto}, {23, txtPesoComplessivo}};
     for (const auto &[posizione, campo] : testi)
-        campo->setText(testoValore(v(posizione)));
-    barVettore->setCaption(testoValore(v(3)));
+        campo->setText(TestoCampo(v(posizione)));
+    barVettore->setCaption(TestoCampo(v(3)));
     const std::pair<int, CampoData *> date[] = {
         {17, txtScPolizza}, {18, txtScBollo}, {19, txtScRevisione}, {20, txtScATP}};
     for (const auto &[posizione, campo] : date)
@@ -226,8 +211,8 @@ void frmMezzi::riempi(const Recordset &rs)
     const QString targa = v(0).testo();
     Connessione conn = m_libreria.contesto().connessioni().apri();
     const QDate oggi = Sistema::oggi();
-    txtKm->setText(testoNumero(Decimale::daDouble(Mezzi::KmMezzoAnno(conn, targa, false, oggi))));
-    txtKmPrecedenti->setText(testoNumero(Decimale::daDouble(Mezzi::KmMezzoAnno(conn, targa, true, oggi))));
+    txtKm->setText(TestoCampo(Valore(Decimale::daDouble(Mezzi::KmMezzoAnno(conn, targa, false, oggi)))));
+    txtKmPrecedenti->setText(TestoCampo(Valore(Decimale::daDouble(Mezzi::KmMezzoAnno(conn, targa, true, oggi)))));
     impostaCaricato(true);
 }
 

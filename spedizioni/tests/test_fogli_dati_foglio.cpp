@@ -6,6 +6,7 @@
 
 #include "ArchivioFogliViaggio.h"
 #include "Contatori.h"
+#include "DialoghiAttesi.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
 #include "fogli/frmDatiFoglioViaggio.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -188,4 +190,47 @@ TEST_F(DatiFoglio, DataNonValida)
     MessaggiAttesi nessuno;
     ProvaUi::fuoco(c("txtSbarco"));
     EXPECT_TRUE(c("txtSbarco")->hasFocus());
+}
+
+// F12 in a plate field offers the vehicle register (tractors and trailers
+// alike): the chosen plate replaces the typed one, upper-cased as the field
+// keeps its plates; an answer without a plate changes nothing.
+TEST_F(DatiFoglio, TargaDalRegistroMezzi)
+{
+    conn.esegui(QStringLiteral("INSERT INTO mezzi (Targa, Descrizione) VALUES ('AA111AA', 'Motrice'), "
+                               "('rm222bb', 'Rimorchio')"));
+    apriDialogo();
+    DialoghiAttesi dialoghi;
+    const auto scegliRiga = [](int riga) {
+        return [riga](QDialog &dlg) {
+            EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Ricerca mezzo."));
+            auto *griglia = ProvaUi::controllo<QTableView>(&dlg, QStringLiteral("grdElenco"));
+            ASSERT_EQ(griglia->model()->rowCount(), 2);
+            griglia->setCurrentIndex(griglia->model()->index(riga, 0));
+            ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&dlg, QStringLiteral("cmdOK")));
+        };
+    };
+    auto *rimorchio = c<QLineEdit>("txtTargaRimorchio");
+    ProvaUi::fuoco(rimorchio);
+    ProvaUi::sostituisci(QStringLiteral("XX999XX"), rimorchio);
+    dialoghi.gestisci(QStringLiteral("Pellinor"), scegliRiga(1));
+    ProvaUi::premi(Qt::Key_F12, Qt::NoModifier, rimorchio);
+    ProvaUi::attendi();
+    EXPECT_EQ(rimorchio->text(), QStringLiteral("RM222BB"));
+    EXPECT_EQ(c<QLineEdit>("txtTarga")->text(), QString());
+
+    auto *motrice = c<QLineEdit>("txtTarga");
+    ProvaUi::fuoco(motrice);
+    dialoghi.gestisci(QStringLiteral("Pellinor"), scegliRiga(0));
+    ProvaUi::premi(Qt::Key_F12, Qt::NoModifier, motrice);
+    ProvaUi::attendi();
+    EXPECT_EQ(motrice->text(), QStringLiteral("AA111AA"));
+    EXPECT_EQ(rimorchio->text(), QStringLiteral("RM222BB"));
+
+    dialoghi.gestisci(QStringLiteral("Pellinor"), [](QDialog &dlg) {
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&dlg, QStringLiteral("cmdAnnulla")));
+    });
+    ProvaUi::premi(Qt::Key_F12, Qt::NoModifier, motrice);
+    ProvaUi::attendi();
+    EXPECT_EQ(motrice->text(), QStringLiteral("AA111AA"));
 }

@@ -10,6 +10,7 @@
 #include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
+#include "ui/Pellinor.h"
 #include "ui/frmCalendario.h"
 #include "ui/frmRicerca.h"
 
@@ -139,6 +140,8 @@ frmDatiFoglioViaggio::frmDatiFoglioViaggio(const ContestoLibreria &contesto, QWi
         m_controlli->aggiungi(d, [this, d] { return dataValida(d); }, ControlloCampi::SeFallisce::SelezionaTesto);
     m_importo->collegaControllo(*m_controlli);
     txtCentroScarico->installEventFilter(this);
+    txtTarga->installEventFilter(this);
+    txtTargaRimorchio->installEventFilter(this);
 
     confine.collega(cmdCambia, &QPushButton::clicked, this, &frmDatiFoglioViaggio::cmdCambia_Click);
     confine.collega(cmdAggiungi, &QPushButton::clicked, this, &frmDatiFoglioViaggio::cmdAggiungi_Click);
@@ -182,12 +185,34 @@ void frmDatiFoglioViaggio::Apri()
 
 bool frmDatiFoglioViaggio::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (oggetto == txtCentroScarico && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F12) {
-        ConfineErrori::di(this).esegui([this] { CercaCentroScarico(); });
-        return true;
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F12) {
+        if (oggetto == txtCentroScarico) {
+            ConfineErrori::di(this).esegui([this] { CercaCentroScarico(); });
+            return true;
+        }
+        if (oggetto == txtTarga || oggetto == txtTargaRimorchio) {
+            QLineEdit *campo = static_cast<QLineEdit *>(oggetto);
+            ConfineErrori::di(this).esegui([this, campo] { CercaMezzo(campo); });
+            return true;
+        }
     }
     return QDialog::eventFilter(oggetto, evento);
+}
+
+void frmDatiFoglioViaggio::CercaMezzo(QLineEdit *targa)
+{
+    Pellinor Cerca(this);
+    Cerca.setPercorsoDatabase(m_contesto.PercorsoDatabase);
+    Cerca.setSQL(QStringLiteral("SELECT Targa, Descrizione, CodVettore, Vettore FROM vmezzi"));
+    Cerca.setCaption(QStringLiteral("Ricerca mezzo."));
+    ConfineErrori::di(this).collega(&Cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
+                                    [targa](const QStringList &valori) {
+                                        // Upper-cased as leaving the field does: a text set
+                                        // here is not an edit the field's check sees.
+                                        if (!valori.value(0).isEmpty())
+                                            targa->setText(valori.value(0).toUpper());
+                                    });
+    Cerca.Mostra();
 }
 
 void frmDatiFoglioViaggio::CercaCentroScarico()

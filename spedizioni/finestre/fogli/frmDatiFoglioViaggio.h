@@ -50,6 +50,8 @@ private:
     void cmdElimina_Click();
     void cmdSalva_Click();
     void CercaCentroScarico();
+    // F12 in a plate field: the vehicle register's lookup, the plate chosen replacing the field's.
+    void CercaMezzo(QLineEdit *targa);
     // A carrier or a line chosen for the current row.
     void scelta(QComboBox *lista);
     void caricaVettori(int riga);
