@@ -233,6 +233,18 @@ void frmVisFoglio::apri()
     cmdElimina->setEnabled(!m_disabilitaElimina);
 }
 
+frmVisFoglio *frmVisFoglio::mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova)
+{
+    return libreria.apri<frmVisFoglio>(
+        [&libreria, &idFoglio] {
+            auto finestra = std::make_unique<frmVisFoglio>(libreria);
+            finestra->setIdFoglio(idFoglio);
+            finestra->apri();
+            return finestra.release();
+        },
+        nuova);
+}
+
 void frmVisFoglio::caricaTestata()
 {
     // What is stored: read apart from the editing transaction.

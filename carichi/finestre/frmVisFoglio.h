@@ -51,6 +51,11 @@ public:
     // the movements.
     void apri();
 
+    // The library's editor opened on the sheet `idFoglio` and shown modeless;
+    // one already open is brought to the front as it is. `nuova` tells whether
+    // it was opened now.
+    static frmVisFoglio *mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova = nullptr);
+
 signals:
     void Uscita();
 

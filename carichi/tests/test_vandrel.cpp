@@ -1,0 +1,52 @@
+// The library class as the main program uses it: created by identifier, the
+// library-wide paths, one window per kind and the end of the work.
+
+#include "aiuto_finestre_carichi.h"
+
+#include "AiutiProve.h"
+#include "IVandrel.h"
+#include "RegistraCarichi.h"
+#include "RegistroClassi.h"
+
+using namespace carichi;
+using namespace aiuto_carichi;
+
+namespace {
+
+struct Vandrel : FinestreCarichi {};
+
+} // namespace
+
+// The registry gives the class as IVandrel; the paths set on one object are
+// the library's, seen by every other.
+TEST_F(Vandrel, RegistroEPercorsiDiLibreria)
+{
+    RegistraCarichi();
+    std::unique_ptr<IVandrel> altro = RegistroClassi::crea<IVandrel>(cVandrel::Identificativo);
+    ASSERT_NE(altro, nullptr);
+    EXPECT_EQ(altro->PercorsoDatabase(), ditta.contesto.PercorsoDatabase);
+    altro->setPercorsoFileIni(QStringLiteral("altro/imp"));
+    EXPECT_EQ(classe->PercorsoFileIni(), QStringLiteral("altro/imp"));
+    altro->setPercorsoFileIni(ditta.contesto.PercorsoFileIni);
+}
+
+// Opening the search twice shows one window; its closing ends the work once.
+TEST_F(Vandrel, UnaFinestraPerTipoEUnaFine)
+{
+    classe->RicercaXNrDataFViaggio();
+    frmRicFoglioNrData *prima = ricerca();
+    classe->RicercaXNrDataFViaggio();
+    EXPECT_EQ(ricerca(), prima);
+    EXPECT_EQ(libreriaCarichi().finestreAperte().size(), 1);
+    prima->close();
+    ProvaUi::attendi();
+    EXPECT_EQ(fine->count(), 1);
+}
+
+// Full-load invoicing shows nothing and ends nothing.
+TEST_F(Vandrel, FatturazioneCarichiIntNonMostraNulla)
+{
+    classe->FatturazioneCarichiInt();
+    EXPECT_TRUE(libreriaCarichi().finestreAperte().isEmpty());
+    EXPECT_EQ(fine->count(), 0);
+}
