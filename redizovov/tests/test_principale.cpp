@@ -98,7 +98,8 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
-                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuCarichiFoglio"})
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
+                             "mnuCarichiFoglio"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
