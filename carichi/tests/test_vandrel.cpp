@@ -7,6 +7,9 @@
 #include "IVandrel.h"
 #include "RegistraCarichi.h"
 #include "RegistroClassi.h"
+#include "LibreriaSpedizioni.h"
+#include "RegistraSpedizioni.h"
+#include "fogli/frmBollCarichiInt.h"
 
 using namespace carichi;
 using namespace aiuto_carichi;
@@ -49,4 +52,28 @@ TEST_F(Vandrel, FatturazioneCarichiIntNonMostraNulla)
     classe->FatturazioneCarichiInt();
     EXPECT_TRUE(libreriaCarichi().finestreAperte().isEmpty());
     EXPECT_EQ(fine->count(), 0);
+}
+
+// The full-load entry is the shipments library's window, reached by its
+// identifier: opened once, its closing ends the work once; releasing the class
+// closes it.
+TEST_F(Vandrel, BollettazioneInteriDallaLibreriaSpedizioni)
+{
+    spedizioni::RegistraSpedizioni();
+    classe->MostraFrmBollettazioneInteri();
+    QPointer<spedizioni::frmBollCarichiInt> finestra =
+        spedizioni::libreriaSpedizioni().finestra<spedizioni::frmBollCarichiInt>();
+    ASSERT_NE(finestra, nullptr);
+    classe->MostraFrmBollettazioneInteri();
+    EXPECT_EQ(spedizioni::libreriaSpedizioni().finestra<spedizioni::frmBollCarichiInt>(), finestra);
+    finestra->close();
+    ProvaUi::attendi();
+    EXPECT_EQ(fine->count(), 1);
+
+    classe->MostraFrmBollettazioneInteri();
+    finestra = spedizioni::libreriaSpedizioni().finestra<spedizioni::frmBollCarichiInt>();
+    ASSERT_NE(finestra, nullptr);
+    classe.reset();
+    EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+    EXPECT_EQ(fine->count(), 1);
 }
