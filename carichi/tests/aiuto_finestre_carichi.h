@@ -12,6 +12,7 @@
 #include "frmElencoVettori.h"
 #include "frmRicFoglioNrData.h"
 #include "frmVisFoglio.h"
+#include "ui/frmLdv.h"
 
 #include "CatturaStampe.h"
 #include "DialoghiAttesi.h"
@@ -123,6 +124,49 @@ struct FinestreCarichi : DittaCarichi {
         messaggi.attendi(QStringLiteral("eliminare la spedizione selezionata?"), Messaggi::Risposta::Si);
         clicca(editor(), "cmdEliminaSped");
     }
+    // The movement window the editor shows.
+    static frmLdv *movimento()
+    {
+        if (editor())
+            for (frmLdv *m : editor()->findChildren<frmLdv *>())
+                if (m->isVisible())
+                    return m;
+        return nullptr;
+    }
+    static QLineEdit *dato(int indice)
+    {
+        return c<QLineEdit>(movimento(), QStringLiteral("txtDati_%1").arg(indice).toLatin1().constData());
+    }
+    // Opens the movement of list row `riga` in the movement window.
+    static frmLdv *apriMovimento(int riga)
+    {
+        ProvaUi::apri(editor());
+        ProvaUi::cliccaRiga(c<QTreeWidget>(editor(), "ListView"), riga, 0);
+        clicca(editor(), "cmdVisualizzaSped");
+        frmLdv *m = movimento();
+        if (m)
+            ProvaUi::apri(m);
+        return m;
+    }
+    // Puts `testo` into a field of the movement window, the focus entering and leaving it.
+    static void cambiaDato(int indice, const QString &testo)
+    {
+        QLineEdit *campo = dato(indice);
+        ProvaUi::fuoco(campo);
+        campo->setText(testo);
+        ProvaUi::fuoco(dato(indice == 0 ? 1 : 0));
+    }
+    // Row 1's movement (502): weight "1250,5", terms "2 - ASSEGNATO", address emptied.
+    static void modificaMovimento()
+    {
+        ASSERT_NE(apriMovimento(1), nullptr);
+        cambiaDato(10, QStringLiteral("1250,5"));
+        cambiaDato(9, QStringLiteral("2 - ASSEGNATO"));
+        cambiaDato(1, QString());
+        clicca(movimento(), "cmdEsci");
+        ProvaUi::attendi();
+    }
+
     // The texts of one column of a list, row by row.
     static QStringList colonna(const char *lista, int colonna)
     {

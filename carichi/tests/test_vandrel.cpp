@@ -7,6 +7,8 @@
 #include "IVandrel.h"
 #include "RegistraCarichi.h"
 #include "RegistroClassi.h"
+#include "ModificaFoglio.h"
+#include "ui/frmRicFoglio.h"
 #include "LibreriaSpedizioni.h"
 #include "RegistraSpedizioni.h"
 #include "fogli/frmBollCarichiInt.h"
@@ -75,5 +77,25 @@ TEST_F(Vandrel, BollettazioneInteriDallaLibreriaSpedizioni)
     ASSERT_NE(finestra, nullptr);
     classe.reset();
     EXPECT_TRUE(finestra.isNull() || !finestra->isVisible());
+    EXPECT_EQ(fine->count(), 1);
+}
+
+// The search by other parameters opens this library's editor on the sheet
+// chosen; closing the editor closes the search, which ends the work once.
+TEST_F(Vandrel, RicercaFoglioViaggioApreLEditor)
+{
+    classe->MostraRicercaFoglioViaggio();
+    auto *r = libreriaCarichi().finestra<frmRicFoglio>();
+    ASSERT_NE(r, nullptr);
+    ProvaUi::apri(r);
+    ProvaUi::cliccaRiga(c<QTableView>(r, "Griglia"), 0, 1);
+    clicca(r, "cmdOK");
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->IdFoglio(), QString::number(foglio.id));
+    ASSERT_NE(modifica(), nullptr);
+    EXPECT_TRUE(modifica()->viva());
+    clicca(editor(), "cmdEsci");
+    ProvaUi::attendi();
+    EXPECT_EQ(libreriaCarichi().finestra<frmRicFoglio>(), nullptr);
     EXPECT_EQ(fine->count(), 1);
 }

@@ -16,13 +16,25 @@ namespace {
 struct VisFoglio : FinestreCarichi {
     const QStringList vettoriIniziali{QStringLiteral("31/MIP/1"), QStringLiteral("44/TOP/2")};
 
-    // Carrier 52 on BGP added, 44's line changed to VAP, movement 501 deleted.
+    // Carrier 52 on BGP added, 44's line changed to VAP, movement 502 edited,
+    // movement 501 deleted.
     void modificaVettoriEMovimento()
     {
         aggiungiVettore(QStringLiteral("52"), QStringLiteral("BGP"));
         modificaVettore(1, QStringLiteral("44"), QStringLiteral("VAP"));
+        modificaMovimento();
         eliminaMovimento(0);
     }
+    // Weight, terms and address of movement 502 as another connection reads them.
+    QString movimento502()
+    {
+        const Recordset r =
+            conn.interroga(QStringLiteral("SELECT LEPESO, LEPORT, LEINDD FROM movfviaggio WHERE LENRLV = 502"));
+        return QStringLiteral("%1/%2/%3")
+            .arg(r.valore(0, QStringLiteral("LEPESO")).decimale().testo(1), r.valore(0, QStringLiteral("LEPORT")).testo(),
+                 r.valore(0, QStringLiteral("LEINDD")).testo());
+    }
+    const QString movimento502Iniziale = QStringLiteral("950.5/1/CORSO FRANCIA 20");
     qint64 movimenti() { return conta(conn, QStringLiteral("SELECT COUNT(*) FROM movfviaggio WHERE LENRLV < 600")); }
     qint64 legami()
     {
@@ -48,7 +60,9 @@ TEST_F(VisFoglio, ChiusuraSenzaSalvareNonCambiaNulla)
     EXPECT_EQ(colonna("listaVettori", 3), (QStringList{"MIP", "VAP", "BGP"}));
     EXPECT_EQ(colonna("listaVettori", 4), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(colonna("ListView", 0), (QStringList{"502", "503"}));
+    EXPECT_EQ(colonna("ListView", 4), (QStringList{"1250,5", "300"}));
     EXPECT_TRUE(c<QPushButton>(editor(), "cmdSalva")->isEnabled());
+    EXPECT_EQ(movimento502(), movimento502Iniziale);
     EXPECT_FALSE(c<QPushButton>(editor(), "cmdEliminaSped")->isEnabled());
     EXPECT_EQ(vettori(conn, foglio.id), vettoriIniziali);
     EXPECT_EQ(movimenti(), 3);
@@ -61,6 +75,7 @@ TEST_F(VisFoglio, ChiusuraSenzaSalvareNonCambiaNulla)
     EXPECT_EQ(vettori(conn, foglio.id), vettoriIniziali);
     EXPECT_EQ(movimenti(), 3);
     EXPECT_EQ(legami(), 3);
+    EXPECT_EQ(movimento502(), movimento502Iniziale);
     EXPECT_EQ(modifica(), nullptr);
 }
 
@@ -78,6 +93,7 @@ TEST_F(VisFoglio, SalvaScriveRistampaEChiude)
     EXPECT_EQ(conta(conn, QStringLiteral("SELECT COUNT(*) FROM movfviaggio WHERE LENRLV = 501")), 0);
     EXPECT_EQ(conta(conn, QStringLiteral("SELECT COUNT(*) FROM coll_foglio_movimenti WHERE ldv = 501")), 0);
     EXPECT_EQ(legami(), 2);
+    EXPECT_EQ(movimento502(), QStringLiteral("1250.5/2/CORSO FRANCIA 20"));
     EXPECT_EQ(conn.scalare(QStringLiteral("SELECT Autista FROM foglioviaggio WHERE IdBorderau = ?"), {foglio.id}).testo(),
               QStringLiteral("LUIGI NERI"));
     ASSERT_EQ(stampe.lavori().size(), 1u);
@@ -224,4 +240,61 @@ TEST_F(VisFoglio, EliminaIlFoglio)
     EXPECT_EQ(movimenti(), 0);
     EXPECT_EQ(legami(), 0);
     EXPECT_TRUE(vettori(conn, foglio.id).isEmpty());
+}
+
+// The movement window hands its texts back only once a field has been left:
+// closed untouched, or typed into and closed by its close box, it changes
+// nothing; a field entered and left without typing writes the texts shown
+// again and enables Save. Reopened, it shows the movement as edited so far.
+TEST_F(VisFoglio, FinestraMovimentoRestituisceSoloDopoUnCampoLasciato)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    ASSERT_NE(apriMovimento(1), nullptr);
+    EXPECT_EQ(dato(10)->text(), QStringLiteral("950,5"));
+    EXPECT_FALSE(dato(10)->isReadOnly());
+    clicca(movimento(), "cmdEsci");
+    ProvaUi::attendi();
+    EXPECT_FALSE(c<QPushButton>(editor(), "cmdSalva")->isEnabled());
+
+    ASSERT_NE(apriMovimento(1), nullptr);
+    ProvaUi::fuoco(dato(10));
+    ProvaUi::sostituisci(QStringLiteral("77"), dato(10));
+    movimento()->close();
+    ProvaUi::attendi();
+    EXPECT_FALSE(c<QPushButton>(editor(), "cmdSalva")->isEnabled());
+    EXPECT_EQ(colonna("ListView", 4).value(1), QStringLiteral("950,5"));
+
+    ASSERT_NE(apriMovimento(1), nullptr);
+    EXPECT_EQ(dato(10)->text(), QStringLiteral("950,5"));
+    ProvaUi::fuoco(dato(10));
+    ProvaUi::fuoco(dato(11));
+    clicca(movimento(), "cmdEsci");
+    ProvaUi::attendi();
+    EXPECT_TRUE(c<QPushButton>(editor(), "cmdSalva")->isEnabled());
+
+    modificaMovimento();
+    ASSERT_NE(apriMovimento(1), nullptr);
+    EXPECT_EQ(dato(10)->text(), QStringLiteral("1250,5"));
+    EXPECT_EQ(dato(9)->text(), QStringLiteral("2 - ASSEGNATO"));
+    EXPECT_EQ(dato(1)->text(), QStringLiteral("CORSO FRANCIA 20"));
+}
+
+// After a failed change a returned edit is refused and nothing is written.
+TEST_F(VisFoglio, ModificaMovimentoRifiutataDopoUnErrore)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    modifica()->connessione().esegui(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    {
+        Connessione altra = ditta.contesto.connessioni().apri();
+        Transazione t(altra);
+        altra.interroga(QStringLiteral("SELECT LENRLV FROM movfviaggio WHERE LENRLV = 503 FOR UPDATE"));
+        messaggi.attendi(QStringLiteral("eliminare la spedizione selezionata?"), Messaggi::Risposta::Si);
+        messaggi.rispondi();
+        ProvaUi::cliccaRiga(c<QTreeWidget>(editor(), "ListView"), 2, 0);
+        clicca(editor(), "cmdEliminaSped");
+    }
+    messaggi.attendi(frmVisFoglio::TestoRisultatoRifiutato);
+    modificaMovimento();
+    EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    EXPECT_EQ(movimento502(), movimento502Iniziale);
 }
