@@ -5,20 +5,10 @@
 #include "frmMezzi.h"
 #include "frmPosVeicolo.h"
 #include "frmRicFoglioNrData.h"
+#include "frmVisFoglio.h"
+#include "ui/frmRicFoglio.h"
 
 namespace carichi {
-
-namespace {
-
-// A window that comes with a later part of the library.
-[[noreturn]] void nonDisponibile(const QString &finestra)
-{
-    throw Errore(NumeroErrore::ArgomentoNonValido, cVandrel::Origine,
-                 QStringLiteral("La finestra \"%1\" non è disponibile in questa versione della libreria Vandrel.")
-                     .arg(finestra));
-}
-
-} // namespace
 
 cVandrel::cVandrel(QObject *parent) : ClasseLibreria(libreriaCarichi(), AlRilascio::ChiudiFinestre, parent) {}
 
@@ -60,7 +50,19 @@ void cVandrel::PosizioneVeicolo()
 
 void cVandrel::MostraRicercaFoglioViaggio()
 {
-    nonDisponibile(QStringLiteral("Ricerca Foglio Viaggio"));
+    LibreriaCarichi &l = libreriaCarichi();
+    // The search opens the library's editor on the sheet chosen.
+    auto apriFoglio = [&l](const QString &idFoglio) -> FinestraFoglioViaggio * {
+        return frmVisFoglio::mostra(l, idFoglio);
+    };
+    mostraFinestra<frmRicFoglio>(
+        [&l, apriFoglio] {
+            auto finestra =
+                std::make_unique<frmRicFoglio>(l.contesto(), apriFoglio, frmRicFoglio::Opzioni{TitoloCarichi});
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRicFoglio::Uscita);
 }
 
 void cVandrel::MostraAnagraficaMezzi()
