@@ -17,6 +17,8 @@ public:
     virtual void MostraAnagraficaMezzi() = 0;
     // The travel-sheet search by branch, number and date.
     virtual void RicercaXNrDataFViaggio() = 0;
+    // The travel-sheet search that deletes the sheet chosen.
+    virtual void MostraEliminaFoglio() = 0;
     // Shows nothing: full-load invoicing has no window of its own.
     virtual void FatturazioneCarichiInt() = 0;
 };

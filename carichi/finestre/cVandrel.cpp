@@ -2,6 +2,7 @@
 
 #include "Errore.h"
 #include "RegistroClassi.h"
+#include "frmEliminaFoglio.h"
 #include "frmMezzi.h"
 #include "frmPosVeicolo.h"
 #include "frmRicFoglioNrData.h"
@@ -81,6 +82,18 @@ void cVandrel::RicercaXNrDataFViaggio()
             return finestra.release();
         },
         &frmRicFoglioNrData::Uscita);
+}
+
+void cVandrel::MostraEliminaFoglio()
+{
+    LibreriaCarichi &l = libreriaCarichi();
+    mostraFinestra<frmEliminaFoglio>(
+        [&l] {
+            auto finestra = std::make_unique<frmEliminaFoglio>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmEliminaFoglio::Uscita);
 }
 
 void cVandrel::FatturazioneCarichiInt()

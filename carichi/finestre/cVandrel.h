@@ -30,6 +30,7 @@ public:
     void MostraRicercaFoglioViaggio() override;
     void MostraAnagraficaMezzi() override;
     void RicercaXNrDataFViaggio() override;
+    void MostraEliminaFoglio() override;
     void FatturazioneCarichiInt() override;
 
 private:

@@ -146,11 +146,15 @@ void frmRicFoglio::cmdOK_Click()
 {
     bool numerico = false;
     m_idFoglio.trimmed().toLongLong(&numerico);
-    if (!numerico)
-        return;
+    if (numerico)
+        conferma(m_idFoglio);
+}
+
+void frmRicFoglio::conferma(const QString &idFoglio)
+{
     FinestraFoglioViaggio *finestra = nullptr;
     ConfineErrori::di(this).eseguiOperazione(QStringLiteral("Apertura del foglio viaggio"),
-                                             [&] { finestra = m_apriFoglio(m_idFoglio); });
+                                             [&] { finestra = m_apriFoglio(idFoglio); });
     if (!finestra)
         return;
     if (frm1 != finestra) {

@@ -57,6 +57,11 @@ protected:
     // Esc closes the window as its close box does.
     void reject() override;
     void closeEvent(QCloseEvent *e) override;
+    // OK with a numeric key: opens the sheet in the library's window and hides
+    // the search until it closes. A window built on the search acts otherwise.
+    virtual void conferma(const QString &idFoglio);
+    // The OK button, for a window that gives it another caption and name.
+    QPushButton *pulsanteConferma() const { return cmdOK; }
 
 private:
     void ImpostaFiltro();

@@ -1,0 +1,120 @@
+// The vehicle positions and register on 20 000 sheets of five movements
+// each: the tractors' list unfiltered and filtered by destination province
+// and place, the yearly kilometres of one plate, and the listing the
+// travel-sheet deletion window opens with. The median of 5 warm runs (one
+// run before them), with the rows read and each query's plan.
+
+#include "DatabaseDiProva.h"
+#include "Mezzi.h"
+#include "PosizioniMezzi.h"
+#include "RicercaFogliViaggio.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int Fogli = 20000;
+constexpr int MovimentiPerFoglio = 5;
+
+// Sheets numbered 1..Fogli, ten a day from 2020 on, on 1 000 tractors and 500
+// trailers; each with five movements of branch 01, their kilometres and links.
+void semina(Connessione &conn)
+{
+    const int movimenti = Fogli * MovimentiPerFoglio;
+    conn.esegui(QStringLiteral("INSERT INTO foglioviaggio (IdBorderau, Nbord, DataBord, targaMotrice, TargaRimorchio, "
+                               "Autista) SELECT seq, seq, '2020-01-01' + INTERVAL (seq DIV 10) DAY, "
+                               "CONCAT('AB', LPAD(seq % 1000, 3, '0'), 'CD'), CONCAT('RM', seq % 500), 'AUTISTA' "
+                               "FROM seq_1_to_%1")
+                    .arg(Fogli));
+    conn.esegui(QStringLiteral("INSERT INTO movfviaggio (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDESO, LELOCO, "
+                               "LEDEST, LELOCD, LEPROD, LELIN1, LECOLL, LEPESO, Km, LEDTCO) "
+                               "SELECT '01', seq, 2020, 1 + seq % 300, '2020-01-01' + INTERVAL (seq DIV 50) DAY, "
+                               "CONCAT('MITTENTE ', seq % 300), 'MILANO', CONCAT('DESTINATARIO ', seq % 5000), "
+                               "ELT(1 + seq % 3, 'ROMA', 'NAPOLI', 'TORINO'), ELT(1 + seq % 3, 'RM', 'NA', 'TO'), "
+                               "'RM', 1 + seq % 10, 100, 50 + seq % 400, '2020-01-02' + INTERVAL (seq DIV 50) DAY "
+                               "FROM seq_1_to_%1")
+                    .arg(movimenti));
+    conn.esegui(QStringLiteral("INSERT INTO coll_foglio_movimenti (foglio, ldv, anno) "
+                               "SELECT 1 + (seq - 1) DIV %1, seq, 2020 FROM seq_1_to_%2")
+                    .arg(MovimentiPerFoglio)
+                    .arg(movimenti));
+    for (const char *tabella : {"foglioviaggio", "movfviaggio", "coll_foglio_movimenti"})
+        conn.interroga(QStringLiteral("ANALYZE TABLE %1").arg(QLatin1String(tabella)));
+}
+
+void misura(benchmark::State &state, const std::function<double()> &esegui)
+{
+    double risultato = esegui();
+    for (auto _ : state) {
+        QElapsedTimer tempo;
+        tempo.start();
+        risultato = esegui();
+        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
+    }
+    state.counters["risultato"] = risultato;
+}
+
+void registra(const char *nome, std::function<double()> esegui)
+{
+    benchmark::RegisterBenchmark(nome, misura, std::move(esegui))
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
+void piano(Connessione &conn, const char *nome, const QString &sql, const Parametri &valori = {})
+{
+    const Recordset p = conn.interroga(QStringLiteral("EXPLAIN ") + sql, valori);
+    for (int i = 0; i < p.conteggio(); ++i)
+        std::printf("piano %s: %s %s %s %s\n", nome, qPrintable(p.valore(i, QStringLiteral("table")).testo()),
+                    qPrintable(p.valore(i, QStringLiteral("type")).testo()),
+                    qPrintable(p.valore(i, QStringLiteral("key")).testo()),
+                    qPrintable(p.valore(i, QStringLiteral("Extra")).testo()));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    DatabaseDiProva db;
+    const auto conn = db.connetti();
+    QElapsedTimer tempo;
+    tempo.start();
+    semina(*conn);
+    std::printf("posizioni: %d fogli di %d movimenti generati in %.1f s\n", Fogli, MovimentiPerFoglio,
+                double(tempo.elapsed()) / 1000);
+
+    using namespace carichi;
+    Connessione *c = conn.get();
+    const PosizioniMezzi::Filtro filtrato{.provincia = QStringLiteral("RM"), .localita = QStringLiteral("ROM")};
+    const QString targa = QStringLiteral("AB123CD");
+    piano(*c, "motrici", QStringLiteral("SELECT IdBorderau, Chilometri FROM vmotrici"));
+    piano(*c, "motrici_filtrate",
+          QStringLiteral("SELECT IdBorderau, Chilometri FROM vmotrici WHERE ProvDestinazione = ? AND LocDestinazione LIKE ?"),
+          {QStringLiteral("RM"), QStringLiteral("%ROM%")});
+    piano(*c, "km_mezzo",
+          QStringLiteral("SELECT SUM(Chilometri) FROM vkmfoglio WHERE (targamotrice = ? OR targaRimorchio = ?) "
+                         "AND Databord >= ? AND Databord < ?"),
+          {targa, targa, QDate(2021, 1, 1), QDate(2022, 1, 1)});
+
+    registra("PosizioniMezzi/motrici", [c] {
+        return double(PosizioniMezzi::elenco(*c, PosizioniMezzi::Veicoli::Motrici, {}).conteggio());
+    });
+    registra("PosizioniMezzi/motrici_filtrate", [c, filtrato] {
+        return double(PosizioniMezzi::elenco(*c, PosizioniMezzi::Veicoli::Motrici, filtrato).conteggio());
+    });
+    registra("Mezzi/KmMezzoAnno", [c, targa] { return Mezzi::KmMezzoAnno(*c, targa, false, QDate(2021, 6, 1)); });
+    registra("EliminaFoglio/elenco", [c] { return double(RicercaFogliViaggio::elenco(*c, {}).conteggio()); });
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
