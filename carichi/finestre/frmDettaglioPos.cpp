@@ -115,18 +115,8 @@ void frmDettaglioPos::cmdVisFoglio_Click()
     m_idFoglio.toLongLong(&numero);
     if (!numero)
         return;
-    LibreriaCarichi &l = m_libreria;
-    const QString id = m_idFoglio;
     bool nuova = false;
-    frmVisFoglio *editor = l.apri<frmVisFoglio>(
-        [&l, &id] {
-            auto finestra = std::make_unique<frmVisFoglio>(l);
-            finestra->setDisabilitaCmdElimina(true);
-            finestra->setIdFoglio(id);
-            finestra->apri();
-            return finestra.release();
-        },
-        &nuova);
+    frmVisFoglio *editor = frmVisFoglio::mostra(m_libreria, m_idFoglio, &nuova, true);
     if (nuova) {
         frm1 = editor;
         ConfineErrori::di(this).collega(editor, &frmVisFoglio::Uscita, this, &frmDettaglioPos::frm1_Uscita);

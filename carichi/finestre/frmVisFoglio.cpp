@@ -236,11 +236,13 @@ void frmVisFoglio::apri()
     cmdElimina->setEnabled(!m_disabilitaElimina);
 }
 
-frmVisFoglio *frmVisFoglio::mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova)
+frmVisFoglio *frmVisFoglio::mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova,
+                                   bool disabilitaElimina)
 {
     return libreria.apri<frmVisFoglio>(
-        [&libreria, &idFoglio] {
+        [&libreria, &idFoglio, disabilitaElimina] {
             auto finestra = std::make_unique<frmVisFoglio>(libreria);
+            finestra->setDisabilitaCmdElimina(disabilitaElimina);
             finestra->setIdFoglio(idFoglio);
             finestra->apri();
             return finestra.release();

@@ -53,8 +53,9 @@ public:
 
     // The library's editor opened on the sheet `idFoglio` and shown modeless;
     // one already open is brought to the front as it is. `nuova` tells whether
-    // it was opened now.
-    static frmVisFoglio *mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova = nullptr);
+    // it was opened now; `disabilitaElimina` opens it with the sheet's deletion off.
+    static frmVisFoglio *mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova = nullptr,
+                                bool disabilitaElimina = false);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
