@@ -159,7 +159,7 @@ CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFa
     return c;
 }
 
-EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function<void(Connessione &)> &primaDelCommit)
+EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const Passi &passi)
 {
     const TabellaLavoro tabella = TabellaFattura::Tabella();
     const QString &nome = tabella.nome();
@@ -191,8 +191,8 @@ EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function
             for (const ChiaveGiacenza &k : c.giacenze)
                 ArchivioGiacenze::chiudiFattura(conn, k, 0, QDate());
         }
-        if (primaDelCommit)
-            primaDelCommit(conn);
+        if (passi.primaDelCommit)
+            passi.primaDelCommit(conn);
         return QString::fromUtf8(
             QJsonDocument(QJsonObject{{QStringLiteral("numero"), esito.numero}}).toJson(QJsonDocument::Compact));
     };
@@ -214,6 +214,15 @@ EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function
         return esito;
     }
     esito.movimenti = true;
+    if (passi.dopoIlCommit) {
+        try {
+            passi.dopoIlCommit(esito);
+        } catch (...) {
+            tabella.svuota(propria);
+            throw;
+        }
+        tabella.svuota(propria);
+    }
     return esito;
 }
 

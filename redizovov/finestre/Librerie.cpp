@@ -2,6 +2,7 @@
 
 #include "RegistraAnagrafica.h"
 #include "RegistraDolvane.h"
+#include "RegistraFatturazione.h"
 #include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraStampe.h"
@@ -18,6 +19,7 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
+    fatturazione::RegistraFatturazione();
     tabelle::RegistraTabelle();
 }
 

@@ -92,13 +92,14 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuTabelleTarClie", "mnuBorderoRifMitt",
-                             "mnuGiacenzaRicerca", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
+                             "mnuGiacenzaRicerca", "mnuFatturazioneRicons", "mnuIncassiControllo",
                              "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
-                             "mnuGiacenzeInserisci", "mnuStampeTariffeCli", "mnuStampeTariffeFor"})
+                             "mnuGiacenzeInserisci", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
+                             "mnuFatturazioneCarichiInt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
