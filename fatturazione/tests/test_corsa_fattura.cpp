@@ -3,6 +3,8 @@
 #include "ArchivioGiacenze.h"
 #include "Contatori.h"
 #include "importo/TabellaFattura.h"
+#include "ProxyTcp.h"
+#include "StringaConnessione.h"
 
 namespace fatturazione {
 namespace {
@@ -159,7 +161,7 @@ TEST_F(CorsaFatturaDb, GiacenzeSenzaAddebito)
 
 // One use of the work table per workstation: while another connection holds
 // it, a run is refused at once and touches nothing; the freight engine is
-// refused while a run holds it.
+// refused while a run holds it, and a run while the engine's sums wait to be read.
 TEST_F(CorsaFatturaDb, UnaCorsaPerPostazione)
 {
     nota(1, "244", "0", "3", "800");
@@ -172,6 +174,12 @@ TEST_F(CorsaFatturaDb, UnaCorsaPerPostazione)
         EXPECT_TRUE(descrizione.contains(QStringLiteral("in corso una fatturazione")));
     }
 
+    // Priced, its sums not read yet: the run is refused until they are.
+    motore->GeneraImporto(cImportoFattura::Dati);
+    EXPECT_EQ(erroreDi([&] { esegui(false); }), NumeroErrore::DatoNonValido);
+    EXPECT_EQ(motore->OttieniValore().costo, D("12"));
+    EXPECT_TRUE(esegui(false).movimenti);
+
     auto altra = contesto.connessioni().apriDaTenere();
     const QString blocco = TabellaFattura::Uso::nome(*altra);
     ASSERT_EQ(altra->scalare(QStringLiteral("SELECT GET_LOCK(?, 0)"), {blocco}).intero(), 1);
@@ -179,6 +187,45 @@ TEST_F(CorsaFatturaDb, UnaCorsaPerPostazione)
     EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 57);
     altra->scalare(QStringLiteral("SELECT RELEASE_LOCK(?)"), {blocco});
     EXPECT_EQ(esegui(true).numero, 58);
+}
+
+// The connection lost right after the COMMIT reached the server: the
+// run looks its token up again and reports the invoice stored, once: one
+// number taken, the notes and the record carry it, the lines are stamped, and
+// the print after the commit runs once with that number.
+TEST_F(CorsaFatturaDb, ConnessionePersaDopoIlCommit)
+{
+    nota(1, "244", "0", "3", "800");
+    nota(2, "80", "9.25", "0", "0");
+    giacenza(7, 1, 150, "40", "6");
+    StringaConnessione s = StringaConnessione::analizza(contesto.PercorsoDatabase);
+    ProxyTcp proxy(s.porta);
+    s.porta = proxy.porta();
+    proxy.tagliaDopo("COMMIT");
+    std::vector<qint64> stampate;
+    qint64 righeStampate = 0;
+    CorsaFattura corsa(FonteConnessioni(s.componi()), {});
+    const EsitoFattura e =
+        corsa.esegui({.cliente = Cliente, .dal = QDate(2024, 3, 1), .al = QDate(2024, 3, 31), .emissione = true},
+                     {.dopoIlCommit = [&](const EsitoFattura &esito) {
+                          stampate.push_back(esito.numero);
+                          righeStampate = conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NumFat = 58")
+                                                            .arg(TabellaFat))
+                                              .intero();
+                      }});
+    EXPECT_EQ(proxy.tagli(), 1);
+    EXPECT_TRUE(e.movimenti);
+    EXPECT_EQ(e.numero, 58);
+    EXPECT_EQ(e.righe, 3);
+    EXPECT_EQ(stampate, std::vector<qint64>{58});
+    EXPECT_EQ(righeStampate, 3);
+    EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 58);
+    EXPECT_EQ(notaLetta(1).campo(QStringLiteral("LENRFT")).intero(), 58);
+    EXPECT_EQ(notaLetta(2).campo(QStringLiteral("LENRFT")).intero(), 58);
+    EXPECT_EQ(marcaGiacenza(7), 58);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM salvataggi WHERE Tipo = 'FAT'")).intero(), 1);
+    // After the print the table is emptied.
+    EXPECT_EQ(righe().conteggio(), 0);
 }
 
 } // namespace
