@@ -147,6 +147,25 @@ qint64 ArchivioLdv::riportaFattura(Connessione &conn, const QString &fattura) co
             .arg(m_tabella, IdentificatoriSql::IdentificatoreSql(fattura)));
 }
 
+qint64 ArchivioLdv::rimetti(Connessione &conn, const ChiaveLdv &chiave, qint64 numero, const QDate &data) const
+{
+    Parametri p{numero, data};
+    const Parametri k = parametriChiave(chiave);
+    p.insert(p.end(), k.begin(), k.end());
+    return conn
+        .preparata(QStringLiteral("UPDATE %1 SET LENDVC = ?, LEDTVC = ?, LEFLSC = 1").arg(m_tabella) + Chiave +
+                   QStringLiteral(" AND LENDVC = 0 AND LEFLSC = 0"))
+        .esegui(p);
+}
+
+qint64 ArchivioLdv::annullaRimessa(Connessione &conn, qint64 numero, const QDate &data) const
+{
+    return conn
+        .preparata(QStringLiteral("UPDATE %1 SET LENDVC = 0, LEDTVC = NULL, LEFLSC = 0 WHERE LENDVC = ? AND LEDTVC = ?")
+                       .arg(m_tabella))
+        .esegui({numero, data});
+}
+
 bool ArchivioLdv::contiene(Connessione &conn, const ChiaveLdv &chiave) const
 {
     const QString sql = QStringLiteral("SELECT 1 FROM %1").arg(m_tabella) + Chiave + QStringLiteral(" LIMIT 1");

@@ -82,8 +82,14 @@ public:
     // writes nothing, and a note invoiced already (LENRFT not 0) is left as it
     // is. Returns the notes changed.
     qint64 riportaFattura(Connessione &conn, const QString &fattura) const;
-
-
+    // A cash-on-delivery remittance: the note gets its number and date (LENDVC,
+    // LEDTVC) and its collected amount is marked sent on (LEFLSC 1), only while it
+    // is neither remitted nor sent; returns the rows changed (0: remitted or sent
+    // meanwhile, or no such note).
+    qint64 rimetti(Connessione &conn, const ChiaveLdv &chiave, qint64 numero, const QDate &data) const;
+    // A remittance cancelled: its notes back to not remitted and not sent on
+    // (LENDVC 0, LEDTVC NULL, LEFLSC 0); returns the notes changed.
+    qint64 annullaRimessa(Connessione &conn, qint64 numero, const QDate &data) const;
 
     // Copies the note into a work table made from the archive, naming each column
     // on both sides: the ones given (a note just written: its own columns), else

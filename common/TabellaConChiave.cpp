@@ -36,9 +36,28 @@ QString TabellaConChiave::elencoColonne() const
     return nomi.join(QStringLiteral(", "));
 }
 
+TabellaConChiave TabellaConChiave::entro(const QString &colonna, const Valore &valore) const
+{
+    TabellaConChiave t = *this;
+    ColonnaSql(colonna);
+    t.m_ambito.emplace(colonna, valore);
+    return t;
+}
+
 QString TabellaConChiave::condizioneChiave() const
 {
-    return ColonnaSql(m_chiave) + QStringLiteral(" = ?");
+    QString condizione = ColonnaSql(m_chiave) + QStringLiteral(" = ?");
+    if (m_ambito)
+        condizione += QStringLiteral(" AND ") + ColonnaSql(m_ambito->first) + QStringLiteral(" = ?");
+    return condizione;
+}
+
+Parametri TabellaConChiave::parametriChiave(const Valore &chiave) const
+{
+    Parametri p{chiave};
+    if (m_ambito)
+        p.push_back(m_ambito->second);
+    return p;
 }
 
 QString TabellaConChiave::selezione(const QString &condizione, const QString &ordine) const
@@ -66,6 +85,11 @@ Valore TabellaConChiave::inserisci(Connessione &conn, const Assegnazioni &valori
     QStringList segni;
     Parametri parametri;
     Valore chiaveData;
+    if (m_ambito) {
+        nomi << ColonnaSql(m_ambito->first);
+        segni << QStringLiteral("?");
+        parametri.push_back(m_ambito->second);
+    }
     for (const auto &[colonna, valore] : valori) {
         nomi << colonnaScritta(colonna);
         segni << QStringLiteral("?");
@@ -91,7 +115,8 @@ qint64 TabellaConChiave::aggiorna(Connessione &conn, const Valore &chiave, const
         assegna << colonnaScritta(colonna) + QStringLiteral(" = ?");
         parametri.push_back(valore);
     }
-    parametri.push_back(chiave);
+    for (const Valore &v : parametriChiave(chiave))
+        parametri.push_back(v);
     return conn.esegui(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                            .arg(IdentificatoreSql(m_tabella), assegna.join(QStringLiteral(", ")), condizioneChiave()),
                        parametri);
@@ -100,5 +125,5 @@ qint64 TabellaConChiave::aggiorna(Connessione &conn, const Valore &chiave, const
 qint64 TabellaConChiave::elimina(Connessione &conn, const Valore &chiave) const
 {
     return conn.esegui(QStringLiteral("DELETE FROM %1 WHERE %2").arg(IdentificatoreSql(m_tabella), condizioneChiave()),
-                       {chiave});
+                       parametriChiave(chiave));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,8 +38,14 @@ public:
 
     // "`chiave`, `c1`, `c2`, …": the key first, then the columns, for a read of whole rows.
     QString elencoColonne() const;
-    // "`chiave` = ?".
+    // A copy limited to the rows whose `colonna` holds `valore` (a client's
+    // rows of a table keyed by client and code): every statement by key also
+    // requires it, and a new row is inserted with it.
+    TabellaConChiave entro(const QString &colonna, const Valore &valore) const;
+
+    // "`chiave` = ?" (and "`colonna` = ?" of the limit), with the values of parametriChiave.
     QString condizioneChiave() const;
+    Parametri parametriChiave(const Valore &chiave) const;
     // SELECT of whole rows matching `condizione` (bound markers), ordered as given.
     QString selezione(const QString &condizione, const QString &ordine = {}) const;
 
@@ -59,4 +66,5 @@ private:
     QString m_chiave;
     QStringList m_colonne;
     Chiave m_tipoChiave;
+    std::optional<std::pair<QString, Valore>> m_ambito;
 };

@@ -270,6 +270,23 @@ void TabellaLavoro::elimina(Connessione &conn) const
     conn.esegui(QStringLiteral("DROP TABLE IF EXISTS %1").arg(identificatore()));
 }
 
+qint64 TabellaLavoro::aggiorna(Connessione &conn, const QStringList &colonne, const Parametri &valori,
+                              const QString &condizione, const Parametri &parametri) const
+{
+    if (colonne.isEmpty() || colonne.size() != qsizetype(valori.size()))
+        throw Errore(NumeroErrore::ArgomentoNonValido, QStringLiteral("Tabella di lavoro"),
+                     QStringLiteral("Colonne e valori della tabella di lavoro non corrispondono."));
+    QStringList assegnazioni;
+    for (const QString &c : colonne)
+        assegnazioni << IdentificatoreSql(c) + QStringLiteral(" = ?");
+    Parametri p = valori;
+    p.insert(p.end(), parametri.begin(), parametri.end());
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(identificatore(), assegnazioni.join(QStringLiteral(", ")));
+    if (!condizione.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condizione;
+    return conn.esegui(sql, p);
+}
+
 QStringList TabellaLavoro::colonne(Connessione &conn) const
 {
     const ColonneDelleTabelle c = leggiColonne(conn, m_modello, m_dichiarate, m_nome);

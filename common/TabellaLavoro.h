@@ -63,6 +63,11 @@ public:
     // without one; returns the rows deleted.
     qint64 svuota(Connessione &conn, const QString &condizione = {}, const Parametri &parametri = {}) const;
     void elimina(Connessione &conn) const;
+    // Gives the rows that meet `condizione` (with its bound values; every row
+    // without one) the `valori` of `colonne`, in their order; returns the rows
+    // changed.
+    qint64 aggiorna(Connessione &conn, const QStringList &colonne, const Parametri &valori,
+                    const QString &condizione = {}, const Parametri &parametri = {}) const;
 
     // The columns of the model that the table has, in the model's order.
     QStringList colonne(Connessione &conn) const;

@@ -277,7 +277,7 @@ int ModelloRecordset::inserisci(const TabellaConChiave::Assegnazioni &valori)
     Connessione &conn = m_conn->connessione();
     const Valore nuovaChiave = t.inserisci(conn, valori);
     // The row as stored (defaults included); fields not of the table stay empty.
-    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), {nuovaChiave});
+    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), t.parametriChiave(nuovaChiave));
     std::vector<Valore> riga(size_t(m_rs.numeroCampi()));
     for (int i = 0; i < m_rs.numeroCampi() && !letta.vuoto(); ++i)
         if (const int j = letta.indiceCampo(m_rs.nomiCampi().at(i)); j >= 0)
@@ -317,7 +317,7 @@ void ModelloRecordset::scriviNuova(int riga)
     // Not tried again on a lost connection: the row may be stored already.
     Connessione &conn = m_conn->connessione();
     const Valore k = t.inserisci(conn, valori);
-    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), {k});
+    const Recordset letta = conn.interroga(t.selezione(t.condizioneChiave()), t.parametriChiave(k));
     for (int i = 0; i < m_rs.numeroCampi() && !letta.vuoto(); ++i)
         if (const int j = letta.indiceCampo(m_rs.nomiCampi().at(i)); j >= 0)
             m_rs.impostaValore(riga, i, letta.riga(0).at(size_t(j)));

@@ -65,6 +65,8 @@ const TabellaConChiave &TabelleCodici::di(TabellaCodici tabella)
     static const TabellaConChiave cap = diCodici("codicicap", "Descrizione zona Vettore Trazione provincia");
     static const TabellaConChiave localita(QStringLiteral("local00f"), QStringLiteral("IdLocalita"),
                                            nomi("LONOME LOCAP LOPROV LOCAPO LOKILO LOLIN1 LOLIN2 LOLIN3 LOLIN4 LOREGI"));
+    static const TabellaConChiave valute = diCodici("valute", "Descrizione Cambio");
+    static const TabellaConChiave spese = diCodici("speseaggiuntive", "Descrizione importo TipoSpesa");
     switch (tabella) {
     case TabellaCodici::TipiFatturazione: return tipi;
     case TabellaCodici::CodiciPagamento: return pagamenti;
@@ -73,8 +75,17 @@ const TabellaConChiave &TabelleCodici::di(TabellaCodici tabella)
     case TabellaCodici::Filiali: return filiali;
     case TabellaCodici::CodiciCap: return cap;
     case TabellaCodici::Localita: return localita;
+    case TabellaCodici::Valute: return valute;
+    case TabellaCodici::SpeseAggiuntive: return spese;
     }
     return tipi;
+}
+
+TabellaConChiave TabelleCodici::spesePersonalizzate(qint64 cliente)
+{
+    static const TabellaConChiave spese(QStringLiteral("spesepersonalizzate"), QStringLiteral("CodiceSpesa"),
+                                        nomi("Descrizione importo TipoSpesa"), TabellaConChiave::Chiave::Scritta);
+    return spese.entro(QStringLiteral("CodClien"), cliente);
 }
 
 QString TabelleCodici::istruzioneLocalitaDa()
@@ -97,8 +108,11 @@ std::vector<TabelleCodici::Verifica> TabelleCodici::correlati(TabellaCodici tabe
                 righeCon(TabellaCodici::CodiciCap, QStringLiteral("zona"), codice)};
     case TabellaCodici::Filiali:
         return {noteCon(QStringLiteral("LEFILI"), codice), tariffeZonaCon(QStringLiteral("TZFILI"), codice)};
+    case TabellaCodici::SpeseAggiuntive:
+        return {noteCon(QStringLiteral("LECDS1"), codice), noteCon(QStringLiteral("LECDS2"), codice)};
     case TabellaCodici::CodiciCap:
     case TabellaCodici::Localita:
+    case TabellaCodici::Valute:
         return {};
     }
     return {};

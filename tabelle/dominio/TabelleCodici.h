@@ -19,11 +19,17 @@ enum class TabellaCodici {
     Filiali,           // filiali: branches
     CodiciCap,         // codicicap: postal codes
     Localita,          // local00f: localities, keyed by the database-assigned IdLocalita
+    Valute,            // valute: currencies
+    SpeseAggiuntive,   // speseaggiuntive: the general extra charges, named by the notes' LECDS1, LECDS2
 };
 
 namespace TabelleCodici {
 
 const TabellaConChiave &di(TabellaCodici tabella);
+
+// A client's own extra charges (spesepersonalizzate, keyed by client and
+// charge code): the rows of client `cliente`, each named by its CodiceSpesa.
+TabellaConChiave spesePersonalizzate(qint64 cliente);
 
 // The localities from the first name at or after `nome` (bound as typed), in
 // name order: every column.
@@ -39,7 +45,8 @@ struct Verifica {
 // that its row must not be deleted: the payment terms and the tariff types by
 // invoicing terms; a region by zones and localities; a zone by notes (LELIN1),
 // zone tariffs and postal codes; a branch by notes (LEFILI) and zone tariffs;
-// postal codes and localities by none.
+// a general extra charge by notes (LECDS1, LECDS2); postal codes, localities
+// and currencies by none.
 std::vector<Verifica> correlati(TabellaCodici tabella, const QString &codice);
 
 } // namespace TabelleCodici

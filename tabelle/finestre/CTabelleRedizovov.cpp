@@ -3,7 +3,9 @@
 #include "frmCodici.h"
 #include "frmCodiceRegioni.h"
 #include "frmDestinazioni.h"
+#include "frmSpese.h"
 #include "frmTabFatt.h"
+#include "frmTabellaValute.h"
 
 #include "Errore.h"
 
@@ -100,7 +102,7 @@ void CTabelleRedizovov::MostraTariffeLineeForn()
 
 void CTabelleRedizovov::MostraTabellaValute()
 {
-    nonDisponibile(QStringLiteral("Valute"));
+    mostraCodici<frmTabellaValute>();
 }
 
 void CTabelleRedizovov::MostraTabellaPgm()
@@ -110,12 +112,12 @@ void CTabelleRedizovov::MostraTabellaPgm()
 
 void CTabelleRedizovov::MostraSpeseAggiuntive()
 {
-    nonDisponibile(QStringLiteral("Spese aggiuntive"));
+    mostraCodici<frmSpeseVarie>();
 }
 
 void CTabelleRedizovov::MostraSpesePersonalizzate()
 {
-    nonDisponibile(QStringLiteral("Spese personalizzate"));
+    mostraCodici<frmSpesePersonalizzate>();
 }
 
 } // namespace tabelle

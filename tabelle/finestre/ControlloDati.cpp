@@ -6,7 +6,9 @@
 #include "ui/ModelloRecordset.h"
 #include "ui/TestoCampo.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,18 @@ void ControlloDati::lega(const Legame &legame)
     m_legami.push_back(legame);
 }
 
+void ControlloDati::legaVista(QAbstractItemView *vista)
+{
+    m_vista = vista;
+    vista->setModel(m_modello);
+    ConfineErrori::di(this).collega(vista->selectionModel(), &QItemSelectionModel::currentRowChanged,
+                                    [this](const QModelIndex &attuale, const QModelIndex &) {
+                                        // A row that could not be written stays current.
+                                        if (attuale.isValid() && !vaiA(attuale.row()))
+                                            posiziona(m_corrente);
+                                    });
+}
+
 int ControlloDati::righe() const
 {
     return m_modello->rowCount();
@@ -127,6 +141,8 @@ bool ControlloDati::vaiA(int riga)
 void ControlloDati::posiziona(int riga)
 {
     m_corrente = riga;
+    if (m_vista && riga >= 0 && m_vista->currentIndex().row() != riga)
+        m_vista->setCurrentIndex(m_modello->index(riga, std::max(m_vista->currentIndex().column(), 0)));
     mostra();
     aggiornaNavigazione();
     emit correnteCambiata();
@@ -135,6 +151,8 @@ void ControlloDati::posiziona(int riga)
 void ControlloDati::mostra()
 {
     for (const Legame &l : m_legami) {
+        if (!l.controllo)
+            continue;
         const Valore v = haCorrente() ? m_modello->valore(m_corrente, l.colonna) : Valore();
         if (auto *spunta = qobject_cast<QCheckBox *>(l.controllo))
             spunta->setChecked(v.nullo() ? false : v.intero() == 1);
@@ -153,6 +171,13 @@ void ControlloDati::raccogli()
     std::vector<std::pair<QString, Valore>> valori;
     for (const Legame &l : m_legami) {
         Valore v;
+        if (!l.controllo) {
+            // A grid cell holds what was typed: a number column's text is read now.
+            const Valore &tenuto = m_modello->valore(m_corrente, l.colonna);
+            if (l.decimali >= 0 && tenuto.eTesto())
+                valori.emplace_back(l.colonna, Valore(ValoriDigitati::numero(l.didascalia, tenuto.testo(), true, l.decimali)));
+            continue;
+        }
         if (auto *spunta = qobject_cast<QCheckBox *>(l.controllo)) {
             v = Valore(spunta->isChecked() ? 1 : 0);
         } else {
@@ -193,7 +218,14 @@ void ControlloDati::elimina()
     if (!haCorrente())
         return;
     const int riga = m_corrente;
-    m_modello->elimina(riga);
+    // No current row while the grid moves off the row deleted.
+    m_corrente = -1;
+    try {
+        m_modello->elimina(riga);
+    } catch (...) {
+        m_corrente = riga;
+        throw;
+    }
     posiziona(riga - 1);
 }
 

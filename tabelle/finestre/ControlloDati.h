@@ -7,6 +7,7 @@
 #include <vector>
 
 class ModelloRecordset;
+class QAbstractItemView;
 class QLabel;
 class QToolButton;
 
@@ -24,7 +25,9 @@ class ControlloDati : public QWidget
 {
     Q_OBJECT
 public:
-    // How a bound box's text is stored: as typed, or as a number (an empty box 0).
+    // How a bound box's text is stored: as typed, or as a number (an empty box
+    // 0). A column typed in the grid (legaVista) has no box: its text is read
+    // as a number when the row is written.
     struct Legame {
         QWidget *controllo;
         QString colonna;
@@ -40,6 +43,10 @@ public:
     void apri(const FonteConnessioni &fonte, const TabellaConChiave &tabella, const QString &sql,
               const Parametri &parametri = {});
     void lega(const Legame &legame);
+    // The grid shows the rows and edits their cells; the row picked in it
+    // becomes current, the row left being written first.
+    void legaVista(QAbstractItemView *vista);
+    ModelloRecordset &modello() { return *m_modello; }
 
     int righe() const;
     // The current row, or -1 when there is none (before the first, after the last).
@@ -77,6 +84,7 @@ private:
     ModelloRecordset *m_modello;
     std::vector<Legame> m_legami;
     int m_corrente = -1;
+    QAbstractItemView *m_vista = nullptr;
     QToolButton *cmdPrimo, *cmdPrecedente, *cmdSuccessivo, *cmdUltimo;
     QLabel *lblPosizione;
 };

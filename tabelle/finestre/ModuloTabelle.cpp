@@ -117,7 +117,7 @@ std::optional<QString> ModuloTabelle::Descrizione(TabellaCodici tabella, const Q
     const TabellaConChiave &t = TabelleCodici::di(tabella);
     Recordset rs;
     std::unique_ptr<Connessione> conn;
-    if (!ApriRecordsetOggettoDati(rs, conn, t.selezione(t.condizioneChiave()), {codice}, TableAccessProvider::SolaLettura))
+    if (!ApriRecordsetOggettoDati(rs, conn, t.selezione(t.condizioneChiave()), t.parametriChiave(codice), TableAccessProvider::SolaLettura))
         throw Errore(NumeroErrore::OggettoChiuso, LibreriaTabelle::Titolo,
                      QStringLiteral("Impossibile leggere la descrizione del codice \"%1\".").arg(codice));
     std::optional<QString> descrizione;

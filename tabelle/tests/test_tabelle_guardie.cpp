@@ -26,7 +26,8 @@ TEST_F(Guardie, ColonneComeLoSchema)
     const TabellaCodici tabelle[] = {TabellaCodici::TipiFatturazione, TabellaCodici::CodiciPagamento,
                                      TabellaCodici::Regioni,          TabellaCodici::CodiciZona,
                                      TabellaCodici::Filiali,          TabellaCodici::CodiciCap,
-                                     TabellaCodici::Localita};
+                                     TabellaCodici::Localita,         TabellaCodici::Valute,
+                                     TabellaCodici::SpeseAggiuntive};
     for (TabellaCodici t : tabelle) {
         const TabellaConChiave &g = TabelleCodici::di(t);
         const Recordset r = ditta.conn->interroga(
@@ -47,6 +48,42 @@ TEST_F(Guardie, ColonneComeLoSchema)
         const Recordset righe = ditta.conn->interroga(g.selezione(QStringLiteral("1 = 1")));
         EXPECT_EQ(righe.nomiCampi(), elenco) << g.tabella().toStdString();
     }
+}
+
+// A client's own charges: keyed by client and charge code; the gateway of one client reads,
+// writes and deletes that client's row only, and inserts its rows with the client.
+TEST_F(Guardie, SpesePersonalizzateDelCliente)
+{
+    Connessione &c = *ditta.conn;
+    const Recordset chiave = c.interroga(
+        QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND "
+                       "TABLE_NAME = 'spesepersonalizzate' AND INDEX_NAME = 'PRIMARY' ORDER BY SEQ_IN_INDEX"));
+    ASSERT_EQ(chiave.conteggio(), 2);
+    EXPECT_EQ(chiave.valore(0, QStringLiteral("COLUMN_NAME")).testo(), QStringLiteral("CodClien"));
+    EXPECT_EQ(chiave.valore(1, QStringLiteral("COLUMN_NAME")).testo(), QStringLiteral("CodiceSpesa"));
+
+    const TabellaConChiave due = TabelleCodici::spesePersonalizzate(2);
+    EXPECT_EQ(due.inserisci(c, {{QStringLiteral("CodiceSpesa"), QStringLiteral("CON")},
+                                {QStringLiteral("importo"), Valore(Decimale(7))}})
+                  .testo(),
+              QStringLiteral("CON"));
+    const auto importo = [&c](qint64 cliente) {
+        return c.scalare(QStringLiteral("SELECT importo FROM spesepersonalizzate WHERE CodClien = ? AND "
+                                        "CodiceSpesa = 'CON'"),
+                         {cliente});
+    };
+    EXPECT_EQ(importo(2).decimale(), Decimale(7));
+    EXPECT_EQ(due.aggiorna(c, QStringLiteral("CON"), {{QStringLiteral("importo"), Valore(Decimale(8))}}), 1);
+    EXPECT_EQ(importo(2).decimale(), Decimale(8));
+    EXPECT_EQ(importo(1).decimale(), Decimale::daTestoItaliano(u"3,5").value());
+    const Recordset letta = c.interroga(due.selezione(due.condizioneChiave()), due.parametriChiave(QStringLiteral("CON")));
+    ASSERT_EQ(letta.conteggio(), 1);
+    EXPECT_EQ(letta[QStringLiteral("importo")].decimale(), Decimale(8));
+    EXPECT_EQ(due.elimina(c, QStringLiteral("CON")), 1);
+    EXPECT_TRUE(importo(2).nullo());
+    EXPECT_FALSE(importo(1).nullo());
+    EXPECT_THROW(TabelleCodici::spesePersonalizzate(1).inserisci(c, {{QStringLiteral("CodiceSpesa"), QStringLiteral("CON")}}),
+                 ErroreDatabase);
 }
 
 // The invoicing terms: one row per party kind, party and tariff table (the key), no column without a
@@ -89,6 +126,8 @@ TEST_F(Guardie, RecordCorrelati)
     c.esegui(QStringLiteral("INSERT INTO codicicap (Codice, zona) VALUES ('99999', 'Z03')"));
     c.esegui(QStringLiteral("INSERT INTO codicizona (Codice, CodiceRegione) VALUES ('Z05', '091')"));
     c.esegui(QStringLiteral("INSERT INTO local00f (LONOME, LOREGI) VALUES ('PAESE', '092')"));
+    c.esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECDS1) VALUES ('01', 2, 2025, 'CON')"));
+    c.esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LECDS2) VALUES ('01', 3, 2025, 'SCA')"));
     struct Caso {
         TabellaCodici tabella;
         const char *codice;
@@ -103,6 +142,8 @@ TEST_F(Guardie, RecordCorrelati)
         {TabellaCodici::CodiciZona, "Z04", false},     {TabellaCodici::Filiali, "07", true},
         {TabellaCodici::Filiali, "08", true},          {TabellaCodici::Filiali, "09", false},
         {TabellaCodici::CodiciCap, "99999", false},    {TabellaCodici::Localita, "PAESE", false},
+        {TabellaCodici::SpeseAggiuntive, "CON", true}, {TabellaCodici::SpeseAggiuntive, "SCA", true},
+        {TabellaCodici::SpeseAggiuntive, "ASS", false}, {TabellaCodici::Valute, "EUR", false},
     };
     for (const Caso &caso : casi)
         EXPECT_EQ(ModuloTabelle::EsistonoRecord(TabelleCodici::correlati(caso.tabella, QString::fromLatin1(caso.codice))),
@@ -118,19 +159,29 @@ TEST_F(Guardie, PianoSulleNote)
     c.esegui(QStringLiteral("INSERT INTO letve00f (LEFILI, LENRLV, LEANLV, LELIN1) "
                             "SELECT IF(seq % 5 = 0, '02', '01'), seq, 2025, CONCAT('L', seq % 40) FROM seq_1_to_20000"));
     c.interroga(QStringLiteral("ANALYZE TABLE letve00f"));
-    for (TabellaCodici t : {TabellaCodici::CodiciZona, TabellaCodici::Filiali}) {
-        bool trovata = false;
-        for (const TabelleCodici::Verifica &v : TabelleCodici::correlati(t, QStringLiteral("L7"))) {
+    c.esegui(QStringLiteral("UPDATE letve00f SET LECDS1 = IF(LENRLV % 3 = 0, 'CON', ''), "
+                            "LECDS2 = IF(LENRLV % 7 = 0, 'SCA', '')"));
+    c.interroga(QStringLiteral("ANALYZE TABLE letve00f"));
+    struct Caso {
+        TabellaCodici tabella;
+        QStringList indici;  // the index of each read of the notes, in order
+    };
+    const Caso casi[] = {
+        {TabellaCodici::CodiciZona, {QStringLiteral("idx_letve_linea")}},
+        {TabellaCodici::Filiali, {QStringLiteral("PRIMARY")}},
+        {TabellaCodici::SpeseAggiuntive, {QStringLiteral("idx_letve_spesa1"), QStringLiteral("idx_letve_spesa2")}},
+    };
+    for (const Caso &caso : casi) {
+        QStringList indici;
+        for (const TabelleCodici::Verifica &v : TabelleCodici::correlati(caso.tabella, QStringLiteral("L7"))) {
             if (!v.istruzione.contains(u"letve00f"))
                 continue;
-            trovata = true;
             const Recordset piano = c.interroga(QStringLiteral("EXPLAIN ") + v.istruzione, v.parametri);
             ASSERT_EQ(piano.conteggio(), 1);
-            const QString chiave = piano.valore(0, QStringLiteral("key")).testo();
-            EXPECT_EQ(chiave, t == TabellaCodici::CodiciZona ? QStringLiteral("idx_letve_linea") : QStringLiteral("PRIMARY"));
+            indici << piano.valore(0, QStringLiteral("key")).testo();
             EXPECT_NE(piano.valore(0, QStringLiteral("type")).testo(), QStringLiteral("ALL"));
         }
-        EXPECT_TRUE(trovata);
+        EXPECT_EQ(indici, caso.indici);
     }
 }
 
