@@ -251,7 +251,7 @@ struct cImportoFattura::Sessione {
 
     const QString stringa;
     Connessione conn;
-    // The workstation's table, held from a run's pricing until its sums are read.
+    // The workstation's table, held while a run prices.
     std::optional<TabellaFattura::Uso> uso;
     // The `strSql` run reads its statement here while `conn` writes.
     std::unique_ptr<Connessione> lettura;
@@ -344,7 +344,6 @@ ValoriImporto cImportoFattura::OttieniValore()
     return suSessione([&](Sessione &s) {
         const ValoriImporto v = TabellaFattura::Leggi(s.conn, m_tabella->nome());
         m_tabella->svuota(s.conn);
-        s.uso.reset();
         return v;
     });
 }
@@ -425,7 +424,7 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
             throw Errore(ErroreNessunMovimento, Origine,
                          QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato."));
         s.scrittore->scarica();
-        // Held until OttieniValore has read and emptied the table.
+        s.uso.reset();
         m_tabella = tabella;
     } catch (const Errore &e) {
         if (!dynamic_cast<const ErroreDatabase *>(&e))

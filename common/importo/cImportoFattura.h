@@ -35,8 +35,6 @@ struct SpedizioneDaPrezzare {
 
 // The freight-amount engine. A run prices its source rows into the workstation's
 // `Fat` work table; OttieniValore() returns the five sums and empties the table.
-// From GeneraImporto to OttieniValore the instance holds the workstation's use
-// of the table (TabellaFattura::Uso), so that no invoice run empties it between.
 //
 //   `Dati` run: set CodiceCliente, CodTariffa, Linea, Peso, Volume, Colli,
 //   ImpSpediz ("0" = price from the tariff) and CodSpeseVarie, call

@@ -161,7 +161,7 @@ TEST_F(CorsaFatturaDb, GiacenzeSenzaAddebito)
 
 // One use of the work table per workstation: while another connection holds
 // it, a run is refused at once and touches nothing; the freight engine is
-// refused while a run holds it, and a run while the engine's sums wait to be read.
+// refused while a run holds it.
 TEST_F(CorsaFatturaDb, UnaCorsaPerPostazione)
 {
     nota(1, "244", "0", "3", "800");
@@ -173,12 +173,6 @@ TEST_F(CorsaFatturaDb, UnaCorsaPerPostazione)
                   NumeroErrore::DatoNonValido);
         EXPECT_TRUE(descrizione.contains(QStringLiteral("in corso una fatturazione")));
     }
-
-    // Priced, its sums not read yet: the run is refused until they are.
-    motore->GeneraImporto(cImportoFattura::Dati);
-    EXPECT_EQ(erroreDi([&] { esegui(false); }), NumeroErrore::DatoNonValido);
-    EXPECT_EQ(motore->OttieniValore().costo, D("12"));
-    EXPECT_TRUE(esegui(false).movimenti);
 
     auto altra = contesto.connessioni().apriDaTenere();
     const QString blocco = TabellaFattura::Uso::nome(*altra);

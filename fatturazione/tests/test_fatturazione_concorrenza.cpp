@@ -48,18 +48,18 @@ void semina(Connessione &conn, int postazione, int giro)
     }
 }
 
-// The keys of the lines in the workstation's table: "branch/number", a
-// held-goods line followed by "/G".
+// The keys of the lines in the workstation's table: a note's "branch/number";
+// a held-goods line, which names no branch, "G/number".
 QStringList righe(Connessione &conn)
 {
     const Recordset r = conn.interroga(QStringLiteral("SELECT FilialeLdv, NumeroLdv, RifMitt FROM %1")
                                            .arg(TabellaFattura::Tabella().identificatore()));
     QStringList chiavi;
     for (int i = 0; i < r.conteggio(); ++i)
-        chiavi << r.valore(i, QStringLiteral("FilialeLdv")).testo() + u'/' + r.valore(i, QStringLiteral("NumeroLdv")).testo()
-                      + (r.valore(i, QStringLiteral("RifMitt")).testo().endsWith(QStringLiteral(" -  G"))
-                             ? QStringLiteral("/G")
-                             : QString());
+        chiavi << (r.valore(i, QStringLiteral("RifMitt")).testo().endsWith(QStringLiteral(" -  G"))
+                       ? QStringLiteral("G")
+                       : r.valore(i, QStringLiteral("FilialeLdv")).testo())
+                          + u'/' + r.valore(i, QStringLiteral("NumeroLdv")).testo();
     return chiavi;
 }
 
@@ -144,14 +144,21 @@ protected:
             fatture[ultima.numero] = righe(*ditta.conn);
     }
 
-    // Every note and record in exactly one invoice's lines, carrying that
-    // invoice; numbers 58 on without a gap; nothing left pending.
+    // Every note in exactly one invoice's lines, carrying that invoice; every
+    // held-goods record marked with an invoice that has a held-goods line of
+    // its note for it, and no held-goods line more; numbers 58 on without a
+    // gap; nothing left pending.
     void verifica(int noteAttese)
     {
         std::map<QString, qint64> fatturaDi;
+        std::multiset<std::pair<qint64, QString>> righeGiacenza;
         for (const auto &[numero, chiavi] : fatture)
-            for (const QString &k : chiavi)
-                EXPECT_TRUE(fatturaDi.emplace(k, numero).second) << "riga in due fatture: " << k.toStdString();
+            for (const QString &k : chiavi) {
+                if (k.startsWith(QStringLiteral("G/")))
+                    righeGiacenza.emplace(numero, k.mid(2));
+                else
+                    EXPECT_TRUE(fatturaDi.emplace(k, numero).second) << "riga in due fatture: " << k.toStdString();
+            }
         ASSERT_FALSE(fatture.empty());
         EXPECT_EQ(fatture.begin()->first, 58);
         EXPECT_EQ(fatture.rbegin()->first, 57 + qint64(fatture.size()));
@@ -159,21 +166,24 @@ protected:
 
         const Recordset note = ditta.conn->interroga(QStringLiteral("SELECT LEFILI, LENRLV, LENRFT FROM letve00f"));
         EXPECT_EQ(note.conteggio(), noteAttese);
+        EXPECT_EQ(fatturaDi.size(), size_t(noteAttese));
         for (int i = 0; i < note.conteggio(); ++i) {
             const QString k = note.valore(i, QStringLiteral("LEFILI")).testo() + u'/'
                               + note.valore(i, QStringLiteral("LENRLV")).testo();
             ASSERT_TRUE(fatturaDi.contains(k)) << "nota non fatturata " << k.toStdString();
             EXPECT_EQ(note.valore(i, QStringLiteral("LENRFT")).intero(), fatturaDi[k]) << k.toStdString();
         }
-        const Recordset giacenze = ditta.conn->interroga(QStringLiteral("SELECT GIFILI, GINRLV, GINRFA FROM giace00f"));
+        const Recordset giacenze = ditta.conn->interroga(QStringLiteral("SELECT GINRLV, GINRFA FROM giace00f"));
         EXPECT_EQ(giacenze.conteggio(), noteAttese / 2);
+        EXPECT_EQ(righeGiacenza.size(), size_t(noteAttese / 2));
         for (int i = 0; i < giacenze.conteggio(); ++i) {
-            const QString k = giacenze.valore(i, QStringLiteral("GIFILI")).testo() + u'/'
-                              + giacenze.valore(i, QStringLiteral("GINRLV")).testo() + QStringLiteral("/G");
-            ASSERT_TRUE(fatturaDi.contains(k)) << "giacenza non fatturata " << k.toStdString();
-            EXPECT_EQ(giacenze.valore(i, QStringLiteral("GINRFA")).intero(), fatturaDi[k]) << k.toStdString();
+            const auto riga = righeGiacenza.find({giacenze.valore(i, QStringLiteral("GINRFA")).intero(),
+                                                  giacenze.valore(i, QStringLiteral("GINRLV")).testo()});
+            ASSERT_NE(riga, righeGiacenza.end())
+                << "giacenza senza la sua riga: nota " << giacenze.valore(i, QStringLiteral("GINRLV")).testo().toStdString()
+                << ", fattura " << giacenze.valore(i, QStringLiteral("GINRFA")).intero();
+            righeGiacenza.erase(riga);
         }
-        EXPECT_EQ(fatturaDi.size(), size_t(noteAttese + noteAttese / 2));
     }
 
     DittaDiProva ditta{{.oggi = QDate(2024, 3, 15)}};
