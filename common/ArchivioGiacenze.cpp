@@ -103,6 +103,26 @@ qint64 ArchivioGiacenze::registraAvviso(Connessione &conn, const ChiaveGiacenza 
     return aggiorna(conn, chiave, {QStringLiteral("GINRAV"), QStringLiteral("GIDTAV")}, {numero, data});
 }
 
+qint64 ArchivioGiacenze::registraDescrizione(Connessione &conn, const ChiaveGiacenza &chiave,
+                                             const QString &descrizione)
+{
+    return aggiorna(conn, chiave, {QStringLiteral("GIDES1")}, {descrizione});
+}
+
+qint64 ArchivioGiacenze::registraBuonFine(Connessione &conn, const ChiaveGiacenza &chiave, const QDate &data,
+                                          qint64 giorni)
+{
+    if (!data.isValid())
+        return aggiorna(conn, chiave, {QStringLiteral("GIGGSO")}, {giorni});
+    return aggiorna(conn, chiave, {QStringLiteral("GIDTBF"), QStringLiteral("GIGGSO")}, {data, giorni});
+}
+
+qint64 ArchivioGiacenze::registraCosti(Connessione &conn, const ChiaveGiacenza &chiave, const Decimale &fisso,
+                                       const Decimale &sosta)
+{
+    return aggiorna(conn, chiave, {QStringLiteral("FissoGiacenza"), QStringLiteral("GIIMGI")}, {fisso, sosta});
+}
+
 Recordset ArchivioGiacenze::leggi(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &nomi)
 {
     return seleziona(conn, chiave, nomi, {});

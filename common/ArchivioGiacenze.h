@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Decimale.h"
 #include "db/Recordset.h"
 #include "db/Valore.h"
 
@@ -50,6 +51,13 @@ public:
     // The notice state: count `GINRAV` (as text) and date `GIDTAV`.
     static qint64 registraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QString &numero,
                                  const QDate &data);
+    // The record's description `GIDES1`.
+    static qint64 registraDescrizione(Connessione &conn, const ChiaveGiacenza &chiave, const QString &descrizione);
+    // The release: its date `GIDTBF` (none: the date stored is kept) and the storage days `GIGGSO`.
+    static qint64 registraBuonFine(Connessione &conn, const ChiaveGiacenza &chiave, const QDate &data, qint64 giorni);
+    // The storage charge: the fixed fee `FissoGiacenza` and the daily amount `GIIMGI`.
+    static qint64 registraCosti(Connessione &conn, const ChiaveGiacenza &chiave, const Decimale &fisso,
+                                const Decimale &sosta);
     // The record's columns (every one when none is named); no row when it is missing.
     static Recordset leggi(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne = {});
     // The same, locking the record until the transaction ends (an error outside one).

@@ -23,6 +23,8 @@ public:
                                   const QString &strCliente) = 0;
     // 2 (ResoMittente): "Reso a Mittente"; any other: "Riconsegna a Destinatario".
     virtual void setTipoReso(int tipo) = 0;
+    // Opens the management window "Consultazione Giacenza".
+    virtual void ConsultaGiacenza() = 0;
     // Does nothing and returns an empty value.
     virtual QVariant Esegui(const QString &Azione, const QVariant &Arg = {}) = 0;
 };

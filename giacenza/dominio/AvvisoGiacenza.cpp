@@ -29,14 +29,24 @@ StatoAvviso LeggiStatoAvviso(Connessione &conn, const ChiaveGiacenza &chiave)
     return stato(ArchivioGiacenze::leggi(conn, chiave, ColonneAvviso));
 }
 
-EsitoAvviso RegistraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QDate &oggi)
+EsitoAvviso RegistraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QDate &oggi,
+                           const std::optional<QString> &descrizione)
 {
     Transazione transazione(conn);
-    const StatoAvviso prima = stato(ArchivioGiacenze::blocca(conn, chiave, ColonneAvviso));
+    const Recordset record =
+        ArchivioGiacenze::blocca(conn, chiave, {QStringLiteral("GINRAV"), QStringLiteral("GIDTAV"), QStringLiteral("GIDTBF")});
+    const StatoAvviso prima = stato(record);
+    if (descrizione) {
+        if (const Valore &rilascio = record.vuoto() ? Valore() : record[QStringLiteral("GIDTBF")]; !rilascio.nullo())
+            return {false, prima, rilascio.data()};
+        ArchivioGiacenze::registraDescrizione(conn, chiave, *descrizione);
+    }
     QString numero = QStringLiteral("1");
     if (!prima.nessuno()) {
-        if (prima.data >= oggi)
-            return {false, prima};
+        if (prima.data >= oggi) {
+            transazione.conferma();
+            return {false, prima, {}};
+        }
         bool numerico = false;
         const int conteggio = prima.numero.trimmed().toInt(&numerico);
         if (!numerico)
@@ -47,7 +57,7 @@ EsitoAvviso RegistraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, cons
     }
     ArchivioGiacenze::registraAvviso(conn, chiave, numero, oggi);
     transazione.conferma();
-    return {true, {numero, oggi}};
+    return {true, {numero, oggi}, {}};
 }
 
 QString IdentificativoAvviso(const ChiaveGiacenza &chiave)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class Connessione;
 
@@ -25,11 +26,16 @@ StatoAvviso LeggiStatoAvviso(Connessione &conn, const ChiaveGiacenza &chiave);
 // again). Returns whether it stored, and the state then. A count that is not a
 // whole number, or a count without its date, is error 13; a count past
 // 32 767 error 6.
+// With `descrizione` (a refusal recorded in the management window) the record's
+// description becomes it in the same transaction, whatever the count and date
+// do; a record released meanwhile stores nothing and says so (`rilasciata`).
 struct EsitoAvviso {
     bool registrato = false;
     StatoAvviso stato;
+    QDate rilasciata;
 };
-EsitoAvviso RegistraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QDate &oggi);
+EsitoAvviso RegistraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QDate &oggi,
+                           const std::optional<QString> &descrizione = std::nullopt);
 
 // The document identifier of the notice: number, "_", year ("42_2025").
 QString IdentificativoAvviso(const ChiaveGiacenza &chiave);

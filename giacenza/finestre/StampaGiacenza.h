@@ -4,6 +4,7 @@
 #include "ContestoLibreria.h"
 #include "IModuliStampa.h"
 
+#include <QDate>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -28,5 +29,14 @@ std::unique_ptr<IModuliStampa> CreaOggettoStampa(const ContestoLibreria &contest
 // `finestra` out of the top layer meanwhile. The report library reports its
 // own failures.
 void StampaAvvisoGiacenza(const ContestoLibreria &contesto, const ChiaveGiacenza &chiave, QWidget *finestra);
+
+// Prints the release order of the record (code 6), with or without its cost
+// section, in the same way.
+void StampaBuonFineGiacenza(const ContestoLibreria &contesto, const ChiaveGiacenza &chiave, bool mostraCosti,
+                            QWidget *finestra);
+
+// A date a label shows: "dd/mm/yyyy", or "yyyy-mm-dd" as the management
+// window shows a notice just recorded; invalid for anything else.
+QDate DataEtichetta(const QString &testo);
 
 } // namespace giacenza

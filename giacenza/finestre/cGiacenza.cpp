@@ -1,5 +1,6 @@
 #include "cGiacenza.h"
 
+#include "frmGestGia.h"
 #include "frmGiacenza.h"
 
 namespace giacenza {
@@ -40,6 +41,19 @@ void cGiacenza::setTipoReso(int tipo)
 {
     libreriaGiacenza().DescrizioneReso = tipo == ResoMittente ? QStringLiteral("Reso a Mittente")
                                                               : QStringLiteral("Riconsegna a Destinatario");
+}
+
+void cGiacenza::ConsultaGiacenza()
+{
+    Libreria &l = libreria();
+    mostraFinestra<frmGestGia>(
+        [&l] {
+            auto finestra = std::make_unique<frmGestGia>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmGestGia::Uscita)
+        ->Attiva();
 }
 
 QVariant cGiacenza::Esegui(const QString &, const QVariant &)

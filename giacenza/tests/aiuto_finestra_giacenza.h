@@ -1,13 +1,14 @@
 #pragma once
 
-// The new held-goods window opened as the callers open it, through cGiacenza,
-// on the test company with scripted messages and dialogs and a report object
-// that records its prints.
+// A held-goods window opened as the callers open it, through cGiacenza, on the
+// test company with scripted messages and dialogs and a report object that
+// records its prints.
 
 #include "aiuto_giacenza.h"
 #include "ModuliStampaFinti.h"
 
 #include "cGiacenza.h"
+#include "frmGestGia.h"
 #include "frmGiacenza.h"
 
 #include "DialoghiAttesi.h"
@@ -17,10 +18,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <type_traits>
 
 namespace aiuto_giacenza {
 
-struct FinestraGiacenza {
+template<class F> struct FinestraDiProva {
     DittaDiProva ditta;
     MessaggiAttesi messaggi;
     DialoghiAttesi dialoghi;
@@ -29,7 +31,7 @@ struct FinestraGiacenza {
 
     // Today is `oggi`; client 100 "MAGAZZINI ROSSI" and branch 02 exist; the
     // delivered settings name Tarvix000, which prints through the recorder.
-    explicit FinestraGiacenza(const QDate &oggi = QDate(2025, 1, 15)) : ditta(conOggi(oggi))
+    explicit FinestraDiProva(const QDate &oggi = QDate(2025, 1, 15)) : ditta(conOggi(oggi))
     {
         cliente(*ditta.conn, 100, QStringLiteral("MAGAZZINI ROSSI"));
         filiale(*ditta.conn, QStringLiteral("02"), QStringLiteral("SEDE DI CATANIA"));
@@ -41,16 +43,19 @@ struct FinestraGiacenza {
         classe->setPercorsoFileIni(ditta.contesto.PercorsoFileIni);
         classe->setPercorsoLogoIntestazione(ditta.contesto.PercorsoLogoIntestazione);
     }
-    ~FinestraGiacenza()
+    ~FinestraDiProva()
     {
         fine.reset();
         classe.reset();
     }
 
-    giacenza::frmGiacenza *finestra() const { return giacenza::libreriaGiacenza().finestra<giacenza::frmGiacenza>(); }
-    giacenza::frmGiacenza *apri()
+    F *finestra() const { return giacenza::libreriaGiacenza().finestra<F>(); }
+    F *apri()
     {
-        classe->NuovaGiacenza();
+        if constexpr (std::is_same_v<F, giacenza::frmGestGia>)
+            classe->ConsultaGiacenza();
+        else
+            classe->NuovaGiacenza();
         ProvaUi::apri(finestra());
         return finestra();
     }
@@ -91,5 +96,8 @@ struct FinestraGiacenza {
         ProvaUi::attendi();
     }
 };
+
+using FinestraGiacenza = FinestraDiProva<giacenza::frmGiacenza>;
+using FinestraGestione = FinestraDiProva<giacenza::frmGestGia>;
 
 } // namespace aiuto_giacenza

@@ -1,9 +1,9 @@
 #include "Avvio.h"
+#include <QApplication>
 #include "MenuForms.h"
 #include "MessaggiAttesi.h"
 #include "RegistroClassi.h"
 #include "cGiacenza.h"
-#include "frmGiacenza.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -104,7 +104,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
-    const QList<int> abilitati = {0, 1, 2, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    const QList<int> abilitati = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
@@ -116,10 +116,11 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleLocalita"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleCodZona"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleValute"))->isEnabled());
-    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarFor"))->isEnabled());
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
     // An operation that cannot run changes nothing.
-    f->ChiamaDll(3);
+    f->ChiamaDll(7);
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_FALSE(f->oggettoLibreria());
 }
@@ -352,20 +353,32 @@ TEST_F(MenuForm, VoceDelMenuPrincipale)
     EXPECT_TRUE(navigazioneAttiva());
 }
 
-// "Immissione giacenza" from the menu bar opens the held-goods window through
-// the held-goods form; its end gives the navigation back.
-TEST_F(MenuForm, ImmissioneGiacenza)
+// The held-goods entries of the menu bar open their windows through the
+// held-goods form; each window's end gives the navigation back.
+TEST_F(MenuForm, VociGiacenza)
 {
-    controllo<QAction>(m, QStringLiteral("mnuGiacenzeInserisci"))->trigger();
-    attendi();
-    EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuGiacenza"));
-    QPointer<giacenza::frmGiacenza> finestra = giacenza::libreriaGiacenza().finestra<giacenza::frmGiacenza>();
-    ASSERT_TRUE(finestra);
-    EXPECT_TRUE(finestra->isVisible());
-    EXPECT_TRUE(navigazioneSpenta());
-    finestra->close();
-    attendi();
-    EXPECT_TRUE(navigazioneAttiva());
+    const struct {
+        const char *azione, *finestra, *titolo;
+    } voci[] = {
+        {"mnuGiacenzeInserisci", "frmGiacenza", "Immissione Giacenze"},
+        {"mnuGiacenzaRicerca", "frmGestGia", "Consultazione Giacenza"},
+    };
+    for (const auto &v : voci) {
+        SCOPED_TRACE(v.azione);
+        controllo<QAction>(m, QString::fromLatin1(v.azione))->trigger();
+        attendi();
+        EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuGiacenza"));
+        QPointer<QWidget> finestra;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(v.finestra) && w->isVisible())
+                finestra = w;
+        ASSERT_TRUE(finestra);
+        EXPECT_EQ(finestra->windowTitle(), QString::fromUtf8(v.titolo));
+        EXPECT_TRUE(navigazioneSpenta());
+        finestra->close();
+        attendi();
+        EXPECT_TRUE(navigazioneAttiva());
+    }
 }
 
 // A menu form closed while its library window is open (through the menus that

@@ -91,15 +91,15 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuTabelleTarClie", "mnuBorderoRifMitt",
-                             "mnuGiacenzaRicerca", "mnuFatturazioneRicons", "mnuIncassiControllo",
+    for (const char *nome : {"mnuBorderoRifMitt",
+                             "mnuGiacenzaRiconsegna", "mnuFatturazioneRicons", "mnuIncassiControllo",
                              "mnuCarichiFoglio"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
-                             "mnuGiacenzeInserisci", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
-                             "mnuFatturazioneCarichiInt"})
+                             "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuFatturazioneCarichiInt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
