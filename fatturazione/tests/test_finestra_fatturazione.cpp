@@ -158,6 +158,22 @@ TEST_F(FinestraFatturazione, EmissioneSullaCodaPdf)
     EXPECT_EQ(marcaGiacenza(7), 58);
 }
 
+// "Anteprima stampa": the issued invoice is shown once, whatever the copies,
+// and not sent to the printer.
+TEST_F(FinestraFatturazione, AnteprimaUnaCopia)
+{
+    nota(1, "244", "0", "3", "800");
+    impostaStampa(QString(), QStringLiteral("3"));
+    CatturaStampe cattura;
+    apri();
+    avvia(true, true);
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_EQ(cattura.lavori()[0].dati.destinazione, ServizioStampa::Destinazione::Anteprima);
+    EXPECT_TRUE(cattura.lavori()[0].testo().contains(QStringLiteral("58")));
+    EXPECT_TRUE(chiusa());
+    EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 58);
+}
+
 // Settings that could not print stop the issue before its commit: a printer
 // that is not installed (482) or copies that are no whole number from 1 up;
 // nothing is issued and the window stays.
