@@ -36,7 +36,7 @@ bool StampaFattura::stampa(qint64 cliente, bool simulata, bool anteprima, const 
     if (!moduli)
         throw Errore(NumeroErrore::ComponenteNonDisponibile, QStringLiteral("Fatturazione"),
                      QStringLiteral("Il componente di stampa \"%1\" non è disponibile.").arg(Identificativo));
-    RichiestaFattura r;
+    ::RichiestaFattura r;  // the print request of code 7, not the run's
     r.intestazioneAltro = m_impostazioni.intestazioneAltro;
     r.descrizioneAltro = m_impostazioni.descrizioneAltro;
     r.modello = modello();
