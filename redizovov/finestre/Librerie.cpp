@@ -1,6 +1,7 @@
 #include "Librerie.h"
 
 #include "RegistraAnagrafica.h"
+#include "RegistraCarichi.h"
 #include "RegistraDolvane.h"
 #include "RegistraFatturazione.h"
 #include "RegistraGiacenza.h"
@@ -19,7 +20,11 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
+<<<<<<< HEAD
     fatturazione::RegistraFatturazione();
+=======
+    carichi::RegistraCarichi();
+>>>>>>> main
     tabelle::RegistraTabelle();
 }
 
