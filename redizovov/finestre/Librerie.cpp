@@ -20,11 +20,8 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
-<<<<<<< HEAD
-    fatturazione::RegistraFatturazione();
-=======
     carichi::RegistraCarichi();
->>>>>>> main
+    fatturazione::RegistraFatturazione();
     tabelle::RegistraTabelle();
 }
 
