@@ -98,8 +98,8 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
-                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuCarichiFoglio",
-                             "mnuFatturazioneCarichiInt"})
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
+                             "mnuCarichiFoglio", "mnuFatturazioneCarichiInt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
