@@ -5,6 +5,7 @@
 #include "RegistraDolvane.h"
 #include "RegistraFatturazione.h"
 #include "RegistraGiacenza.h"
+#include "RegistraIncassi.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraStampe.h"
 #include "RegistraTabelle.h"
@@ -20,6 +21,7 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
+    incassi::RegistraIncassi();
     carichi::RegistraCarichi();
     fatturazione::RegistraFatturazione();
     tabelle::RegistraTabelle();

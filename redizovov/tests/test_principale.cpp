@@ -92,14 +92,14 @@ TEST_F(Principale, BarraDeiMenu)
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
     for (const char *nome : {"mnuBorderoRifMitt",
-                             "mnuGiacenzaRiconsegna", "mnuFatturazioneRicons", "mnuIncassiControllo"})
+                             "mnuGiacenzaRiconsegna", "mnuFatturazioneRicons"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
                              "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
-                             "mnuCarichiFoglio", "mnuFatturazioneCarichiInt"})
+                             "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa", "mnuFatturazioneCarichiInt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
