@@ -2,6 +2,7 @@
 
 #include "RegistraAnagrafica.h"
 #include "RegistraCarichi.h"
+#include "RegistraBordero.h"
 #include "RegistraDolvane.h"
 #include "RegistraFatturazione.h"
 #include "RegistraGiacenza.h"
@@ -23,6 +24,7 @@ void RegistraLibrerie()
     giacenza::RegistraGiacenza();
     incassi::RegistraIncassi();
     carichi::RegistraCarichi();
+    borderaux::RegistraBordero();
     fatturazione::RegistraFatturazione();
     tabelle::RegistraTabelle();
 }

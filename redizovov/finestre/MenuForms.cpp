@@ -1,6 +1,7 @@
 #include "MenuForms.h"
 
 #include "IAnagrafica.h"
+#include "IBordero.h"
 #include "IFatturazione.h"
 #include "IGiacenza.h"
 #include "IIncassi.h"
@@ -195,7 +196,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Borderò "),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Inserimento Borderò da Rif.Mitt. / o da LDV"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Inserimento Borderò da Rif.Mitt. / o da LDV"),
+                 .azione = chiama(&IBordero::MostraBordero)},
                 {1, QStringLiteral("Modifica - Ristampa Borderò"), Stato::Visibile, Membro::Assente},
                 {2, QStringLiteral("Conferma Borderò"), Stato::Visibile, Membro::Assente},
                 {3, QString(), Stato::Disabilitato, Membro::Nessuno},
@@ -203,7 +206,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
-            QString(),
+            QStringLiteral("Borderaux.cBordero"),
             false,
         },
         // "Gestione Giacenze": held goods.

@@ -91,15 +91,15 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuBorderoRifMitt",
-                             "mnuGiacenzaRiconsegna", "mnuFatturazioneRicons"})
+    for (const char *nome : {"mnuGiacenzaRiconsegna", "mnuFatturazioneRicons"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
                              "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
-                             "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa", "mnuFatturazioneCarichiInt"})
+                             "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa",
+                             "mnuBorderoRifMitt", "mnuFatturazioneCarichiInt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 
