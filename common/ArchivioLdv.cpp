@@ -116,10 +116,12 @@ qint64 ArchivioLdv::aggiornaNote(Connessione &conn, const std::vector<NumeroAnno
     if (!proprie.isEmpty())
         for (const Parametri &p : valoriPropri)
             stessoNumero(proprie, p);
+    // verificate() of no column means every column: none is asked here.
     QStringList assegnazioni;
-    for (const QString &c : verificate(colonne))
-        assegnazioni << QStringLiteral("l.") + c + QStringLiteral(" = ?");
-    const QStringList nomiPropri = verificate(proprie);
+    if (!colonne.isEmpty())
+        for (const QString &c : verificate(colonne))
+            assegnazioni << QStringLiteral("l.") + c + QStringLiteral(" = ?");
+    const QStringList nomiPropri = proprie.isEmpty() ? QStringList() : verificate(proprie);
     for (int i = 0; i < nomiPropri.size(); ++i)
         assegnazioni << QStringLiteral("l.%1 = v.p%2").arg(nomiPropri[i]).arg(i);
     if (assegnazioni.isEmpty() || note.empty())
@@ -197,7 +199,7 @@ qint64 ArchivioLdv::riportaFattura(Connessione &conn, const QString &fattura) co
                        "AND l.LEANLV = f.AnnoLdv "
                        "SET l.LENRFT = f.NumFat, l.LEDTFT = f.DataFat, l.PesoTassato = f.PesoTassato, "
                        "l.LETOIM = f.CostoSped, l.LEALIQ = f.AliqIVA, l.LETOIV = f.TotIva "
-                       "WHERE f.NumFat IS NOT NULL")
+                       "WHERE f.NumFat IS NOT NULL AND l.LENRFT = 0")
             .arg(m_tabella, IdentificatoriSql::IdentificatoreSql(fattura)));
 }
 
