@@ -120,7 +120,6 @@ frmConfermaBorde::~frmConfermaBorde() = default;
 
 void frmConfermaBorde::apri()
 {
-    m_rigaSegnata.reset();
     txtFiliale->setText(QStringLiteral("01"));
     txtDataBorde->impostaData(Sistema::oggi());
     Connessione conn = m_libreria.contesto().connessioni().apri();
@@ -129,6 +128,8 @@ void frmConfermaBorde::apri()
 
 void frmConfermaBorde::mostra(Recordset note)
 {
+    // Rows read again: no row is marked until one is made current.
+    m_rigaSegnata.reset();
     m_modello->impostaRecordset(std::move(note));
     m_modello->impostaIntestazioni(Intestazioni);
     m_modello->impostaDecimali(QStringLiteral("Importo"), 2);

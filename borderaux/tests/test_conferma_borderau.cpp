@@ -202,6 +202,9 @@ TEST_F(Conferma, Giacenza)
     EXPECT_TRUE(conferma()->isVisible());
     EXPECT_EQ(colonna(9), (QStringList{"", "12/06/2025"}));
     EXPECT_EQ(w<QLabel>("lblBordero")->text(), QStringLiteral("Borderò n.58 del 10/06/2025"));
+    // The search again marks no row.
+    premi("cmdGiacenza");
+    EXPECT_TRUE(conferma()->isVisible());
 
     // A later hand-off makes a new object, which again brings the window back.
     ProvaUi::cliccaRiga(griglia(), 1);
