@@ -54,6 +54,7 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    template<class F, class V> friend void campiNotaGiacenza(std::vector<CampiFinestra::Campo<F, V>> &c, int r);
     static const std::vector<CampiFinestra::Riquadro<frmGestGia>> &riquadri();
     static const std::vector<Campo> &campi();
 
