@@ -27,7 +27,7 @@ inline const QString Codice = QStringLiteral("99999999");
 
 // Appends the fields to `c`, in area `r`: the note's (read-only, loaded from
 // the search's row) and the record's (its branch with the F12 lookup, its date
-// checked on leaving). The carrier's and line's names, the goods nature and
+// checked on leaving, without keeping the focus). The carrier's and line's names, the goods nature and
 // the freight terms are kept when the screen is cleared.
 template<class F, class V> void campiNotaGiacenza(std::vector<CampiFinestra::Campo<F, V>> &c, int r)
 {
@@ -65,7 +65,7 @@ template<class F, class V> void campiNotaGiacenza(std::vector<CampiFinestra::Cam
          .didascalia = leggi("Natura Merce :", 0), .tab = 11,
          .suggerimento = QStringLiteral("Premere F11 per inserire nella lista \"Natura Merce\""), .modificabile = true,
          .colonna = QStringLiteral("LENATU"), .conserva = true, .tasto = Qt::Key_F11,
-         .alTasto = [](F &f, QWidget &) { f.aggiungiNaturaMerce(); }},
+         .alTasto = [](F &f, QWidget &) { f.aggiungiNaturaMerce(f.cmbNaturaMerce); }},
         {.nome = "cmbPorto", .controllo = &F::cmbPorto, .posto = {r, 4, 5}, .didascalia = leggi("Porto :", 4), .tab = 12,
          .colonna = QStringLiteral("LEPORT"), .indice = &CampiNotaGiacenza::indicePorto, .conserva = true},
         {.nome = "txtRifMitt", .controllo = &F::txtRifMitt, .posto = {r, 5, 1, 3},
@@ -98,13 +98,17 @@ template<class F, class V> void campiNotaGiacenza(std::vector<CampiFinestra::Cam
          .didascalia = leggi("Filiale giacenza :", 0), .tab = 13, .limite = 2,
          .suggerimento = QStringLiteral("Premere F12 per la ricerca"), .campione = Codice,
          .colonna = QStringLiteral("GIFIGI"), .barra = &F::barFilialeGia, .tasto = Qt::Key_F12,
-         .alTasto = [](F &f, QWidget &) { f.CercaFiliale(); }},
+         .alTasto = [](F &f, QWidget &) { f.cercaFiliale(f.txtFilialeGia, f.barFilialeGia); }},
         {.nome = "barFilialeGia", .controllo = &F::barFilialeGia, .posto = {r, 10, 2, 2}},
         {.nome = "lblNrGia", .controllo = &F::lblNrGia, .posto = {r, 10, 5}, .didascalia = leggi("Nr. Giacenza :", 4),
          .colonna = QStringLiteral("GINRGI")},
         {.nome = "txtDataGia", .controllo = &F::txtDataGia, .posto = {r, 11, 1}, .didascalia = leggi("Del :", 0),
          .tab = 14, .comeData = true,
-         .verifica = [](F &f, QWidget &) { return f.txtDataGia_Validate(); }, .colonna = QStringLiteral("GIDTGI")},
+         .verifica =
+             [](F &f, QWidget &) {
+                 return f.controllaDataGiacenza(f.txtDataGia, f.lblDataBuonFine, f.barGiorniSosta, false);
+             },
+         .colonna = QStringLiteral("GIDTGI")},
         {.nome = "barGiorniSosta", .controllo = &F::barGiorniSosta, .posto = {r, 11, 3},
          .didascalia = leggi("GG. sosta. :", 2)},
         {.nome = "lblDataAvviso", .controllo = &F::lblDataAvviso, .posto = {r, 11, 5},

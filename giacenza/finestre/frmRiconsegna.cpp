@@ -14,11 +14,9 @@
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
-#include "ui/Pellinor.h"
 #include "ui/TestoCampo.h"
 #include "ui/frmRicerca.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace giacenza {
@@ -31,22 +29,9 @@ const QString Spedizioni = QStringLiteral("Spedizioni.cSpedizioni");
 } // namespace
 
 frmRiconsegna::frmRiconsegna(LibreriaGiacenza &libreria, QWidget *parent)
-    : QDialog(parent), m_libreria(libreria), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraGiacenzaComune(libreria, QStringLiteral("frmRiconsegna"), parent), m_libreria(libreria)
 {
-    setObjectName(QStringLiteral("frmRiconsegna"));
-    ConfineErrori::di(this).impostaTitolo(TitoloGiacenza);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(false);
-
-    auto *controlli = new ControlloCampi(this);
-    controlli->escSenzaControllo();
-    auto *colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(4, 4, 4, 4);
-    colonna->setSpacing(4);
-    CampiFinestra::costruisci(*this, riquadri(), campi(), *colonna, *controlli, this);
-    cmbPorto->addItems({QStringLiteral("1 - FRANCO"), QStringLiteral("2 - ASSEGNATO"), QStringLiteral("3 - SERVIZIO")});
-    cmbPorto->setCurrentIndex(-1);
+    costruisci(*this);
     for (QPushButton *b : {cmdRicGiac, cmdRiconsegna, cmdRicSped})
         b->setEnabled(false);
     collegaComandi();
@@ -72,16 +57,6 @@ void frmRiconsegna::apri()
     txtDataGia->impostaData(Sistema::oggi());
 }
 
-void frmRiconsegna::Attiva()
-{
-    ModuloPrincipale::FinestraInPrimoPiano(this, true);
-}
-
-Messaggi::Risposta frmRiconsegna::avvisa(const QString &testo, Messaggi::Icona icona, const QString &titolo,
-                                         Messaggi::Pulsanti pulsanti)
-{
-    return Messaggi::mostra(this, testo, titolo.isEmpty() ? TitoloGiacenza : titolo, icona, pulsanti);
-}
 
 // --- client --------------------------------------------------------------------------
 
@@ -162,7 +137,7 @@ void frmRiconsegna::MostraDatiSpedizione(const Recordset &riga)
         Connessione conn = m_fonte.apri();
         barFilialeGia->setCaption(LettureGiacenza::descrizioneFiliale(conn, txtFilialeGia->text()));
     }
-    MostraGiorniSosta();
+    mostraGiorniSosta(txtDataGia, lblDataBuonFine, barGiorniSosta);
 }
 
 void frmRiconsegna::cmdRicSped_Click()
@@ -183,24 +158,7 @@ void frmRiconsegna::cmdRicSped_Click()
     Attiva();
 }
 
-bool frmRiconsegna::txtDataGia_Validate()
-{
-    if (txtDataGia->vuoto())
-        return true;
-    if (!txtDataGia->data().isValid())
-        avvisa(QStringLiteral("Controllare l'immissione della data giacenza."), Messaggi::Icona::Esclamazione);
-    else
-        MostraGiorniSosta();
-    return true;
-}
 
-void frmRiconsegna::MostraGiorniSosta()
-{
-    if (!txtDataGia->data().isValid())
-        return;
-    barGiorniSosta->setCaption(QString::number(
-        CalcoloGiorniSosta(txtDataGia->data(), DataEtichetta(lblDataBuonFine->text()), Sistema::oggi())));
-}
 
 // --- the issue -------------------------------------------------------------------------
 
@@ -266,42 +224,11 @@ void frmRiconsegna::cmdRiconsegna_Click()
 
 // --- goods nature and holding branch ---------------------------------------------------
 
-void frmRiconsegna::aggiungiNaturaMerce()
-{
-    ModuloPrincipale::SalvaVoceCombo(cmbNaturaMerce, m_contesto, TitoloGiacenza);
-    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_contesto, TitoloGiacenza);
-}
 
-void frmRiconsegna::CercaFiliale()
-{
-    Pellinor cerca(this);
-    cerca.setPercorsoDatabase(m_contesto.PercorsoDatabase);
-    cerca.setSQL(QStringLiteral("select codice, descrizione from filiali;"));
-    cerca.setCaption(QStringLiteral("Ricerca Filiale"));
-    ConfineErrori::di(this).collega(&cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
-                                    [this](const QStringList &valori) {
-                                        txtFilialeGia->setText(valori.value(0));
-                                        barFilialeGia->setCaption(valori.value(1));
-                                    });
-    cerca.Mostra();
-    Attiva();
-}
 
 // --- window ------------------------------------------------------------------------
 
-void frmRiconsegna::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
 
-void frmRiconsegna::reject()
-{
-    close();
-}
 
 bool frmRiconsegna::eventFilter(QObject *oggetto, QEvent *evento)
 {
