@@ -101,7 +101,7 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
-    const QList<int> abilitati = {0, 1, 2, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    const QList<int> abilitati = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
@@ -113,10 +113,11 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleLocalita"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleCodZona"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleValute"))->isEnabled());
-    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarFor"))->isEnabled());
     EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
     // An operation that cannot run changes nothing.
-    f->ChiamaDll(3);
+    f->ChiamaDll(7);
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_FALSE(f->oggettoLibreria());
 }

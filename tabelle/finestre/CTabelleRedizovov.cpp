@@ -5,6 +5,7 @@
 #include "frmDestinazioni.h"
 #include "frmSpese.h"
 #include "frmTabFatt.h"
+#include "frmTabTariffeLinee.h"
 #include "frmTabellaValute.h"
 
 #include "Errore.h"
@@ -92,12 +93,12 @@ void CTabelleRedizovov::MostraLocalita()
 
 void CTabelleRedizovov::MostraTariffeLineeCli()
 {
-    nonDisponibile(QStringLiteral("Tariffe clienti"));
+    mostraCodici<frmTabTariffeLineeCli>();
 }
 
 void CTabelleRedizovov::MostraTariffeLineeForn()
 {
-    nonDisponibile(QStringLiteral("Tariffe fornitori"));
+    mostraCodici<frmTabTariffeLineeFornitori>();
 }
 
 void CTabelleRedizovov::MostraTabellaValute()

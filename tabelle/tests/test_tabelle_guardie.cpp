@@ -2,6 +2,7 @@
 #include "LibreriaTabelle.h"
 #include "ModuloTabelle.h"
 #include "TabelleCodici.h"
+#include "TariffeZona.h"
 #include "CondizioniFatturazione.h"
 #include "db/ErroreDatabase.h"
 
@@ -84,6 +85,55 @@ TEST_F(Guardie, SpesePersonalizzateDelCliente)
     EXPECT_FALSE(importo(1).nullo());
     EXPECT_THROW(TabelleCodici::spesePersonalizzate(1).inserisci(c, {{QStringLiteral("CodiceSpesa"), QStringLiteral("CON")}}),
                  ErroreDatabase);
+}
+
+// The zone tariffs: one row per party kind, party, branch, zone, page and tariff table; only the
+// four reference costs may be NULL, and the gateway reads a row by that key with every column.
+TEST_F(Guardie, TariffeZonaComeLoSchema)
+{
+    Connessione &c = *ditta.conn;
+    const Recordset chiave = c.interroga(
+        QStringLiteral("SELECT COLUMN_NAME FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND "
+                       "TABLE_NAME = 'tabzo00f' AND INDEX_NAME = 'PRIMARY'"));
+    QStringList colonneChiave;
+    for (int i = 0; i < chiave.conteggio(); ++i)
+        colonneChiave << chiave.valore(i, QStringLiteral("COLUMN_NAME")).testo();
+    colonneChiave.sort();
+    EXPECT_EQ(colonneChiave, (QStringList{"TZCMPE", "TZCODI", "TZFILI", "TZPAGI", "TZTIPF", "TZZONA"}));
+    const Recordset nulle = c.interroga(
+        QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND "
+                       "TABLE_NAME = 'tabzo00f' AND IS_NULLABLE = 'YES' ORDER BY COLUMN_NAME"));
+    QStringList nullabili;
+    for (int i = 0; i < nulle.conteggio(); ++i)
+        nullabili << nulle.valore(i, QStringLiteral("COLUMN_NAME")).testo();
+    EXPECT_EQ(nullabili, (QStringList{"TZGIOC", "TZINOL", "TZSFUS", "TZSPED"}));
+
+    const ChiaveTariffa k{QStringLiteral("C"), 1, QStringLiteral("01"), QStringLiteral("001"), 1, QString()};
+    const Recordset riga = TariffeZona::leggi(c, k);
+    ASSERT_EQ(riga.conteggio(), 1);
+    EXPECT_EQ(riga.nomiCampi().size(), 44);
+    EXPECT_EQ(riga[QStringLiteral("TZPES4")].intero(), 99999);
+    TestiTariffa t;
+    t.importi[9] = QStringLiteral("1.234,5");
+    t.pesi[0] = QStringLiteral("40");
+    TariffeZona::salva(c, k, false, t);
+    const Recordset scritta = TariffeZona::leggi(c, k);
+    EXPECT_EQ(scritta[QStringLiteral("TZTAR0")].decimale(), Decimale::daTestoItaliano(u"1234,5").value());
+    EXPECT_EQ(scritta[QStringLiteral("TZPES1")].intero(), 40);
+    EXPECT_EQ(scritta[QStringLiteral("TZPES4")].intero(), 0);
+    EXPECT_EQ(scritta[QStringLiteral("TZSFUS")].decimale(), Decimale(0));
+    // A value that is not a number names its box, and nothing is written.
+    t.arrotondamenti[9] = QStringLiteral("x");
+    try {
+        TariffeZona::salva(c, k, false, t);
+        ADD_FAILURE() << "salvata";
+    } catch (const Errore &e) {
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("Arrotondamento 10"))) << e.descrizione().toStdString();
+    }
+    EXPECT_THROW(TariffeZona::salva(c, k, true, {}), ErroreDatabase);
+    EXPECT_THROW(TariffeZona::salva(c, {QStringLiteral("C"), 1, QStringLiteral("01"), QStringLiteral("001"), 9, QString()},
+                                    false, {}),
+                 Errore);
 }
 
 // The invoicing terms: one row per party kind, party and tariff table (the key), no column without a
