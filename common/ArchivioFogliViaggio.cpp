@@ -21,6 +21,23 @@ void stessoNumero(const QStringList &colonne, const Parametri &valori)
                      QStringLiteral("Colonne e valori del foglio viaggio non corrispondono."));
 }
 
+// UPDATE of the columns named in the rows that meet `condizione`, whose
+// markers take `chiave`.
+qint64 aggiorna(Connessione &conn, ArchivioFogliViaggio::Tabella tabella, const QStringList &nomi,
+                const Parametri &valori, const QString &condizione, const Parametri &chiave)
+{
+    stessoNumero(nomi, valori);
+    QStringList assegnazioni;
+    for (const QString &c : ArchivioFogliViaggio::verificate(tabella, nomi))
+        assegnazioni << c + QStringLiteral(" = ?");
+    Parametri p = valori;
+    p.insert(p.end(), chiave.begin(), chiave.end());
+    return conn
+        .preparata(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                       .arg(ArchivioFogliViaggio::nome(tabella), assegnazioni.join(QStringLiteral(", ")), condizione))
+        .esegui(p);
+}
+
 void inserisci(Connessione &conn, ArchivioFogliViaggio::Tabella tabella, const QStringList &nomi,
                const Parametri &valori)
 {
@@ -100,6 +117,11 @@ QString ArchivioFogliViaggio::condizioneMovimento(const QString &alias)
     return QStringLiteral("%1LENRLV = ? AND %1LEANLV = ?").arg(prefisso(alias));
 }
 
+QString ArchivioFogliViaggio::condizioneNumeroData(const QString &alias)
+{
+    return QStringLiteral("%1LENRLV = ? AND %1LEDTLV = ?").arg(prefisso(alias));
+}
+
 Parametri ArchivioFogliViaggio::parametriMovimento(const ChiaveMovimento &chiave)
 {
     return {chiave.numero, chiave.anno};
@@ -127,17 +149,7 @@ void ArchivioFogliViaggio::inserisciMovimento(Connessione &conn, const QStringLi
 qint64 ArchivioFogliViaggio::aggiornaMovimento(Connessione &conn, const ChiaveMovimento &chiave,
                                                const QStringList &nomi, const Parametri &valori)
 {
-    stessoNumero(nomi, valori);
-    QStringList assegnazioni;
-    for (const QString &c : verificate(Tabella::Movimenti, nomi))
-        assegnazioni << c + QStringLiteral(" = ?");
-    Parametri p = valori;
-    const Parametri k = parametriMovimento(chiave);
-    p.insert(p.end(), k.begin(), k.end());
-    return conn
-        .preparata(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                       .arg(nome(Tabella::Movimenti), assegnazioni.join(QStringLiteral(", ")), condizioneMovimento()))
-        .esegui(p);
+    return aggiorna(conn, Tabella::Movimenti, nomi, valori, condizioneMovimento(), parametriMovimento(chiave));
 }
 
 void ArchivioFogliViaggio::inserisciVettore(Connessione &conn, qint64 idFoglio, qint64 vettore, const QString &linea,
@@ -149,6 +161,52 @@ void ArchivioFogliViaggio::inserisciVettore(Connessione &conn, qint64 idFoglio, 
 void ArchivioFogliViaggio::inserisciLegame(Connessione &conn, qint64 idFoglio, const ChiaveMovimento &movimento)
 {
     inserisci(conn, Tabella::Legami, colonne(Tabella::Legami), {idFoglio, movimento.numero, movimento.anno});
+}
+
+qint64 ArchivioFogliViaggio::aggiornaFoglio(Connessione &conn, qint64 idFoglio, const QStringList &nomi,
+                                            const Parametri &valori)
+{
+    if (verificate(Tabella::Testate, nomi).contains(QStringLiteral("IdBorderau")))
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("L'identificativo del foglio viaggio non si cambia."));
+    return aggiorna(conn, Tabella::Testate, nomi, valori, condizioneFoglio(), {idFoglio});
+}
+
+qint64 ArchivioFogliViaggio::aggiornaMovimento(Connessione &conn, qint64 numero, const QDate &data,
+                                               const QStringList &nomi, const Parametri &valori)
+{
+    return aggiorna(conn, Tabella::Movimenti, nomi, valori, condizioneNumeroData(), {numero, data});
+}
+
+qint64 ArchivioFogliViaggio::eliminaMovimento(Connessione &conn, qint64 idFoglio, qint64 numero, const QDate &data)
+{
+    Transazione t(conn, Transazione::Partecipa{});
+    conn.preparata(QStringLiteral("DELETE l FROM %1 l JOIN %2 m ON %3 WHERE l.foglio = ? AND %4")
+                       .arg(nome(Tabella::Legami), nome(Tabella::Movimenti),
+                            condizioneLegameMovimento(QStringLiteral("l"), QStringLiteral("m")),
+                            condizioneNumeroData(QStringLiteral("m"))))
+        .esegui({idFoglio, numero, data});
+    const qint64 eliminati =
+        conn.preparata(QStringLiteral("DELETE FROM %1 WHERE %2").arg(nome(Tabella::Movimenti), condizioneNumeroData()))
+            .esegui({numero, data});
+    t.conferma();
+    return eliminati;
+}
+
+qint64 ArchivioFogliViaggio::aggiornaVettore(Connessione &conn, qint64 idFoglio, qint64 vettore, const QString &linea,
+                                             qint64 nuovoVettore, const QString &nuovaLinea)
+{
+    return aggiorna(conn, Tabella::Vettori, {QStringLiteral("Vettore"), QStringLiteral("Linea")},
+                    {nuovoVettore, nuovaLinea}, QStringLiteral("IdFoglioViaggio = ? AND Vettore = ? AND Linea = ?"),
+                    {idFoglio, vettore, linea});
+}
+
+qint64 ArchivioFogliViaggio::eliminaVettore(Connessione &conn, qint64 idFoglio, qint64 vettore, const QString &linea)
+{
+    return conn
+        .preparata(QStringLiteral("DELETE FROM %1 WHERE IdFoglioViaggio = ? AND Vettore = ? AND Linea = ?")
+                       .arg(nome(Tabella::Vettori)))
+        .esegui({idFoglio, vettore, linea});
 }
 
 Recordset ArchivioFogliViaggio::leggiFoglio(Connessione &conn, qint64 idFoglio, const QStringList &nomi)

@@ -4,6 +4,7 @@
 #include "db/Recordset.h"
 #include "db/Valore.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,9 @@ public:
     // The movement's key condition (LENRLV = ? AND LEANLV = ?) under `alias`.
     static QString condizioneMovimento(const QString &alias = {});
     static Parametri parametriMovimento(const ChiaveMovimento &chiave);
+    // A movement as its sheet's windows name it: number and date
+    // (LENRLV = ? AND LEDTLV = ?) under `alias`.
+    static QString condizioneNumeroData(const QString &alias = {});
     // The join of a sheet's links under `aliasLegame` to their movements under
     // `aliasMovimento`.
     static QString condizioneLegameMovimento(const QString &aliasLegame, const QString &aliasMovimento);
@@ -61,6 +65,23 @@ public:
                                  int sequenza);
     // Links the movement to the sheet.
     static void inserisciLegame(Connessione &conn, qint64 idFoglio, const ChiaveMovimento &movimento);
+
+    // Changes the header's columns; returns the rows matched (0: no such sheet).
+    static qint64 aggiornaFoglio(Connessione &conn, qint64 idFoglio, const QStringList &colonne,
+                                 const Parametri &valori);
+    // Changes the columns of the movement named by number and date; returns the
+    // rows matched.
+    static qint64 aggiornaMovimento(Connessione &conn, qint64 numero, const QDate &data, const QStringList &colonne,
+                                    const Parametri &valori);
+    // Deletes the movement named by number and date with its link to the sheet;
+    // returns the movements deleted.
+    static qint64 eliminaMovimento(Connessione &conn, qint64 idFoglio, qint64 numero, const QDate &data);
+    // Gives the sheet's carrier rows of `vettore` on `linea` another carrier and
+    // line, their positions kept; returns the rows matched.
+    static qint64 aggiornaVettore(Connessione &conn, qint64 idFoglio, qint64 vettore, const QString &linea,
+                                  qint64 nuovoVettore, const QString &nuovaLinea);
+    // Deletes the sheet's carrier rows of `vettore` on `linea`; returns the rows deleted.
+    static qint64 eliminaVettore(Connessione &conn, qint64 idFoglio, qint64 vettore, const QString &linea);
 
     // The header's columns (every one when none is named); no row when it is missing.
     static Recordset leggiFoglio(Connessione &conn, qint64 idFoglio, const QStringList &colonne = {});

@@ -1,6 +1,7 @@
 #include "Librerie.h"
 
 #include "RegistraAnagrafica.h"
+#include "RegistraCarichi.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
 #include "RegistraSpedizioni.h"
@@ -18,6 +19,7 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
+    carichi::RegistraCarichi();
     tabelle::RegistraTabelle();
 }
 

@@ -5,6 +5,7 @@
 #include "ISpedizioni.h"
 #include "IStampe.h"
 #include "ITabelleRedizovov.h"
+#include "IVandrel.h"
 
 #include <optional>
 
@@ -254,7 +255,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Carichi Completi "),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Bollettazione Foglio Viaggio"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Bollettazione Foglio Viaggio"),
+                 .azione = chiama(&IVandrel::MostraFrmBollettazioneInteri)},
                 {1, QStringLiteral("Posizione Automezzi"), Stato::Visibile, Membro::Assente},
                 {2, QString(), Stato::Disabilitato, Membro::Nessuno},
                 {3, QStringLiteral(" Ricerca per Nr. e data F. Viaggio"), Stato::Visibile, Membro::Assente},
@@ -264,6 +267,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {7, QString(), Stato::Visibile, Membro::Nessuno},
             },
             281,
+            QStringLiteral("Vandrel.cVandrel"),
         },
     };
     return forms;

@@ -91,15 +91,14 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuBorderoRifMitt", "mnuFatturazioneCarichiInt", "mnuIncassiControllo",
-                             "mnuCarichiFoglio"})
+    for (const char *nome : {"mnuBorderoRifMitt", "mnuFatturazioneCarichiInt", "mnuIncassiControllo"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuGiacenzaRiconsegna", "mnuGiacenzaReso",
                              "mnuStampeTariffeCli", "mnuStampeTariffeFor", "mnuTabelleTarClie", "mnuTabelleTarFor",
-                             "mnuTabelleValute"})
+                             "mnuTabelleValute", "mnuCarichiFoglio"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

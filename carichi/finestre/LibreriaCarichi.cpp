@@ -1,0 +1,11 @@
+#include "LibreriaCarichi.h"
+
+namespace carichi {
+
+LibreriaCarichi &libreriaCarichi()
+{
+    static LibreriaCarichi libreria;
+    return libreria;
+}
+
+} // namespace carichi
