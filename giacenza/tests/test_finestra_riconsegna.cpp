@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace giacenza;
@@ -114,8 +115,38 @@ TEST(FinestraRiconsegna, ResoAMittente)
     EXPECT_EQ(f.messaggi.ultimo().pulsanti, Messaggi::Pulsanti::SiNo);
     EXPECT_EQ(f.note(), 2);
     EXPECT_EQ(f.ultimaLdv(), 501);
+
+    // "&Visualizza Spedizioni " lists the record's notes: the held one and the new one.
+    int righe = -1;
+    f.dialoghi.gestisci(QStringLiteral("frmRicercaGia"), [&righe](QDialog &d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Spedizioni relative alla giacenza selezionata"));
+        righe = ProvaUi::controllo<QTableView>(&d, QStringLiteral("Griglia"))->model()->rowCount();
+        ProvaUi::clicca(ProvaUi::controllo<QPushButton>(&d, QStringLiteral("cmdSeleziona")));
+    });
+    f.clicca("cmdRicSped");
+    EXPECT_EQ(righe, 2);
     f.clicca("cmdEsci");
     EXPECT_EQ(f.fine->count(), 1);
+}
+
+// The client check: a code that is not a number keeps the focus with its
+// message, an unknown one is told and leaves the search disabled.
+TEST(FinestraRiconsegna, ControlloCliente)
+{
+    Riconsegna f(IGiacenza::ResoDestinatario);
+    f.apri();
+    f.scrivi("txtCodiceCli", QStringLiteral("12A"));
+    f.messaggi.attendi(QStringLiteral("Codice cliente assente o errato"));
+    f.esci("txtFilialeGia");
+    EXPECT_TRUE(f.e("txtCodiceCli")->hasFocus());
+    EXPECT_EQ(f.messaggi.ultimo().icona, Messaggi::Icona::Esclamazione);
+    f.scrivi("txtCodiceCli", QStringLiteral("999"));
+    f.messaggi.attendi(QStringLiteral("Codice Cliente Inesistente"));
+    f.esci("txtFilialeGia");
+    EXPECT_EQ(f.messaggi.ultimo().icona, Messaggi::Icona::Informazione);
+    EXPECT_EQ(f.messaggi.ultimo().titolo, QStringLiteral("KolvoPc"));
+    EXPECT_FALSE(f.c<QPushButton>("cmdRicGiac")->isEnabled());
+    EXPECT_FALSE(f.e("txtCodiceCli")->isReadOnly());
 }
 
 // A released record is refused with its date; a note numbered last this year
