@@ -1,6 +1,7 @@
 #include "cSpedizioni.h"
 
 #include "bollettazione/frmBollCarichi.h"
+#include "fogli/frmBollCarichiInt.h"
 #include "ritiri/frmRitiri.h"
 #include "variazione/frmMnuRicVarBoll.h"
 #include "variazione/frmRicVarBoll.h"
@@ -29,7 +30,15 @@ cSpedizioni::~cSpedizioni() = default;
 
 void cSpedizioni::MostraFrmBollettazioneInteri()
 {
-    nonDisponibile(QStringLiteral("Bollettazione carichi interi"));
+    Libreria &l = libreria();
+    // The opening's reads run before the window shows: a failure ends this call.
+    mostraFinestra<frmBollCarichiInt>(
+        [&l] {
+            auto finestra = std::make_unique<frmBollCarichiInt>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmBollCarichiInt::Uscita);
 }
 
 void cSpedizioni::MostraFrmBollettazione()

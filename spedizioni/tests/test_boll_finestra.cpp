@@ -548,7 +548,6 @@ TEST(BollFinestra, RilascioChiudeLaFinestra)
 TEST(BollFinestra, MembriNonDisponibili)
 {
     Bollettazione b;
-    EXPECT_THROW(b.spedizioni->MostraFrmBollettazioneInteri(), Errore);
     EXPECT_THROW(b.spedizioni->RistampaFoglioViaggio(), Errore);
     EXPECT_THROW(b.spedizioni->MostraRicercaFoglioViaggio(), Errore);
     EXPECT_EQ(b.fine->count(), 0);

@@ -1,5 +1,7 @@
 #include "LettureBollettazione.h"
 
+#include "LettureTabelle.h"
+
 #include "ArchivioLdv.h"
 #include "ColonneTabelle.h"
 #include "Errore.h"
@@ -54,14 +56,19 @@ bool LettureBollettazione::tariffaZonaPresente(const QString &cliente, const QSt
 std::optional<LettureBollettazione::Localita> LettureBollettazione::localita(const QString &nome) const
 {
     Recordset r = m_conn->interroga(
-        QStringLiteral("SELECT l.loprov, l.loregi, l.locapo, l.locap, r.descrizione AS regione "
+        QStringLiteral("SELECT l.loprov, l.loregi, l.locapo, l.locap, l.lokilo, r.descrizione AS regione "
                        "FROM local00f l INNER JOIN regioni r ON r.codice = l.loregi WHERE l.lonome = ?"),
         {nome});
     if (r.vuoto())
         return std::nullopt;
     return Localita{r[QStringLiteral("loprov")].testo(), r[QStringLiteral("loregi")].testo(),
                     r[QStringLiteral("locapo")].intero() == 1, r[QStringLiteral("locap")].testo(),
-                    r[QStringLiteral("regione")].testo()};
+                    r[QStringLiteral("regione")].testo(), r[QStringLiteral("lokilo")].decimale()};
+}
+
+Decimale LettureBollettazione::kmZona(const QString &linea) const
+{
+    return m_conn->esegui([&linea](Connessione &conn) { return LettureTabelle::KmZona(conn, linea); });
 }
 
 std::optional<LettureBollettazione::Vettore> LettureBollettazione::vettorePredefinito() const

@@ -51,10 +51,14 @@ public:
         bool capoluogo = false;
         QString cap;        // empty when null
         QString descrizioneRegione;
+        Decimale chilometri;  // lokilo, 0 when null
         // Client and carrier line: the province, followed by "P" outside the capital.
         QString linea() const { return capoluogo ? provincia : provincia + u'P'; }
     };
     std::optional<Localita> localita(const QString &nome) const;
+
+    // The kilometres of a zone line (codicizona); 0 for a line that does not exist.
+    Decimale kmZona(const QString &linea) const;
 
     struct Vettore {
         QString codice;
