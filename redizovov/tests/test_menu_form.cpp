@@ -95,17 +95,16 @@ TEST_F(MenuForm, PulsantiDelMenuSpedizioni)
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuSpedizioneRicVarBoll"))->isEnabled());
 }
 
-// The tables menu has sixteen buttons of its own name; those whose window this installation has are
-// enabled, with their menu-bar entries, and the others greyed.
+// The tables menu has sixteen buttons of its own name, every one enabled with its menu-bar entries; an
+// entry whose window this installation lacks (another form's) does nothing.
 TEST_F(MenuForm, PulsantiDelMenuTabelle)
 {
     m->MostraMenuForm(QStringLiteral("frmMenuTabelle"));
     frmMenu *f = m->menuForm();
-    const QList<int> abilitati = {0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 16; ++i) {
         ASSERT_TRUE(f->pulsante(i)) << i;
         EXPECT_EQ(f->pulsante(i)->objectName(), QStringLiteral("cmdTabelle_%1").arg(i));
-        EXPECT_EQ(f->pulsante(i)->isEnabled(), abilitati.contains(i)) << i;
+        EXPECT_TRUE(f->pulsante(i)->isEnabled()) << i;
     }
     EXPECT_EQ(f->barra(13)->Caption(), QStringLiteral("Tabella Località"));
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleFatClie"))->isEnabled());
@@ -115,11 +114,13 @@ TEST_F(MenuForm, PulsantiDelMenuTabelle)
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleValute"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarClie"))->isEnabled());
     EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabelleTarFor"))->isEnabled());
-    EXPECT_FALSE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
+    EXPECT_TRUE(controllo<QAction>(m, QStringLiteral("mnuTabellePgm"))->isEnabled());
     // An operation that cannot run changes nothing.
-    f->ChiamaDll(7);
+    m->MostraMenuForm(QStringLiteral("frmMenuAnagrafica"));
+    ASSERT_FALSE(m->menuForm()->pulsante(6)->isEnabled());
+    m->menuForm()->ChiamaDll(6);
     EXPECT_TRUE(navigazioneAttiva());
-    EXPECT_FALSE(f->oggettoLibreria());
+    EXPECT_FALSE(m->menuForm()->oggettoLibreria());
 }
 
 // An entry that names its own class creates only that class's object, not the form's; the end of its

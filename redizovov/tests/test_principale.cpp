@@ -96,9 +96,10 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
-                             "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuGiacenzaRiconsegna", "mnuGiacenzaReso",
-                             "mnuStampeTariffeCli", "mnuStampeTariffeFor", "mnuTabelleTarClie", "mnuTabelleTarFor",
-                             "mnuTabelleValute", "mnuCarichiFoglio"})
+                             "mnuGiacenzaRiconsegna", "mnuGiacenzaReso",
+                             "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
+                             "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
+                             "mnuCarichiFoglio"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

@@ -3,26 +3,14 @@
 #include "frmCodici.h"
 #include "frmCodiceRegioni.h"
 #include "frmDestinazioni.h"
+#include "frmMnuImpostazione.h"
 #include "frmSpese.h"
 #include "frmTabFatt.h"
 #include "frmTabTariffeLinee.h"
 #include "frmTabellaValute.h"
 
-#include "Errore.h"
 
 namespace tabelle {
-
-namespace {
-
-// A window of a part of the library that this build does not carry yet.
-[[noreturn]] void nonDisponibile(const QString &finestra)
-{
-    throw Errore(NumeroErrore::ArgomentoNonValido, CTabelleRedizovov::Origine,
-                 QStringLiteral("La finestra \"%1\" non è disponibile in questa versione della libreria Tabelle.")
-                     .arg(finestra));
-}
-
-} // namespace
 
 // The window's opening reads run before it shows: a failure ends the member's call.
 template<class F> void CTabelleRedizovov::mostraCodici()
@@ -108,7 +96,7 @@ void CTabelleRedizovov::MostraTabellaValute()
 
 void CTabelleRedizovov::MostraTabellaPgm()
 {
-    nonDisponibile(QStringLiteral("Impostazione documenti"));
+    mostraCodici<frmMnuImpostazione>();
 }
 
 void CTabelleRedizovov::MostraSpeseAggiuntive()

@@ -143,17 +143,21 @@ QString ModuloTabelle::TestoDescrizione(TabellaCodici tabella, const QString &co
     return codice.isEmpty() ? QString() : Descrizione(tabella, codice).value_or(QString());
 }
 
+QPushButton *ModuloTabelle::Pulsante(QWidget *finestra, QBoxLayout &fila, const char *nome, const QString &testo)
+{
+    auto *b = new QPushButton(testo, finestra);
+    b->setObjectName(QString::fromLatin1(nome));
+    fila.addWidget(b);
+    return b;
+}
+
 ModuloTabelle::Comandi ModuloTabelle::CreaComandi(QWidget *finestra, QBoxLayout &colonna)
 {
     auto *fila = new QHBoxLayout;
-    const auto comando = [finestra, fila](const char *nome, const QString &testo) {
-        auto *b = new QPushButton(testo, finestra);
-        b->setObjectName(QString::fromLatin1(nome));
-        fila->addWidget(b);
-        return b;
-    };
-    const Comandi c{comando("cmdInserisci", QStringLiteral("Inserisci")), comando("cmdSalva", QStringLiteral("Salva")),
-                    comando("cmdElimina", QStringLiteral("Elimina")), comando("cmdEsci", QStringLiteral("Esci"))};
+    const Comandi c{Pulsante(finestra, *fila, "cmdInserisci", QStringLiteral("Inserisci")),
+                    Pulsante(finestra, *fila, "cmdSalva", QStringLiteral("Salva")),
+                    Pulsante(finestra, *fila, "cmdElimina", QStringLiteral("Elimina")),
+                    Pulsante(finestra, *fila, "cmdEsci", QStringLiteral("Esci"))};
     colonna.addLayout(fila);
     ConfineErrori::di(finestra).collega(c.cmdEsci, &QPushButton::clicked, [finestra] { finestra->close(); });
     return c;

@@ -59,6 +59,9 @@ void CercaCodice(QWidget *finestra, const QString &istruzione, const Parametri &
 // The text of a description bar: empty for an empty code or a code of no row.
 QString TestoDescrizione(TabellaCodici tabella, const QString &codice);
 
+// A command button of a window's row of commands, added to `fila`.
+QPushButton *Pulsante(QWidget *finestra, QBoxLayout &fila, const char *nome, const QString &testo);
+
 // The row of commands of the code-table and locality windows, added to
 // `colonna`: Inserisci, Salva, Elimina and Esci, which closes the window.
 struct Comandi {

@@ -28,14 +28,6 @@ namespace tabelle {
 
 namespace {
 
-QPushButton *pulsante(QWidget *finestra, QHBoxLayout *fila, const char *nome, const QString &testo)
-{
-    auto *b = new QPushButton(testo, finestra);
-    b->setObjectName(QString::fromLatin1(nome));
-    fila->addWidget(b);
-    return b;
-}
-
 void informa(QWidget *finestra, const QString &testo, Messaggi::Icona icona = Messaggi::Icona::Informazione)
 {
     Messaggi::mostra(finestra, testo, LibreriaTabelle::Titolo, icona);
@@ -94,10 +86,10 @@ frmSpese::frmSpese(Libreria &libreria, const char *nome, const QString &titolo, 
     AdoTipoFatturazione->lega({txtTipoSpesa, QStringLiteral("TipoSpesa"), fraTipoSpesa->title()});
 
     auto *fila = new QHBoxLayout;
-    cmdInserisci = pulsante(this, fila, "cmdInserisci", QStringLiteral("&Inserisci"));
-    cmdSalva = pulsante(this, fila, "cmdSalva", QStringLiteral("&Salva"));
-    cmdElimina = pulsante(this, fila, "cmdElimina", QStringLiteral("Elimina"));
-    cmdEsci = pulsante(this, fila, "cmdEsci", QStringLiteral("&Esci"));
+    cmdInserisci = ModuloTabelle::Pulsante(this, *fila, "cmdInserisci", QStringLiteral("&Inserisci"));
+    cmdSalva = ModuloTabelle::Pulsante(this, *fila, "cmdSalva", QStringLiteral("&Salva"));
+    cmdElimina = ModuloTabelle::Pulsante(this, *fila, "cmdElimina", QStringLiteral("Elimina"));
+    cmdEsci = ModuloTabelle::Pulsante(this, *fila, "cmdEsci", QStringLiteral("&Esci"));
     colonna->addLayout(fila);
 
     ConfineErrori &confine = ConfineErrori::di(this);

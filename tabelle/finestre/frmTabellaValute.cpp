@@ -17,18 +17,6 @@
 
 namespace tabelle {
 
-namespace {
-
-QPushButton *pulsante(QWidget *finestra, QHBoxLayout *fila, const char *nome, const QString &testo)
-{
-    auto *b = new QPushButton(testo, finestra);
-    b->setObjectName(QString::fromLatin1(nome));
-    fila->addWidget(b);
-    return b;
-}
-
-} // namespace
-
 frmTabellaValute::frmTabellaValute(Libreria &libreria, QWidget *parent)
     : QWidget(parent)
     , m_libreria(libreria)
@@ -48,10 +36,10 @@ frmTabellaValute::frmTabellaValute(Libreria &libreria, QWidget *parent)
     AdoTipoFatturazione->lega({nullptr, QStringLiteral("Cambio"), QStringLiteral("Cambio"), 6});
 
     auto *fila = new QHBoxLayout;
-    cmdInserisci = pulsante(this, fila, "cmdInserisci", QStringLiteral("Inserisci"));
-    cmdSalva = pulsante(this, fila, "cmdSalva", QStringLiteral("&Salva"));
-    cmdElimina = pulsante(this, fila, "cmdElimina", QStringLiteral("Elimina"));
-    cmdEsci = pulsante(this, fila, "cmdEsci", QStringLiteral("&Esci"));
+    cmdInserisci = ModuloTabelle::Pulsante(this, *fila, "cmdInserisci", QStringLiteral("Inserisci"));
+    cmdSalva = ModuloTabelle::Pulsante(this, *fila, "cmdSalva", QStringLiteral("&Salva"));
+    cmdElimina = ModuloTabelle::Pulsante(this, *fila, "cmdElimina", QStringLiteral("Elimina"));
+    cmdEsci = ModuloTabelle::Pulsante(this, *fila, "cmdEsci", QStringLiteral("&Esci"));
     colonna->addLayout(fila);
     resize(520, 360);
 
