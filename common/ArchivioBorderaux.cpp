@@ -1,6 +1,16 @@
 #include "ArchivioBorderaux.h"
 
+#include "IdentificatoriSql.h"
 #include "db/Connessione.h"
+
+namespace {
+
+QString prefisso(const QString &alias)
+{
+    return alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
+}
+
+} // namespace
 
 std::optional<QString> ArchivioBorderaux::consegna(Connessione &conn, qint64 numero, int anno)
 {
@@ -25,4 +35,37 @@ qint64 ArchivioBorderaux::eliminaLegami(Connessione &conn, qint64 numero, int an
 {
     return conn.preparata(QStringLiteral("DELETE FROM coll_borde_ldv WHERE ldv = ? AND anno = ?"))
         .esegui({numeroLdv(numero), anno});
+}
+
+const QStringList &ArchivioBorderaux::colonneTestate()
+{
+    static const QStringList colonne{
+        QStringLiteral("IdBorderau"),     QStringLiteral("Nbord"),          QStringLiteral("DataBord"),
+        QStringLiteral("CodVett"),        QStringLiteral("TipoBorderau"),   QStringLiteral("Targa"),
+        QStringLiteral("Autista"),        QStringLiteral("Costo"),          QStringLiteral("Consegna"),
+        QStringLiteral("FilialeDestinazione"), QStringLiteral("Corrispondente"), QStringLiteral("Note"),
+        QStringLiteral("FilialePartenza"), QStringLiteral("FoglioViaggio"),
+    };
+    return colonne;
+}
+
+QString ArchivioBorderaux::elencoColonneTestate(const QStringList &richieste, const QString &alias)
+{
+    QStringList elenco;
+    for (const QString &c : IdentificatoriSql::ColonneVerificate(colonneTestate(), richieste,
+                                                                  QStringLiteral("Archivio borderaux"),
+                                                                  QStringLiteral("di %1").arg(Testate)))
+        elenco << prefisso(alias) + c;
+    return elenco.join(QStringLiteral(", "));
+}
+
+QString ArchivioBorderaux::condizioneTestataLegame(const QString &aliasTestata, const QString &aliasLegame)
+{
+    return QStringLiteral("%2borde = %1IdBorderau").arg(prefisso(aliasTestata), prefisso(aliasLegame));
+}
+
+QString ArchivioBorderaux::condizioneLegameNota(const QString &aliasLegame, const QString &aliasNota)
+{
+    return QStringLiteral("%1ldv = CAST(%2LENRLV AS CHAR) AND %1anno = %2LEANLV")
+        .arg(prefisso(aliasLegame), prefisso(aliasNota));
 }

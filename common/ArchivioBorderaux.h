@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Connessione;
@@ -26,4 +27,14 @@ public:
     static qint64 aggiornaConsegna(Connessione &conn, qint64 numero, int anno, const QString &consegna);
     // Removes the note's links to every bordereau; returns the links removed.
     static qint64 eliminaLegami(Connessione &conn, qint64 numero, int anno);
+
+    // Every column of the header, in its order.
+    static const QStringList &colonneTestate();
+    // A select list of the header's columns named (every one when none is),
+    // qualified by `alias` when one is given; a name not among them is refused.
+    static QString elencoColonneTestate(const QStringList &colonne = {}, const QString &alias = {});
+    // The join of the headers under `aliasTestata` to their links under `aliasLegame`.
+    static QString condizioneTestataLegame(const QString &aliasTestata, const QString &aliasLegame);
+    // The join of the links under `aliasLegame` to their notes under `aliasNota`.
+    static QString condizioneLegameNota(const QString &aliasLegame, const QString &aliasNota);
 };

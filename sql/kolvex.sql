@@ -50,7 +50,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (12, 'linea-nota', '55ac58d1fb9ae0210311410707402d68c67158981dc2f66ceda3a075448fb774'),
   (13, 'fogli-viaggio', '5fb9368000f7a79eba91ef8518af48617799bdb90e80fe113d0a32e9bdecf36d'),
   (14, 'incassi-contrassegni', '72e177760b73b19d68c1d4bc9964f4638db0363b2e263cda279f1d5e2950e3df'),
-  (15, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def');
+  (15, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def'),
+  (16, 'consultazione-fogli-viaggio', '383ac8aa3589ee5c30d74be79b12ff6789799dce0bb423a74b526fb13b2c0ee8');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -346,7 +347,7 @@ CREATE TABLE IF NOT EXISTS foglioviaggio (
   CodDest             VARCHAR(10)   NULL     DEFAULT '',
   PRIMARY KEY (IdBorderau),
   KEY idx_foglio_numero (Nbord, DataBord),
-  KEY idx_foglio_data (DataBord)
+  KEY idx_foglio_data_numero (DataBord, Nbord)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_general_ci;
 
 -- The note columns are letve00f's, with its names and types.
@@ -1041,6 +1042,30 @@ CREATE OR REPLACE VIEW vfoglio_viaggio3 AS
             FROM coll_foglio_movimenti l2
             JOIN movfviaggio m2 ON m2.LENRLV = l2.ldv AND m2.LEANLV = l2.anno
            GROUP BY l2.foglio) t ON t.foglio = f.IdBorderau;
+
+-- One row per movement of a sheet, with its sheet: the travel-sheet searches.
+CREATE OR REPLACE VIEW vfoglio_viaggio AS
+  SELECT f.IdBorderau, f.Nbord, f.DataBord, f.targaMotrice AS TargaMotrice, f.TargaRimorchio,
+         m.LEFILI, m.LENRLV, m.LEANLV, m.LEDESO, m.LELOCO, m.LEDEST, m.LELOCD, m.LEPROD
+    FROM foglioviaggio f
+    JOIN coll_foglio_movimenti l ON l.foglio = f.IdBorderau
+    JOIN movfviaggio m ON m.LENRLV = l.ldv AND m.LEANLV = l.anno;
+
+-- One row per movement of a sheet, with its client's name (empty when the
+-- client is missing): the movements a sheet's windows list.
+CREATE OR REPLACE VIEW vfoglio_viaggio2 AS
+  SELECT l.foglio AS IdBorderau, m.LENRLV, m.LEANLV, c.RagioneSociale, m.LELIN1, m.LEDEST, m.LEDTLV,
+         m.LECOLL, m.LEPESO, m.LEPALL
+    FROM coll_foglio_movimenti l
+    JOIN movfviaggio m ON m.LENRLV = l.ldv AND m.LEANLV = l.anno
+    LEFT JOIN clien c ON c.Codice = m.LECODI;
+
+-- One row per carrier of a sheet, with the carrier's name (empty when the
+-- carrier is missing).
+CREATE OR REPLACE VIEW vlineevettore AS
+  SELECT v.IdFoglioViaggio, v.Vettore, fo.RagioneSociale, v.Linea, v.SequenzaVettore
+    FROM vetlinee v
+    LEFT JOIN forni fo ON fo.Codice = v.Vettore;
 
 -- ---------------------------------------------------------------------------
 -- Server-side procedures.

@@ -55,6 +55,20 @@ bool ConfineErrori::esegui(const std::function<void()> &azione, Titolo titolo)
     return false;
 }
 
+bool ConfineErrori::eseguiOperazione(const QString &operazione, const std::function<void()> &azione)
+{
+    try {
+        azione();
+        return true;
+    } catch (...) {
+        conCorrente([&](const std::exception &e) {
+            segnala(m_finestra, dove(), e, operazione + QStringLiteral(": ") + testoMessaggio(e), m_titolo,
+                    Messaggi::Icona::Critica);
+        });
+    }
+    return false;
+}
+
 QString ConfineErrori::testoMessaggio(const std::exception &e)
 {
     if (const auto *db = dynamic_cast<const ErroreDatabase *>(&e); db && db->serverIrraggiungibile())

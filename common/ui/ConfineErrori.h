@@ -46,6 +46,9 @@ public:
 
     // Runs `azione` inside the boundary; true when it ended without an error.
     bool esegui(const std::function<void()> &azione, Titolo titolo = Titolo::Applicazione);
+    // The same for an operation the message names: "<operazione>: numero - descrizione"
+    // (critical icon, the library's title).
+    bool eseguiOperazione(const QString &operazione, const std::function<void()> &azione);
     // Reports the error being handled: to be called inside a catch block.
     void segnalaCorrente(Titolo titolo = Titolo::Applicazione);
     // The same in the form a window's own handler gives: its title and icon.

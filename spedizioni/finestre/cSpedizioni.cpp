@@ -2,25 +2,15 @@
 
 #include "bollettazione/frmBollCarichi.h"
 #include "fogli/frmBollCarichiInt.h"
+#include "fogli/frmBorderaux.h"
+#include "fogli/frmVisFoglio.h"
 #include "ritiri/frmRitiri.h"
 #include "variazione/frmMnuRicVarBoll.h"
 #include "variazione/frmRicVarBoll.h"
 
-#include "Errore.h"
+#include "ui/frmRicFoglio.h"
 
 namespace spedizioni {
-
-namespace {
-
-// A window of a part of the library that this build does not carry yet.
-[[noreturn]] void nonDisponibile(const QString &finestra)
-{
-    throw Errore(NumeroErrore::ArgomentoNonValido, cSpedizioni::Origine,
-                 QStringLiteral("La finestra \"%1\" non è disponibile in questa versione della libreria Spedizioni.")
-                     .arg(finestra));
-}
-
-} // namespace
 
 cSpedizioni::cSpedizioni(QObject *parent) : ClasseLibreria(libreriaSpedizioni(), AlRilascio::ChiudiFinestre, parent)
 {
@@ -56,7 +46,15 @@ void cSpedizioni::MostraFrmBollettazione()
 
 void cSpedizioni::RistampaFoglioViaggio()
 {
-    nonDisponibile(QStringLiteral("Borderaux e fogli di viaggio"));
+    Libreria &l = libreria();
+    // The opening's reads run before the window shows: a failure ends this call.
+    mostraFinestra<frmBorderaux>(
+        [&l] {
+            auto finestra = std::make_unique<frmBorderaux>(l);
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmBorderaux::Uscita);
 }
 
 void cSpedizioni::MostraFrmRicVarBoll()
@@ -130,7 +128,24 @@ void cSpedizioni::MostraRitiri()
 
 void cSpedizioni::MostraRicercaFoglioViaggio()
 {
-    nonDisponibile(QStringLiteral("Ricerca fogli di viaggio"));
+    Libreria &l = libreria();
+    // The search opens the library's viewer on the sheet chosen.
+    auto apriFoglio = [&l](const QString &idFoglio) -> FinestraFoglioViaggio * {
+        return l.apri<frmVisFoglio>([&] {
+            auto finestra = std::make_unique<frmVisFoglio>(l);
+            finestra->setIdFoglio(idFoglio);
+            finestra->apri();
+            return finestra.release();
+        });
+    };
+    mostraFinestra<frmRicFoglio>(
+        [&l, apriFoglio] {
+            auto finestra = std::make_unique<frmRicFoglio>(l.contesto(), apriFoglio,
+                                                           frmRicFoglio::Opzioni{frmVisFoglio::Titolo});
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRicFoglio::Uscita);
 }
 
 void cSpedizioni::VariazioneLDV(const QString &strCodCli, const QString &strNldv, const QString &strDtLdv,

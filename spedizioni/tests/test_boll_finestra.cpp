@@ -1,4 +1,6 @@
 #include "aiuto_boll_finestra.h"
+#include "fogli/frmBorderaux.h"
+#include "ui/frmRicFoglio.h"
 
 #include "Errore.h"
 #include "ui/AdvancedBar.h"
@@ -544,12 +546,17 @@ TEST(BollFinestra, RilascioChiudeLaFinestra)
     EXPECT_TRUE(finestra.isNull());
 }
 
-// The members of later parts of the library say they are not available.
-TEST(BollFinestra, MembriNonDisponibili)
+// The travel-sheet members open their windows, each the library's single
+// instance, beside the entry window.
+TEST(BollFinestra, FinestreDeiFogliViaggio)
 {
     Bollettazione b;
-    EXPECT_THROW(b.spedizioni->RistampaFoglioViaggio(), Errore);
-    EXPECT_THROW(b.spedizioni->MostraRicercaFoglioViaggio(), Errore);
+    b.spedizioni->RistampaFoglioViaggio();
+    b.spedizioni->MostraRicercaFoglioViaggio();
+    b.spedizioni->RistampaFoglioViaggio();
+    EXPECT_TRUE(libreriaSpedizioni().finestra<frmBorderaux>()->isVisible());
+    EXPECT_TRUE(libreriaSpedizioni().finestra<frmRicFoglio>()->isVisible());
+    EXPECT_EQ(libreriaSpedizioni().finestreAperte().size(), 3);
     EXPECT_EQ(b.fine->count(), 0);
 }
 

@@ -1,0 +1,111 @@
+// The travel-sheet search on 20 000 sheets of four movements each: the
+// unfiltered list it shows when it opens (every movement, newest first) and a
+// tractor-plate filter. For each: the query read into a record set, and the
+// grid's model filled from it; the median of 5 warm runs (one run before
+// them), with the rows listed.
+
+#include "DatabaseDiProva.h"
+#include "RicercaFogliViaggio.h"
+#include "ui/ModelloRecordset.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+
+namespace {
+
+constexpr int Fogli = 20000;
+constexpr int MovimentiPerFoglio = 4;
+
+// Sheets numbered 1..Fogli, ten a day from 2020 on, on 1 000 tractors and 500
+// trailers; each with four movements of branch 01 and its links.
+void semina(Connessione &conn)
+{
+    const int movimenti = Fogli * MovimentiPerFoglio;
+    conn.esegui(QStringLiteral("INSERT INTO foglioviaggio (IdBorderau, Nbord, DataBord, targaMotrice, TargaRimorchio, "
+                               "Autista) SELECT seq, seq, '2020-01-01' + INTERVAL (seq DIV 10) DAY, "
+                               "CONCAT('AB', LPAD(seq % 1000, 3, '0'), 'CD'), CONCAT('RM', seq % 500), 'AUTISTA' "
+                               "FROM seq_1_to_%1")
+                    .arg(Fogli));
+    conn.esegui(QStringLiteral("INSERT INTO movfviaggio (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDESO, LELOCO, "
+                               "LEDEST, LELOCD, LEPROD, LELIN1, LECOLL, LEPESO) "
+                               "SELECT '01', seq, 2020, 1 + seq % 300, '2020-01-01' + INTERVAL (seq DIV 40) DAY, "
+                               "CONCAT('MITTENTE ', seq % 300), 'MILANO', CONCAT('DESTINATARIO ', seq % 5000), "
+                               "ELT(1 + seq % 3, 'ROMA', 'NAPOLI', 'TORINO'), ELT(1 + seq % 3, 'RM', 'NA', 'TO'), "
+                               "'RM', 1 + seq % 10, 100 FROM seq_1_to_%1")
+                    .arg(movimenti));
+    conn.esegui(QStringLiteral("INSERT INTO coll_foglio_movimenti (foglio, ldv, anno) "
+                               "SELECT 1 + (seq - 1) DIV %1, seq, 2020 FROM seq_1_to_%2")
+                    .arg(MovimentiPerFoglio)
+                    .arg(movimenti));
+    for (const char *tabella : {"foglioviaggio", "movfviaggio", "coll_foglio_movimenti"})
+        conn.interroga(QStringLiteral("ANALYZE TABLE %1").arg(QLatin1String(tabella)));
+}
+
+void interrogazione(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filtro)
+{
+    int righe = RicercaFogliViaggio::elenco(*conn, filtro).conteggio();
+    for (auto _ : state) {
+        QElapsedTimer tempo;
+        tempo.start();
+        righe = RicercaFogliViaggio::elenco(*conn, filtro).conteggio();
+        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
+    }
+    state.counters["righe"] = righe;
+}
+
+void modello(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filtro)
+{
+    const Recordset rs = RicercaFogliViaggio::elenco(*conn, filtro);
+    ModelloRecordset m;
+    for (auto _ : state) {
+        Recordset copia = rs;
+        QElapsedTimer tempo;
+        tempo.start();
+        m.impostaRecordset(std::move(copia));
+        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
+    }
+    state.counters["righe"] = m.rowCount();
+}
+
+void registra(const QString &nome, Connessione *conn, const FiltroFogliViaggio &filtro)
+{
+    const auto imposta = [](benchmark::internal::Benchmark *b) {
+        b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+    };
+    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/interrogazione")).toStdString().c_str(),
+                                         interrogazione, conn, filtro));
+    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(), modello, conn,
+                                         filtro));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    DatabaseDiProva db;
+    const auto conn = db.connetti();
+    QElapsedTimer tempo;
+    tempo.start();
+    semina(*conn);
+    std::printf("fogli: %d fogli di %d movimenti generati in %.1f s\n", Fogli, MovimentiPerFoglio,
+                double(tempo.elapsed()) / 1000);
+
+    // The plan of the unfiltered list: the table read first and its index.
+    const Recordset piano = conn->interroga(QStringLiteral("EXPLAIN ") + RicercaFogliViaggio::istruzione({}).first);
+    for (int i = 0; i < piano.conteggio(); ++i)
+        std::printf("piano: %s %s %s %s\n", qPrintable(piano.valore(i, QStringLiteral("table")).testo()),
+                    qPrintable(piano.valore(i, QStringLiteral("type")).testo()),
+                    qPrintable(piano.valore(i, QStringLiteral("key")).testo()),
+                    qPrintable(piano.valore(i, QStringLiteral("Extra")).testo()));
+
+    registra(QStringLiteral("RicercaFogli/senza_filtri"), conn.get(), {});
+    registra(QStringLiteral("RicercaFogli/targa_motrice"), conn.get(), {.motrice = QStringLiteral("B12")});
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
