@@ -14,10 +14,25 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace giacenza {
 
 namespace {
+
+// The list of freight terms, read again each time it drops down.
+class ListaPorti : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> primaDiAprire;
+    void showPopup() override
+    {
+        if (primaDiAprire)
+            primaDiAprire();
+        QComboBox::showPopup();
+    }
+};
 
 // A frame holding an option pair, the first one given chosen.
 QGroupBox *coppia(QWidget *padre, const char *nome, const QString &titolo, QRadioButton *&primo, const char *nomePrimo,
@@ -49,7 +64,15 @@ frmPorto::frmPorto(const ContestoLibreria &contesto, const QString &descrizioneR
     auto *fila = new QHBoxLayout;
     auto *Label21 = new QLabel(QStringLiteral("Porto :"), this);
     Label21->setObjectName(QStringLiteral("Label21"));
-    cmbPorto = new QComboBox(this);
+    auto *lista = new ListaPorti(this);
+    // Dropped down, the list is read again and the clerk chooses anew.
+    lista->primaDiAprire = [this] {
+        ConfineErrori::di(this).esegui([this] {
+            CaricaPorti();
+            cmbPorto->setCurrentIndex(-1);
+        });
+    };
+    cmbPorto = lista;
     cmbPorto->setObjectName(QStringLiteral("cmbPorto"));
     Label21->setBuddy(cmbPorto);
     fila->addWidget(Label21);
@@ -66,13 +89,18 @@ frmPorto::frmPorto(const ContestoLibreria &contesto, const QString &descrizioneR
     ConfineErrori::di(this).collega(cmdEsci, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmPorto::apri()
+void frmPorto::CaricaPorti()
 {
-    ModuloPrincipale::FinestraInPrimoPiano(this, true);
     cmbPorto->clear();
     Connessione conn = m_contesto.connessioni().apri();
     for (const LettureGestione::Porto &p : LettureGestione::porti(conn))
         cmbPorto->addItem(QStringLiteral("%1 - %2").arg(p.codice).arg(p.descrizione), p.codice);
+}
+
+void frmPorto::apri()
+{
+    ModuloPrincipale::FinestraInPrimoPiano(this, true);
+    CaricaPorti();
     cmbPorto->setCurrentIndex(m_reso == QStringLiteral("Reso a Mittente") && cmbPorto->count() >= 3 ? 2 : 0);
 }
 

@@ -11,7 +11,9 @@ class QRadioButton;
 namespace giacenza {
 
 // "Richiesta porto del reso": the freight terms of a redelivery or return note
-// (from `porto`, the third entry offered first for a return to the sender),
+// (from `porto`, the third entry offered first for a return to the sender; the
+// list read again, nothing chosen, when it drops down; no choice keeps the held
+// note's terms),
 // whether the record is checked first and whether the note is printed. There
 // is no cancel: every closing hands the answers back. Shown modally through
 // Dialoghi after apri().
@@ -32,6 +34,9 @@ public:
     void done(int risultato) override;
 
 private:
+    // The list from `porto`, in code order, nothing chosen.
+    void CaricaPorti();
+
     const ContestoLibreria &m_contesto;
     QString m_reso;
     QComboBox *cmbPorto;

@@ -220,7 +220,8 @@ TEST(FinestraRiconsegna, TaglioDopoIlCommit)
 
 // The freight-terms dialog opens on "1 - FRANCO" for a redelivery and on the
 // third entry for a return, the check "Sì" and the print "No"; the close box
-// answers as "&Conferma"; a choice made is handed back.
+// answers as "&Conferma"; a choice made is handed back; the list dropped down
+// is read again with nothing chosen.
 TEST(FinestraRiconsegna, DialogoPorto)
 {
     DittaDiProva ditta;
@@ -257,4 +258,18 @@ TEST(FinestraRiconsegna, DialogoPorto)
         EXPECT_TRUE(p.ControlloGiacenza);
         EXPECT_FALSE(p.StampaLDV);
     }
+
+    frmPorto p(ditta.contesto, QStringLiteral("Riconsegna a Destinatario"));
+    p.apri();
+    p.show();
+    ditta.conn->esegui(QStringLiteral("INSERT INTO porto (idPorto, Descrizione) VALUES (4, 'FRANCO DOGANA')"));
+    auto *lista = ProvaUi::controllo<QComboBox>(&p, QStringLiteral("cmbPorto"));
+    lista->showPopup();
+    EXPECT_EQ(lista->count(), 4);
+    EXPECT_EQ(lista->currentIndex(), -1);
+    lista->hidePopup();
+    lista->setCurrentIndex(3);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("4 - FRANCO DOGANA"));
+    p.close();
+    EXPECT_EQ(p.Porto, 4);
 }
