@@ -2,6 +2,42 @@
 
 #include "IdentificatoriSql.h"
 #include "db/Connessione.h"
+#include "db/InserimentoInBlocco.h"
+
+namespace {
+
+const TabellaConChiave &testate()
+{
+    static const TabellaConChiave t(ArchivioBorderaux::Testate, QStringLiteral("IdBorderau"),
+                                    {QStringLiteral("Nbord"), QStringLiteral("DataBord"), QStringLiteral("CodVett"),
+                                     QStringLiteral("TipoBorderau"), QStringLiteral("Targa"),
+                                     QStringLiteral("Autista"), QStringLiteral("Costo"), QStringLiteral("Consegna"),
+                                     QStringLiteral("FilialeDestinazione"), QStringLiteral("Corrispondente"),
+                                     QStringLiteral("Note")});
+    return t;
+}
+
+} // namespace
+
+qint64 ArchivioBorderaux::inserisciTestata(Connessione &conn, const TabellaConChiave::Assegnazioni &valori)
+{
+    return testate().inserisci(conn, valori).intero();
+}
+
+void ArchivioBorderaux::inserisciLegami(Connessione &conn, qint64 borde, const std::vector<Nota> &note)
+{
+    if (note.empty())
+        return;
+    Parametri valori;
+    valori.reserve(note.size() * 3);
+    for (const auto &[numero, anno] : note) {
+        valori.emplace_back(borde);
+        valori.emplace_back(numeroLdv(numero));
+        valori.emplace_back(anno);
+    }
+    InserimentoInBlocco(conn, QStringLiteral("INSERT INTO coll_borde_ldv (borde, ldv, anno) VALUES (?, ?, ?)"), 3)
+        .esegui(valori);
+}
 
 namespace {
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "TabellaConChiave.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Connessione;
 
@@ -18,6 +22,16 @@ public:
 
     // The link's spelling of a note number.
     static QString numeroLdv(qint64 numero) { return QString::number(numero); }
+
+    // A note of a bordereau: number and year.
+    using Nota = std::pair<qint64, int>;
+
+    // Writes a new header (Nbord, DataBord, CodVett, TipoBorderau, Targa,
+    // Autista, Costo, Consegna, FilialeDestinazione, Corrispondente, Note; the
+    // others keep their defaults) and returns the IdBorderau the database gave it.
+    static qint64 inserisciTestata(Connessione &conn, const TabellaConChiave::Assegnazioni &valori);
+    // Links the notes to the bordereau `borde`, in their order, in one round trip.
+    static void inserisciLegami(Connessione &conn, qint64 borde, const std::vector<Nota> &note);
 
     // The delivery kind (`Consegna`) of the first bordereau carrying the note;
     // none when no bordereau carries it.

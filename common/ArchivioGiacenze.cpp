@@ -103,6 +103,22 @@ qint64 ArchivioGiacenze::registraAvviso(Connessione &conn, const ChiaveGiacenza 
     return aggiorna(conn, chiave, {QStringLiteral("GINRAV"), QStringLiteral("GIDTAV")}, {numero, data});
 }
 
+qint64 ArchivioGiacenze::aggiornaDaRiconsegne(Connessione &conn, const QString &condizioneNote,
+                                              const Parametri &parametri, const QStringList &nomi,
+                                              const Parametri &valori)
+{
+    stessoNumero(nomi, valori);
+    QStringList assegnazioni;
+    for (const QString &c : verificate(nomi))
+        assegnazioni << QStringLiteral("g.") + c + QStringLiteral(" = ?");
+    Parametri p = valori;
+    p.insert(p.end(), parametri.begin(), parametri.end());
+    return conn.esegui(QStringLiteral("UPDATE %1 g JOIN letve00f l ON g.GINRGI = l.LERFGI AND g.GIANGI = l.LEANGI "
+                                      "SET %2 WHERE l.LERICO = 'R' AND (%3)")
+                           .arg(Archivio, assegnazioni.join(QStringLiteral(", ")), condizioneNote),
+                       p);
+}
+
 qint64 ArchivioGiacenze::registraDescrizione(Connessione &conn, const ChiaveGiacenza &chiave,
                                              const QString &descrizione)
 {

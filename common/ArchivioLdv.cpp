@@ -6,6 +6,8 @@
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Origine = QStringLiteral("Archivio lettere di vettura");
@@ -100,6 +102,58 @@ qint64 ArchivioLdv::aggiorna(Connessione &conn, const ChiaveLdv &chiave, const Q
     p.insert(p.end(), k.begin(), k.end());
     const QString sql = QStringLiteral("UPDATE %1 SET %2").arg(m_tabella, assegnazioni.join(QStringLiteral(", ")));
     return conn.preparata(sql + Chiave).esegui(p);
+}
+
+qint64 ArchivioLdv::aggiornaNote(Connessione &conn, const std::vector<NumeroAnno> &note, const QStringList &colonne,
+                                 const Parametri &valori, const QStringList &proprie,
+                                 const std::vector<Parametri> &valoriPropri) const
+{
+    if (!colonne.isEmpty() || !valori.empty())
+        stessoNumero(colonne, valori);
+    if (!proprie.isEmpty() && valoriPropri.size() != note.size())
+        throw Errore(NumeroErrore::ArgomentoNonValido, Origine,
+                     QStringLiteral("Ogni lettera di vettura deve avere i suoi valori."));
+    if (!proprie.isEmpty())
+        for (const Parametri &p : valoriPropri)
+            stessoNumero(proprie, p);
+    QStringList assegnazioni;
+    for (const QString &c : verificate(colonne))
+        assegnazioni << QStringLiteral("l.") + c + QStringLiteral(" = ?");
+    const QStringList nomiPropri = verificate(proprie);
+    for (int i = 0; i < nomiPropri.size(); ++i)
+        assegnazioni << QStringLiteral("l.%1 = v.p%2").arg(nomiPropri[i]).arg(i);
+    if (assegnazioni.isEmpty() || note.empty())
+        return 0;
+    // The notes as a derived table of bound rows, a block at a time.
+    constexpr size_t PerIstruzione = 500;
+    qint64 righe = 0;
+    for (size_t inizio = 0; inizio < note.size(); inizio += PerIstruzione) {
+        const size_t fine = std::min(note.size(), inizio + PerIstruzione);
+        QStringList selezioni;
+        Parametri p;
+        for (size_t n = inizio; n < fine; ++n) {
+            QStringList campi{QStringLiteral("?"), QStringLiteral("?")};
+            if (n == inizio) {
+                campi = {QStringLiteral("? AS n"), QStringLiteral("? AS a")};
+                for (int i = 0; i < nomiPropri.size(); ++i)
+                    campi << QStringLiteral("? AS p%1").arg(i);
+            } else {
+                for (int i = 0; i < nomiPropri.size(); ++i)
+                    campi << QStringLiteral("?");
+            }
+            selezioni << QStringLiteral("SELECT ") + campi.join(QStringLiteral(", "));
+            p.emplace_back(note[n].first);
+            p.emplace_back(note[n].second);
+            if (!nomiPropri.isEmpty())
+                p.insert(p.end(), valoriPropri[n].begin(), valoriPropri[n].end());
+        }
+        p.insert(p.end(), valori.begin(), valori.end());
+        righe += conn.esegui(QStringLiteral("UPDATE %1 l JOIN (%2) v ON l.LENRLV = v.n AND l.LEANLV = v.a SET %3")
+                                 .arg(m_tabella, selezioni.join(QStringLiteral(" UNION ALL ")),
+                                      assegnazioni.join(QStringLiteral(", "))),
+                             p);
+    }
+    return righe;
 }
 
 Recordset ArchivioLdv::seleziona(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,

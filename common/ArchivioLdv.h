@@ -64,6 +64,15 @@ public:
     // Changes the note's columns; returns the rows matched (0: no such note).
     qint64 aggiorna(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne,
                     const Parametri &valori) const;
+    // A note sought by number and year in every branch.
+    using NumeroAnno = std::pair<qint64, int>;
+    // Changes the notes of `note` in a few statements (a set of notes, not one
+    // by one): each of `colonne` gets its value of `valori` on every note, each
+    // of `proprie` the note's own value, `valoriPropri` holding one list per
+    // note in the order of `note`. Returns the rows matched.
+    qint64 aggiornaNote(Connessione &conn, const std::vector<NumeroAnno> &note, const QStringList &colonne,
+                        const Parametri &valori, const QStringList &proprie = {},
+                        const std::vector<Parametri> &valoriPropri = {}) const;
     // The note's columns (every one when none is named); no row when it is missing.
     Recordset leggi(Connessione &conn, const ChiaveLdv &chiave, const QStringList &colonne = {}) const;
     // The same, locking the note until the transaction ends (an error outside one).

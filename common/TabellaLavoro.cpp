@@ -6,6 +6,8 @@
 #include "NomiPostazione.h"
 #include "db/ErroreDatabase.h"
 
+#include <QRegularExpression>
+
 using IdentificatoriSql::IdentificatoreSql;
 
 namespace {
@@ -100,12 +102,23 @@ QStringList modifiche(const ColonneDelleTabelle &c)
     return m;
 }
 
+// The index's columns, each quoted and with its prefix length when it has one.
+QString colonneIndice(const TabellaLavoro::Indice &i)
+{
+    static const QRegularExpression conPrefisso(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
+    QStringList colonne;
+    for (const QString &c : i.colonne) {
+        const QRegularExpressionMatch m = conPrefisso.match(c);
+        colonne << (m.hasMatch() ? IdentificatoreSql(m.captured(1)) + u'(' + m.captured(2) + u')' : IdentificatoreSql(c));
+    }
+    return u'(' + colonne.join(QStringLiteral(", ")) + u')';
+}
+
 QString definizioneIndice(const TabellaLavoro::Indice &i)
 {
-    QStringList colonne;
-    for (const QString &c : i.colonne)
-        colonne << IdentificatoreSql(c);
-    return IdentificatoreSql(i.nome) + QStringLiteral(" (") + colonne.join(QStringLiteral(", ")) + u')';
+    if (i.primaria())
+        return QStringLiteral("PRIMARY KEY ") + colonneIndice(i);
+    return QStringLiteral("KEY ") + IdentificatoreSql(i.nome) + u' ' + colonneIndice(i);
 }
 
 } // namespace
@@ -170,7 +183,7 @@ void TabellaLavoro::crea(Connessione &conn) const
                                + (c.nullabile ? QStringLiteral(" NULL") : QStringLiteral(" NOT NULL"))
                                + (c.predefinito.isEmpty() ? QString() : QStringLiteral(" DEFAULT ") + c.predefinito);
         for (const Indice &i : m_indici)
-            definizioni << QStringLiteral("KEY ") + definizioneIndice(i);
+            definizioni << definizioneIndice(i);
         conn.esegui(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 "
                                    "COLLATE=utf8mb4_general_ci")
                         .arg(identificatore(), definizioni.join(QStringLiteral(", "))));
@@ -223,7 +236,9 @@ QStringList TabellaLavoro::indiciMancanti(Connessione &conn) const
     QStringList m;
     for (const Indice &i : m_indici)
         if (!presenti.contains(i.nome, Qt::CaseInsensitive))
-            m << QStringLiteral("ADD INDEX IF NOT EXISTS ") + definizioneIndice(i);
+            m << (i.primaria() ? QStringLiteral("ADD ") + definizioneIndice(i)
+                               : QStringLiteral("ADD INDEX IF NOT EXISTS ") + IdentificatoreSql(i.nome) + u' '
+                                     + colonneIndice(i));
     return m;
 }
 
@@ -295,6 +310,17 @@ QStringList TabellaLavoro::colonne(Connessione &conn) const
         if (ColonneDelleTabelle::cerca(c.lavoro, colonna.nome))
             comuni << colonna.nome;
     return comuni;
+}
+
+qint64 TabellaLavoro::inserisci(Connessione &conn, const QStringList &colonne, const QString &righe,
+                                const Parametri &parametri) const
+{
+    QStringList nomi;
+    for (const QString &c : colonne)
+        nomi << IdentificatoreSql(c);
+    return conn.esegui(
+        QStringLiteral("INSERT INTO %1 (%2) %3").arg(identificatore(), nomi.join(QStringLiteral(", ")), righe),
+        parametri);
 }
 
 QString TabellaLavoro::istruzioneCopia(const QString &origine, const QStringList &colonne,

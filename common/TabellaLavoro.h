@@ -27,9 +27,12 @@ public:
         QString predefinito;
     };
     // An index of a declared model: made with the table, added to one made before it.
+    // A column may carry a prefix length ("NumeroLdv(6)"); the primary key is the
+    // index named "PRIMARY".
     struct Indice {
         QString nome;
         QStringList colonne;
+        bool primaria() const { return nome.compare(QStringLiteral("PRIMARY"), Qt::CaseInsensitive) == 0; }
     };
 
     // `modello`: the table or view the work table mirrors. `percorsoFileIni`: the
@@ -75,6 +78,10 @@ public:
     // naming each of `colonne` on both sides; returns the rows copied.
     qint64 copia(Connessione &conn, const QString &origine, const QStringList &colonne, const QString &condizione,
                  const Parametri &parametri) const;
+    // Writes the rows `righe` makes (a SELECT, with its bound values), one value
+    // per column of `colonne` in their order; returns the rows written.
+    qint64 inserisci(Connessione &conn, const QStringList &colonne, const QString &righe,
+                     const Parametri &parametri) const;
     // The statement of that copy, for a caller that prepares it once and runs it
     // many times.
     QString istruzioneCopia(const QString &origine, const QStringList &colonne, const QString &condizione) const;

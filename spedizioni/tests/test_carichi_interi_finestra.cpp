@@ -6,7 +6,9 @@
 
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
+#include "ui/Pellinor.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 
 namespace spedizioni {
@@ -296,6 +298,104 @@ TEST(CarichiInteriFinestra, ChiusuraChiede)
     ProvaUi::attendi();
     EXPECT_EQ(b.fine->count(), 1);
     EXPECT_EQ(b.righeLavoro(), 0);
+}
+
+// F12 in the unloading place lists the places from the typed text on; the
+// chosen one, once left, fills its data. F12 in the extra service fills its
+// code and description, and the client's price for it.
+TEST(CarichiInteriFinestra, RicercheF12)
+{
+    MessaggiAttesi nessuno;
+    CarichiInteri b;
+    b.confermaCliente();
+    b.scrivi("txtDestinatario", QStringLiteral("Rossi"));
+    b.scrivi("txtLocalitaDest", QStringLiteral("M"));
+    b.cercaConF12("txtLocalitaDest", 2, [](Pellinor &p, const QStringList &codici) {
+        EXPECT_EQ(p.Caption(), QStringLiteral("Ricerca Località"));
+        EXPECT_EQ(codici, QStringList({"MILANO", "MONZA", "ROMA", "SESTO SAN GIOVANNI", "TORINO"}));
+    });
+    EXPECT_EQ(b.testo("txtLocalitaDest"), QStringLiteral("ROMA"));
+    b.scrivi("txtColli", QStringLiteral("2"));
+    b.scrivi("txtPesoKg", QStringLiteral("80"));
+    b.esci("txtNote");
+    EXPECT_EQ(b.testo("txtLineaCli"), QStringLiteral("RM"));
+    EXPECT_EQ(b.testo("txtKm"), QStringLiteral("575"));
+    b.cercaConF12("txtSer1", 1, [](Pellinor &p, const QStringList &codici) {
+        EXPECT_EQ(p.Caption(), QStringLiteral("Ricerca Spese Aggiuntive"));
+        EXPECT_EQ(codici, QStringList({"ASS", "CON", "SCA"}));
+    });
+    EXPECT_EQ(b.testo("txtSer1"), QStringLiteral("CON"));
+    EXPECT_EQ(b.barra("barServ1"), QStringLiteral("CONSEGNA AL PIANO"));
+    EXPECT_EQ(b.testo("txtValServ1"), QStringLiteral("3,5"));
+}
+
+// A consignee from the register fills the unloading place and, through its
+// locality, postal code, line and kilometres; the register button goes off.
+TEST(CarichiInteriFinestra, DestinatarioDallAnagrafica)
+{
+    MessaggiAttesi nessuno;
+    CarichiInteri b;
+    b.confermaCliente();
+    b.rispondiRicercaPerCodice(QStringLiteral("1"));
+    ProvaUi::clicca(b.c<QPushButton>("cmdCercaDest"));
+    ProvaUi::attendi();
+    EXPECT_EQ(b.testo("txtDestinatario"), QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+    EXPECT_EQ(b.testo("txtIndDestinatario"), QStringLiteral("VIA TIBURTINA 500"));
+    EXPECT_EQ(b.testo("txtCapDestinatario"), QStringLiteral("00184"));
+    EXPECT_EQ(b.testo("txtLineaCli"), QStringLiteral("RM"));
+    EXPECT_EQ(b.testo("txtKm"), QStringLiteral("575"));
+    EXPECT_FALSE(b.c("cmdSalvaAnagraf")->isEnabled());
+}
+
+// Pallets that are no number are stored as 0, an empty service amount as 0;
+// an amount that is no number is refused naming its field, under the window's
+// caption: nothing stored, the screen kept.
+TEST(CarichiInteriFinestra, ValoriMemorizzati)
+{
+    CarichiInteri b;
+    b.confermaCliente();
+    b.compila(QStringLiteral("DDT 1"));
+    b.scrivi("txtPallett", QStringLiteral("due"));
+    b.scrivi("txtValServ1", QStringLiteral("tre"));
+    b.esci("txtNote");
+    {
+        MessaggiAttesi messaggi;
+        messaggi.rispondi();
+        b.inserisci();
+        EXPECT_TRUE(messaggi.ultimo().testo.contains(QStringLiteral("Servizio Aggiuntivo")))
+            << messaggi.ultimo().testo.toStdString();
+        EXPECT_TRUE(messaggi.ultimo().titolo.startsWith(QStringLiteral("Bollettazione Carichi Interi (")));
+        EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    }
+    EXPECT_EQ(b.righeLavoro(), 0);
+    EXPECT_EQ(b.lista()->topLevelItemCount(), 0);
+    EXPECT_EQ(b.testo("txtRifMitt"), QStringLiteral("DDT 1"));
+    MessaggiAttesi nessuno;
+    b.scrivi("txtValServ1", QString());
+    b.esci("txtNote");
+    b.inserisci();
+    const Recordset r = b.rigaLavoro(QStringLiteral("LEPALL, LEIMS1"), 1);
+    ASSERT_EQ(r.conteggio(), 1);
+    EXPECT_EQ(r["LEPALL"].intero(), 0);
+    EXPECT_TRUE(r["LEIMS1"].decimale().zero());
+}
+
+// "C&ambia" sets the working date before the client: the movement is stored
+// with that date and the year it falls in; the cleared screen shows today again.
+TEST(CarichiInteriFinestra, CambiaDataDiLavoro)
+{
+    CarichiInteri b;
+    b.dialoghi.gestisci(QStringLiteral("frmCalendario"), [](QDialog &d) {
+        emit ProvaUi::controllo<QCalendarWidget>(&d, QStringLiteral("Calendario"))->activated(QDate(2025, 12, 30));
+    });
+    ProvaUi::clicca(b.c<QPushButton>("cmdData"));
+    ProvaUi::attendi();
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("30/12/2025"));
+    b.movimento(QStringLiteral("DDT 1"));
+    const Recordset r = b.rigaLavoro(QStringLiteral("LEDTLV, LEANLV"), 1);
+    EXPECT_EQ(r["LEDTLV"].data(), QDate(2025, 12, 30));
+    EXPECT_EQ(r["LEANLV"].intero(), 2025);
+    EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
 }
 
 } // namespace spedizioni

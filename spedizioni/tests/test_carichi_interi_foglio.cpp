@@ -5,6 +5,7 @@
 #include "aiuto_carichi_interi.h"
 
 #include "CatturaStampe.h"
+#include "CodaPdf.h"
 #include "Contatori.h"
 #include "IniSettings.h"
 #include "ProxyTcp.h"
@@ -20,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <unistd.h>
 
 namespace spedizioni {
 
@@ -139,6 +142,11 @@ TEST(CarichiInteriFoglio, SalvaEStampa)
         EXPECT_EQ(m.valore(i, "LERIFE").testo(), QStringLiteral("DDT %1").arg(i + 1));
         EXPECT_EQ(m.valore(i, "LENRBR").intero(), 8);
     }
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT COUNT(*) FROM coll_foglio_movimenti WHERE foglio = ? AND anno = 2026 "
+                                          "AND ldv BETWEEN 231 AND 233"),
+                           {id})
+                  .intero(),
+              3);
     const Recordset v = ArchivioFogliViaggio::vettori(conn, id);
     ASSERT_EQ(v.conteggio(), 2);
     EXPECT_EQ(v.valore(0, "Vettore").intero(), 31);
@@ -385,6 +393,31 @@ TEST(CarichiInteriFoglio, TaglioDopoIlCommit)
     EXPECT_EQ(Contatori::leggi(*b.ditta.conn, Cont::MovimentoFoglio), 232);
     EXPECT_EQ(cattura.lavori().size(), 2u);
     EXPECT_EQ(b.lista()->topLevelItemCount(), 0);
+}
+
+// With the CUPS queue "PDF" as the sheet's printer, both copies of the new
+// sheet reach it with the movement's values.
+TEST(CarichiInteriFoglio, CopieSullaCodaPdf)
+{
+    RICHIEDE_CODA_PDF();
+    CarichiInteri b(preparaFoglio);
+    const QString segno =
+        QStringLiteral("SCARICO%1X%2").arg(getpid()).arg(QRandomGenerator::global()->bounded(1000000));
+    b.confermaCliente();
+    b.compila();
+    b.scrivi("txtDestinatario", segno);
+    b.esci("txtNote");
+    b.inserisci();
+    testata(b);
+    const QDateTime dal = QDateTime::currentDateTime().addSecs(-2);
+    MessaggiAttesi nessuno;
+    stampaFoglio(b);
+    for (int copia = 0; copia < 2; ++copia) {
+        const QString testo = attendiTestoPdf(segno, dal);
+        ASSERT_FALSE(testo.isEmpty()) << "copia " << copia << ": nessun PDF in " << cartellaCupsPdf().toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("AB123CD"))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("ALFA TRASPORTI"))) << testo.toStdString();
+    }
 }
 
 } // namespace spedizioni

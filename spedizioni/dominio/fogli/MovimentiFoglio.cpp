@@ -119,7 +119,7 @@ MovimentiFoglio::Ripresa MovimentiFoglio::riprendi()
     // The save marks the rows it stored inside its transaction: a marked row
     // belongs to a sheet that is saved already.
     if (m_conn->interroga(QStringLiteral("SELECT 1 FROM %1 WHERE LENRBR IS NOT NULL LIMIT 1").arg(t)).conteggio() > 0) {
-        r.scartate = svuota() > 0;
+        svuota();
         return r;
     }
     r.righe = righe(QStringLiteral(" ORDER BY m.LENRLV"), {});
@@ -194,13 +194,6 @@ qint64 MovimentiFoglio::elimina(const QString &filiale, qint64 numero, int anno)
 qint64 MovimentiFoglio::svuota()
 {
     return m_conn->esegui([this](Connessione &conn) { return m_tabella.esiste(conn) ? m_tabella.svuota(conn) : 0; });
-}
-
-qint64 MovimentiFoglio::conteggio()
-{
-    return m_conn->interroga(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(m_tabella.identificatore()))
-        .valore(0, QStringLiteral("n"))
-        .intero();
 }
 
 } // namespace spedizioni

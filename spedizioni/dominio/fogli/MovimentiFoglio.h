@@ -77,8 +77,7 @@ public:
     // and lists nothing.
     struct Ripresa {
         QList<Riga> righe;
-        bool scartate = false;  // rows of a saved sheet were deleted
-        qint64 massimo = 0;     // the highest provisional number found
+        qint64 massimo = 0;  // the highest provisional number found
     };
     Ripresa riprendi();
 
@@ -96,7 +95,6 @@ public:
     qint64 elimina(const QString &filiale, qint64 numero, int anno);
     // Deletes every row; returns how many.
     qint64 svuota();
-    qint64 conteggio();
 
 private:
     QList<Riga> righe(const QString &condizione, const Parametri &parametri);

@@ -1,13 +1,13 @@
 #include "bollettazione/FinestraBollettazione.h"
 
+#include "bollettazione/AzioniBollettazione.h"
+
 #include "bollettazione/frmBollCarichi.h"
 #include "frmDestinatari.h"
 #include "ritiri/frmRitiri.h"
 
-#include "Errore.h"
 #include "TabellaLavoro.h"
 #include "ldv/TabellaPostazioneLdv.h"
-#include "importo/cImportoFattura.h"
 #include "importo/frmVolume.h"
 #include "ldv/LettureBollettazione.h"
 #include "ui/AdvancedBar.h"
@@ -39,37 +39,6 @@ namespace {
 const QString TitoloApplicazione = QStringLiteral("Spedizioni");
 // The line and zone messages are titled as the note-entry window.
 const QString TitoloBollettazione = QStringLiteral("Bollettazione");
-
-// A text a check rewrites is shown from its beginning, as one the window wrote.
-void riscrivi(QLineEdit *campo, const QString &testo)
-{
-    campo->setText(testo);
-    campo->setCursorPosition(0);
-}
-
-void maiuscolo(QLineEdit *campo)
-{
-    const QString m = campo->text().toUpper();
-    if (m != campo->text())
-        riscrivi(campo, m);
-}
-
-Messaggi::Icona icona(Avviso::Icona i)
-{
-    switch (i) {
-    case Avviso::Icona::Critica:
-        return Messaggi::Icona::Critica;
-    case Avviso::Icona::Domanda:
-        return Messaggi::Icona::Domanda;
-    case Avviso::Icona::Esclamazione:
-        return Messaggi::Icona::Esclamazione;
-    case Avviso::Icona::Informazione:
-        return Messaggi::Icona::Informazione;
-    case Avviso::Icona::Nessuna:
-        break;
-    }
-    return Messaggi::Icona::Nessuna;
-}
 
 } // namespace
 
@@ -244,22 +213,14 @@ template<class F, class V> void FinestraBollettazione<F, V>::cmdData_Click()
 template<class F, class V>
 Messaggi::Risposta FinestraBollettazione<F, V>::mostra(const Avviso &avviso, Messaggi::Pulsanti pulsanti)
 {
-    return Messaggi::mostra(this, m_modello.testo(avviso), avviso.titoloFinestra ? TitoloBollettazione : TitoloApplicazione,
-                            icona(avviso.icona), pulsanti);
+    return AzioniBollettazione::mostra(this, m_modello, avviso,
+                                       avviso.titoloFinestra ? TitoloBollettazione : TitoloApplicazione, pulsanti);
 }
 
 template<class F, class V> bool FinestraBollettazione<F, V>::applica(QLineEdit *campo, const Controllo &controllo)
 {
-    AdvancedBar *barraCampo = CampiFinestra::barraDi(finestra(), F::campi(), campo);
-    if (controllo.svuota)
-        campo->clear();
-    if (barraCampo && controllo.didascalia)
-        barraCampo->setCaption(*controllo.didascalia);
-    if (controllo.avviso)
-        mostra(*controllo.avviso);
-    if (controllo.maiuscolo)
-        maiuscolo(campo);
-    return controllo.valido;
+    return AzioniBollettazione::applica(campo, CampiFinestra::barraDi(finestra(), F::campi(), campo), controllo,
+                                        [this](const Avviso &a) { mostra(a); });
 }
 
 template<class F, class V> bool FinestraBollettazione<F, V>::applica(QLineEdit *campo, CampoBollettazione regola)
@@ -329,11 +290,7 @@ template<class F, class V> void FinestraBollettazione<F, V>::ConfermaCliente(con
 
 template<class F, class V> void FinestraBollettazione<F, V>::txtDestinatario_Change()
 {
-    const auto pulsanti = m_modello.destinatarioCambiato(txtDestinatario->text());
-    if (pulsanti.cerca)
-        cmdCercaDest->setEnabled(*pulsanti.cerca);
-    if (pulsanti.salva)
-        cmdSalvaAnagraf->setEnabled(*pulsanti.salva);
+    AzioniBollettazione::destinatarioCambiato(m_modello, txtDestinatario->text(), cmdCercaDest, cmdSalvaAnagraf);
 }
 
 template<class F, class V> bool FinestraBollettazione<F, V>::txtLocalitaDest_Validate()
@@ -348,7 +305,7 @@ template<class F, class V> bool FinestraBollettazione<F, V>::txtLocalitaDest_Val
     if (c->vettore)
         CampiFinestra::copia(finestra(), datiVettore(), *c->vettore);
     if (c->controllo.maiuscolo)
-        maiuscolo(txtLocalitaDest);
+        AzioniBollettazione::maiuscolo(txtLocalitaDest);
     // Filling the client line has run its check: the outcome reads its result.
     const auto esito = m_modello.esitoLocalita(c->controllo.valido);
     if (esito.controllo.avviso)
@@ -379,15 +336,7 @@ template<class F, class V> bool FinestraBollettazione<F, V>::txtPivaMitt_Validat
 
 template<class F, class V> bool FinestraBollettazione<F, V>::cmbNaturaMerce_Validate()
 {
-    const QString testo = cmbNaturaMerce->currentText();
-    const Controllo controllo = m_modello.controlla(C::NaturaMerce, testo);
-    if (controllo.avviso)
-        mostra(*controllo.avviso);
-    if (controllo.maiuscolo && testo.toUpper() != testo) {
-        cmbNaturaMerce->setEditText(testo.toUpper());
-        cmbNaturaMerce->lineEdit()->setCursorPosition(0);
-    }
-    return controllo.valido;
+    return AzioniBollettazione::naturaMerce(cmbNaturaMerce, m_modello, [this](const Avviso &a) { mostra(a); });
 }
 
 template<class F, class V> bool FinestraBollettazione<F, V>::txtCodTar_Validate()
@@ -461,13 +410,11 @@ template<class F, class V> void FinestraBollettazione<F, V>::GestioneRicerche(Ri
     // A new lookup replaces one still held: the earlier one's choice no longer counts.
     if (m_cercaTabelle)
         m_cercaTabelle->deleteLater();
-    auto *cerca = new Pellinor(this);
-    m_cercaTabelle = cerca;
     m_tipoRicerca = tipo;
     m_campoRicerca = qobject_cast<QLineEdit *>(&campo);
-    cerca->setPercorsoDatabase(m_contesto.PercorsoDatabase);
     LettureBollettazione::Interrogazione interrogazione;
     QString titolo;
+    QString importo;
     switch (tipo) {
     case RicercaLocalita:
         interrogazione = LettureBollettazione::ricercaLocalita(txtLocalitaDest->text(), F::TutteLeLocalita);
@@ -476,7 +423,7 @@ template<class F, class V> void FinestraBollettazione<F, V>::GestioneRicerche(Ri
     case RicercaSpesaAggiuntiva:
         interrogazione = LettureBollettazione::ricercaSpeseAggiuntive();
         titolo = QStringLiteral("Ricerca Spese Aggiuntive");
-        cerca->setDecimali(QStringLiteral("importo"), 2);
+        importo = QStringLiteral("importo");
         break;
     case RicercaTariffa:
         interrogazione = LettureBollettazione::ricercaCodiciTariffa(m_modello.codiceClienteCorrente());
@@ -490,14 +437,14 @@ template<class F, class V> void FinestraBollettazione<F, V>::GestioneRicerche(Ri
     case RicercaVettore:
         return;
     }
-    cerca->setSQL(interrogazione.sql, interrogazione.parametri);
-    cerca->setCaption(titolo);
-    ConfineErrori::di(this).collega(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
-                                    [this, cerca](const QStringList &valori) {
-                                        if (cerca == m_cercaTabelle)
-                                            CercaTabelle_ValoreDiRitorno(valori);
-                                    });
-    cerca->Mostra();
+    m_cercaTabelle = AzioniBollettazione::preparaRicerca(
+        this, m_contesto, interrogazione, titolo,
+        [this](Pellinor *cerca, const QStringList &valori) {
+            if (cerca == m_cercaTabelle)
+                CercaTabelle_ValoreDiRitorno(valori);
+        },
+        importo);
+    m_cercaTabelle->Mostra();
 }
 
 template<class F, class V> void FinestraBollettazione<F, V>::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
@@ -518,22 +465,11 @@ template<class F, class V> void FinestraBollettazione<F, V>::CercaTabelle_Valore
 template<class F, class V> void FinestraBollettazione<F, V>::PrezzaServizioAggiuntivo()
 {
     // A failed pricing is not reported: the amount stays as it was.
-    try {
-        const V v = finestra().ValoriSchermo();
-        cImportoFattura importo(m_contesto);
-        importo.setCodiceCliente(txtCodiceCli->text());
-        importo.setImpSpediz(ModelloBollettazione::numeroOZero(v.costo));
-        importo.setCodTariffa(v.codTar);
-        importo.setLinea(v.lineaCli);
-        importo.setPeso(ModelloBollettazione::numeroOZero(v.pesoKg));
-        importo.setVolume(ModelloBollettazione::numeroOZero(v.volume));
-        importo.setCodSpeseVarie(v.ser1);
-        importo.setColli(ModelloBollettazione::numeroOZero(v.colli));
-        importo.GeneraImporto(cImportoFattura::Dati);
-        const ValoriImporto valori = importo.OttieniValore();
-        txtValServ1->setText(valori.servizi.testo().replace(u'.', u','));
-    } catch (const Errore &) {
-    }
+    const V v = finestra().ValoriSchermo();
+    const auto prezzo = AzioniBollettazione::prezzoServizio(
+        m_contesto, {txtCodiceCli->text(), v.costo, v.codTar, v.lineaCli, v.pesoKg, v.volume, v.ser1, v.colli});
+    if (prezzo)
+        txtValServ1->setText(*prezzo);
 }
 
 template<class F, class V> void FinestraBollettazione<F, V>::CalcolaVolume()

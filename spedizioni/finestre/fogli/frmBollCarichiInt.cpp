@@ -1,14 +1,13 @@
 #include "fogli/frmBollCarichiInt.h"
 
 #include "LibreriaSpedizioni.h"
+#include "bollettazione/AzioniBollettazione.h"
 #include "frmDestinatari.h"
 
 #include "ArchivioFogliViaggio.h"
-#include "Errore.h"
 #include "ValoriDigitati.h"
 #include "fogli/LocalitaScarico.h"
 #include "ldv/MessaggiCampo.h"
-#include "importo/cImportoFattura.h"
 #include "ui/AdvancedBar.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
@@ -20,7 +19,6 @@
 #include "ui/frmRicerca.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QTreeWidget>
@@ -33,32 +31,6 @@ namespace {
 
 // The zone-line message is titled as the full-load sheet.
 const QString TitoloCaricoCompleto = QStringLiteral("Carico Completo");
-
-void maiuscolo(QLineEdit *campo)
-{
-    const QString m = campo->text().toUpper();
-    if (m != campo->text()) {
-        campo->setText(m);
-        campo->setCursorPosition(0);
-    }
-}
-
-Messaggi::Icona icona(Avviso::Icona i)
-{
-    switch (i) {
-    case Avviso::Icona::Critica:
-        return Messaggi::Icona::Critica;
-    case Avviso::Icona::Domanda:
-        return Messaggi::Icona::Domanda;
-    case Avviso::Icona::Esclamazione:
-        return Messaggi::Icona::Esclamazione;
-    case Avviso::Icona::Informazione:
-        return Messaggi::Icona::Informazione;
-    case Avviso::Icona::Nessuna:
-        break;
-    }
-    return Messaggi::Icona::Nessuna;
-}
 
 void imposta(QWidget *w, StatoCarichiInteri::Interruttore i)
 {
@@ -213,7 +185,6 @@ void frmBollCarichiInt::ResettaSchermo()
     m_regole.resetta();
     m_controlli->dimentica();
     CampiFinestra::azzera(*this, campi());
-    m_destDaAnagrafica = false;
     cmdCercaCliente->setEnabled(true);
     cmdData->setEnabled(true);
     mostraDataLavoro();
@@ -319,7 +290,6 @@ void frmBollCarichiInt::cmdCercaDest_Click()
                                                           OpzioniRicerca::Spedizioni(), this);
     if (!scelto || scelto->eof() || scelto->bof())
         return;
-    m_destDaAnagrafica = true;
     m_regole.destinatarioDaAnagrafica();
     cmdSalvaAnagraf->setEnabled(false);
     RiempiDestinatario(*scelto);
@@ -361,19 +331,13 @@ void frmBollCarichiInt::CaricaPorto()
 
 void frmBollCarichiInt::mostra(const Avviso &avviso, const QString &titolo)
 {
-    Messaggi::mostra(this, m_regole.testo(avviso), titolo.isEmpty() ? TitoloApplicazione : titolo,
-                     icona(avviso.icona));
+    AzioniBollettazione::mostra(this, m_regole, avviso, titolo.isEmpty() ? TitoloApplicazione : titolo);
 }
 
 bool frmBollCarichiInt::applica(QLineEdit *campo, const Controllo &controllo)
 {
-    if (controllo.svuota)
-        campo->clear();
-    if (controllo.avviso)
-        mostra(*controllo.avviso);
-    if (controllo.maiuscolo)
-        maiuscolo(campo);
-    return controllo.valido;
+    return AzioniBollettazione::applica(campo, CampiFinestra::barraDi(*this, campi(), campo), controllo,
+                                        [this](const Avviso &a) { mostra(a); });
 }
 
 bool frmBollCarichiInt::applica(QLineEdit *campo, CampoBollettazione regola)
@@ -384,26 +348,18 @@ bool frmBollCarichiInt::applica(QLineEdit *campo, CampoBollettazione regola)
 
 bool frmBollCarichiInt::controllaCampo(CampoBollettazione campo)
 {
-    switch (campo) {
-    case C::LocalitaDest:
-        return txtLocalitaDest_Validate();
-    case C::LineaCli:
-        return txtLineaCli_Validate();
-    case C::NaturaMerce:
-        return cmbNaturaMerce_Validate();
-    case C::Destinatario:
-        return applica(txtDestinatario, campo);
-    case C::RifMitt:
-        return applica(txtRifMitt, campo);
-    case C::DataRifMitt:
-        return applica(txtDataRifMitt, campo);
-    case C::PesoKg:
-        return applica(txtPesoKg, campo);
-    case C::Colli:
-        return applica(txtColli, campo);
-    default:
-        return true;
+    // The field's own check, as its table row declares it.
+    const std::pair<CampoBollettazione, QWidget *> controlli[] = {
+        {C::Destinatario, txtDestinatario}, {C::LocalitaDest, txtLocalitaDest}, {C::RifMitt, txtRifMitt},
+        {C::DataRifMitt, txtDataRifMitt},   {C::NaturaMerce, cmbNaturaMerce},   {C::PesoKg, txtPesoKg},
+        {C::Colli, txtColli},               {C::LineaCli, txtLineaCli},
+    };
+    for (const auto &[c, w] : controlli) {
+        const Campo *riga = c == campo ? CampiFinestra::campoDi(*this, campi(), w) : nullptr;
+        if (riga && riga->verifica)
+            return riga->verifica(*this, *w);
     }
+    return true;
 }
 
 bool frmBollCarichiInt::txtCodiceCli_Validate()
@@ -437,7 +393,7 @@ bool frmBollCarichiInt::txtLocalitaDest_Validate()
         mostra(Avviso::fisso(QStringLiteral("Località inesistente, inserirla nella tabella località"),
                              Avviso::Icona::Esclamazione));
     }
-    maiuscolo(txtLocalitaDest);
+    AzioniBollettazione::maiuscolo(txtLocalitaDest);
     return true;
 }
 
@@ -467,7 +423,7 @@ bool frmBollCarichiInt::txtLineaCli_Validate()
         mostra(Avviso::campo(MessaggiCampo::LineaVuota));
         return false;
     }
-    maiuscolo(txtLineaCli);
+    AzioniBollettazione::maiuscolo(txtLineaCli);
     return true;
 }
 
@@ -486,30 +442,18 @@ bool frmBollCarichiInt::txtMittente_Validate()
     // Only a warning: the store refuses an empty loading place.
     if (txtMittente->text().isEmpty())
         mostra(Avviso::fisso(QStringLiteral("Luogo Carico assente."), Avviso::Icona::Esclamazione));
-    maiuscolo(txtMittente);
+    AzioniBollettazione::maiuscolo(txtMittente);
     return true;
 }
 
 bool frmBollCarichiInt::cmbNaturaMerce_Validate()
 {
-    const QString testo = cmbNaturaMerce->currentText();
-    const Controllo controllo = m_regole.controlla(C::NaturaMerce, testo);
-    if (controllo.avviso)
-        mostra(*controllo.avviso);
-    if (controllo.maiuscolo && testo.toUpper() != testo) {
-        cmbNaturaMerce->setEditText(testo.toUpper());
-        cmbNaturaMerce->lineEdit()->setCursorPosition(0);
-    }
-    return controllo.valido;
+    return AzioniBollettazione::naturaMerce(cmbNaturaMerce, m_regole, [this](const Avviso &a) { mostra(a); });
 }
 
 void frmBollCarichiInt::txtDestinatario_Change()
 {
-    const auto pulsanti = m_regole.destinatarioCambiato(txtDestinatario->text());
-    if (pulsanti.cerca)
-        cmdCercaDest->setEnabled(*pulsanti.cerca);
-    if (pulsanti.salva)
-        cmdSalvaAnagraf->setEnabled(*pulsanti.salva);
+    AzioniBollettazione::destinatarioCambiato(m_regole, txtDestinatario->text(), cmdCercaDest, cmdSalvaAnagraf);
 }
 
 bool frmBollCarichiInt::ControlloCampiObbligatori()
@@ -541,31 +485,23 @@ bool frmBollCarichiInt::ControlloCampiObbligatori()
 
 void frmBollCarichiInt::GestioneRicerche(Ricerca tipo, QWidget &campo)
 {
+    // A new lookup replaces one still held: the earlier one's choice no longer counts.
     if (m_cercaTabelle)
         m_cercaTabelle->deleteLater();
-    auto *cerca = new Pellinor(this);
-    m_cercaTabelle = cerca;
     m_tipoRicerca = tipo;
     m_campoRicerca = qobject_cast<QLineEdit *>(&campo);
-    cerca->setPercorsoDatabase(m_contesto.PercorsoDatabase);
-    LettureBollettazione::Interrogazione interrogazione;
-    QString titolo;
-    if (tipo == RicercaLocalita) {
-        interrogazione = LettureBollettazione::ricercaLocalita(txtLocalitaDest->text(), true);
-        titolo = QStringLiteral("Ricerca Località");
-    } else {
-        interrogazione = LettureBollettazione::ricercaSpeseAggiuntive();
-        titolo = QStringLiteral("Ricerca Spese Aggiuntive");
-        cerca->setDecimali(QStringLiteral("importo"), 2);
-    }
-    cerca->setSQL(interrogazione.sql, interrogazione.parametri);
-    cerca->setCaption(titolo);
-    ConfineErrori::di(this).collega(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
-                                    [this, cerca](const QStringList &valori) {
-                                        if (cerca == m_cercaTabelle)
-                                            CercaTabelle_ValoreDiRitorno(valori);
-                                    });
-    cerca->Mostra();
+    const bool localita = tipo == RicercaLocalita;
+    m_cercaTabelle = AzioniBollettazione::preparaRicerca(
+        this, m_contesto,
+        localita ? LettureBollettazione::ricercaLocalita(txtLocalitaDest->text(), true)
+                 : LettureBollettazione::ricercaSpeseAggiuntive(),
+        localita ? QStringLiteral("Ricerca Località") : QStringLiteral("Ricerca Spese Aggiuntive"),
+        [this](Pellinor *cerca, const QStringList &valori) {
+            if (cerca == m_cercaTabelle)
+                CercaTabelle_ValoreDiRitorno(valori);
+        },
+        localita ? QString() : QStringLiteral("importo"));
+    m_cercaTabelle->Mostra();
 }
 
 void frmBollCarichiInt::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
@@ -573,31 +509,18 @@ void frmBollCarichiInt::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
     if (m_campoRicerca)
         CampiFinestra::rispondi(*m_campoRicerca, CampiFinestra::barraDi(*this, campi(), m_campoRicerca.data()),
                                 valori.value(0), valori.value(1));
-    if (m_tipoRicerca == RicercaSpesaAggiuntiva)
-        PrezzaServizioAggiuntivo();
+    if (m_tipoRicerca == RicercaSpesaAggiuntiva) {
+        // A service that cannot be priced keeps the amount shown.
+        const MovimentoFoglio m = ValoriSchermo();
+        const auto prezzo = AzioniBollettazione::prezzoServizio(
+            m_contesto, {txtCodiceCli->text(), QStringLiteral("0"), QString(), m.lineaCli, m.pesoKg,
+                         QStringLiteral("0"), m.ser1, m.colli});
+        if (prezzo)
+            txtValServ1->setText(*prezzo);
+    }
     if (m_cercaTabelle)
         m_cercaTabelle->deleteLater();
     m_cercaTabelle.clear();
-}
-
-void frmBollCarichiInt::PrezzaServizioAggiuntivo()
-{
-    // A failed pricing is not reported: the amount stays as it was.
-    try {
-        const MovimentoFoglio m = ValoriSchermo();
-        cImportoFattura importo(m_contesto);
-        importo.setCodiceCliente(txtCodiceCli->text());
-        importo.setImpSpediz(QStringLiteral("0"));
-        importo.setCodTariffa(QString());
-        importo.setLinea(m.lineaCli);
-        importo.setPeso(ModelloBollettazione::numeroOZero(m.pesoKg));
-        importo.setVolume(QStringLiteral("0"));
-        importo.setCodSpeseVarie(m.ser1);
-        importo.setColli(ModelloBollettazione::numeroOZero(m.colli));
-        importo.GeneraImporto(cImportoFattura::Dati);
-        txtValServ1->setText(importo.OttieniValore().servizi.testo().replace(u'.', u','));
-    } catch (const Errore &) {
-    }
 }
 
 // --- closing -------------------------------------------------------------------------------

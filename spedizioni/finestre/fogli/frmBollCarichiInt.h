@@ -110,13 +110,12 @@ private:
     enum Ricerca { RicercaLocalita = 1, RicercaSpesaAggiuntiva = 3 };
     void GestioneRicerche(Ricerca tipo, QWidget &campo);
     void CercaTabelle_ValoreDiRitorno(const QStringList &valori);
-    void PrezzaServizioAggiuntivo();
     void RiempiDestinatario(const Recordset &destinatario);
 
     // --- movements (frmBollCarichiIntMovimenti.cpp)
     MovimentoFoglio ValoriSchermo() const;
     void cmdSalvaBolle_Click();
-    bool SalvaMovimento();
+    void SalvaMovimento();
     void SalvaModificheMovimento();
     void cmdEliminaSpedizioni_Click();
     void cmdRicercaSped_Click();
@@ -146,10 +145,8 @@ private:
     int m_annoMovimento = 0;
     QTreeWidgetItem *m_rigaLista = nullptr;  // the row last clicked
     QString m_codiceCliente;
-    bool m_destDaAnagrafica = false;
     int m_tentativi = 0;
     QTimer *timer = nullptr;
-    bool m_salvataggioInCorso = false;
     bool m_esciDopoSalvataggio = false;
     bool m_chiusa = false;
     Ricerca m_tipoRicerca = RicercaLocalita;

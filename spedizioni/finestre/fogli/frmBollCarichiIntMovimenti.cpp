@@ -67,7 +67,7 @@ void frmBollCarichiInt::cmdSalvaBolle_Click()
     txtCodiceCli->setFocus(Qt::OtherFocusReason);
 }
 
-bool frmBollCarichiInt::SalvaMovimento()
+void frmBollCarichiInt::SalvaMovimento()
 {
     // The provisional numbers go on across sheets and openings of the window.
     qint64 &provvisorio = libreriaSpedizioni().numeroMovimentoProvvisorio;
@@ -75,7 +75,6 @@ bool frmBollCarichiInt::SalvaMovimento()
                                                              m_codiceCliente, m_regole.dataLavoro(), ValoriSchermo());
     ++provvisorio;
     aggiungiRiga(riga);
-    return true;
 }
 
 void frmBollCarichiInt::SalvaModificheMovimento()

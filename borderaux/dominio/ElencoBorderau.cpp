@@ -1,0 +1,129 @@
+#include "ElencoBorderau.h"
+
+#include "ArchivioLdv.h"
+#include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
+
+namespace borderaux {
+
+namespace {
+
+using Colonna = TabellaLavoro::Colonna;
+
+// The columns the list shows, as the list's captions name them.
+const QString ColonneElenco = QStringLiteral(
+    "NumeroLdv AS Num_LDV, RagioneSociale AS Cliente, Destinatario, DataLDV AS Data_emissione, Peso, Colli, "
+    "lelin1 AS Linea_1, lelin2 AS Linea_2, Borde");
+
+} // namespace
+
+const QList<TabellaLavoro::Colonna> &ElencoBorderau::colonne()
+{
+    static const QList<Colonna> c{
+        {QStringLiteral("NumeroLdv"), QStringLiteral("varchar(10)"), false},
+        {QStringLiteral("anno"), QStringLiteral("smallint(6)"), false},
+        {QStringLiteral("DataLDV"), QStringLiteral("date")},
+        {QStringLiteral("Cliente"), QStringLiteral("int(11)")},
+        {QStringLiteral("RagioneSociale"), QStringLiteral("varchar(80)")},
+        {QStringLiteral("RifMitt"), QStringLiteral("varchar(40)")},
+        {QStringLiteral("Mittente"), QStringLiteral("varchar(80)")},
+        {QStringLiteral("Destinatario"), QStringLiteral("varchar(80)")},
+        {QStringLiteral("indirizzoDest"), QStringLiteral("varchar(80)")},
+        {QStringLiteral("Destinazione"), QStringLiteral("varchar(60)")},
+        {QStringLiteral("Pallet"), QStringLiteral("int(11)")},
+        {QStringLiteral("Colli"), QStringLiteral("int(11)")},
+        {QStringLiteral("Peso"), QStringLiteral("decimal(12,3)")},
+        {QStringLiteral("Volume"), QStringLiteral("decimal(12,3)")},
+        {QStringLiteral("Contrassegno"), QStringLiteral("decimal(15,2)")},
+        {QStringLiteral("PortoAssegnato"), QStringLiteral("decimal(15,2)")},
+        {QStringLiteral("Competenze"), QStringLiteral("decimal(15,2)")},
+        {QStringLiteral("lecmpe"), QStringLiteral("varchar(2)")},
+        {QStringLiteral("lesegd"), QStringLiteral("int(11)")},
+        {QStringLiteral("lesega"), QStringLiteral("int(11)")},
+        {QStringLiteral("lenote"), QStringLiteral("varchar(500)")},
+        {QStringLiteral("lelin1"), QStringLiteral("varchar(6)")},
+        {QStringLiteral("lelin2"), QStringLiteral("varchar(6)")},
+        {QStringLiteral("Lenatu"), QStringLiteral("varchar(60)")},
+        {QStringLiteral("Borde"), QStringLiteral("int(11)")},
+        {QStringLiteral("Conteggio"), QStringLiteral("int(11)")},
+        {QStringLiteral("PesoTass"), QStringLiteral("int(11)")},
+        // The order the notes were added in, which the list keeps.
+        {QStringLiteral("Ordine"), QStringLiteral("int(11)")},
+    };
+    return c;
+}
+
+ElencoBorderau::ElencoBorderau()
+    : m_tabella(QStringLiteral("BRD"), colonne(),
+                {{QStringLiteral("PRIMARY"), {QStringLiteral("NumeroLdv(6)"), QStringLiteral("anno")}}})
+{
+}
+
+ElencoBorderau::Aggiunta ElencoBorderau::aggiungi(Connessione &conn, qint64 cliente, Ricerca ricerca,
+                                                  const QString &chiave, const QDate &data) const
+{
+    const QString condizione = ricerca == Ricerca::Riferimento
+                                   ? QStringLiteral("l.LERIFE = ? AND l.LERIFD = ?")
+                                   : QStringLiteral("l.LENRLV = ? AND l.LEDTLV = ?");
+    const QString righe =
+        QStringLiteral("SELECT l.LENRLV, l.LEANLV, l.LEDTLV, c.RagioneSociale, l.LEDEST, l.LEPESO, l.LECOLL, "
+                       "l.LELIN1, l.LELIN2, "
+                       "(SELECT COALESCE(MAX(Ordine), 0) FROM %1) + ROW_NUMBER() OVER (ORDER BY l.LEANLV, l.LENRLV) "
+                       "FROM letve00f l JOIN clien c ON c.Codice = l.LECODI "
+                       "WHERE l.LECODI = ? AND l.LEFLBC = 'False' AND %2")
+            .arg(m_tabella.identificatore(), condizione);
+    Transazione t(conn);
+    try {
+        const qint64 scritte = m_tabella.inserisci(
+            conn,
+            {QStringLiteral("NumeroLdv"), QStringLiteral("anno"), QStringLiteral("DataLDV"),
+             QStringLiteral("RagioneSociale"), QStringLiteral("Destinatario"), QStringLiteral("Peso"),
+             QStringLiteral("Colli"), QStringLiteral("lelin1"), QStringLiteral("lelin2"), QStringLiteral("Ordine")},
+            righe, {cliente, chiave.trimmed(), data});
+        if (scritte == 0)
+            return Aggiunta::NonTrovate;
+    } catch (const ErroreDatabase &e) {
+        if (e.chiaveDuplicata())
+            return Aggiunta::GiaInElenco;
+        throw;
+    }
+    t.conferma();
+    return Aggiunta::Aggiunte;
+}
+
+void ElencoBorderau::rimuovi(Connessione &conn, const NotaBorderau &nota) const
+{
+    m_tabella.svuota(conn, QStringLiteral("NumeroLdv = ? AND anno = ?"), {QString::number(nota.numero), nota.anno});
+}
+
+void ElencoBorderau::svuota(Connessione &conn) const
+{
+    m_tabella.svuota(conn);
+}
+
+Recordset ElencoBorderau::righe(Connessione &conn) const
+{
+    return conn.interroga(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY Ordine, anno, NumeroLdv").arg(ColonneElenco, m_tabella.identificatore()));
+}
+
+Recordset ElencoBorderau::ripristina(Connessione &conn) const
+{
+    Recordset r = righe(conn);
+    if (!r.vuoto() && !r[QStringLiteral("Borde")].nullo()) {
+        svuota(conn);
+        return {};
+    }
+    return r;
+}
+
+qint64 ElencoBorderau::clienteSpedizione(Connessione &conn, qint64 numero, const QDate &data)
+{
+    const Recordset r =
+        conn.interroga(QStringLiteral("SELECT %1 FROM %2 WHERE LENRLV = ? AND LEDTLV = ? ORDER BY LEFILI LIMIT 1")
+                           .arg(ArchivioLdv::elencoColonne({QStringLiteral("LECODI")}), ArchivioLdv::Archivio),
+                       {numero, data});
+    return r.vuoto() ? 0 : r[QStringLiteral("LECODI")].intero();
+}
+
+} // namespace borderaux
