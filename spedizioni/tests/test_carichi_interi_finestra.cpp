@@ -30,6 +30,7 @@ TEST(CarichiInteriFinestra, AperturaVuota)
     EXPECT_FALSE(b.c("fraDestinatario")->isEnabled());
     EXPECT_TRUE(b.c("txtCodiceCli")->isEnabled());
     EXPECT_EQ(b.c<QLabel>("lblDataLav")->text(), QStringLiteral("10/03/2026"));
+    EXPECT_EQ(b.c<QLabel>("Pannello5")->text(), QStringLiteral("10/03/2026"));
     EXPECT_EQ(b.c<QComboBox>("cmbNaturaMerce")->currentText(), QStringLiteral("VEDI DDT"));
     EXPECT_TRUE(b.lavoro.esiste(*b.ditta.conn));
     b.spedizioni->MostraFrmBollettazioneInteri();

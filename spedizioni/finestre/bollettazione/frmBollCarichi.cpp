@@ -1,10 +1,11 @@
 #include "bollettazione/frmBollCarichi.h"
 
+#include "bollettazione/BarraStatoBollettazione.h"
+
 #include "ldv/TabellaPostazioneLdv.h"
 #include "fogli/frmRicercaSpedizioni.h"
 
 #include "ArchivioLdv.h"
-#include "Sistema.h"
 #include "TabellaLavoro.h"
 #include "ldv/SalvataggioLdv.h"
 #include "ui/AdvancedBar.h"
@@ -14,8 +15,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QStatusBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -27,50 +26,12 @@ frmBollCarichi::frmBollCarichi(Libreria &libreria, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmBollCarichi"));
     setWindowTitle(QStringLiteral("Bollettazione"));
-    creaBarraStato(costruisci());
+    StatusBar = new BarraStatoBollettazione(this);
+    costruisci().addWidget(StatusBar);
     setFixedSize(pixel(12015), pixel(9480));
 }
 
 frmBollCarichi::~frmBollCarichi() = default;
-
-void frmBollCarichi::creaBarraStato(QVBoxLayout &colonna)
-{
-    // Print mode, caps lock, num lock, insert, date, time.
-    StatusBar = new QStatusBar(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setSizeGripEnabled(false);
-    const int larghezze[6] = {0, pixel(2028), pixel(1587), pixel(706), pixel(1764), pixel(1058)};
-    const char *testi[6] = {"", "BLOC MAIUSC", "BLOC NUM", "INS", "", ""};
-    // The widest text each panel shows (date and time: their digits).
-    const char *campioni[6] = {"", "BLOC MAIUSC", "BLOC NUM", "INS", "00/00/0000", "00:00"};
-    for (int i = 0; i < 6; ++i) {
-        m_pannelli[i] = new QLabel(QString::fromLatin1(testi[i]), StatusBar);
-        m_pannelli[i]->setObjectName(QStringLiteral("Pannello%1").arg(i + 1));
-        m_pannelli[i]->setFrameShape(QFrame::Panel);
-        m_pannelli[i]->setFrameShadow(QFrame::Sunken);
-        if (i == 0) {
-            // The first panel takes what the others leave, whatever its text.
-            m_pannelli[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-            StatusBar->addWidget(m_pannelli[i], 1);
-        } else {
-            // As wide as its text needs, never wider than the legacy panel, so
-            // that the first panel's text fits.
-            const int testo = m_pannelli[i]->fontMetrics().horizontalAdvance(QString::fromLatin1(campioni[i]));
-            m_pannelli[i]->setFixedWidth(std::min(larghezze[i], testo + 2 * m_pannelli[i]->frameWidth() + 12));
-            m_pannelli[i]->setAlignment(Qt::AlignCenter);
-            StatusBar->addPermanentWidget(m_pannelli[i]);
-        }
-    }
-    // The keyboard states are not readable here: the panels keep their captions
-    // greyed, as a lamp that is off.
-    m_pannelli[1]->setEnabled(false);
-    m_pannelli[2]->setEnabled(false);
-    aggiornaOrologio();
-    auto *orologio = new QTimer(this);
-    ConfineErrori::di(this).collega(orologio, &QTimer::timeout, this, &frmBollCarichi::aggiornaOrologio);
-    orologio->start(1000);
-    colonna.addWidget(StatusBar);
-}
 
 void frmBollCarichi::apri()
 {
@@ -89,14 +50,7 @@ void frmBollCarichi::apri()
 
 QString frmBollCarichi::TestoPannello(int pannello) const
 {
-    return (pannello >= 1 && pannello <= 6) ? m_pannelli[pannello - 1]->text() : QString();
-}
-
-void frmBollCarichi::aggiornaOrologio()
-{
-    const QDateTime adesso = QDateTime::currentDateTime();
-    m_pannelli[4]->setText(Sistema::oggi().toString(QStringLiteral("dd/MM/yyyy")));
-    m_pannelli[5]->setText(adesso.time().toString(QStringLiteral("HH:mm")));
+    return StatusBar->testo(pannello);
 }
 
 bool frmBollCarichi::eventFilter(QObject *oggetto, QEvent *evento)

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-class QStatusBar;
 
 namespace spedizioni {
 
+class BarraStatoBollettazione;
 class SalvataggioLdv;
 class TabellaPostazioneLdv;
 
@@ -76,8 +76,6 @@ private:
     template<class Esito> static const std::vector<CampiFinestra::Copia<frmBollCarichi, Esito>> &datiSegnacolli();
 
     // --- commands (frmBollCarichi.cpp)
-    void creaBarraStato(QVBoxLayout &colonna);
-    void aggiornaOrologio();
     void cmdRicercaSped_Click();
 
     // --- screen states (frmBollCarichiStato.cpp)
@@ -121,8 +119,7 @@ private:
     QLineEdit *txtContrassegno;
     CampoData *txtDataCons;
     QLabel *lblPromemoria;
-    QStatusBar *StatusBar;
-    QLabel *m_pannelli[6] = {};
+    BarraStatoBollettazione *StatusBar;
 };
 
 } // namespace spedizioni

@@ -3,6 +3,8 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
+#include "bollettazione/BarraStatoBollettazione.h"
+
 #include "ui/AdvancedBar.h"
 
 #include <QLabel>
@@ -19,7 +21,7 @@ void frmBollCarichi::MostraModoStampa()
 {
     const QString testo = ModelloBollettazione::testoModoStampa(m_modello.modoStampa());
     if (!testo.isEmpty())
-        m_pannelli[0]->setText(testo);
+        StatusBar->impostaTesto(testo);
 }
 
 } // namespace spedizioni

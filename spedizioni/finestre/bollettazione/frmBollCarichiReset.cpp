@@ -2,6 +2,8 @@
 
 #include "bollettazione/frmBollCarichi.h"
 
+#include "bollettazione/BarraStatoBollettazione.h"
+
 #include "ui/ControlloCampi.h"
 
 #include <QLabel>
@@ -18,7 +20,7 @@ void frmBollCarichi::ResettaSchermo()
     // reference date, which carries over to the next note.
     CampiFinestra::azzera(*this, campi());
     mostraDataLavoro();
-    m_pannelli[0]->clear();
+    StatusBar->impostaTesto(QString());
 }
 
 } // namespace spedizioni

@@ -2,6 +2,7 @@
 
 #include "LibreriaSpedizioni.h"
 #include "bollettazione/AzioniBollettazione.h"
+#include "bollettazione/BarraStatoBollettazione.h"
 #include "frmDestinatari.h"
 
 #include "ArchivioFogliViaggio.h"
@@ -82,6 +83,7 @@ void frmBollCarichiInt::costruisci()
                                   QStringLiteral("Colli"), QStringLiteral("Peso")});
     ListaFoglio->setMinimumHeight(120);
     colonna->insertWidget(colonna->count() - 1, ListaFoglio, 1);
+    colonna->addWidget(new BarraStatoBollettazione(this));
 
     ConfineErrori &confine = ConfineErrori::di(this);
     using Titolo = ConfineErrori::Titolo;
