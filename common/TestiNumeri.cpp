@@ -37,4 +37,11 @@ QString ConvertiBooleano(const QString &valore, bool versoDatabase)
     return {};
 }
 
+std::optional<qint64> intero(const QString &testo)
+{
+    bool ok = false;
+    const qint64 n = testo.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
 } // namespace TestiNumeri

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // Small conversions of texts and numbers the libraries' statements and
 // settings use.
@@ -14,5 +15,7 @@ QString ZeriASinistra(const QString &testo);
 // "True"/"False" to "1"/"0" towards the database; "1" to "True", "0" or "2" to
 // "False" back; anything else is empty.
 QString ConvertiBooleano(const QString &valore, bool versoDatabase);
+// A text that holds a whole number, blanks around it allowed; none otherwise.
+std::optional<qint64> intero(const QString &testo);
 
 } // namespace TestiNumeri

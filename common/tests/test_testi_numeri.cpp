@@ -47,6 +47,11 @@ TEST(TestiNumeri, TestiENumeri)
     EXPECT_EQ(ConvertiBooleano(QStringLiteral("2"), false), QStringLiteral("False"));
     EXPECT_EQ(ConvertiBooleano(QStringLiteral("0"), false), QStringLiteral("False"));
     EXPECT_EQ(ConvertiBooleano(QStringLiteral("x"), false), QString());
+
+    EXPECT_EQ(intero(QStringLiteral(" 42 ")), 42);
+    EXPECT_EQ(intero(QStringLiteral("-7")), -7);
+    for (const QString &cattivo : {QString(), QStringLiteral("4,5"), QStringLiteral("1.000"), QStringLiteral("12a")})
+        EXPECT_EQ(intero(cattivo), std::nullopt) << cattivo.toStdString();
 }
 
 } // namespace

@@ -115,4 +115,17 @@ Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &f)
     return conn.preparata(sql).interroga(p);
 }
 
+bool SuBordero(const Valore &v)
+{
+    if (v.nullo())
+        return false;
+    if (v.eTesto()) {
+        const QString t = v.testo().trimmed();
+        bool numero = false;
+        const qint64 n = t.toLongLong(&numero);
+        return numero ? n != 0 : t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
+    }
+    return v.intero() != 0;
+}
+
 } // namespace giacenza

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Recordset.h"
+#include "db/Valore.h"
 
 #include <QDate>
 #include <QString>
@@ -30,5 +31,9 @@ struct FiltroRicercaGia {
 };
 
 Recordset RicercaGia(Connessione &conn, const FiltroRicercaGia &filtro);
+
+// The column Bord_Inv of kind 1: the note has gone out on a bordereau (a
+// stored 'True', in any case, or a number other than zero).
+bool SuBordero(const Valore &bordInv);
 
 } // namespace giacenza

@@ -35,75 +35,25 @@ public:
     {
         if (ruolo == Qt::DisplayRole && nomeCampo(indice.column()).compare(QStringLiteral("Bord_Inv"),
                                                                            Qt::CaseInsensitive) == 0)
-            return BorCons(valore(indice.row(), indice.column())) ? QStringLiteral("*") : QString();
+            return SuBordero(valore(indice.row(), indice.column())) ? QStringLiteral("*") : QString();
         return ModelloRecordset::data(indice, ruolo);
-    }
-
-    static bool BorCons(const Valore &v)
-    {
-        if (v.nullo())
-            return false;
-        if (v.eTesto()) {
-            const QString t = v.testo().trimmed();
-            bool numero = false;
-            const qint64 n = t.toLongLong(&numero);
-            return numero ? n != 0 : t.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
-        }
-        return v.intero() != 0;
     }
 };
 
 } // namespace
 
 frmRicercaGia::frmRicercaGia(const ContestoLibreria &contesto, QWidget *parent)
-    : QDialog(parent), m_contesto(contesto)
+    : ElencoNote(new ModelloRicercaGia, parent), m_contesto(contesto)
 {
     setObjectName(QStringLiteral("frmRicercaGia"));
     ConfineErrori::di(this).impostaTitolo(TitoloGiacenza);
-    auto *colonna = new QVBoxLayout(this);
-    lblCliente = new QLabel(this);
-    lblCliente->setObjectName(QStringLiteral("lblCliente"));
-    colonna->addWidget(lblCliente);
-
-    auto *valori = new QGridLayout;
-    lblRif = new QLabel(this);
-    lblRif->setObjectName(QStringLiteral("lblRif"));
-    txtValore = new QLineEdit(this);
-    txtValore->setObjectName(QStringLiteral("txtValore"));
     lblAnno = new QLabel(QStringLiteral("Anno :"), this);
     lblAnno->setObjectName(QStringLiteral("lblAnno"));
     txtAnnoData = new QLineEdit(this);
     txtAnnoData->setObjectName(QStringLiteral("txtAnnoData"));
     txtAnnoData->installEventFilter(this);
-    valori->addWidget(lblRif, 0, 0);
-    valori->addWidget(txtValore, 0, 1);
-    valori->addWidget(lblAnno, 0, 2);
-    valori->addWidget(txtAnnoData, 0, 3);
-    colonna->addLayout(valori);
-
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_modello = new ModelloRicercaGia(this);
-    Griglia->setModel(m_modello);
-    colonna->addWidget(Griglia, 1);
-    lblRisposta = new QLabel(this);
-    lblRisposta->setObjectName(QStringLiteral("lblRisposta"));
-    colonna->addWidget(lblRisposta);
-
-    auto *comandi = new QHBoxLayout;
-    cmdVisualizza = new QPushButton(QStringLiteral("&Visualizza"), this);
-    cmdVisualizza->setObjectName(QStringLiteral("cmdVisualizza"));
-    cmdSeleziona = new QPushButton(QStringLiteral("&Seleziona"), this);
-    cmdSeleziona->setObjectName(QStringLiteral("cmdSeleziona"));
-    cmdEsci = new QPushButton(QStringLiteral("&Esci"), this);
-    cmdEsci->setObjectName(QStringLiteral("cmdEsci"));
-    comandi->addStretch();
-    for (QPushButton *b : {cmdVisualizza, cmdSeleziona, cmdEsci})
-        comandi->addWidget(b);
-    colonna->addLayout(comandi);
+    rigaValore->addWidget(lblAnno);
+    rigaValore->addWidget(txtAnnoData);
     resize(760, 420);
 
     ConfineErrori &confine = ConfineErrori::di(this);
@@ -150,28 +100,12 @@ void frmRicercaGia::carica()
 {
     Connessione conn = m_contesto.connessioni().apri();
     m_modello->impostaRecordset(RicercaGia(conn, m_filtro));
-    const QStringList nascoste = TipoRicerca == FiltroRicercaGia::Riferimento ? QStringList{QStringLiteral("lenrlv")}
-                                 : TipoRicerca == FiltroRicercaGia::Giacenze
-                                     ? QStringList{QStringLiteral("ginrlv"), QStringLiteral("ledtlv")}
-                                     : QStringList{};
-    for (int c = 0; c < m_modello->columnCount(); ++c) {
-        const QString nome = m_modello->nomeCampo(c);
-        Griglia->setColumnHidden(c, nascoste.contains(nome) || nome == QStringLiteral("Filiale_Ldv") ||
-                                        nome == QStringLiteral("Anno_Ldv"));
-        Griglia->setColumnWidth(c, 1000 / 15);
-    }
-    if (m_modello->rowCount() > 0)
-        Griglia->selectRow(0);
-    ControllaRisultato();
-}
-
-void frmRicercaGia::ControllaRisultato()
-{
-    const bool vuota = m_modello->rowCount() == 0;
-    lblRisposta->setText(vuota ? QStringLiteral("Non ci sono spedizioni per il cliente selezionato.") : QString());
-    cmdEsci->setVisible(vuota);
-    cmdSeleziona->setVisible(!vuota);
-    (vuota ? cmdEsci : cmdVisualizza->isVisible() ? cmdVisualizza : cmdSeleziona)->setDefault(true);
+    QStringList nascoste{QStringLiteral("Filiale_Ldv"), QStringLiteral("Anno_Ldv")};
+    if (TipoRicerca == FiltroRicercaGia::Riferimento)
+        nascoste << QStringLiteral("lenrlv");
+    else if (TipoRicerca == FiltroRicercaGia::Giacenze)
+        nascoste << QStringLiteral("ginrlv") << QStringLiteral("ledtlv");
+    mostraElenco(nascoste);
 }
 
 void frmRicercaGia::cmdVisualizza_Click()
@@ -212,9 +146,7 @@ void frmRicercaGia::cmdVisualizza_Click()
 void frmRicercaGia::cmdSeleziona_Click()
 {
     if (TipoRicerca != FiltroRicercaGia::NoteGiacenza) {
-        const QModelIndexList scelte = Griglia->selectionModel()->selectedRows();
-        const int riga = scelte.isEmpty() ? 0 : scelte.first().row();
-        if (riga < m_modello->rowCount()) {
+        if (const int riga = rigaScelta(); riga >= 0) {
             const bool giacenze = TipoRicerca == FiltroRicercaGia::Giacenze;
             const Valore &numero = m_modello->valore(riga, m_modello->nomeCampo(0));
             const Valore &data = m_modello->valore(

@@ -3,15 +3,9 @@
 #include "ArchivioLdv.h"
 #include "ContestoLibreria.h"
 #include "RicercaGiacenze.h"
+#include "ui/ElencoNote.h"
 
-#include <QDialog>
 #include <optional>
-
-class ModelloRecordset;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace giacenza {
 
@@ -20,7 +14,7 @@ namespace giacenza {
 // records (11), and hands back the chosen row: its note number and date, and
 // the note's full key (for kind 11 the record's branch GIFILI). Shown modally
 // through Dialoghi; the caller reads NumLetVett (empty: nothing chosen).
-class frmRicercaGia : public QDialog
+class frmRicercaGia : public ElencoNote
 {
     Q_OBJECT
 public:
@@ -53,7 +47,6 @@ protected:
 
 private:
     void carica();
-    void ControllaRisultato();
     void cmdVisualizza_Click();
     void cmdSeleziona_Click();
     void cmdEsci_Click();
@@ -63,17 +56,8 @@ private:
     QString m_dataLdv;
     std::optional<ChiaveLdv> m_scelta;
 
-    QLabel *lblCliente;
-    QLabel *lblRif;
-    QLineEdit *txtValore;
     QLabel *lblAnno;
     QLineEdit *txtAnnoData;
-    QTableView *Griglia;
-    ModelloRecordset *m_modello;
-    QLabel *lblRisposta;
-    QPushButton *cmdVisualizza;
-    QPushButton *cmdSeleziona;
-    QPushButton *cmdEsci;
 };
 
 } // namespace giacenza

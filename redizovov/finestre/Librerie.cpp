@@ -4,6 +4,7 @@
 #include "RegistraCarichi.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
+#include "RegistraIncassi.h"
 #include "RegistraSpedizioni.h"
 #include "RegistraStampe.h"
 #include "RegistraTabelle.h"
@@ -19,6 +20,7 @@ void RegistraLibrerie()
     anagrafica::RegistraAnagrafica();
     spedizioni::RegistraSpedizioni();
     giacenza::RegistraGiacenza();
+    incassi::RegistraIncassi();
     carichi::RegistraCarichi();
     tabelle::RegistraTabelle();
 }

@@ -2,6 +2,7 @@
 
 #include "IAnagrafica.h"
 #include "IGiacenza.h"
+#include "IIncassi.h"
 #include "ISpedizioni.h"
 #include "IStampe.h"
 #include "ITabelleRedizovov.h"
@@ -241,14 +242,21 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Incassi"),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Incasso / Controllo"), Stato::Visibile, Membro::Assente},
-                {1, QStringLiteral("Rimessa Contrassegni"), Stato::Visibile, Membro::Assente},
-                {2, QStringLiteral("Annulla Rimessa Contrassegni"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Incasso / Controllo"),
+                 .azione = chiama(&IIncassi::MostraIncassi)},
+                {.indice = 1,
+                 .testo = QStringLiteral("Rimessa Contrassegni"),
+                 .azione = chiama(&IIncassi::RimessaContrassegni)},
+                {.indice = 2,
+                 .testo = QStringLiteral("Annulla Rimessa Contrassegni"),
+                 .azione = chiama(&IIncassi::AnnullaRimessaContrassegno)},
                 {3, QString(), Stato::Visibile, Membro::Nessuno},
                 {4, QString(), Stato::Visibile, Membro::Nessuno},
                 {5, QString(), Stato::Visibile, Membro::Nessuno},
             },
             281,
+            QStringLiteral("Incassi.cIncassi"),
         },
         // "Gestione Carichi Completi": full loads and travel sheets.
         {

@@ -4,6 +4,9 @@
 #include "MessaggiAttesi.h"
 #include "RegistroClassi.h"
 #include "cGiacenza.h"
+#include "frmIncassi.h"
+#include "frmRimessa.h"
+#include "LibreriaIncassi.h"
 #include "ProvaFinestre.h"
 #include "aiuto_programma.h"
 #include "bollettazione/frmBollCarichi.h"
@@ -342,6 +345,27 @@ TEST_F(MenuForm, VociGiacenza)
                 finestra = w;
         ASSERT_TRUE(finestra);
         EXPECT_EQ(finestra->windowTitle(), QString::fromUtf8(v.titolo));
+        EXPECT_TRUE(navigazioneSpenta());
+        finestra->close();
+        attendi();
+        EXPECT_TRUE(navigazioneAttiva());
+    }
+}
+
+// "Incasso / Controllo contrassegni" and "Rimessa Contrassegni" from the menu
+// bar open the collection and remittance windows through the collections form,
+// the navigation off while each is open and back when it closes.
+TEST_F(MenuForm, IncassiERimessa)
+{
+    for (const char *voce : {"mnuIncassiControllo", "mnuIncassiRimessa"}) {
+        controllo<QAction>(m, QString::fromLatin1(voce))->trigger();
+        attendi();
+        EXPECT_EQ(m->menuForm()->objectName(), QStringLiteral("frmMenuIncassi"));
+        QPointer<QWidget> finestra = voce == std::string_view("mnuIncassiControllo")
+                                         ? static_cast<QWidget *>(incassi::libreriaIncassi().finestra<incassi::frmIncassi>())
+                                         : incassi::libreriaIncassi().finestra<incassi::frmRimessa>();
+        ASSERT_TRUE(finestra) << voce;
+        EXPECT_TRUE(finestra->isVisible());
         EXPECT_TRUE(navigazioneSpenta());
         finestra->close();
         attendi();

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <unistd.h>
 
 namespace spedizioni {
@@ -294,7 +295,8 @@ TEST(CarichiInteriFoglio, TentativiRipetuti)
 }
 
 // "&Stampa Foglio Viaggio" pressed while a retry is pending stops it: the
-// header is asked again and saved once.
+// header is asked again and saved once. While a save waits for the lock the
+// program keeps turning (a timer goes on ticking).
 TEST(CarichiInteriFoglio, StampaDuranteRitento)
 {
     CarichiInteri b([](CarichiInteri &p) {
@@ -310,7 +312,15 @@ TEST(CarichiInteriFoglio, StampaDuranteRitento)
         testata(b);
         MessaggiAttesi messaggi;
         messaggi.attendi(TestoAttendere);
+        int battiti = 0;
+        QTimer orologio;
+        QObject::connect(&orologio, &QTimer::timeout, [&battiti] { ++battiti; });
+        orologio.start(50);
+        QElapsedTimer attesa;
+        attesa.start();
         stampaFoglio(b);
+        EXPECT_GE(battiti, int(attesa.elapsed() / 50) / 2) << attesa.elapsed() << " ms";
+        EXPECT_GE(attesa.elapsed(), 500);
     }
     EXPECT_TRUE(b.finestra->RitentoInAttesa());
     testata(b);

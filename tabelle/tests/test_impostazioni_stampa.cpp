@@ -259,6 +259,30 @@ TEST_F(ImpostazioniDiStampa, Carattere)
     EXPECT_EQ(controllo<QLineEdit>(f, QStringLiteral("txtCarattere_4"))->text(), famiglia + QStringLiteral(" 10 grassetto"));
 }
 
+// A settings file that cannot be written is reported; the row is written all the same, the window
+// closes and the menu shows again.
+TEST_F(ImpostazioniDiStampa, FileNonScrivibile)
+{
+    frmMnuImpostazione *m = menu();
+    frmImpostazioni *f = scegli(m, 3);
+    controllo<QLineEdit>(f, QStringLiteral("txtPag_15"))->setText(QStringLiteral("FATPRN"));
+    controllo<QLineEdit>(f, QStringLiteral("txtCopie"))->setText(QStringLiteral("9"));
+    const Mappa prima = chiavi();
+    // The settings file now stands in a folder that does not exist.
+    classe.setPercorsoFileIni(ditta.cartella.filePath(QStringLiteral("manca/imp")));
+    messaggi.rispondi();
+    f->close();
+    attendi();
+    classe.setPercorsoFileIni(file());
+    ASSERT_EQ(messaggi.conteggio(), 1);
+    EXPECT_TRUE(messaggi.ultimo().testo.contains(QStringLiteral("Impossibile scrivere il file delle impostazioni")))
+        << messaggi.ultimo().testo.toStdString();
+    EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
+    EXPECT_TRUE(m->isVisible());
+    EXPECT_EQ(chiavi(), prima);
+    EXPECT_EQ(riga().value(QStringLiteral("stampantefatture")), QStringLiteral("FATPRN"));
+}
+
 // Half points go to the even whole size; the description names only what is set.
 TEST(ImpostazioniStampaRegole, DimensioneEDescrizione)
 {

@@ -213,6 +213,33 @@ TEST_F(TariffeLinee, ControlliDellaChiave)
     }
 }
 
+// The suppliers' window: a supplier without invoicing terms for a custom table, and one without any,
+// each with its own text, under the exclamation icon.
+TEST_F(TariffeLinee, FornitoreSenzaCondizioni)
+{
+    frmTabTariffeLinee *f = apri(&CTabelleRedizovov::MostraTariffeLineeForn);
+    ditta.conn->esegui(QStringLiteral("DELETE FROM tabfatturazione WHERE FALCOD = 'F' AND FACODI = 100"));
+    const struct {
+        const char *tabella, *messaggio;
+    } casi[] = {
+        {"", "Per il Fornitore codice 100 mancano i dati di fatturazione. Per procedere inserirli nella  relativa "
+             "tabella."},
+        {"X1", "Per il Fornitore codice 100 e la tabella personalizzata 'X1' mancano i dati di fatturazione. Per "
+               "procedere inserirli nella relativa tabella."},
+    };
+    for (const auto &c : casi) {
+        chiave(f, QStringLiteral("100"), QStringLiteral("001"), QStringLiteral("1"));
+        scrivi(casella(f, QStringLiteral("txtPersonalizzata")), QString::fromLatin1(c.tabella));
+        fuoco(casella(f, QStringLiteral("txtPagina")), Qt::TabFocusReason);
+        messaggi.attendi(QString::fromLatin1(c.messaggio));
+        clicca(pulsante(f, "cmdVisualizza"));
+        EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Esclamazione);
+        EXPECT_FALSE(dettaglio(f));
+        // Unlike the clients' window, the focus does not go back to the party box.
+        EXPECT_NE(QApplication::focusWidget(), casella(f, QStringLiteral("txtCliente")));
+    }
+}
+
 // Letters in an amount box give the box's message: nothing is written and the values stay on
 // screen; a key another workstation stored meanwhile gives the duplicate message.
 TEST_F(TariffeLinee, SalvataggiRifiutati)

@@ -5,7 +5,10 @@
 #include "db/ErroreDatabase.h"
 #include "fogli/SalvataggioFoglio.h"
 #include "ui/ConfineErrori.h"
+#include "ui/FinestraOccupata.h"
 #include "ui/Messaggi.h"
+
+#include <QWidget>
 
 namespace spedizioni {
 
@@ -36,7 +39,9 @@ void cSalvaInDatabase::Esegui()
     SalvataggioFoglio salvataggio(fonte, SalvataggioUnico::fileSospeso(fonte, SalvataggioFoglio::Tipo));
     qint64 id = 0;
     try {
-        id = salvataggio.salva(t);
+        // The save may wait for the server: the window that asked it (the
+        // parent) keeps turning meanwhile.
+        id = FinestraOccupata::esegui(qobject_cast<QWidget *>(parent()), [&] { return salvataggio.salva(t); });
     } catch (const ErroreDatabase &e) {
         if (SalvataggioFoglio::passeggero(e)) {
             RegistroErrori::scrivi(QStringLiteral("cSalvaInDatabase::Esegui"), e);

@@ -15,7 +15,8 @@ namespace spedizioni {
 // new object) or by a message box (any other failure: "<number> Errore durante
 // il salvataggio del foglio viaggio.", the header tables dropped). No error
 // reaches the caller. A save whose outcome was lost with its connection is
-// looked up by the next attempt, never stored twice.
+// looked up by the next attempt, never stored twice. The save runs off the GUI
+// thread; a parent widget shows the wait (FinestraOccupata).
 class cSalvaInDatabase : public QObject
 {
     Q_OBJECT

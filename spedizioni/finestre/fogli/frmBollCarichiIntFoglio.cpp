@@ -67,7 +67,7 @@ void frmBollCarichiInt::eliminaTabelleTestata()
 
 void frmBollCarichiInt::SalvaFoglio()
 {
-    cSalvaInDatabase objAggiornaDB(m_contesto);
+    cSalvaInDatabase objAggiornaDB(m_contesto, this);
     ConfineErrori &confine = ConfineErrori::di(this);
     confine.collega(&objAggiornaDB, &cSalvaInDatabase::EsecuzioneCompleta, this,
                     &frmBollCarichiInt::objAggiornaDB_EsecuzioneCompleta);
