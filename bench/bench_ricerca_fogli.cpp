@@ -1,6 +1,6 @@
 // The travel-sheet search on 20 000 sheets of four movements each: the
-// unfiltered list it shows when it opens (every movement, newest first) and a
-// tractor-plate filter. For each: the query read into a record set, and the
+// unfiltered list it shows when it opens (every movement, newest first), a
+// tractor-plate filter and a month of sheet dates. For each: the query read into a record set, and the
 // grid's model filled from it; the median of 5 warm runs (one run before
 // them), with the rows listed.
 
@@ -95,16 +95,22 @@ int main(int argc, char **argv)
     std::printf("fogli: %d fogli di %d movimenti generati in %.1f s\n", Fogli, MovimentiPerFoglio,
                 double(tempo.elapsed()) / 1000);
 
-    // The plan of the unfiltered list: the table read first and its index.
-    const Recordset piano = conn->interroga(QStringLiteral("EXPLAIN ") + RicercaFogliViaggio::istruzione({}).first);
-    for (int i = 0; i < piano.conteggio(); ++i)
-        std::printf("piano: %s %s %s %s\n", qPrintable(piano.valore(i, QStringLiteral("table")).testo()),
-                    qPrintable(piano.valore(i, QStringLiteral("type")).testo()),
-                    qPrintable(piano.valore(i, QStringLiteral("key")).testo()),
-                    qPrintable(piano.valore(i, QStringLiteral("Extra")).testo()));
-
-    registra(QStringLiteral("RicercaFogli/senza_filtri"), conn.get(), {});
-    registra(QStringLiteral("RicercaFogli/targa_motrice"), conn.get(), {.motrice = QStringLiteral("B12")});
+    const std::pair<const char *, FiltroFogliViaggio> casi[] = {
+        {"senza_filtri", {}},
+        {"targa_motrice", {.motrice = QStringLiteral("B12")}},
+        {"un_mese", {.dal = QDate(2022, 3, 1), .al = QDate(2022, 3, 31)}},
+    };
+    for (const auto &[nome, filtro] : casi) {
+        // The plan: each table read, the way and the index.
+        const auto [sql, valori] = RicercaFogliViaggio::istruzione(filtro);
+        const Recordset piano = conn->interroga(QStringLiteral("EXPLAIN ") + sql, valori);
+        for (int i = 0; i < piano.conteggio(); ++i)
+            std::printf("piano %s: %s %s %s %s\n", nome, qPrintable(piano.valore(i, QStringLiteral("table")).testo()),
+                        qPrintable(piano.valore(i, QStringLiteral("type")).testo()),
+                        qPrintable(piano.valore(i, QStringLiteral("key")).testo()),
+                        qPrintable(piano.valore(i, QStringLiteral("Extra")).testo()));
+        registra(QStringLiteral("RicercaFogli/%1").arg(QLatin1String(nome)), conn.get(), filtro);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

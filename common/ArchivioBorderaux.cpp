@@ -17,6 +17,11 @@ const TabellaConChiave &testate()
     return t;
 }
 
+QString prefisso(const QString &alias)
+{
+    return alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
+}
+
 } // namespace
 
 qint64 ArchivioBorderaux::inserisciTestata(Connessione &conn, const TabellaConChiave::Assegnazioni &valori)
@@ -38,15 +43,6 @@ void ArchivioBorderaux::inserisciLegami(Connessione &conn, qint64 borde, const s
     InserimentoInBlocco(conn, QStringLiteral("INSERT INTO coll_borde_ldv (borde, ldv, anno) VALUES (?, ?, ?)"), 3)
         .esegui(valori);
 }
-
-namespace {
-
-QString prefisso(const QString &alias)
-{
-    return alias.isEmpty() ? QString() : IdentificatoriSql::IdentificatoreSql(alias) + u'.';
-}
-
-} // namespace
 
 std::optional<QString> ArchivioBorderaux::consegna(Connessione &conn, qint64 numero, int anno)
 {

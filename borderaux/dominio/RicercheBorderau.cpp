@@ -57,6 +57,15 @@ std::optional<QString> ragioneSociale(Connessione &conn, qint64 cliente)
     return r[QStringLiteral("RagioneSociale")].testo();
 }
 
+std::optional<QString> nomeVettore(Connessione &conn, qint64 codice)
+{
+    const Recordset r =
+        conn.interroga(QStringLiteral("SELECT RagioneSociale FROM forni WHERE Codice = ? ORDER BY IdForni LIMIT 1"), {codice});
+    if (r.vuoto())
+        return std::nullopt;
+    return r[QStringLiteral("RagioneSociale")].testo();
+}
+
 Recordset noteLibere(Connessione &conn, qint64 cliente, const QString &riferimento, const QString &numero, int anno)
 {
     Parametri p{cliente};

@@ -25,6 +25,9 @@ struct Selezione {
 // The client's company name; none when there is no such client.
 std::optional<QString> ragioneSociale(Connessione &conn, qint64 cliente);
 
+// The carrier's (a supplier's) company name; none when no supplier has the code.
+std::optional<QString> nomeVettore(Connessione &conn, qint64 codice);
+
 // The client's free notes (not gone out in a bordereau) of the year with that
 // sender's reference (when one is given) or that number, with their
 // reference as Rif_Mitt and its date as Data_Riferimento.

@@ -10,6 +10,7 @@
 #include "db/Connessione.h"
 #include "importo/RegoleImporto.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace borderaux {
@@ -89,6 +90,7 @@ std::optional<BorderauSalvato> SalvataggioBorderau::salva(const TestataBorderau 
         salvato = {parti.value(0).toLongLong(), parti.value(1).toLongLong(),
                    QDate::fromString(parti.value(2), Qt::ISODate)};
     };
+    QElapsedTimer bloccata;
     try {
         m_salvataggio.salva(
             [&](Connessione &conn) {
@@ -99,6 +101,7 @@ std::optional<BorderauSalvato> SalvataggioBorderau::salva(const TestataBorderau 
                     costi.push_back({c});
                 if (!note.empty())
                     bloccaLibere(conn, note);
+                bloccata.start();
                 const qint64 numero = Contatori::prendi(conn, Contatori::Contatore::Bordereau);
                 RigaImpostazioni::imposta(conn, {{QStringLiteral("DataBorderau"), dataLavoro}});
                 TabellaConChiave::Assegnazioni testa{
@@ -140,6 +143,7 @@ std::optional<BorderauSalvato> SalvataggioBorderau::salva(const TestataBorderau 
     } catch (const NotaPartita &) {
         return std::nullopt;
     }
+    m_nsRigaBloccata = bloccata.isValid() ? bloccata.nsecsElapsed() : 0;
     return salvato;
 }
 

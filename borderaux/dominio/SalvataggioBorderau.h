@@ -56,10 +56,15 @@ public:
     std::optional<BorderauSalvato> salva(const TestataBorderau &testata, const std::vector<NotaBorderau> &note,
                                          const QDate &dataLavoro);
 
+    // How long the last save kept the settings row locked: from the taking of
+    // the number to the commit (ns).
+    qint64 nsRigaBloccata() const { return m_nsRigaBloccata; }
+
     static inline const QString Tipo = QStringLiteral("BRD");
 
 private:
     SalvataggioUnico m_salvataggio;
+    qint64 m_nsRigaBloccata = 0;
 };
 
 } // namespace borderaux

@@ -5,6 +5,8 @@
 #include "aiuto_borderaux.h"
 
 #include "AiutiProve.h"
+#include "ProxyTcp.h"
+#include "StringaConnessione.h"
 #include "ArchivioGiacenze.h"
 #include "RigaImpostazioni.h"
 #include "RiprovaSalvataggio.h"
@@ -295,4 +297,26 @@ TEST_F(SalvataggioBorderauDb, ErroreNonRiprovato)
     EXPECT_TRUE(esiti[0].second.startsWith(QStringLiteral("1146 - "))) << esiti[0].second.toStdString();
     EXPECT_FALSE(riprova.inAttesa());
     EXPECT_EQ(tentativi, 1);
+}
+
+// A save whose connection is cut right after its COMMIT reached the server is
+// found stored when the connection is opened again: one bordereau, the
+// counter moved once.
+TEST_F(SalvataggioBorderauDb, TaglioDopoIlCommit)
+{
+    StringaConnessione s = StringaConnessione::analizza(ditta.contesto.PercorsoDatabase);
+    ProxyTcp proxy(s.porta);
+    s.porta = proxy.porta();
+    ContestoLibreria contesto = ditta.contesto;
+    contesto.PercorsoDatabase = s.componi();
+    SalvataggioBorderau salvataggio(contesto.connessioni());
+    proxy.tagliaDopo("COMMIT");
+    const auto salvato = salvataggio.salva(testata(), due(), DataLavoro);
+    EXPECT_EQ(proxy.tagli(), 1);
+    ASSERT_TRUE(salvato.has_value());
+    EXPECT_EQ(salvato->numero, 58);
+    EXPECT_EQ(testate(), 1);
+    EXPECT_EQ(legami(), 2);
+    EXPECT_EQ(contatore(), 58);
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT IdBorderau FROM borderaux")).intero(), salvato->id);
 }

@@ -3,6 +3,8 @@
 #include "Errore.h"
 #include "RegistroClassi.h"
 #include "frmRicFoglioNrData.h"
+#include "frmVisFoglio.h"
+#include "ui/frmRicFoglio.h"
 
 namespace carichi {
 
@@ -51,7 +53,19 @@ void cVandrel::PosizioneVeicolo()
 
 void cVandrel::MostraRicercaFoglioViaggio()
 {
-    nonDisponibile(QStringLiteral("Ricerca Foglio Viaggio"));
+    LibreriaCarichi &l = libreriaCarichi();
+    // The search opens the library's editor on the sheet chosen.
+    auto apriFoglio = [&l](const QString &idFoglio) -> FinestraFoglioViaggio * {
+        return frmVisFoglio::mostra(l, idFoglio);
+    };
+    mostraFinestra<frmRicFoglio>(
+        [&l, apriFoglio] {
+            auto finestra =
+                std::make_unique<frmRicFoglio>(l.contesto(), apriFoglio, frmRicFoglio::Opzioni{TitoloCarichi});
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRicFoglio::Uscita);
 }
 
 void cVandrel::MostraAnagraficaMezzi()

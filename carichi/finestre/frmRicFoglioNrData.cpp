@@ -149,18 +149,8 @@ void frmRicFoglioNrData::cmdOK_Click()
     m_idFoglio.toLongLong(&numero);
     if (!numero)
         return;
-    LibreriaCarichi &l = m_libreria;
-    const QString id = m_idFoglio;
-    bool nuova = false;
-    frmVisFoglio *editor = l.apri<frmVisFoglio>(
-        [&l, &id] {
-            auto finestra = std::make_unique<frmVisFoglio>(l);
-            finestra->setIdFoglio(id);
-            finestra->apri();
-            return finestra.release();
-        },
-        &nuova);
-    if (nuova) {
+    frmVisFoglio *editor = frmVisFoglio::mostra(m_libreria, m_idFoglio);
+    if (frm1 != editor) {
         frm1 = editor;
         ConfineErrori::di(this).collega(editor, &frmVisFoglio::Uscita, this, &frmRicFoglioNrData::frm1_Uscita);
     }

@@ -13,6 +13,7 @@
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/TestoCampo.h"
+#include "ui/frmLdv.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -68,7 +69,8 @@ bool chiedi(QWidget *finestra, const QString &domanda)
 
 } // namespace
 
-frmVisFoglio::frmVisFoglio(LibreriaCarichi &libreria, QWidget *parent) : QDialog(parent), m_libreria(libreria)
+frmVisFoglio::frmVisFoglio(LibreriaCarichi &libreria, QWidget *parent)
+    : FinestraFoglioViaggio(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmVisFoglio"));
     setWindowTitle(QStringLiteral("Foglio Viaggio"));
@@ -194,6 +196,7 @@ frmVisFoglio::frmVisFoglio(LibreriaCarichi &libreria, QWidget *parent) : QDialog
         m_vettoreSelezionato = listaVettori->indexOfTopLevelItem(riga);
     });
     confine.collega(ListView, &QTreeWidget::itemClicked, this, &frmVisFoglio::ListView_Click);
+    confine.collega(cmdVisualizzaSped, &QPushButton::clicked, this, &frmVisFoglio::cmdVisualizzaSped_Click);
     confine.collega(cmdEliminaSped, &QPushButton::clicked, this, &frmVisFoglio::cmdEliminaSped_Click);
 }
 
@@ -216,7 +219,7 @@ ModificaFoglio &frmVisFoglio::modifica() const
 
 qint64 frmVisFoglio::chiave() const
 {
-    return m_idFoglio.toLongLong();
+    return IdFoglio().toLongLong();
 }
 
 void frmVisFoglio::apri()
@@ -231,6 +234,18 @@ void frmVisFoglio::apri()
     caricaVettori();
     caricaMovimenti();
     cmdElimina->setEnabled(!m_disabilitaElimina);
+}
+
+frmVisFoglio *frmVisFoglio::mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova)
+{
+    return libreria.apri<frmVisFoglio>(
+        [&libreria, &idFoglio] {
+            auto finestra = std::make_unique<frmVisFoglio>(libreria);
+            finestra->setIdFoglio(idFoglio);
+            finestra->apri();
+            return finestra.release();
+        },
+        nuova);
 }
 
 void frmVisFoglio::caricaTestata()
@@ -421,7 +436,7 @@ void frmVisFoglio::frmElencoVettori_Uscita(const QVariant &valore)
     const qint64 vettore = scelta.value(0).toLongLong();
     if (m_sceltaVettore == SceltaVettore::Aggiungi) {
         ++m_numeroVettori;
-        new QTreeWidgetItem(listaVettori, {m_idFoglio, scelta.value(0), scelta.value(1), scelta.value(2),
+        new QTreeWidgetItem(listaVettori, {IdFoglio(), scelta.value(0), scelta.value(1), scelta.value(2),
                                            QString::number(m_numeroVettori)});
         m.aggiungiVettore(vettore, scelta.value(2), m_numeroVettori);
         return;
@@ -467,6 +482,48 @@ void frmVisFoglio::ListView_Click(QTreeWidgetItem *riga)
     abilitaSpedizione(m_spedizioneSelezionata >= 0);
 }
 
+void frmVisFoglio::cmdVisualizzaSped_Click()
+{
+    QTreeWidgetItem *riga = ListView->topLevelItem(m_spedizioneSelezionata);
+    if (!riga)
+        return;
+    // One movement at a time: an open window comes to the front as it is,
+    // keeping the movement it was opened on.
+    const bool aperta = m_movimento && m_movimento->isVisible();
+    frmLdv *vista = frmLdv::mostra(m_movimento, this, riga->text(MNumero), riga->text(MData),
+                                   modifica().connessione(), true);
+    if (!aperta) {
+        m_numeroMovimento = riga->text(MNumero);
+        m_dataMovimento = riga->text(MData);
+        ConfineErrori::di(this).collega(vista, &frmLdv::Uscita, this, &frmVisFoglio::frmLdv_Uscita);
+    }
+    abilitaSpedizione(false);
+}
+
+void frmVisFoglio::frmLdv_Uscita(const QVariant &valori)
+{
+    if (!valori.isValid())
+        return;
+    ModificaFoglio &m = modifica();
+    if (!m.viva()) {
+        Messaggi::mostra(this, TestoRisultatoRifiutato, TitoloCarichi, Messaggi::Icona::Critica);
+        return;
+    }
+    const QStringList testi = valori.toStringList();
+    for (int i = 0; i < ListView->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *riga = ListView->topLevelItem(i);
+        if (riga->text(MNumero) != m_numeroMovimento || riga->text(MData) != m_dataMovimento)
+            continue;
+        riga->setText(MLuogoScarico, testi.value(0));
+        riga->setText(MPeso, testi.value(9));
+        riga->setText(MColli, testi.value(10));
+        riga->setText(MPallett, testi.value(17));
+        riga->setText(MLinea, testi.value(5));
+    }
+    m.modificaMovimento(m_numeroMovimento.toLongLong(), CampoData::leggiData(m_dataMovimento), testi);
+    abilitaSalva();
+}
+
 void frmVisFoglio::cmdEliminaSped_Click()
 {
     if (!chiedi(this, QStringLiteral("eliminare la spedizione selezionata?")))
@@ -501,6 +558,8 @@ void frmVisFoglio::closeEvent(QCloseEvent *e)
     if (!m_chiusa) {
         if (m_elencoVettori)
             m_elencoVettori->close();
+        // The movement window goes without handing anything back.
+        delete m_movimento.data();
         ConfineErrori::di(this).esegui([this] { chiudiTransazione(); });
         m_chiusa = true;
         emit Uscita();

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FinestraFoglioViaggio.h"
+
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
 class AdvancedBar;
+class frmLdv;
 class CampoData;
 class QLineEdit;
 class QPushButton;
@@ -25,7 +27,7 @@ class frmElencoVettori;
 // reprints the sheet and closes; closing without saving rolls it back.
 // A change that fails is shown at once and kills the transaction: later
 // changes are refused until the sheet deletion begins a new one.
-class frmVisFoglio : public QDialog
+class frmVisFoglio : public FinestraFoglioViaggio
 {
     Q_OBJECT
 public:
@@ -41,8 +43,6 @@ public:
     explicit frmVisFoglio(LibreriaCarichi &libreria, QWidget *parent = nullptr);
     ~frmVisFoglio() override;
 
-    QString IdFoglio() const { return m_idFoglio; }
-    void setIdFoglio(const QString &idFoglio) { m_idFoglio = idFoglio; }
     bool DisabilitaCmdElimina() const { return m_disabilitaElimina; }
     void setDisabilitaCmdElimina(bool disabilita) { m_disabilitaElimina = disabilita; }
 
@@ -51,8 +51,10 @@ public:
     // the movements.
     void apri();
 
-signals:
-    void Uscita();
+    // The library's editor opened on the sheet `idFoglio` and shown modeless;
+    // one already open is brought to the front as it is. `nuova` tells whether
+    // it was opened now.
+    static frmVisFoglio *mostra(LibreriaCarichi &libreria, const QString &idFoglio, bool *nuova = nullptr);
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -82,11 +84,12 @@ private:
     void frmElencoVettori_Uscita(const QVariant &valore);
 
     void ListView_Click(QTreeWidgetItem *riga);
+    void cmdVisualizzaSped_Click();
+    void frmLdv_Uscita(const QVariant &valori);
     void cmdEliminaSped_Click();
     void abilitaSpedizione(bool abilita);
 
     LibreriaCarichi &m_libreria;
-    QString m_idFoglio;
     bool m_disabilitaElimina = false;
     bool m_chiusa = false;
 
@@ -97,6 +100,11 @@ private:
     int m_spedizioneSelezionata = -1;
     bool m_testataCambiata = false;
     QPointer<frmElencoVettori> m_elencoVettori;
+    // The movement window and the movement it was opened on (number, and date
+    // as the list shows it).
+    QPointer<frmLdv> m_movimento;
+    QString m_numeroMovimento;
+    QString m_dataMovimento;
 
     AdvancedBar *barFoglioV;
     AdvancedBar *barDataBorde;

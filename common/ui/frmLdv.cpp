@@ -8,7 +8,9 @@
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/TestoCampo.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,6 +41,9 @@ constexpr Dato Spedizione[] = {
     {20, "Pallet :", "LEPALL", true, true}, {9, "Porto :", nullptr},
     {14, "Contrassegno :", "LECNSS", true, true},
 };
+
+// The fields whose texts an editable view hands back, in their order.
+constexpr int Restituiti[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 25, 26, 27};
 
 QString testo(const Valore &v, bool vuotoSeZero)
 {
@@ -147,8 +152,58 @@ bool frmLdv::CaricaMovimento(const Recordset &rs)
     return true;
 }
 
+void frmLdv::setModificabile(bool modificabile)
+{
+    m_modificabile = modificabile;
+    for (const auto &[indice, campo] : txtDati) {
+        campo->setReadOnly(!modificabile);
+        if (modificabile)
+            campo->installEventFilter(this);
+        else
+            campo->removeEventFilter(this);
+    }
+    // It opens with no field entered.
+    if (modificabile)
+        cmdEsci->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList frmLdv::testiRestituiti() const
+{
+    QStringList testi;
+    for (int indice : Restituiti)
+        testi << dato(indice)->text();
+    return testi;
+}
+
+bool frmLdv::eventFilter(QObject *oggetto, QEvent *e)
+{
+    // A field left for another control counts as worked in, typed or not; the
+    // window losing the focus as a whole does not.
+    if (m_modificabile && e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+            m_cambiato = true;
+    }
+    return QDialog::eventFilter(oggetto, e);
+}
+
+void frmLdv::closeEvent(QCloseEvent *e)
+{
+    if (!m_chiusa) {
+        m_chiusa = true;
+        emit Uscita(m_cambiato ? QVariant(testiRestituiti()) : QVariant());
+    }
+    // Not QDialog's, which would reject, and so close, once more.
+    e->accept();
+}
+
+void frmLdv::reject()
+{
+    close();
+}
+
 frmLdv *frmLdv::mostra(QPointer<frmLdv> &vista, QWidget *apritore, const QString &numLdv, const QString &dataLdv,
-                       Connessione &conn)
+                       Connessione &conn, bool modificabile)
 {
     // A view closed and not yet gone is made again.
     if (vista && !vista->isVisible())
@@ -158,6 +213,7 @@ frmLdv *frmLdv::mostra(QPointer<frmLdv> &vista, QWidget *apritore, const QString
         nuova->setAttribute(Qt::WA_DeleteOnClose);
         nuova->setNumLdv(numLdv);
         nuova->setdataLdv(dataLdv);
+        nuova->setModificabile(modificabile);
         nuova->carica(conn);
         vista = nuova.release();
     }

@@ -83,6 +83,9 @@ frmRicFoglio::frmRicFoglio(const ContestoLibreria &contesto, ApriFoglio apriFogl
     auto *controlli = new ControlloCampi(this);
     for (CampoData *data : {txtDataDa, txtDataAL})
         controlli->aggiungi(data, [this, data] { return dataValida(data); }, ControlloCampi::SeFallisce::SelezionaTesto);
+    // Closing is never held by a check.
+    controlli->senzaControllo(cmdAnnulla);
+    controlli->escSenzaControllo();
     confine.collega(cmdFiltra, &QPushButton::clicked, this, &frmRicFoglio::ImpostaFiltro);
     confine.collega(cmdOK, &QPushButton::clicked, this, &frmRicFoglio::cmdOK_Click);
     confine.collega(cmdAnnulla, &QPushButton::clicked, this, &frmRicFoglio::close);

@@ -178,3 +178,39 @@ TEST_F(FinestraRimessa, NessunIncassoEImportoMancante)
     EXPECT_EQ(contatore(conn), 9);
     EXPECT_EQ(stato(1)["LENDVC"].intero(), 0);
 }
+
+// Typed values that cannot be used: a start date that is no date is refused
+// as the box is left; a client code that is no number; a cancellation without
+// a number or a date asks for them and touches nothing.
+TEST_F(FinestraRimessa, ValoriNonUtilizzabili)
+{
+    nota(conn, {.numero = 1});
+    ArchivioLdv().aggiorna(conn, {QStringLiteral("01"), 1, 2025}, {"LENDVC", "LEDTVC", "LEFLSC"}, {5, Oggi, 1});
+    apri();
+    scrivi<frmRimessa>("txtCodiceCli", QStringLiteral("1x"));
+    messaggi.attendi(QStringLiteral("Codice cliente assente o errato"));
+    esci<frmRimessa>("cmbCodInc");
+    EXPECT_EQ(messaggi.conteggio(), 1);
+    compila(QStringLiteral("In Cassa"), {}, {});
+    ProvaUi::fuoco(c<frmRimessa>("txtDataDa"));
+    ProvaUi::attendi();
+    ProvaUi::sostituisci(QStringLiteral("31022025"), c<frmRimessa>("txtDataDa"));
+    messaggi.attendi(QStringLiteral("Controllare l'inserimento della data iniziale."));
+    esci<frmRimessa>("txtDataAl");
+    EXPECT_EQ(messaggi.conteggio(), 2) << messaggi.testi().join(u'|').toStdString();
+    finestra<frmRimessa>()->close();
+    ProvaUi::attendi();
+
+    classe->AnnullaRimessaContrassegno();
+    ProvaUi::apri(finestra<frmAnnullaRimessa>());
+    for (const auto &[numero, data] : {std::pair{QStringLiteral("abc"), QStringLiteral("20/03/2025")},
+                                       std::pair{QStringLiteral("5"), QString()}}) {
+        scrivi<frmAnnullaRimessa>("txtNum", numero);
+        c<frmAnnullaRimessa, CampoData>("txtData")->impostaTesto(data);
+        messaggi.attendi(QStringLiteral("Indicare il numero e la data della rimessa da annullare."));
+        clicca<frmAnnullaRimessa>("cmdAnnullaRimessa");
+    }
+    EXPECT_EQ(messaggi.inAttesa(), 0);
+    EXPECT_EQ(stato(1)["LENDVC"].intero(), 5);
+    EXPECT_EQ(stato(1)["LEFLSC"].intero(), 1);
+}

@@ -2,6 +2,7 @@
 
 #include "RegistraAnagrafica.h"
 #include "RegistraCarichi.h"
+#include "RegistraBordero.h"
 #include "RegistraDolvane.h"
 #include "RegistraGiacenza.h"
 #include "RegistraIncassi.h"
@@ -22,6 +23,7 @@ void RegistraLibrerie()
     giacenza::RegistraGiacenza();
     incassi::RegistraIncassi();
     carichi::RegistraCarichi();
+    borderaux::RegistraBordero();
     tabelle::RegistraTabelle();
 }
 

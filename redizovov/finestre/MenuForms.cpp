@@ -1,6 +1,7 @@
 #include "MenuForms.h"
 
 #include "IAnagrafica.h"
+#include "IBordero.h"
 #include "IGiacenza.h"
 #include "IIncassi.h"
 #include "ISpedizioni.h"
@@ -201,7 +202,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Borderò "),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Inserimento Borderò da Rif.Mitt. / o da LDV"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Inserimento Borderò da Rif.Mitt. / o da LDV"),
+                 .azione = chiama(&IBordero::MostraBordero)},
                 {1, QStringLiteral("Modifica - Ristampa Borderò"), Stato::Visibile, Membro::Assente},
                 {2, QStringLiteral("Conferma Borderò"), Stato::Visibile, Membro::Assente},
                 {3, QString(), Stato::Disabilitato, Membro::Nessuno},
@@ -209,7 +212,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
-            QString(),
+            QStringLiteral("Borderaux.cBordero"),
             false,
         },
         // "Gestione Giacenze": held goods.
@@ -270,8 +273,12 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                  .azione = chiama(&IVandrel::MostraFrmBollettazioneInteri)},
                 {1, QStringLiteral("Posizione Automezzi"), Stato::Visibile, Membro::Assente},
                 {2, QString(), Stato::Disabilitato, Membro::Nessuno},
-                {3, QStringLiteral(" Ricerca per Nr. e data F. Viaggio"), Stato::Visibile, Membro::Assente},
-                {4, QStringLiteral("Ricerca per altri parametri F. Viaggio"), Stato::Visibile, Membro::Assente},
+                {.indice = 3,
+                 .testo = QStringLiteral(" Ricerca per Nr. e data F. Viaggio"),
+                 .azione = chiama(&IVandrel::RicercaXNrDataFViaggio)},
+                {.indice = 4,
+                 .testo = QStringLiteral("Ricerca per altri parametri F. Viaggio"),
+                 .azione = chiama(&IVandrel::MostraRicercaFoglioViaggio)},
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
                 {6, QString(), Stato::Visibile, Membro::Nessuno},
                 {7, QString(), Stato::Visibile, Membro::Nessuno},

@@ -91,7 +91,7 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuBorderoRifMitt", "mnuFatturazioneCarichiInt"})
+    for (const char *nome : {"mnuFatturazioneCarichiInt"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
@@ -99,7 +99,8 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
                              "mnuGiacenzaRiconsegna", "mnuGiacenzaReso",
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
                              "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
-                             "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa"})
+                             "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa",
+                             "mnuBorderoRifMitt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

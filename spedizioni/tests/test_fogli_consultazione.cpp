@@ -121,6 +121,21 @@ TEST(FogliConsultazione, RicercaApreIlVisualizzatore)
     EXPECT_EQ(libreriaSpedizioni().finestra<frmRicFoglio>(), nullptr);
 }
 
+// Releasing the class closes the hidden search and the viewer it opened, and
+// the class ends nothing then.
+TEST(FogliConsultazione, RilascioChiudeLeFinestre)
+{
+    Ricerca r;
+    QPointer<frmRicFoglio> ricerca = r.finestra;
+    QPointer<frmVisFoglio> v = r.apriFoglio(r.fogli.foglio12);
+    ASSERT_FALSE(v.isNull());
+    r.spedizioni.reset();
+    ProvaUi::attendi();
+    EXPECT_TRUE(ricerca.isNull());
+    EXPECT_TRUE(v.isNull());
+    EXPECT_EQ(r.fine->count(), 0);
+}
+
 // A sheet without movements: the message at opening, header and carriers shown.
 TEST(FogliConsultazione, FoglioSenzaMovimenti)
 {

@@ -6,6 +6,8 @@
 
 #include "ArchivioFogliViaggio.h"
 #include "CatturaStampe.h"
+#include "Contatori.h"
+#include "fogli/SalvataggioFoglio.h"
 #include "ui/AdvancedBar.h"
 #include "ui/frmLdv.h"
 
@@ -164,7 +166,7 @@ TEST(FogliRistampa, FoglioPerNumero)
 // A number with no sheet of the client in the working year opens the lookup of
 // older sheets (empty while no bordereau is marked as one); a row chosen there
 // shows the travel sheet of that number and date. A number that is not a
-// number keeps the focus, selected, without a message.
+// number keeps the focus, selected, without a message; Esc still closes.
 TEST(FogliRistampa, NumeroSconosciutoApreLaRicerca)
 {
     Ristampa r;
@@ -200,6 +202,11 @@ TEST(FogliRistampa, NumeroSconosciutoApreLaRicerca)
     EXPECT_EQ(r.e("txtRiferimento")->selectedText(), QStringLiteral("abc"));
     EXPECT_EQ(r.messaggi.conteggio(), 0);
     EXPECT_EQ(r.dialoghi.mostrati().size(), 2);
+    // Esc closes the window even then, and the class ends once.
+    ProvaUi::premi(Qt::Key_Escape);
+    ProvaUi::attendi();
+    EXPECT_EQ(libreriaSpedizioni().finestra<frmBorderaux>(), nullptr);
+    EXPECT_EQ(r.fine->count(), 1);
 }
 
 // A code that is not a number, or of no client: the message, the state kept;
@@ -235,6 +242,40 @@ TEST(FogliRistampa, StampaTornaAllInizio)
     EXPECT_EQ(r.barra("barCliente"), QString());
     EXPECT_TRUE(r.lista().isEmpty());
     EXPECT_EQ(r.pannello("pnlPeso"), QString());
+}
+
+// A sheet stored by the travel-sheet save (numbered from the counters) is the
+// last one at opening and is found by its number with both its movements.
+TEST(FogliRistampa, FoglioDelSalvataggio)
+{
+    Ristampa r([](Ristampa &p) {
+        Connessione &conn = *p.ditta.conn;
+        const auto tabelle = SalvataggioFoglio::Tabelle::diPostazione(p.ditta.contesto.PercorsoFileIni);
+        for (const TabellaLavoro *t : {&tabelle.movimenti, &tabelle.testata, &tabelle.vettori})
+            t->prepara(conn);
+        Contatori::imposta(conn, Contatori::Contatore::FoglioViaggio, 40);
+        Contatori::imposta(conn, Contatori::Contatore::MovimentoFoglio, 300);
+        for (const auto &[provvisorio, cliente] : {std::pair{1, 1}, std::pair{2, 2}})
+            conn.esegui(QStringLiteral("INSERT INTO %1 (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDEST, LECOLL, LEPESO) "
+                                       "VALUES ('01', ?, 2026, ?, '2026-03-09', 'ROSSI', 2, 10.5)")
+                            .arg(tabelle.movimenti.identificatore()),
+                        {provvisorio, cliente});
+        conn.esegui(QStringLiteral("INSERT INTO %1 (IdBorderau, Nbord, DataBord, targaMotrice) "
+                                   "VALUES (0, 0, '2026-03-09', 'SALVATO1')")
+                        .arg(tabelle.testata.identificatore()));
+        conn.esegui(QStringLiteral("INSERT INTO %1 (IdFoglioViaggio, Vettore, Linea, SequenzaVettore) "
+                                   "VALUES (0, 100, 'RM', 1)")
+                        .arg(tabelle.vettori.identificatore()));
+        SalvataggioFoglio(p.ditta.contesto.connessioni()).salva(tabelle);
+    });
+    EXPECT_EQ(r.barra("advbarBorderau"), QStringLiteral("41"));
+    EXPECT_EQ(r.barra("advbarDataBorde"), QStringLiteral("09/03/2026"));
+    r.cliente(QStringLiteral("1"));
+    r.foglio(QStringLiteral("41"));
+    EXPECT_EQ(r.lista(), (QList<QStringList>{
+                             {"301", "BIANCHI LOGISTICA SPA", "ROSSI", "09/03/2026", "10,5", "2", "", ""},
+                             {"302", "VERDI ALIMENTARI SRL", "ROSSI", "09/03/2026", "10,5", "2", "", ""}}));
+    EXPECT_EQ(r.pannello("pnlPeso"), QStringLiteral("Tot.peso: 21"));
 }
 
 // A clicked movement opens in the movement view; the button is disabled again

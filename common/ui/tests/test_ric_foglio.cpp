@@ -143,7 +143,8 @@ TEST_F(Fogli, FiltraDaiCampi)
     }
 }
 
-// A date box holding no real date keeps the focus, with its message.
+// A date box holding no real date keeps the focus, with its message; Esc
+// still closes the search.
 TEST_F(Fogli, DataNonValidaTrattieneIlFuoco)
 {
     frmRicFoglio ricerca(contesto, [](const QString &) { return nullptr; }, {QStringLiteral("Spedizioni")});
@@ -155,6 +156,13 @@ TEST_F(Fogli, DataNonValidaTrattieneIlFuoco)
     messaggi.attendi(frmRicFoglio::TestoDataNonValida);
     tab();
     EXPECT_EQ(QApplication::focusWidget(), dal);
+    EXPECT_EQ(messaggi.conteggio(), 1);
+    // Esc still closes the search, without checking the box again.
+    QSignalSpy uscita(&ricerca, &frmRicFoglio::Uscita);
+    premi(Qt::Key_Escape);
+    attendi();
+    EXPECT_EQ(uscita.count(), 1);
+    EXPECT_FALSE(ricerca.isVisible());
     EXPECT_EQ(messaggi.conteggio(), 1);
 }
 

@@ -144,7 +144,9 @@ frmBorderaux::frmBorderaux(Libreria &libreria, QWidget *parent)
     });
     m_controlli->aggiungi(txtRiferimento, [this] { return txtRiferimento_Validate(); },
                           ControlloCampi::SeFallisce::SelezionaTesto);
+    // Closing is never held by a check.
     m_controlli->senzaControllo(cmdEsci);
+    m_controlli->escSenzaControllo();
     txtCodiceCli->installEventFilter(this);
     txtRiferimento->installEventFilter(this);
 

@@ -1,0 +1,11 @@
+#include "LibreriaBordero.h"
+
+namespace borderaux {
+
+LibreriaBordero &libreriaBordero()
+{
+    static LibreriaBordero libreria;
+    return libreria;
+}
+
+} // namespace borderaux
