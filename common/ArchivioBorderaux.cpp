@@ -29,6 +29,50 @@ qint64 ArchivioBorderaux::inserisciTestata(Connessione &conn, const TabellaConCh
     return testate().inserisci(conn, valori).intero();
 }
 
+std::optional<qint64> ArchivioBorderaux::cerca(Connessione &conn, qint64 numero, const QDate &data)
+{
+    const Recordset r = conn.interroga(QStringLiteral("SELECT IdBorderau FROM borderaux WHERE Nbord = ? AND DataBord = ? "
+                                                      "AND FoglioViaggio = 'FALSE' ORDER BY IdBorderau LIMIT 1"),
+                                       {numero, data});
+    if (r.vuoto())
+        return std::nullopt;
+    return r[QStringLiteral("IdBorderau")].intero();
+}
+
+Recordset ArchivioBorderaux::leggiTestata(Connessione &conn, qint64 id, const QStringList &colonne)
+{
+    return conn.interroga(
+        QStringLiteral("SELECT %1 FROM borderaux WHERE IdBorderau = ?").arg(elencoColonneTestate(colonne)), {id});
+}
+
+void ArchivioBorderaux::aggiornaTestata(Connessione &conn, qint64 id, const TabellaConChiave::Assegnazioni &valori)
+{
+    testate().aggiorna(conn, id, valori);
+}
+
+std::vector<ArchivioBorderaux::Nota> ArchivioBorderaux::legami(Connessione &conn, qint64 borde)
+{
+    const Recordset r =
+        conn.interroga(QStringLiteral("SELECT ldv, anno FROM coll_borde_ldv WHERE borde = ? ORDER BY Conteggio"), {borde});
+    std::vector<Nota> note;
+    for (int i = 0; i < r.conteggio(); ++i)
+        note.emplace_back(r.valore(i, QStringLiteral("ldv")).testo().toLongLong(),
+                          int(r.valore(i, QStringLiteral("anno")).intero()));
+    return note;
+}
+
+qint64 ArchivioBorderaux::eliminaLegame(Connessione &conn, qint64 borde, qint64 numero, int anno)
+{
+    return conn.esegui(QStringLiteral("DELETE FROM coll_borde_ldv WHERE borde = ? AND ldv = ? AND anno = ?"),
+                       {borde, numeroLdv(numero), anno});
+}
+
+void ArchivioBorderaux::elimina(Connessione &conn, qint64 id)
+{
+    conn.esegui(QStringLiteral("DELETE FROM coll_borde_ldv WHERE borde = ?"), {id});
+    testate().elimina(conn, id);
+}
+
 void ArchivioBorderaux::inserisciLegami(Connessione &conn, qint64 borde, const std::vector<Nota> &note)
 {
     if (note.empty())

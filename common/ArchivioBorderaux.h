@@ -1,6 +1,9 @@
 #pragma once
 
 #include "TabellaConChiave.h"
+#include "db/Recordset.h"
+
+#include <QDate>
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +35,19 @@ public:
     static qint64 inserisciTestata(Connessione &conn, const TabellaConChiave::Assegnazioni &valori);
     // Links the notes to the bordereau `borde`, in their order, in one round trip.
     static void inserisciLegami(Connessione &conn, qint64 borde, const std::vector<Nota> &note);
+
+    // The IdBorderau of the bordereau (not a travel sheet) with that number and date.
+    static std::optional<qint64> cerca(Connessione &conn, qint64 numero, const QDate &data);
+    // The header's columns named (every one when none is); no row when it is gone.
+    static Recordset leggiTestata(Connessione &conn, qint64 id, const QStringList &colonne = {});
+    // Writes the values given into the header.
+    static void aggiornaTestata(Connessione &conn, qint64 id, const TabellaConChiave::Assegnazioni &valori);
+    // The notes linked to the bordereau, in link order.
+    static std::vector<Nota> legami(Connessione &conn, qint64 borde);
+    // Removes the note's link to that bordereau only; returns the links removed.
+    static qint64 eliminaLegame(Connessione &conn, qint64 borde, qint64 numero, int anno);
+    // Deletes the header and its links.
+    static void elimina(Connessione &conn, qint64 id);
 
     // The delivery kind (`Consegna`) of the first bordereau carrying the note;
     // none when no bordereau carries it.

@@ -103,9 +103,8 @@ qint64 ArchivioGiacenze::registraAvviso(Connessione &conn, const ChiaveGiacenza 
     return aggiorna(conn, chiave, {QStringLiteral("GINRAV"), QStringLiteral("GIDTAV")}, {numero, data});
 }
 
-qint64 ArchivioGiacenze::aggiornaDaRiconsegne(Connessione &conn, const QString &condizioneNote,
-                                              const Parametri &parametri, const QStringList &nomi,
-                                              const Parametri &valori)
+qint64 ArchivioGiacenze::aggiornaDaNote(Connessione &conn, const QString &condizioneNote, const Parametri &parametri,
+                                        const QStringList &nomi, const Parametri &valori, Riconsegne quali)
 {
     stessoNumero(nomi, valori);
     QStringList assegnazioni;
@@ -114,8 +113,10 @@ qint64 ArchivioGiacenze::aggiornaDaRiconsegne(Connessione &conn, const QString &
     Parametri p = valori;
     p.insert(p.end(), parametri.begin(), parametri.end());
     return conn.esegui(QStringLiteral("UPDATE %1 g JOIN letve00f l ON g.GINRGI = l.LERFGI AND g.GIANGI = l.LEANGI "
-                                      "SET %2 WHERE l.LERICO = 'R' AND (%3)")
-                           .arg(Archivio, assegnazioni.join(QStringLiteral(", ")), condizioneNote),
+                                      "SET %2 WHERE %3(%4)")
+                           .arg(Archivio, assegnazioni.join(QStringLiteral(", ")),
+                                quali == Riconsegne::Sole ? QStringLiteral("l.LERICO = 'R' AND ") : QString(),
+                                condizioneNote),
                        p);
 }
 

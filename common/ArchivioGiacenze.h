@@ -48,12 +48,14 @@ public:
     // Changes the record's columns; returns the rows matched (0: no such record).
     static qint64 aggiorna(Connessione &conn, const ChiaveGiacenza &chiave, const QStringList &colonne,
                            const Parametri &valori);
-    // Changes the records that the redelivery notes (LERICO 'R') meeting
-    // `condizioneNote` (on the columns of `letve00f` under the alias `l`, with
-    // `parametri`) come from (GINRGI = LERFGI, GIANGI = LEANGI), in one
-    // statement; returns the records matched.
-    static qint64 aggiornaDaRiconsegne(Connessione &conn, const QString &condizioneNote, const Parametri &parametri,
-                                       const QStringList &colonne, const Parametri &valori);
+    // Which notes' records: the redelivery notes' (LERICO 'R') only, or every note's.
+    enum class Riconsegne { Sole, Tutte };
+    // Changes the records that the notes meeting `condizioneNote` (on the
+    // columns of `letve00f` under the alias `l`, with `parametri`) come from
+    // (GINRGI = LERFGI, GIANGI = LEANGI), in one statement; returns the records matched.
+    static qint64 aggiornaDaNote(Connessione &conn, const QString &condizioneNote, const Parametri &parametri,
+                                 const QStringList &colonne, const Parametri &valori,
+                                 Riconsegne quali = Riconsegne::Sole);
     // The notice state: count `GINRAV` (as text) and date `GIDTAV`.
     static qint64 registraAvviso(Connessione &conn, const ChiaveGiacenza &chiave, const QString &numero,
                                  const QDate &data);

@@ -116,10 +116,12 @@ qint64 ArchivioLdv::aggiornaNote(Connessione &conn, const std::vector<NumeroAnno
     if (!proprie.isEmpty())
         for (const Parametri &p : valoriPropri)
             stessoNumero(proprie, p);
+    // verificate() of no column means every column: none is asked here.
     QStringList assegnazioni;
-    for (const QString &c : verificate(colonne))
-        assegnazioni << QStringLiteral("l.") + c + QStringLiteral(" = ?");
-    const QStringList nomiPropri = verificate(proprie);
+    if (!colonne.isEmpty())
+        for (const QString &c : verificate(colonne))
+            assegnazioni << QStringLiteral("l.") + c + QStringLiteral(" = ?");
+    const QStringList nomiPropri = proprie.isEmpty() ? QStringList() : verificate(proprie);
     for (int i = 0; i < nomiPropri.size(); ++i)
         assegnazioni << QStringLiteral("l.%1 = v.p%2").arg(nomiPropri[i]).arg(i);
     if (assegnazioni.isEmpty() || note.empty())

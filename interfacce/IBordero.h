@@ -14,6 +14,9 @@ public:
     // Opens the bordereau editor on a new bordereau ("Inserimento Borderau"),
     // resuming a list an earlier run left unsaved.
     virtual void MostraBordero() = 0;
+    // Opens the bordereau editor on the search of a saved bordereau of a
+    // client ("Modifica Borderau"); an editor already open is brought forward.
+    virtual void ModificaBordero() = 0;
     // Does nothing and returns an empty value.
     virtual QVariant Esegui(const QString &Azione, const QVariant &Arg = {}) = 0;
 };

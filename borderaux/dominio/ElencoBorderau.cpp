@@ -15,6 +15,12 @@ const QString ColonneElenco = QStringLiteral(
     "NumeroLdv AS Num_LDV, RagioneSociale AS Cliente, Destinatario, DataLDV AS Data_emissione, Peso, Colli, "
     "lelin1 AS Linea_1, lelin2 AS Linea_2, Borde");
 
+// The columns a note found or shown is added with.
+const QStringList ColonneAggiunta{QStringLiteral("NumeroLdv"), QStringLiteral("anno"),   QStringLiteral("DataLDV"),
+                                  QStringLiteral("RagioneSociale"), QStringLiteral("Destinatario"),
+                                  QStringLiteral("Peso"),      QStringLiteral("Colli"),  QStringLiteral("lelin1"),
+                                  QStringLiteral("lelin2"),    QStringLiteral("Ordine")};
+
 } // namespace
 
 const QList<TabellaLavoro::Colonna> &ElencoBorderau::colonne()
@@ -74,12 +80,7 @@ ElencoBorderau::Aggiunta ElencoBorderau::aggiungi(Connessione &conn, qint64 clie
             .arg(m_tabella.identificatore(), condizione);
     Transazione t(conn);
     try {
-        const qint64 scritte = m_tabella.inserisci(
-            conn,
-            {QStringLiteral("NumeroLdv"), QStringLiteral("anno"), QStringLiteral("DataLDV"),
-             QStringLiteral("RagioneSociale"), QStringLiteral("Destinatario"), QStringLiteral("Peso"),
-             QStringLiteral("Colli"), QStringLiteral("lelin1"), QStringLiteral("lelin2"), QStringLiteral("Ordine")},
-            righe, {cliente, chiave.trimmed(), data});
+        const qint64 scritte = m_tabella.inserisci(conn, ColonneAggiunta, righe, {cliente, chiave.trimmed(), data});
         if (scritte == 0)
             return Aggiunta::NonTrovate;
     } catch (const ErroreDatabase &e) {
@@ -89,6 +90,19 @@ ElencoBorderau::Aggiunta ElencoBorderau::aggiungi(Connessione &conn, qint64 clie
     }
     t.conferma();
     return Aggiunta::Aggiunte;
+}
+
+void ElencoBorderau::carica(Connessione &conn, const std::vector<NotaBorderau> &note) const
+{
+    Transazione t(conn);
+    for (size_t i = 0; i < note.size(); ++i)
+        m_tabella.inserisci(conn, ColonneAggiunta,
+                            QStringLiteral("SELECT l.LENRLV, l.LEANLV, l.LEDTLV, c.RagioneSociale, l.LEDEST, l.LEPESO, "
+                                           "l.LECOLL, l.LELIN1, l.LELIN2, ? FROM letve00f l "
+                                           "JOIN clien c ON c.Codice = l.LECODI WHERE l.LENRLV = ? AND l.LEANLV = ? "
+                                           "ORDER BY l.LEFILI LIMIT 1"),
+                            {qint64(i + 1), note[i].numero, note[i].anno});
+    t.conferma();
 }
 
 void ElencoBorderau::rimuovi(Connessione &conn, const NotaBorderau &nota) const

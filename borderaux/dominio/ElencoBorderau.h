@@ -50,6 +50,9 @@ public:
     // matches the search, all or none.
     Aggiunta aggiungi(Connessione &conn, qint64 cliente, Ricerca ricerca, const QString &chiave,
                       const QDate &data) const;
+    // Adds the notes of a shown bordereau, in their order (every branch's
+    // note of that number and year, with its client).
+    void carica(Connessione &conn, const std::vector<NotaBorderau> &note) const;
     // Removes one note.
     void rimuovi(Connessione &conn, const NotaBorderau &nota) const;
     // Removes every note.

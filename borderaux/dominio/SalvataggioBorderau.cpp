@@ -6,63 +6,15 @@
 #include "Contatori.h"
 #include "RigaImpostazioni.h"
 #include "Sistema.h"
+#include "NoteBorderau.h"
 #include "TariffaVettore.h"
 #include "db/Connessione.h"
 #include "importo/RegoleImporto.h"
 
 #include <QElapsedTimer>
-#include <algorithm>
 
 namespace borderaux {
 
-namespace {
-
-// A note gone out meanwhile, found under the lock: the save is rolled back.
-struct NotaPartita {};
-
-// "(LENRLV = ? AND LEANLV = ?) OR …" on the notes, with its values.
-QString condizioneNote(const std::vector<NotaBorderau> &note, Parametri &p, const QString &alias = {})
-{
-    const QString a = alias.isEmpty() ? QString() : alias + u'.';
-    QStringList parti;
-    for (const NotaBorderau &n : note) {
-        parti << QStringLiteral("(%1LENRLV = ? AND %1LEANLV = ?)").arg(a);
-        p.emplace_back(n.numero);
-        p.emplace_back(n.anno);
-    }
-    return parti.join(QStringLiteral(" OR "));
-}
-
-std::vector<ArchivioLdv::NumeroAnno> coppie(const std::vector<NotaBorderau> &note)
-{
-    std::vector<ArchivioLdv::NumeroAnno> c;
-    c.reserve(note.size());
-    for (const NotaBorderau &n : note)
-        c.push_back(n.coppia());
-    return c;
-}
-
-// Locks the notes and tells whether each is still free.
-void bloccaLibere(Connessione &conn, const std::vector<NotaBorderau> &note)
-{
-    Parametri p;
-    const QString condizione = condizioneNote(note, p);
-    ArchivioLdv().bloccaDove(conn, condizione, p);
-    const qint64 libere =
-        conn.scalare(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT LENRLV, LEANLV FROM %1 "
-                                    "WHERE LEFLBC = 'False' AND (%2)) n")
-                         .arg(ArchivioLdv::Archivio, condizione),
-                     p)
-            .intero();
-    std::vector<NotaBorderau> distinte;
-    for (const NotaBorderau &n : note)
-        if (std::find(distinte.begin(), distinte.end(), n) == distinte.end())
-            distinte.push_back(n);
-    if (libere != qint64(distinte.size()))
-        throw NotaPartita{};
-}
-
-} // namespace
 
 std::vector<Decimale> CostiVettore(Connessione &conn, const TestataBorderau &testata,
                                    const std::vector<NotaBorderau> &note)
@@ -100,7 +52,7 @@ std::optional<BorderauSalvato> SalvataggioBorderau::salva(const TestataBorderau 
                 for (const Decimale &c : CostiVettore(conn, testata, note))
                     costi.push_back({c});
                 if (!note.empty())
-                    bloccaLibere(conn, note);
+                    NoteBorderau::bloccaLibere(conn, note);
                 bloccata.start();
                 const qint64 numero = Contatori::prendi(conn, Contatori::Contatore::Bordereau);
                 RigaImpostazioni::imposta(conn, {{QStringLiteral("DataBorderau"), dataLavoro}});
@@ -118,10 +70,7 @@ std::optional<BorderauSalvato> SalvataggioBorderau::salva(const TestataBorderau 
                 if (testata.vettore)
                     testa.emplace_back(QStringLiteral("CodVett"), *testata.vettore);
                 const qint64 id = ArchivioBorderaux::inserisciTestata(conn, testa);
-                std::vector<ArchivioBorderaux::Nota> legami;
-                for (const NotaBorderau &n : note)
-                    legami.push_back(n.coppia());
-                ArchivioBorderaux::inserisciLegami(conn, id, legami);
+                ArchivioBorderaux::inserisciLegami(conn, id, NoteBorderau::coppie(note));
                 if (!note.empty()) {
                     QStringList colonne{QStringLiteral("LEFLBC"), QStringLiteral("LEDTBD"), QStringLiteral("LEDTCO"),
                                         QStringLiteral("LENRBR")};
@@ -130,17 +79,17 @@ std::optional<BorderauSalvato> SalvataggioBorderau::salva(const TestataBorderau 
                         colonne << QStringLiteral("LECDVE");
                         valori.emplace_back(*testata.vettore);
                     }
-                    ArchivioLdv().aggiornaNote(conn, coppie(note), colonne, valori, {QStringLiteral("LECOST")}, costi);
+                    ArchivioLdv().aggiornaNote(conn, NoteBorderau::coppie(note), colonne, valori, {QStringLiteral("LECOST")}, costi);
                     Parametri p;
-                    const QString condizione = condizioneNote(note, p, QStringLiteral("l"));
-                    ArchivioGiacenze::aggiornaDaRiconsegne(conn, condizione, p, {QStringLiteral("GIDTBF")},
+                    const QString condizione = NoteBorderau::condizione(note, p, QStringLiteral("l"));
+                    ArchivioGiacenze::aggiornaDaNote(conn, condizione, p, {QStringLiteral("GIDTBF")},
                                                            {Sistema::oggi()});
                 }
                 salvato = {id, numero, dataLavoro};
                 return QStringLiteral("%1/%2/%3").arg(id).arg(numero).arg(dataLavoro.toString(Qt::ISODate));
             },
             ritrovato);
-    } catch (const NotaPartita &) {
+    } catch (const NoteBorderau::NotaPartita &) {
         return std::nullopt;
     }
     m_nsRigaBloccata = bloccata.isValid() ? bloccata.nsecsElapsed() : 0;

@@ -1,6 +1,5 @@
 #include "cBordero.h"
 
-#include "frmBorderaux.h"
 
 namespace borderaux {
 
@@ -8,15 +7,25 @@ cBordero::cBordero(QObject *parent) : ClasseLibreria(libreriaBordero(), AlRilasc
 
 cBordero::~cBordero() = default;
 
-void cBordero::MostraBordero()
+void cBordero::apriEditor(frmBorderaux::Avvio avvio)
 {
     mostraFinestra<frmBorderaux>(
-        [] {
-            auto finestra = std::make_unique<frmBorderaux>(libreriaBordero());
+        [avvio] {
+            auto finestra = std::make_unique<frmBorderaux>(libreriaBordero(), avvio);
             finestra->apri();
             return finestra.release();
         },
         &frmBorderaux::Uscita);
+}
+
+void cBordero::MostraBordero()
+{
+    apriEditor(frmBorderaux::Avvio::Nuovo);
+}
+
+void cBordero::ModificaBordero()
+{
+    apriEditor(frmBorderaux::Avvio::Modifica);
 }
 
 QVariant cBordero::Esegui(const QString &, const QVariant &)

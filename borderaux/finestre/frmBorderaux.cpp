@@ -1,6 +1,7 @@
 #include "frmBorderaux.h"
 
 #include "LibreriaBordero.h"
+#include "NoteBorderau.h"
 #include "frmDatiBorderau.h"
 
 #include "Errore.h"
@@ -35,11 +36,11 @@ constexpr int ColonnaPeso = 4;
 
 } // namespace
 
-frmBorderaux::frmBorderaux(LibreriaBordero &libreria, QWidget *parent)
-    : QDialog(parent), m_libreria(libreria), m_contesto(libreria.contesto())
+frmBorderaux::frmBorderaux(LibreriaBordero &libreria, Avvio avvio, QWidget *parent)
+    : QDialog(parent), m_libreria(libreria), m_avvio(avvio), m_contesto(libreria.contesto())
 {
     setObjectName(QStringLiteral("frmBorderaux"));
-    setWindowTitle(QStringLiteral("Inserimento Borderau"));
+    setWindowTitle(avvio == Avvio::Nuovo ? QStringLiteral("Inserimento Borderau") : QStringLiteral("Modifica Borderau"));
     ConfineErrori::di(this).impostaTitolo(TitoloSuite);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -76,8 +77,8 @@ frmBorderaux::frmBorderaux(LibreriaBordero &libreria, QWidget *parent)
     }
     colonna->addWidget(StatusBar);
 
-    // Showing a note, searching and printing saved bordereaux are not part of this version.
-    for (QPushButton *b : {cmdVisualizzaSped, cmdRicercaBorde, cmdStampa})
+    // Showing a note and printing bordereaux are not part of this version.
+    for (QPushButton *b : {cmdVisualizzaSped, cmdStampa})
         b->setEnabled(false);
     cmdEliminaSpedizioni->setEnabled(false);
 
@@ -91,6 +92,8 @@ frmBorderaux::frmBorderaux(LibreriaBordero &libreria, QWidget *parent)
     confine.collega(cmdEliminaSpedizioni, &QPushButton::clicked, this, &frmBorderaux::cmdEliminaSpedizioni_Click);
     confine.collega(cmdSalvaBorde, &QPushButton::clicked, this, &frmBorderaux::cmdSalvaBorde_Click);
     confine.collega(cmdEsci, &QPushButton::clicked, this, &frmBorderaux::cmdEsci_Click);
+    confine.collega(cmdRicercaBorde, &QPushButton::clicked, this, &frmBorderaux::cmdRicercaBorde_Click);
+    confine.collega(cmdElimina, &QPushButton::clicked, this, &frmBorderaux::cmdElimina_Click);
     confine.collega(m_riprova, &RiprovaSalvataggio::esito, this, &frmBorderaux::esitoSalvataggio);
 }
 
@@ -135,6 +138,13 @@ void frmBorderaux::apri()
     lblDataLav->setText(Sistema::oggi().toString(Data));
     const bool esisteva = m_elenco.esiste(connessione());
     m_elenco.prepara(connessione());
+    if (m_avvio == Avvio::Modifica) {
+        // A list another editor left behind is dropped.
+        PulisciMaschera();
+        MostraUltimoBorderau();
+        ImpostaStato(Modo::Ricerca, 2);
+        return;
+    }
     if (!esisteva) {
         ImpostaStato(Modo::Nuovo, 1);
         return;
@@ -381,7 +391,98 @@ void frmBorderaux::cmdAggiungi_Click()
     } else if (sottostato() == 8) {
         ImpostaStato(Modo::Modifica, sottostato());
         CercaSpedizione();
+    } else {
+        if (m_avvio == Avvio::Modifica && !codiceDigitato(txtCodice->text())) {
+            avvisa(QStringLiteral("Specificare il codice cliente."), Messaggi::Icona::Esclamazione, TitoloSuite);
+            return;
+        }
+        CercaBorderau();
     }
+}
+
+QDate frmBorderaux::dataLavoro() const
+{
+    return QDate::fromString(lblDataLav->text(), Data);
+}
+
+void frmBorderaux::cmdRicercaBorde_Click()
+{
+    ListView->clear();
+    m_conteggio = 0;
+    m_peso = Decimale();
+    m_elenco.svuota(connessione());
+    if (cmdRicercaBorde->text().trimmed() != QStringLiteral("&Ricerca")) {
+        cmdRicercaBorde->setText(QStringLiteral("&Ricerca "));
+        ImpostaStato(Modo::Nuovo, 1);
+    } else if (!txtCodice->text().isEmpty()) {
+        cmdRicercaBorde->setText(QStringLiteral("Inserisci Nuovo"));
+        ImpostaStato(Modo::Ricerca, 2);
+    } else {
+        avvisa(QStringLiteral("Bisogna inserire il codice cliente"), Messaggi::Icona::Informazione, TitoloSuite);
+    }
+}
+
+void frmBorderaux::CercaBorderau()
+{
+    const QString numero = txtRiferimento->text().trimmed();
+    if (numero.isEmpty()) {
+        avvisa(QStringLiteral("Manca il borderò da visualizzare"), Messaggi::Icona::Informazione, TitoloBordero);
+        return;
+    }
+    const auto n = codiceDigitato(numero);
+    const Recordset r = n ? RicercheBorderau::borderaux(connessione(), m_cliente, dataLavoro().year(), *n) : Recordset();
+    if (r.vuoto())
+        ApriRicerca();
+    else
+        VisualizzaBorderau(r[QStringLiteral("Num_Borderau")].testo(),
+                           r[QStringLiteral("Data_Borderau")].data().toString(Data));
+    txtRiferimento->clear();
+}
+
+void frmBorderaux::VisualizzaBorderau(const QString &numero, const QString &data)
+{
+    const QDate giorno = QDate::fromString(data, Data);
+    Recordset righe = ModificaBorderau::noteDelBorderau(connessione(), numero.trimmed().toLongLong(), giorno);
+    if (righe.vuoto()) {
+        avvisa(NonTrovata, Messaggi::Icona::Informazione, TitoloBorderau);
+    } else {
+        righe.primo();
+        m_mostrato = BorderauMostrato{righe[QStringLiteral("idborderau")].intero(), numero.trimmed().toLongLong(), giorno};
+        m_aggiunte.clear();
+        ListView->clear();
+        m_conteggio = 0;
+        m_peso = Decimale();
+        aggiungiAllaLista(righe);
+        m_elenco.svuota(connessione());
+        m_elenco.carica(connessione(), noteDellaLista());
+        ImpostaStato(Modo::Ricerca, 8);
+        advbarBorderau->setCaption(numero.trimmed());
+        advbarDataBorde->setCaption(data);
+    }
+    AggiornaTotali();
+}
+
+void frmBorderaux::cmdElimina_Click()
+{
+    if (!m_mostrato
+        || avvisa(QStringLiteral("Sei sicuro di volere eliminare il Borderò n. %1 del %2?")
+                      .arg(advbarBorderau->Caption(), advbarDataBorde->Caption()),
+                  Messaggi::Icona::Domanda, TitoloSuite, Messaggi::Pulsanti::SiNo)
+               != Messaggi::Risposta::Si)
+        return;
+    EliminaBorderau();
+}
+
+void frmBorderaux::EliminaBorderau()
+{
+    ModificaBorderau::elimina(connessione(), m_mostrato->numero, m_mostrato->data);
+    m_mostrato.reset();
+    m_aggiunte.clear();
+    m_elenco.svuota(connessione());
+    ListView->clear();
+    m_conteggio = 0;
+    m_peso = Decimale();
+    ImpostaStato(Modo::Ricerca, 6);
 }
 
 void frmBorderaux::CercaSpedizione()
@@ -439,6 +540,10 @@ void frmBorderaux::MostraSpedizioni(const QString &chiave, const QDate &data, Re
     if (righe->vuoto()) {
         avvisa(NonTrovata, Messaggi::Icona::Informazione, TitoloBorderau);
     } else {
+        if (modo() != Modo::Nuovo)
+            for (righe->primo(); !righe->eof(); righe->successivo())
+                m_aggiunte.push_back({(*righe)[QStringLiteral("Num_LDV")].intero(),
+                                      (*righe)[QStringLiteral("Data_Emissione")].data().year()});
         aggiungiAllaLista(*righe);
         if (modo() == Modo::Nuovo)
             ImpostaStato(Modo::Nuovo, 4);
@@ -450,7 +555,9 @@ void frmBorderaux::MostraSpedizioni(const QString &chiave, const QDate &data, Re
 
 void frmBorderaux::ApriRicerca(const std::optional<RicercheBorderau::Selezione> &selezione)
 {
-    const RicercheBorderau::Selezione s = selezione ? *selezione : RicercheBorderau::ricercaNote(m_cliente);
+    const RicercheBorderau::Selezione s = selezione                 ? *selezione
+                                          : modo() == Modo::Ricerca ? RicercheBorderau::ricercaBorderaux(m_cliente, dataLavoro().year())
+                                                                    : RicercheBorderau::ricercaNote(m_cliente);
     delete m_cerca;
     m_cerca = new Pellinor(this);
     m_cerca->setPercorsoDatabase(m_contesto.PercorsoDatabase);
@@ -465,6 +572,10 @@ void frmBorderaux::Cerca_ValoreDiRitorno(const QStringList &valori)
 {
     if (valori.value(0).isEmpty())
         return;
+    if (modo() == Modo::Ricerca) {
+        VisualizzaBorderau(valori.value(0), valori.value(1));
+        return;
+    }
     const QDate data = QDate::fromString(valori.value(1), Data);
     AggiungiSpedizioni(valori.value(0), data, ElencoBorderau::Ricerca::Riferimento, nullptr);
 }
@@ -483,9 +594,30 @@ void frmBorderaux::cmdEliminaSpedizioni_Click()
         return;
     const NotaBorderau nota{voce->text(0).trimmed().toLongLong(),
                             QDate::fromString(voce->text(ColonnaData), Data).year()};
-    // Only a bordereau being gathered: a shown one is not part of this version.
-    if (modo() != Modo::Nuovo)
+    if (modo() != Modo::Nuovo && sottostato() == 8) {
+        if (avvisa(QStringLiteral("Eliminare questa spedizione?"), Messaggi::Icona::Esclamazione, TitoloSuite,
+                   Messaggi::Pulsanti::SiNo)
+            != Messaggi::Risposta::Si)
+            return;
+        if (ListView->topLevelItemCount() == 1) {
+            if (avvisa(QStringLiteral("Eliminando la spedizione selezionata verrà eliminato il borderò continuare?"),
+                       Messaggi::Icona::Domanda, TitoloSuite, Messaggi::Pulsanti::SiNo)
+                == Messaggi::Risposta::Si)
+                EliminaBorderau();
+            return;
+        }
+        std::vector<NotaBorderau> restanti = noteDellaLista();
+        std::erase(restanti, nota);
+        ModificaBorderau::rimuoviNota(connessione(), *m_mostrato, nota, restanti);
+        // A note added and taken out again before the change is saved is not linked.
+        std::erase(m_aggiunte, nota);
+    } else if (modo() != Modo::Nuovo) {
+        m_elenco.rimuovi(connessione(), nota);
+        AggiornaTotali();
+        cmdEliminaSpedizioni->setEnabled(false);
+        cmdVisualizzaSped->setEnabled(false);
         return;
+    }
     m_peso = m_peso - Decimale::daTestoItaliano(voce->text(ColonnaPeso)).value_or(Decimale());
     --m_conteggio;
     delete voce;
@@ -499,8 +631,26 @@ void frmBorderaux::cmdEliminaSpedizioni_Click()
 
 void frmBorderaux::cmdSalvaBorde_Click()
 {
-    if (modo() != Modo::Nuovo)
+    if (modo() != Modo::Nuovo) {
+        if (!m_mostrato)
+            return;
+        frmDatiBorderau dialogo(m_contesto, frmDatiBorderau::Modifica,
+                                ModificaBorderau::valoriTestata(connessione(), m_mostrato->id), this);
+        dialogo.NomeTabellaMoment = m_elenco.tabella().nome();
+        Dialoghi::esegui(dialogo);
+        if (!dialogo.ValoriDiRitorno().confermato)
+            return;
+        try {
+            ModificaBorderau::salvaModifiche(connessione(), *m_mostrato, testataDa(dialogo.ValoriDiRitorno()),
+                                             m_aggiunte, noteDellaLista(), dataLavoro());
+        } catch (const NoteBorderau::NotaPartita &) {
+            avvisa(NonTrovata, Messaggi::Icona::Informazione, TitoloBordero);
+            return;
+        }
+        m_aggiunte.clear();
+        ImpostaStato(Modo::Ricerca, 5);
         return;
+    }
     frmDatiBorderau dialogo(m_contesto, frmDatiBorderau::Nuovo, {}, this);
     dialogo.NomeTabellaMoment = m_elenco.tabella().nome();
     Dialoghi::esegui(dialogo);

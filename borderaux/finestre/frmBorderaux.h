@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ElencoBorderau.h"
+#include "ModificaBorderau.h"
 #include "RicercheBorderau.h"
 #include "RiprovaSalvataggio.h"
 #include "SalvataggioBorderau.h"
@@ -48,8 +49,10 @@ class frmBorderaux : public QDialog
 public:
     using Campo = CampiFinestra::Campo<frmBorderaux, ValoriEditor>;
 
-    // Builds the window; reads nothing.
-    explicit frmBorderaux(LibreriaBordero &libreria, QWidget *parent = nullptr);
+    // Builds the window; reads nothing. The change editor starts on the
+    // bordereau search and never resumes a list.
+    enum class Avvio { Nuovo, Modifica };
+    explicit frmBorderaux(LibreriaBordero &libreria, Avvio avvio = Avvio::Nuovo, QWidget *parent = nullptr);
     ~frmBorderaux() override;
 
     // The opening: the library connection, the working date, the work list
@@ -62,6 +65,9 @@ public:
     void ImpostaStato(Modo modo, int sottostato);
     Modo modo() const;
     int sottostato() const;
+
+    // Shows the saved bordereau with that number and date (dd/mm/yyyy).
+    void VisualizzaBorderau(const QString &numero, const QString &data);
 
     // Closes the editor as cmdEsci does, without asking.
     void Chiudi();
@@ -111,12 +117,19 @@ private:
     // --- commands
     void ListView_Click();
     void cmdEliminaSpedizioni_Click();
+    void cmdRicercaBorde_Click();
+    void CercaBorderau();
+    void cmdElimina_Click();
+    // Deletes the shown bordereau and empties the editor (mode 2, sub-state 6).
+    void EliminaBorderau();
+    QDate dataLavoro() const;
     void cmdSalvaBorde_Click();
     void esitoSalvataggio(RiprovaSalvataggio::Esito esito, const QString &messaggio);
     void cmdData_Click();
     void cmdEsci_Click();
 
     LibreriaBordero &m_libreria;
+    Avvio m_avvio;
     ContestoLibreria &m_contesto;
     ElencoBorderau m_elenco;
     std::unique_ptr<Connessione> m_conn;
@@ -131,6 +144,8 @@ private:
     TestataBorderau m_testata;
     std::vector<NotaBorderau> m_noteSalvate;
     std::optional<BorderauSalvato> m_salvato;
+    std::optional<BorderauMostrato> m_mostrato;  // the saved bordereau shown
+    std::vector<NotaBorderau> m_aggiunte;        // notes added to it since it was shown
     bool m_notaPartita = false;
     bool m_chiusuraAmmessa = false;
     bool m_chiusa = false;

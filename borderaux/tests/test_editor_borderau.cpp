@@ -61,7 +61,7 @@ TEST(EditorBorderau, PrimaApertura)
     EXPECT_FALSE(e.lista()->isEnabled());
     for (const char *nascosto : {"txtRiferimento", "txtNumLdv", "txtAnno", "cmdAggiungi", "Label2", "Label3", "lblAnno"})
         EXPECT_FALSE(e.c(nascosto)->isVisibleTo(f)) << nascosto;
-    for (const char *spento : {"cmdSalvaBorde", "cmdElimina", "cmdStampa", "cmdRicercaBorde"})
+    for (const char *spento : {"cmdSalvaBorde", "cmdElimina", "cmdStampa", "cmdVisualizzaSped"})
         EXPECT_FALSE(e.c(spento)->isEnabled()) << spento;
     EXPECT_TRUE(e.c("txtCodice")->isEnabled());
     EXPECT_EQ(e.pannello(1), QStringLiteral("Inserimento borderau"));

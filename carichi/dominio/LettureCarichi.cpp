@@ -11,24 +11,6 @@ Recordset testata(Connessione &conn, qint64 idFoglio)
     return ArchivioFogliViaggio::leggiFoglio(conn, idFoglio);
 }
 
-Recordset vettori(Connessione &conn, qint64 idFoglio)
-{
-    return conn
-        .preparata(QStringLiteral("SELECT IdFoglioViaggio, Vettore, RagioneSociale, Linea, SequenzaVettore "
-                                  "FROM vlineevettore WHERE IdFoglioViaggio = ? ORDER BY SequenzaVettore"))
-        .interroga({idFoglio});
-}
-
-Recordset movimenti(Connessione &conn, qint64 idFoglio)
-{
-    return conn
-        .preparata(QStringLiteral(
-            "SELECT DISTINCT IdBorderau, LENRLV AS Num_LDV, RagioneSociale AS Cliente, LELIN1 AS Linea, "
-            "LEDEST AS Luogo_Scarico, LEDTLV AS Data_Emissione, LECOLL AS Colli, LEPESO AS Peso, "
-            "LEPALL AS Pallett FROM vfoglio_viaggio2 WHERE IdBorderau = ? ORDER BY LENRLV"))
-        .interroga({idFoglio});
-}
-
 Recordset fogli(Connessione &conn, const Filtro &filtro)
 {
     QStringList condizioni;
@@ -77,16 +59,6 @@ std::optional<QString> descrizioneLinea(Connessione &conn, const QString &codice
 QString filiale(Connessione &conn)
 {
     return RigaImpostazioni::leggi(conn, {QStringLiteral("CodFiliale")}).valore(0, QStringLiteral("CodFiliale")).testo();
-}
-
-Stampa impostazioniStampa(Connessione &conn)
-{
-    const Recordset rs = RigaImpostazioni::leggi(conn, {QStringLiteral("StampanteFoglioViaggio"),
-                                                        QStringLiteral("AnteprimaStampaBorde"),
-                                                        QStringLiteral("FlagIntestazioneAzien")});
-    return {rs.valore(0, QStringLiteral("StampanteFoglioViaggio")).testo(),
-            rs.valore(0, QStringLiteral("AnteprimaStampaBorde")).booleano(),
-            rs.valore(0, QStringLiteral("FlagIntestazioneAzien")).booleano()};
 }
 
 } // namespace carichi::LettureCarichi

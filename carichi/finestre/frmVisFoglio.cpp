@@ -1,9 +1,9 @@
 #include "frmVisFoglio.h"
 
 #include "Errore.h"
+#include "FoglioViaggioAperto.h"
 #include "LettureCarichi.h"
 #include "LibreriaCarichi.h"
-#include "RistampaFoglio.h"
 #include "ValoriDigitati.h"
 #include "frmElencoVettori.h"
 #include "ui/AdvancedBar.h"
@@ -275,7 +275,7 @@ void frmVisFoglio::caricaTestata()
 void frmVisFoglio::caricaVettori()
 {
     listaVettori->clear();
-    Recordset rs = LettureCarichi::vettori(modifica().connessione(), chiave());
+    Recordset rs = FoglioViaggioAperto::vettori(modifica().connessione(), chiave());
     if (!rs.vuoto()) {
         ListeRecordset::RiempiListaDaCampi(listaVettori, rs, 0);
         ModuloPrincipale::AdattaColonneLista(listaVettori, true);
@@ -291,7 +291,7 @@ void frmVisFoglio::caricaMovimenti()
 {
     ListView->clear();
     m_spedizioneSelezionata = -1;
-    Recordset rs = LettureCarichi::movimenti(modifica().connessione(), chiave());
+    Recordset rs = FoglioViaggioAperto::movimenti(modifica().connessione(), chiave());
     if (rs.vuoto()) {
         Messaggi::mostra(this, TestoNessunMovimento, TitoloBorderau, Messaggi::Icona::Informazione);
         return;
@@ -366,7 +366,7 @@ void frmVisFoglio::cmdStampa_Click()
 void frmVisFoglio::ristampa()
 {
     Connessione conn = m_libreria.contesto().connessioni().apri();
-    RistampaFoglio(m_libreria.contesto(), conn, chiave());
+    FoglioViaggioAperto::ristampa(m_libreria.contesto(), conn, chiave());
 }
 
 void frmVisFoglio::cmdElimina_Click()

@@ -3,8 +3,6 @@
 #include "ArchivioBorderaux.h"
 #include "ArchivioFogliViaggio.h"
 #include "ArchivioLdv.h"
-#include "Errore.h"
-#include "RigaImpostazioni.h"
 #include "db/Connessione.h"
 
 namespace spedizioni::LettureFogli {
@@ -97,42 +95,6 @@ Recordset movimentiPerNumero(Connessione &conn, qint64 numero, const QDate &data
                                   "ORDER BY f.IdBorderau, m.LENRLV")
                        .arg(fogliConMovimenti()))
         .interroga({numero, data});
-}
-
-Recordset vettori(Connessione &conn, qint64 idFoglio)
-{
-    return conn
-        .preparata(QStringLiteral("SELECT IdFoglioViaggio, Vettore, RagioneSociale, Linea, SequenzaVettore "
-                                  "FROM vlineevettore WHERE IdFoglioViaggio = ? ORDER BY SequenzaVettore"))
-        .interroga({idFoglio});
-}
-
-Recordset movimenti(Connessione &conn, qint64 idFoglio)
-{
-    return conn
-        .preparata(QStringLiteral("SELECT IdBorderau AS idborderau, LENRLV AS Num_LDV, RagioneSociale AS Cliente, "
-                                  "LELIN1 AS Linea, LEDEST AS Luogo_Scarico, LEDTLV AS Data_emissione, "
-                                  "LECOLL AS Colli, LEPESO AS Peso, LEPALL AS Pallett FROM vfoglio_viaggio2 "
-                                  "WHERE %1 ORDER BY LENRLV")
-                       .arg(A::condizioneFoglio()))
-        .interroga({idFoglio});
-}
-
-StampaFoglio impostazioniStampa(Connessione &conn)
-{
-    Recordset r;
-    try {
-        r = RigaImpostazioni::leggi(conn, {QStringLiteral("StampanteFoglioViaggio"),
-                                           QStringLiteral("AnteprimaStampaBorde"),
-                                           QStringLiteral("FlagIntestazioneAzien")});
-    } catch (const Errore &e) {
-        if (e.numero() != NumeroErrore::NessunRecordCorrente)
-            throw;
-        return {};
-    }
-    return {r.valore(0, QStringLiteral("StampanteFoglioViaggio")).testo(),
-            r.valore(0, QStringLiteral("AnteprimaStampaBorde")).booleano(),
-            r.valore(0, QStringLiteral("FlagIntestazioneAzien")).booleano()};
 }
 
 } // namespace spedizioni::LettureFogli

@@ -43,23 +43,6 @@ std::pair<QString, Parametri> fogliPrecedenti(qint64 cliente, int anno);
 // Linea_2, Destinatario, Data_emissione, Colli, Peso, in number order.
 Recordset movimentiPerNumero(Connessione &conn, qint64 numero, const QDate &data);
 
-// The sheet's carriers with their names, in order (view vlineevettore).
-Recordset vettori(Connessione &conn, qint64 idFoglio);
-
-// The sheet's movements with their clients' names (view vfoglio_viaggio2):
-// idborderau, Num_LDV, Cliente, Linea, Luogo_Scarico, Data_emissione, Colli,
-// Peso, Pallett, in number order.
-Recordset movimenti(Connessione &conn, qint64 idFoglio);
-
-// The sheet's print settings of the settings row; with no row, the default
-// printer and neither preview nor heading.
-struct StampaFoglio {
-    QString stampante;
-    bool anteprima = false;
-    bool intestazione = false;
-};
-StampaFoglio impostazioniStampa(Connessione &conn);
-
 } // namespace LettureFogli
 
 } // namespace spedizioni

@@ -1,7 +1,7 @@
 #include "fogli/frmBorderaux.h"
 
+#include "FoglioViaggioAperto.h"
 #include "fogli/LettureFogli.h"
-#include "fogli/RistampaFoglio.h"
 
 #include "Sistema.h"
 #include "ui/AdvancedBar.h"
@@ -370,7 +370,7 @@ void frmBorderaux::cmdVisualizzaSped_Click()
 void frmBorderaux::RistampaFoglio()
 {
     const bool stampato = ConfineErrori::di(this).eseguiOperazione(QStringLiteral("Stampa del foglio viaggio"), [this] {
-        m_conn.esegui([this](Connessione &c) { spedizioni::RistampaFoglio(m_contesto, c, m_chiaveFoglio.toLongLong()); });
+        m_conn.esegui([this](Connessione &c) { FoglioViaggioAperto::ristampa(m_contesto, c, m_chiaveFoglio.toLongLong()); });
     });
     if (stampato)
         ImpostaStato(Inserimento, Iniziale);

@@ -1,7 +1,7 @@
 #include "fogli/frmVisFoglio.h"
 
+#include "FoglioViaggioAperto.h"
 #include "fogli/LettureFogli.h"
-#include "fogli/RistampaFoglio.h"
 
 #include "ArchivioFogliViaggio.h"
 #include "Decimale.h"
@@ -144,7 +144,7 @@ qint64 frmVisFoglio::chiave() const
 void frmVisFoglio::apri()
 {
     caricaTestata();
-    m_vettori->impostaRecordset(m_conn.esegui([this](Connessione &c) { return LettureFogli::vettori(c, chiave()); }));
+    m_vettori->impostaRecordset(m_conn.esegui([this](Connessione &c) { return FoglioViaggioAperto::vettori(c, chiave()); }));
     grigliaDati->resizeColumnsToContents();
     VisualizzaMovimenti();
 }
@@ -178,7 +178,7 @@ void frmVisFoglio::caricaTestata()
 
 void frmVisFoglio::VisualizzaMovimenti()
 {
-    Recordset rs = m_conn.esegui([this](Connessione &c) { return LettureFogli::movimenti(c, chiave()); });
+    Recordset rs = m_conn.esegui([this](Connessione &c) { return FoglioViaggioAperto::movimenti(c, chiave()); });
     if (rs.vuoto()) {
         Messaggi::mostra(this, TestoNonTrovato, TitoloBorderau, Messaggi::Icona::Informazione);
         return;
@@ -204,7 +204,7 @@ void frmVisFoglio::cmdVisualizzaSped_Click()
 void frmVisFoglio::StampaFoglio()
 {
     ConfineErrori::di(this).eseguiOperazione(QStringLiteral("Stampa del foglio viaggio"), [this] {
-        m_conn.esegui([this](Connessione &c) { RistampaFoglio(m_contesto, c, chiave()); });
+        m_conn.esegui([this](Connessione &c) { FoglioViaggioAperto::ristampa(m_contesto, c, chiave()); });
     });
 }
 
