@@ -199,7 +199,7 @@ qint64 ArchivioLdv::riportaFattura(Connessione &conn, const QString &fattura) co
                        "AND l.LEANLV = f.AnnoLdv "
                        "SET l.LENRFT = f.NumFat, l.LEDTFT = f.DataFat, l.PesoTassato = f.PesoTassato, "
                        "l.LETOIM = f.CostoSped, l.LEALIQ = f.AliqIVA, l.LETOIV = f.TotIva "
-                       "WHERE f.NumFat IS NOT NULL")
+                       "WHERE f.NumFat IS NOT NULL AND l.LENRFT = 0")
             .arg(m_tabella, IdentificatoriSql::IdentificatoreSql(fattura)));
 }
 

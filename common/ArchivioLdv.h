@@ -88,7 +88,8 @@ public:
     // invoice work table `fattura` (columns NumFat, DataFat, PesoTassato,
     // CostoSped, AliqIVA, TotIva), each line reaching its note by the full key
     // (FilialeLdv, NumeroLdv, AnnoLdv): a line without a note's branch and year
-    // writes nothing. Returns the notes changed.
+    // writes nothing, and a note invoiced already (LENRFT not 0) is left as it
+    // is. Returns the notes changed.
     qint64 riportaFattura(Connessione &conn, const QString &fattura) const;
     // A cash-on-delivery remittance: the note gets its number and date (LENDVC,
     // LEDTVC) and its collected amount is marked sent on (LEFLSC 1), only while it

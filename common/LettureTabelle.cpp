@@ -26,4 +26,13 @@ Decimale KmZona(Connessione &conn, const QString &codiceZona)
     return km.decimale();
 }
 
+std::optional<QString> RagioneSocialeCliente(Connessione &conn, qint64 codice)
+{
+    const Recordset rs =
+        conn.preparata(QStringLiteral("SELECT RagioneSociale FROM clien WHERE Codice = ?")).interroga({codice});
+    if (rs.vuoto())
+        return std::nullopt;
+    return rs[QStringLiteral("RagioneSociale")].testo();
+}
+
 } // namespace LettureTabelle

@@ -4,6 +4,7 @@
 #include "db/Connessione.h"
 
 #include <QString>
+#include <optional>
 
 // Single values every library looks up in the company's tables.
 namespace LettureTabelle {
@@ -15,5 +16,7 @@ qint64 AliquotaIvaTariffa(Connessione &conn, const QString &tipo, const QString 
 QString UltimoFoglioViaggio(const QString &stringaConnessione);
 // The zone's kilometres; 0 for a zone that does not exist.
 Decimale KmZona(Connessione &conn, const QString &codiceZona);
+// The client's name (clien.RagioneSociale); none when no client has the code.
+std::optional<QString> RagioneSocialeCliente(Connessione &conn, qint64 codice);
 
 } // namespace LettureTabelle

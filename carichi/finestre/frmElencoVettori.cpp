@@ -90,7 +90,12 @@ frmElencoVettori::frmElencoVettori(const ContestoLibreria &contesto, QWidget *pa
     confine.collega(cmdAnnulla, &QPushButton::clicked, this, &frmElencoVettori::cmdAnnulla_Click);
 }
 
-frmElencoVettori::~frmElencoVettori() = default;
+frmElencoVettori::~frmElencoVettori()
+{
+    // A picker deleted while shown loses the focus as it goes: no check then.
+    txtCodVett->blockSignals(true);
+    txtLineaCli->blockSignals(true);
+}
 
 void frmElencoVettori::apri()
 {

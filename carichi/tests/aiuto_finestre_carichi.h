@@ -15,11 +15,13 @@
 #include "ui/frmLdv.h"
 
 #include "CatturaStampe.h"
+#include "CodaPdf.h"
 #include "DialoghiAttesi.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
 
 #include <QDir>
+#include <optional>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,7 +33,8 @@ namespace aiuto_carichi {
 struct FinestreCarichi : DittaCarichi {
     MessaggiAttesi messaggi;
     DialoghiAttesi dialoghi;
-    CatturaStampe stampe;
+    // The print service's jobs, captured unless a test sends them to a queue.
+    std::optional<CatturaStampe> stampe{std::in_place};
     std::unique_ptr<carichi::cVandrel> classe;
     std::unique_ptr<QSignalSpy> fine;
 

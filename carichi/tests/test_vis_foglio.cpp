@@ -8,6 +8,9 @@
 #include "ModificaFoglio.h"
 #include "ui/AdvancedBar.h"
 
+#include <QRandomGenerator>
+#include <unistd.h>
+
 using namespace carichi;
 using namespace aiuto_carichi;
 
@@ -96,13 +99,42 @@ TEST_F(VisFoglio, SalvaScriveRistampaEChiude)
     EXPECT_EQ(movimento502(), QStringLiteral("1250.5/2/CORSO FRANCIA 20"));
     EXPECT_EQ(conn.scalare(QStringLiteral("SELECT Autista FROM foglioviaggio WHERE IdBorderau = ?"), {foglio.id}).testo(),
               QStringLiteral("LUIGI NERI"));
-    ASSERT_EQ(stampe.lavori().size(), 1u);
-    const QString testo = stampe.lavori().front().testo();
+    ASSERT_EQ(stampe->lavori().size(), 1u);
+    const QString testo = stampe->lavori().front().testo();
     EXPECT_TRUE(testo.contains(QStringLiteral("LUIGI NERI"))) << testo.toStdString();
     EXPECT_TRUE(testo.contains(QStringLiteral("PADRONCINO BRESCIA"))) << testo.toStdString();
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(ricerca(), nullptr);
     EXPECT_EQ(fine->count(), 1);
+}
+
+// "S&tampa" prints the sheet as stored and leaves the editor and its changes
+// as they are; "&Salva" with the sheet printer "PDF" prints, after the commit,
+// the sheet as saved on the CUPS queue.
+TEST_F(VisFoglio, StampaESalvataggioSullaCodaPdf)
+{
+    RICHIEDE_CODA_PDF();
+    stampe.reset();
+    const QString segno = QStringLiteral("FV%1X%2").arg(getpid()).arg(QRandomGenerator::global()->bounded(100000));
+    conn.esegui(QStringLiteral("UPDATE ekolvexfzn_tabge00f SET AnteprimaStampaBorde = 0, "
+                               "StampanteFoglioViaggio = 'PDF'"));
+    ASSERT_NE(apriEditore(), nullptr);
+    eliminaMovimento(0);
+    scrivi(editor(), "txtAutista", segno);
+    const QDateTime dal = QDateTime::currentDateTime().addSecs(-2);
+    clicca(editor(), "cmdStampa");
+    const QString stampato = attendiTestoPdf(QStringLiteral("MARIO BIANCHI"), dal);
+    ASSERT_FALSE(stampato.isEmpty()) << "nessun PDF in " << cartellaCupsPdf().toStdString();
+    EXPECT_TRUE(stampato.contains(QStringLiteral("ROSSI SPA"))) << stampato.toStdString();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(modifica()->viva());
+
+    clicca(editor(), "cmdSalva");
+    const QString salvato = attendiTestoPdf(segno, dal);
+    ASSERT_FALSE(salvato.isEmpty()) << "nessun PDF in " << cartellaCupsPdf().toStdString();
+    EXPECT_FALSE(salvato.contains(QStringLiteral("ROSSI SPA"))) << salvato.toStdString();
+    ProvaUi::attendi();
+    EXPECT_EQ(editor(), nullptr);
 }
 
 // A change that fails is reported at once with its number; from then on the

@@ -270,9 +270,16 @@ private:
                 if (haTesto)
                     errore(QStringLiteral("più di un testo sulla stessa riga"));
                 haTesto = true;
-                if (e.tipo == Tipo::Immagine)
-                    e.file = t.testo;
-                else
+                if (e.tipo == Tipo::Immagine) {
+                    const QString testo = t.testo.trimmed();
+                    if (testo.startsWith(QStringLiteral("{@")) && testo.endsWith(u'}')) {
+                        e.parametroFile = testo.mid(2, testo.size() - 3).trimmed();
+                        if (!m.haParametro(e.parametroFile))
+                            errore(QStringLiteral("parametro non dichiarato \"%1\"").arg(e.parametroFile));
+                    } else {
+                        e.file = t.testo;
+                    }
+                } else
                     e.testo = espressione(t.testo, m);
                 continue;
             }

@@ -28,6 +28,7 @@ struct ModelloReport {
         bool aCapo = false;
         double spessore = 0.2;
         QString file;  // picture, relative to the template's folder
+        QString parametroFile;  // or the parameter whose value is the picture's path (none drawn when empty)
     };
 
     struct Sezione {

@@ -161,7 +161,15 @@ ReportABande MotoreReport::report() const
                 r.linea(s.tipo, e.nome, e.area.topLeft(), e.area.bottomRight(), e.spessore);
                 break;
             case Tipo::Immagine: {
-                const QString file = QFileInfo(m.percorso).dir().filePath(e.file);
+                QString file = QFileInfo(m.percorso).dir().filePath(e.file);
+                if (!e.parametroFile.isEmpty()) {
+                    file.clear();
+                    for (const ModelloReport::Parametro &par : m.parametri)
+                        if (par.nome.compare(e.parametroFile, Qt::CaseInsensitive) == 0)
+                            file = par.valore;
+                    if (file.isEmpty())
+                        break;
+                }
                 QImageReader lettore(file);
                 QImage immagine = lettore.read();
                 if (immagine.isNull())

@@ -3,11 +3,13 @@
 #include "ArchivioLdv.h"
 #include "Contatori.h"
 #include "Errore.h"
+#include "IdentificatoriSql.h"
 #include "NomiPostazione.h"
 #include "SalvataggioUnico.h"
 #include "Sistema.h"
 #include "TabellaLavoro.h"
 #include "db/Connessione.h"
+#include "db/ErroreDatabase.h"
 #include "importo/CatalogoSpese.h"
 #include "importo/PrezzaturaNote.h"
 #include "importo/RegoleImporto.h"
@@ -29,6 +31,10 @@ constexpr int LarghezzaRifMitt = 40;
 
 // Nothing found for the client and period: the run changes nothing.
 struct NienteDaFatturare {};
+// A note read for the invoice was invoiced by another run before the write-back
+// (one added after this run locked the period's notes): the run starts again.
+struct NoteCambiate {};
+constexpr int Tentativi = 3;
 
 const QString CondizioneNote =
     QStringLiteral("LECODI = ? AND LEDTLV BETWEEN ? AND ? AND LEPORT = '1' AND LENRFT = 0");
@@ -159,7 +165,7 @@ CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFa
     return c;
 }
 
-EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function<void(Connessione &)> &primaDelCommit)
+EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const Passi &passi)
 {
     const TabellaLavoro tabella = TabellaFattura::Tabella();
     const QString &nome = tabella.nome();
@@ -186,34 +192,61 @@ EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const std::function
             TabellaFattura::Numera(conn, nome, esito.numero, esito.data);
             for (const ChiaveGiacenza &k : c.giacenze)
                 ArchivioGiacenze::chiudiFattura(conn, k, esito.numero, esito.data);
-            ArchivioLdv().riportaFattura(conn, nome);
+            const qint64 noteRighe =
+                conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialeLdv IS NOT NULL")
+                                 .arg(IdentificatoriSql::IdentificatoreSql(nome)))
+                    .intero();
+            if (ArchivioLdv().riportaFattura(conn, nome) != noteRighe)
+                throw NoteCambiate{};
         } else {
             for (const ChiaveGiacenza &k : c.giacenze)
                 ArchivioGiacenze::chiudiFattura(conn, k, 0, QDate());
         }
-        if (primaDelCommit)
-            primaDelCommit(conn);
+        if (passi.primaDelCommit)
+            passi.primaDelCommit(conn);
         return QString::fromUtf8(
             QJsonDocument(QJsonObject{{QStringLiteral("numero"), esito.numero}}).toJson(QJsonDocument::Compact));
     };
 
-    try {
-        if (r.emissione) {
-            SalvataggioUnico salvataggio(m_fonte, Tipo, SalvataggioUnico::fileSospeso(m_fonte, Tipo));
-            salvataggio.salva(opera, [&](Connessione &conn, const QString &documento) {
-                // Stored before the connection was lost: its lines are in the table.
-                esito.numero = QJsonDocument::fromJson(documento.toUtf8())[QStringLiteral("numero")].toInteger();
-                esito.righe = TabellaFattura::Righe(conn, nome);
-            });
-        } else {
-            Transazione t(propria);
-            opera(propria);
-            t.conferma();
+    for (int tentativo = 1;; ++tentativo) {
+        try {
+            if (r.emissione) {
+                // Lock waits and deadlocks are tried again by the block.
+                SalvataggioUnico salvataggio(m_fonte, Tipo, SalvataggioUnico::fileSospeso(m_fonte, Tipo));
+                salvataggio.salva(opera, [&](Connessione &conn, const QString &documento) {
+                    // Stored before the connection was lost: its lines are in the table.
+                    esito.numero = QJsonDocument::fromJson(documento.toUtf8())[QStringLiteral("numero")].toInteger();
+                    esito.righe = TabellaFattura::Righe(conn, nome);
+                });
+            } else {
+                Transazione t(propria);
+                opera(propria);
+                t.conferma();
+            }
+            break;
+        } catch (const NienteDaFatturare &) {
+            return esito;
+        } catch (const NoteCambiate &) {
+            if (tentativo >= Tentativi)
+                throw Errore(NumeroErrore::DatoNonValido, Origine,
+                             QStringLiteral("Le lettere di vettura del periodo sono state fatturate da un'altra "
+                                            "postazione durante il calcolo: ripetere la fatturazione."));
+        } catch (const ErroreDatabase &e) {
+            // A count meeting an issue of another workstation on the same rows.
+            if (r.emissione || !(e.attesaBloccoScaduta() || e.stallo()) || tentativo >= Tentativi)
+                throw;
         }
-    } catch (const NienteDaFatturare &) {
-        return esito;
     }
     esito.movimenti = true;
+    if (passi.dopoIlCommit) {
+        try {
+            passi.dopoIlCommit(esito);
+        } catch (...) {
+            tabella.svuota(propria);
+            throw;
+        }
+        tabella.svuota(propria);
+    }
     return esito;
 }
 

@@ -43,13 +43,20 @@ public:
 
     CorsaFattura(FonteConnessioni fonte, Cedi cedi);
 
+    // What the caller adds to a run: the print's checks and the print.
+    struct Passi {
+        // Inside the transaction, once the lines are final: an error rolls the run back.
+        std::function<void(Connessione &)> primaDelCommit;
+        // After the commit, while the run still holds the work table; the table
+        // is emptied after it. Without it the lines stay in the table.
+        std::function<void(const EsitoFattura &)> dopoIlCommit;
+    };
+
     // Errors: 514 ("Procedimento annullato dall'utente") when cancelled, 514 with
     // "Non ci sono movimenti da fatturare, …" for an issue without lines, a
-    // second run of the workstation refused; any error rolls the whole back.
-    // `primaDelCommit` runs inside the transaction after the lines are final
-    // (the print's checks).
-    EsitoFattura esegui(const RichiestaFattura &richiesta,
-                        const std::function<void(Connessione &)> &primaDelCommit = {});
+    // second run of the workstation refused; any error before the commit rolls
+    // the whole back. Nothing found: no step of `passi` runs.
+    EsitoFattura esegui(const RichiestaFattura &richiesta, const Passi &passi = {});
 
     static inline const QString Tipo = QStringLiteral("FAT");
     static const QString NessunMovimento;

@@ -55,15 +55,6 @@ Recordset notaPerChiave(Connessione &conn, qint64 cliente, const ChiaveLdv &chia
     return nota(conn, ArchivioLdv::condizioneChiave(QStringLiteral("l")), p);
 }
 
-std::optional<QString> ragioneSocialeCliente(Connessione &conn, qint64 codice)
-{
-    const Recordset rs =
-        conn.preparata(QStringLiteral("SELECT RagioneSociale FROM clien WHERE Codice = ?")).interroga({codice});
-    if (rs.vuoto())
-        return std::nullopt;
-    return rs[QStringLiteral("RagioneSociale")].testo();
-}
-
 QString descrizioneFiliale(Connessione &conn, const QString &codice)
 {
     const Recordset rs =

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QString>
-#include <optional>
 
 class Connessione;
 
@@ -33,8 +32,6 @@ Recordset notaPerRiferimento(Connessione &conn, qint64 cliente, const QString &f
 // The client's note by its full key (a note picked from a list).
 Recordset notaPerChiave(Connessione &conn, qint64 cliente, const ChiaveLdv &chiave);
 
-// The client's name; none when no client has the code.
-std::optional<QString> ragioneSocialeCliente(Connessione &conn, qint64 codice);
 // The branch's name; empty when no branch has the code.
 QString descrizioneFiliale(Connessione &conn, const QString &codice);
 

@@ -3,6 +3,7 @@
 #include "AvvisoGiacenza.h"
 #include "CostiGiacenza.h"
 #include "LettureGiacenza.h"
+#include "LettureTabelle.h"
 #include "RegistrazioneGiacenza.h"
 #include "StampaGiacenza.h"
 
@@ -91,7 +92,7 @@ bool frmGiacenza::ControllaCliente()
         return false;
     }
     Connessione conn = m_fonte.apri();
-    const auto nome = LettureGiacenza::ragioneSocialeCliente(conn, txtCodiceCli->text().trimmed().toLongLong());
+    const auto nome = LettureTabelle::RagioneSocialeCliente(conn, txtCodiceCli->text().trimmed().toLongLong());
     if (!nome) {
         avvisa(QStringLiteral("Codice Cliente Inesistente"), Messaggi::Icona::Informazione, TitoloSuite);
         return true;

@@ -1,6 +1,6 @@
 #include "LettureIncassi.h"
 
-#include "LettureGiacenza.h"
+#include "LettureTabelle.h"
 #include "db/Connessione.h"
 
 namespace incassi::LettureIncassi {
@@ -46,7 +46,7 @@ Recordset notaPerChiave(Connessione &conn, qint64 cliente, const ChiaveLdv &chia
 
 std::optional<QString> ragioneSocialeCliente(Connessione &conn, qint64 codice)
 {
-    return giacenza::LettureGiacenza::ragioneSocialeCliente(conn, codice);
+    return LettureTabelle::RagioneSocialeCliente(conn, codice);
 }
 
 Recordset StatoIncassi(Connessione &conn, qint64 cliente, const QString &filiale, const QString &riferimento)

@@ -4,6 +4,7 @@
 #include "RegistraCarichi.h"
 #include "RegistraBordero.h"
 #include "RegistraDolvane.h"
+#include "RegistraFatturazione.h"
 #include "RegistraGiacenza.h"
 #include "RegistraIncassi.h"
 #include "RegistraSpedizioni.h"
@@ -24,6 +25,7 @@ void RegistraLibrerie()
     incassi::RegistraIncassi();
     carichi::RegistraCarichi();
     borderaux::RegistraBordero();
+    fatturazione::RegistraFatturazione();
     tabelle::RegistraTabelle();
 }
 

@@ -2,6 +2,7 @@
 
 #include "IAnagrafica.h"
 #include "IBordero.h"
+#include "IFatturazione.h"
 #include "IGiacenza.h"
 #include "IIncassi.h"
 #include "ISpedizioni.h"
@@ -166,7 +167,9 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
             QStringLiteral("Gestione Fatturazione"),
             QStringLiteral("cmdAnagrafici"),
             {
-                {0, QStringLiteral("Fatturazione Totale"), Stato::Visibile, Membro::Assente},
+                {.indice = 0,
+                 .testo = QStringLiteral("Fatturazione Totale"),
+                 .azione = chiama(&IFatturazione::MostraFrmFatturazioneInteri)},
                 {1, QStringLiteral("Fatturazione Riconsegne"), Stato::Visibile, Membro::Assente},
                 {2, QStringLiteral("Fatturazione Soste"), Stato::Visibile, Membro::Assente},
                 {3, QStringLiteral("Fatturazione Soste e Riconsegne"), Stato::Visibile, Membro::Assente},
@@ -174,7 +177,7 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,
-            QString(),
+            QStringLiteral("Fatturazione.cFatturazione"),
             false,
         },
         // "Stampe Tariffe": tariff sheets of clients and suppliers.

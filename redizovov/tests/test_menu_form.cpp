@@ -15,7 +15,10 @@
 #include "frmMenu.h"
 #include "frmPrintAnagrafica.h"
 #include "LibreriaAnagrafica.h"
+#include "IFatturazione.h"
 #include "IStampe.h"
+#include "LibreriaFatturazione.h"
+#include "frmPricipale.h"
 #include "LibreriaStampe.h"
 #include "frmTariffeClienti.h"
 #include "mdiMenu.h"
@@ -233,6 +236,38 @@ TEST_F(MenuForm, FormCheLascianoLaNavigazione)
     EXPECT_TRUE(navigazioneAttiva());
     EXPECT_TRUE(f->isEnabled());
     delete f;
+}
+
+// "Fatturazione Totale", from the menu bar and from the form's button, opens
+// the one total-run window with the navigation on; the form keeps its
+// invoicing object, which the program's paths reach; entries 1 to 4 are not
+// in this installation yet.
+TEST_F(MenuForm, FatturazioneTotale)
+{
+    const auto finestra = [] { return fatturazione::libreriaFatturazione().finestra<fatturazione::frmPricipale>(); };
+    QAction *voce = controllo<QAction>(m, QStringLiteral("mnuFatturazioneCarichiInt"));
+    ASSERT_TRUE(voce->isEnabled());
+    voce->trigger();
+    attendi();
+    frmMenu *f = m->menuForm();
+    ASSERT_EQ(f->objectName(), QStringLiteral("frmMenuFatturazione"));
+    ASSERT_TRUE(finestra());
+    EXPECT_TRUE(finestra()->isVisible());
+    EXPECT_EQ(finestra()->windowTitle(), QStringLiteral("Fatturazione Totale"));
+    EXPECT_TRUE(navigazioneAttiva());
+    auto *oggetto = dynamic_cast<IFatturazione *>(f->oggettoLibreria());
+    ASSERT_TRUE(oggetto);
+    EXPECT_EQ(oggetto->PercorsoFileIni(), p.programma.percorsoFileIni());
+    QPointer<QWidget> aperta = finestra();
+
+    clicca(f->pulsante(0));
+    attendi();
+    EXPECT_EQ(finestra(), aperta.data());
+    EXPECT_EQ(dynamic_cast<IFatturazione *>(f->oggettoLibreria()), oggetto);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FALSE(f->pulsante(i)->isEnabled()) << i;
+    finestra()->close();
+    attendi();
 }
 
 // Both tariff-print entries (the buttons and the menu bar's) open the tariff

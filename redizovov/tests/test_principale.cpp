@@ -91,7 +91,7 @@ TEST_F(Principale, BarraDeiMenu)
 // settings entries and "Esci" work.
 TEST_F(Principale, VociSenzaLibreriaDisabilitate)
 {
-    for (const char *nome : {"mnuFatturazioneCarichiInt"})
+    for (const char *nome : {"mnuFatturazioneRicons"})
         EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
@@ -100,7 +100,7 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
                              "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
                              "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa",
-                             "mnuBorderoRifMitt"})
+                             "mnuBorderoRifMitt", "mnuFatturazioneCarichiInt"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

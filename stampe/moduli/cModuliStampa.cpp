@@ -21,26 +21,9 @@
 #include "ui/Messaggi.h"
 #include "db/FonteConnessioni.h"
 
+#include <QFileInfo>
+
 namespace stampe {
-
-namespace {
-
-QString nomeDocumento(int codice)
-{
-    switch (codice) {
-    case cModuliStampa::fattura:
-        return QStringLiteral("della fattura");
-    default:
-        return QString();
-    }
-}
-
-QString testoNonDisponibile(int codice)
-{
-    return QStringLiteral("La stampa %1 non è ancora disponibile in questa versione.").arg(nomeDocumento(codice));
-}
-
-} // namespace
 
 cModuliStampa::cModuliStampa(QObject *parent) : QObject(parent)
 {
@@ -79,7 +62,8 @@ bool cModuliStampa::Stampa(const QString &strIdDocumento, bool)
             m_esito = true;
             break;
         case fattura:
-            Messaggi::mostra(nullptr, testoNonDisponibile(m_qualeStampa), Titolo, Messaggi::Icona::Informazione);
+            StampaFattura();
+            m_esito = true;
             break;
         default:
             // Bordero and codes outside the table print nothing.
@@ -388,6 +372,35 @@ void cModuliStampa::StampaRitiri()
     const auto documento = impagina([&] { return report.report().genera(DuplicaRecord(ritiri, 1)); });
     if (documento)
         m_esito = EventiReport::esegui(*documento, m_anteprima, stampanteDelDocumento(), Titolo);
+}
+
+void cModuliStampa::StampaFattura()
+{
+    const RichiestaFattura &r = richiesta<RichiestaFattura>();
+    bool numero = false;
+    const short copie = r.numeroCopie.trimmed().toShort(&numero);
+    if (!numero)
+        throw Errore(NumeroErrore::TipoNonCorrispondente, Titolo,
+                     QStringLiteral("Tipo non corrispondente: il numero di copie \"%1\" non è un numero.")
+                         .arg(r.numeroCopie));
+    MotoreReport motore;
+    motore.caricaModello(r.modello);
+    motore.impostaTitolo(QStringLiteral("Fattura"));
+    if (!m_percorsoLogo.isEmpty() && QFileInfo(m_percorsoLogo).isFile())
+        motore.impostaParametro(QStringLiteral("LOGO"), m_percorsoLogo);
+    motore.impostaParametro(QStringLiteral("ALTRO"), r.descrizioneAltro);
+    motore.impostaParametro(QStringLiteral("DESCRALTRO"), r.intestazioneAltro);
+    motore.impostaParametro(QStringLiteral("FTSIMULATA"), r.marcaProva);
+    motore.impostaConnessione(QStringLiteral("FTTrasp"), m_connessione);
+    motore.impostaSqlDataset(QStringLiteral("FATTURA"), r.queryDataset);
+    motore.impostaParametro(QStringLiteral("RAGSOCDITTA"), r.ditta.ragioneSociale);
+    motore.impostaParametro(QStringLiteral("INDIRIZZODITTA"), r.ditta.riga2);
+    motore.impostaParametro(QStringLiteral("LOCALITADITTA"), r.ditta.riga3);
+    motore.impostaParametro(QStringLiteral("IVADITTA"), r.ditta.riga4);
+    motore.impostaStampante(m_stampante);
+    motore.impostaAnteprima(m_anteprima);
+    for (short i = 0; i < copie; ++i)
+        motore.esegui();
 }
 
 } // namespace stampe

@@ -66,6 +66,8 @@ private:
     void StampaGiacenza(const QString &strIdDocumento);
     void StampaRimessa();
     void StampaRitiri();
+    // Code 7: the invoice from the caller's template and dataset query.
+    void StampaFattura();
     // The request handed over, when it is of kind R; error 13 otherwise.
     template<class R> const R &richiesta() const;
     // The copies a settings-file key asks for.

@@ -5,6 +5,7 @@
 #include "MotoreReport.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -164,6 +165,46 @@ TEST(MotoreReport, NomiNonDichiarati)
         FAIL() << "nessun errore";
     } catch (const Errore &e) {
         EXPECT_TRUE(e.descrizione().contains(QStringLiteral("DATI"))) << e.descrizione().toStdString();
+    }
+}
+
+// A picture named by a parameter is drawn from the path the parameter holds,
+// and left out while the parameter is empty; an undeclared one is refused.
+TEST(MotoreReport, ImmagineDaParametro)
+{
+    DatabaseDiProva db;
+    QTemporaryDir cartella;
+    QImage logo(40, 20, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(cartella.filePath(QStringLiteral("logo.png"))));
+    const QString testo = QStringLiteral("[modello]\ndataset = PORTI\n[connessione DATI]\n[dataset PORTI]\n"
+                                         "connessione = DATI\nsql = select idPorto from porto\n[parametro LOGO]\n"
+                                         "[sezione intestazione-report]\naltezza = 20\n"
+                                         "immagine 0 0 40 20 nome=imgLogo \"{@LOGO}\"\n");
+    const auto immagini = [](const Pagine::Documento &doc) {
+        std::vector<Pagine::Immagine> r;
+        for (const Pagine::Elemento &e : doc.pagine.at(0).elementi)
+            if (const auto *i = std::get_if<Pagine::Immagine>(&e))
+                r.push_back(*i);
+        return r;
+    };
+    MotoreReport motore;
+    motore.caricaModello(scrivi(cartella, QStringLiteral("logo.rep"), testo));
+    motore.impostaConnessione(QStringLiteral("DATI"), db.stringaConnessione());
+    EXPECT_TRUE(immagini(motore.componi()).empty());
+    motore.impostaParametro(QStringLiteral("LOGO"), cartella.filePath(QStringLiteral("logo.png")));
+    const auto disegnate = immagini(motore.componi());
+    ASSERT_EQ(disegnate.size(), 1u);
+    EXPECT_EQ(disegnate[0].nome, QStringLiteral("imgLogo"));
+    EXPECT_EQ(disegnate[0].immagine.pixelColor(0, 0), QColor(Qt::red));
+
+    try {
+        ModelloReport::leggi(QStringLiteral("[sezione dettaglio]\naltezza = 5\nimmagine 0 0 5 5 \"{@MANCA}\"\n"),
+                             QStringLiteral("rotto.rep"));
+        ADD_FAILURE() << "nessun errore";
+    } catch (const Errore &e) {
+        EXPECT_TRUE(e.descrizione().contains(QStringLiteral("parametro non dichiarato \"MANCA\"")))
+            << e.descrizione().toStdString();
     }
 }
 

@@ -90,21 +90,30 @@ TEST(cModuliStampa, CodiciSenzaDocumento)
     EXPECT_TRUE(cattura.lavori().empty());
 }
 
-// The documents of later parts of the suite say plainly that they are not available.
-TEST(cModuliStampa, DocumentiNonAncoraDisponibili)
+// The invoice (code 7) prints only from its own request: another kind of
+// request, or copies that are not a number, is reported as error 13 with the
+// library's title and prints nothing.
+TEST(cModuliStampa, FatturaRichiestaNonValida)
 {
-    const std::pair<int, const char *> casi[] = {
-        {7, "La stampa della fattura non è ancora disponibile in questa versione."},
+    const struct {
+        const char *caso;
+        RichiestaStampa richiesta;
+        const char *testo;
+    } casi[] = {
+        {"altra richiesta", RichiestaLdv{}, "13 Tipo non corrispondente: i parametri non sono quelli della stampa 7."},
+        {"copie", RichiestaFattura{.numeroCopie = QStringLiteral("due")},
+         "13 Tipo non corrispondente: il numero di copie \"due\" non è un numero."},
     };
     CatturaStampe cattura;
-    for (const auto &[codice, testo] : casi) {
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.caso);
         MessaggiAttesi messaggi;
-        messaggi.attendi(QString::fromUtf8(testo));
+        messaggi.attendi(QString::fromUtf8(c.testo));
         cModuliStampa m;
-        m.setQualeStampa(codice);
-        EXPECT_FALSE(m.Stampa(QStringLiteral("12"), true));
+        m.setQualeStampa(IModuliStampa::fattura);
+        m.setParametri(c.richiesta);
+        EXPECT_FALSE(m.Stampa(QString(), true));
         EXPECT_EQ(messaggi.ultimo().titolo, QStringLiteral("Moduli stampa"));
-        EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Informazione);
         EXPECT_FALSE(m.EsitoStampa());
     }
     EXPECT_TRUE(cattura.lavori().empty());

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "IClasseLibreria.h"
+
+// The invoicing library's public class ("Fatturazione.cFatturazione"). Each
+// member that opens a run window shows the library's single instance of it
+// modeless, with no owner, and returns at once; calling it again shows the same
+// window. The class raises no end event, and releasing it leaves the windows
+// open until the clerk or a finished run closes them. Errors reach the caller
+// as Errore (a window whose work table cannot be prepared does not open).
+class IFatturazione : public virtual IClasseLibreria
+{
+public:
+    // The total run "Fatturazione Totale": notes still to invoice and held-goods charges.
+    virtual void MostraFrmFatturazioneInteri() = 0;
+    // Kept for the callers of the earlier invoicing window: does nothing.
+    virtual void MostraFrmFatturazione() = 0;
+    // Kept for the callers of the earlier invoice viewer: does nothing.
+    virtual void VisualizzaFattura() = 0;
+};
