@@ -3,6 +3,7 @@
 #include "CostiGiacenza.h"
 #include "LibreriaGiacenza.h"
 #include "LettureGiacenza.h"
+#include "LettureTabelle.h"
 #include "StampaGiacenza.h"
 #include "frmPorto.h"
 #include "frmRicercaGia.h"
@@ -71,7 +72,7 @@ bool frmRiconsegna::txtCodiceCli_Validate()
     }
     m_cliente = *codice;
     Connessione conn = m_fonte.apri();
-    const auto nome = LettureGiacenza::ragioneSocialeCliente(conn, *codice);
+    const auto nome = LettureTabelle::RagioneSocialeCliente(conn, *codice);
     if (!nome) {
         avvisa(QStringLiteral("Codice Cliente Inesistente"), Messaggi::Icona::Informazione, TitoloSuite);
         return true;
