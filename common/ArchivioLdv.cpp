@@ -195,7 +195,9 @@ qint64 ArchivioLdv::bloccaDove(Connessione &conn, const QString &condizione, con
 qint64 ArchivioLdv::riportaFattura(Connessione &conn, const QString &fattura) const
 {
     return conn.esegui(
-        QStringLiteral("UPDATE %1 l JOIN %2 f ON l.LEFILI = f.FilialeLdv AND l.LENRLV = f.NumeroLdv "
+        // From the lines to the notes by the notes' key: the other way round the
+        // invoice index would look the whole work table through for each note.
+        QStringLiteral("UPDATE %2 f STRAIGHT_JOIN %1 l ON l.LEFILI = f.FilialeLdv AND l.LENRLV = f.NumeroLdv "
                        "AND l.LEANLV = f.AnnoLdv "
                        "SET l.LENRFT = f.NumFat, l.LEDTFT = f.DataFat, l.PesoTassato = f.PesoTassato, "
                        "l.LETOIM = f.CostoSped, l.LEALIQ = f.AliqIVA, l.LETOIV = f.TotIva "

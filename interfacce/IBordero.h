@@ -17,6 +17,8 @@ public:
     // Opens the bordereau editor on the search of a saved bordereau of a
     // client ("Modifica Borderau"); an editor already open is brought forward.
     virtual void ModificaBordero() = 0;
+    // Opens the follow-up of a bordereau's notes ("Conferma Borderau").
+    virtual void ConfermaBorderò() = 0;
     // Does nothing and returns an empty value.
     virtual QVariant Esegui(const QString &Azione, const QVariant &Arg = {}) = 0;
 };

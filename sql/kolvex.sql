@@ -51,7 +51,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (13, 'fogli-viaggio', '5fb9368000f7a79eba91ef8518af48617799bdb90e80fe113d0a32e9bdecf36d'),
   (14, 'incassi-contrassegni', '72e177760b73b19d68c1d4bc9964f4638db0363b2e263cda279f1d5e2950e3df'),
   (15, 'giacenze-cliente', '6c722fb7408ac0c2c235025fed2be662b2d12ffecacc4b5f589758d10bf49def'),
-  (16, 'consultazione-fogli-viaggio', '383ac8aa3589ee5c30d74be79b12ff6789799dce0bb423a74b526fb13b2c0ee8');
+  (16, 'consultazione-fogli-viaggio', '383ac8aa3589ee5c30d74be79b12ff6789799dce0bb423a74b526fb13b2c0ee8'),
+  (17, 'conferma-borderau', '9a93e97bb2d95f5a2483e69766ce4fca8615e044a0386a8ad78eec9d9181c7af');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -1059,6 +1060,16 @@ CREATE OR REPLACE VIEW vfoglio_viaggio2 AS
     FROM coll_foglio_movimenti l
     JOIN movfviaggio m ON m.LENRLV = l.ldv AND m.LEANLV = l.anno
     LEFT JOIN clien c ON c.Codice = m.LECODI;
+
+-- The follow-up of a bordereau's notes: one row per note of each bordereau
+-- (travel sheets left out), with the bordereau's number and date to find it by.
+CREATE OR REPLACE VIEW vbordero AS
+  SELECT b.IdBorderau, b.Nbord, b.DataBord, l.LEFILI, l.LENRLV, l.LEANLV, l.LEDTLV, l.LEFLPP, l.LERIFE,
+         l.LEDEST, l.LECNSS, l.LEIMAP, l.LEINPA, l.LEFLIC, l.LERICO, l.LEDTCO, l.LECODI
+    FROM borderaux b
+    JOIN coll_borde_ldv c ON c.borde = b.IdBorderau
+    JOIN letve00f l ON l.LENRLV = c.ldv AND l.LEANLV = c.anno
+   WHERE b.FoglioViaggio = 'FALSE';
 
 -- One row per carrier of a sheet, with the carrier's name (empty when the
 -- carrier is missing).

@@ -28,6 +28,17 @@ void cBordero::ModificaBordero()
     apriEditor(frmBorderaux::Avvio::Modifica);
 }
 
+void cBordero::ConfermaBorderò()
+{
+    mostraFinestra<frmConfermaBorde>(
+        [] {
+            auto finestra = std::make_unique<frmConfermaBorde>(libreriaBordero());
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmConfermaBorde::Uscita);
+}
+
 QVariant cBordero::Esegui(const QString &, const QVariant &)
 {
     return {};

@@ -3,13 +3,15 @@
 #include "IBordero.h"
 #include "LibreriaBordero.h"
 #include "frmBorderaux.h"
+#include "frmConfermaBorde.h"
 
 namespace borderaux {
 
 // Public class of the bordereau library ("Borderaux.cBordero"), held by its
 // callers as IBordero. The paths are library-wide; MostraBordero shows the
 // library's single editor modeless and returns (MostraBordero on a new
-// bordereau, ModificaBordero on the bordereau search), and the editor's end makes
+// bordereau, ModificaBordero on the bordereau search; ConfermaBorderò the
+// follow-up window), and the window's end makes
 // the class emit `fine`. Releasing the object leaves the windows open.
 class cBordero : public ClasseLibreria, public IBordero
 {
@@ -20,6 +22,7 @@ public:
 
     void MostraBordero() override;
     void ModificaBordero() override;
+    void ConfermaBorderò() override;
     QVariant Esegui(const QString &Azione, const QVariant &Arg = {}) override;
 
 private:

@@ -330,3 +330,27 @@ TEST_F(VisFoglio, ModificaMovimentoRifiutataDopoUnErrore)
     EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Critica);
     EXPECT_EQ(movimento502(), movimento502Iniziale);
 }
+
+// A sheet deletion that fails (the header held by another workstation past the
+// lock wait) shows the error, deletes nothing and leaves the editor open.
+TEST_F(VisFoglio, EliminazioneFallitaNonTogliNulla)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    modifica()->connessione().esegui(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+    {
+        Connessione altra = ditta.contesto.connessioni().apri();
+        Transazione t(altra);
+        altra.interroga(QStringLiteral("SELECT IdBorderau FROM foglioviaggio WHERE IdBorderau = ? FOR UPDATE"),
+                        {foglio.id});
+        messaggi.attendi(QStringLiteral("Eliminare il foglio viaggio 12 del 03/02/2025?"), Messaggi::Risposta::Si);
+        messaggi.rispondi();
+        clicca(editor(), "cmdElimina");
+        EXPECT_TRUE(messaggi.ultimo().testo.startsWith(QStringLiteral("1205 - "))) << messaggi.ultimo().testo.toStdString();
+    }
+    ProvaUi::attendi();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_FALSE(modifica()->viva());
+    EXPECT_EQ(conta(conn, QStringLiteral("SELECT COUNT(*) FROM foglioviaggio WHERE IdBorderau = ?"), {foglio.id}), 1);
+    EXPECT_EQ(movimenti(), 3);
+    EXPECT_EQ(legami(), 3);
+}

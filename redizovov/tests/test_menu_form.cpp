@@ -359,6 +359,27 @@ TEST_F(MenuForm, VoceDelMenuPrincipale)
 
 // The held-goods entries of the menu bar open their windows through the
 // held-goods form; each window's end gives the navigation back.
+// "Conferma Borderò" of the bordereau form opens the follow-up window of the
+// bordereau library.
+TEST_F(MenuForm, ConfermaBordero)
+{
+    m->MostraMenuForm(QStringLiteral("frmMenuBordero"));
+    frmMenu *f = m->menuForm();
+    ASSERT_TRUE(f->pulsante(2)->isEnabled());
+    EXPECT_EQ(f->barra(2)->Caption(), QStringLiteral("Conferma Borderò"));
+    f->ChiamaDll(2);
+    attendi();
+    QPointer<QWidget> finestra;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmConfermaBorde") && w->isVisible())
+            finestra = w;
+    ASSERT_TRUE(finestra);
+    EXPECT_EQ(finestra->windowTitle(), QStringLiteral("Conferma Borderau"));
+    finestra->close();
+    attendi();
+    EXPECT_FALSE(finestra);
+}
+
 TEST_F(MenuForm, VociGiacenza)
 {
     const struct {
