@@ -23,6 +23,8 @@ public:
                                   const QString &strCliente) = 0;
     // 2 (ResoMittente): "Reso a Mittente"; any other: "Riconsegna a Destinatario".
     virtual void setTipoReso(int tipo) = 0;
+    // Opens the redelivery or return window, of the kind TipoReso set last.
+    virtual void MostraRiconsegna() = 0;
     // Opens the management window "Consultazione Giacenza".
     virtual void ConsultaGiacenza() = 0;
     // Does nothing and returns an empty value.

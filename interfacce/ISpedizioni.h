@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class Connessione;
 class Recordset;
+struct ChiaveLdv;
 
 // The shipments library's public class ("Spedizioni.cSpedizioni"). Each member
 // that opens a window shows the library's single instance of it modeless and
@@ -22,6 +24,15 @@ public:
     // Stores the note of the record's current row under the next number (and
     // prints it when EmissioneStampaLDV is set).
     virtual void AggiungiLDV(const Recordset &RecNew) = 0;
+    // AggiungiLDV for a caller whose own writes must commit with the note: the
+    // note stored on the caller's connection, inside the transaction open on it
+    // (none open is an error), and returned; it is printed, when
+    // EmissioneStampaLDV is set, only by StampaLDVAggiunta after the caller's
+    // commit. PreparaLDV makes the workstation's note work table ready first,
+    // outside any transaction.
+    virtual void PreparaLDV(Connessione &conn) = 0;
+    virtual ChiaveLdv AggiungiLDVInTransazione(Connessione &conn, const Recordset &RecNew) = 0;
+    virtual void StampaLDVAggiunta(const ChiaveLdv &nota) = 0;
     virtual QString NoteLDV() const = 0;
     virtual void setNoteLDV(const QString &note) = 0;
     virtual bool Riconsegna() const = 0;

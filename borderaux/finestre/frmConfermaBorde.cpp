@@ -1,6 +1,7 @@
 #include "frmConfermaBorde.h"
 
 #include "Errore.h"
+#include "FormatoNumero.h"
 #include "LibreriaBordero.h"
 #include "RegistroClassi.h"
 #include "Sistema.h"
@@ -14,6 +15,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +40,21 @@ const QStringList Intestazioni{QStringLiteral("LENRLV"),     QStringLiteral("LEF
                                QStringLiteral("Lecodi")};
 
 enum Colonna { Numero = 0, Filiale = 1, Data = 2, Importo = 6, Cliente = 10 };
+
+// The grid's view of the notes: the amount with the euro sign.
+class GrigliaNote : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex &indice, int ruolo) const override
+    {
+        if (ruolo == Qt::DisplayRole && indice.column() == Importo) {
+            const Valore &v = static_cast<ModelloRecordset *>(sourceModel())->valore(indice.row(), Importo);
+            return v.nullo() ? QString() : FormatoNumero::testo(v.decimale(), QStringLiteral("€ #,##0.00"));
+        }
+        return QIdentityProxyModel::data(indice, ruolo);
+    }
+};
 
 } // namespace
 
@@ -78,7 +95,9 @@ frmConfermaBorde::frmConfermaBorde(LibreriaBordero &libreria, QWidget *parent) :
     Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
     Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_modello = new ModelloRecordset(this);
-    Griglia->setModel(m_modello);
+    auto *griglia = new GrigliaNote(this);
+    griglia->setSourceModel(m_modello);
+    Griglia->setModel(griglia);
 
     const std::pair<QPushButton **, std::pair<const char *, QString>> pulsanti[] = {
         {&cmdSelezione, {"cmdSelezione", QStringLiteral("&Seleziona")}},
@@ -132,7 +151,6 @@ void frmConfermaBorde::mostra(Recordset note)
     m_rigaSegnata.reset();
     m_modello->impostaRecordset(std::move(note));
     m_modello->impostaIntestazioni(Intestazioni);
-    m_modello->impostaDecimali(QStringLiteral("Importo"), 2);
     Griglia->resizeColumnsToContents();
 }
 
@@ -179,7 +197,7 @@ std::optional<frmConfermaBorde::NotaScelta> frmConfermaBorde::notaScelta()
     if (!m_rigaSegnata || *m_rigaSegnata >= m_modello->rowCount())
         return std::nullopt;
     const int riga = *m_rigaSegnata;
-    Griglia->setCurrentIndex(m_modello->index(riga, 0));
+    Griglia->setCurrentIndex(Griglia->model()->index(riga, 0));
     const auto cella = [this, riga](int colonna) { return m_modello->index(riga, colonna).data().toString(); };
     return NotaScelta{cella(Numero), cella(Data), cella(Filiale), cella(Cliente)};
 }

@@ -26,7 +26,7 @@ using borderaux::frmConfermaBorde;
 namespace {
 
 // Bordereau 58 of 10/06/2025 carries note 2001 (reference "B", no amounts),
-// 2002 (reference "A", cash on delivery 100 and advance 20.5) and 2003 of
+// 2002 (reference "A", cash on delivery 1100 and advance 20.5) and 2003 of
 // branch 02; travel sheet 58 of the same date carries note 2004.
 struct Conferma : Editor, ::testing::Test {
     Conferma()
@@ -36,7 +36,7 @@ struct Conferma : Editor, ::testing::Test {
         nota(conn, {.numero = 2002, .data = data, .riferimento = QStringLiteral("A")});
         nota(conn, {.numero = 2003, .data = data, .riferimento = QStringLiteral("C"), .filiale = QStringLiteral("02")});
         nota(conn, {.numero = 2004, .data = data, .riferimento = QStringLiteral("D")});
-        conn.esegui(QStringLiteral("UPDATE letve00f SET LECNSS = 100, LEIMAP = 20.5 WHERE LENRLV = 2002"));
+        conn.esegui(QStringLiteral("UPDATE letve00f SET LECNSS = 1100, LEIMAP = 20.5 WHERE LENRLV = 2002"));
         conn.esegui(QStringLiteral("INSERT INTO borderaux (IdBorderau, Nbord, DataBord, FoglioViaggio) VALUES "
                                    "(5, 58, '2025-06-10', 'FALSE'), (6, 58, '2025-06-10', 'TRUE')"));
         conn.esegui(QStringLiteral("INSERT INTO coll_borde_ldv (borde, ldv, anno) VALUES "
@@ -105,7 +105,7 @@ TEST_F(Conferma, Apertura)
 
 // The notes of the bordereau of branch 01, by sender's reference: a travel
 // sheet of the same number and date and a note of another branch stay out; the
-// amount is the sum of the three, empty when it is 0.
+// amount is the sum of the three with the euro sign, empty when it is 0.
 TEST_F(Conferma, Ricerca)
 {
     cerca(QStringLiteral("01"), QStringLiteral("058"), QStringLiteral("10/06/2025"));
@@ -113,7 +113,7 @@ TEST_F(Conferma, Ricerca)
     EXPECT_EQ(colonna(0), (QStringList{"2002", "2001"}));
     EXPECT_EQ(colonna(4), (QStringList{"A", "B"}));
     EXPECT_EQ(colonna(2), (QStringList{"10/06/2025", "10/06/2025"}));
-    EXPECT_EQ(colonna(6), (QStringList{"120,50", ""}));
+    EXPECT_EQ(colonna(6), (QStringList{"€ 1.120,50", ""}));
     EXPECT_EQ(colonna(10), (QStringList{"7", "7"}));
 
     cerca(QStringLiteral("02"), QStringLiteral("58"), QStringLiteral("10/06/2025"));

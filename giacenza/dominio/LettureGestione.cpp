@@ -40,4 +40,14 @@ NoteGiacenza noteGiacenza(Connessione &conn, const ChiaveGiacenza &chiave)
     return {rs[QStringLiteral("note")].intero(), data.nullo() ? QDate() : data.data()};
 }
 
+std::vector<Porto> porti(Connessione &conn)
+{
+    std::vector<Porto> elenco;
+    const Recordset rs = conn.interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
+    for (int i = 0; i < rs.conteggio(); ++i)
+        elenco.push_back({int(rs.valore(i, QStringLiteral("idPorto")).intero()),
+                          rs.valore(i, QStringLiteral("Descrizione")).testo()});
+    return elenco;
+}
+
 } // namespace giacenza::LettureGestione

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <optional>
+#include <vector>
 
 class Connessione;
 
@@ -32,6 +33,13 @@ struct NoteGiacenza {
     friend bool operator==(const NoteGiacenza &, const NoteGiacenza &) = default;
 };
 NoteGiacenza noteGiacenza(Connessione &conn, const ChiaveGiacenza &chiave);
+
+// The freight terms of `porto` in code order: code and description.
+struct Porto {
+    int codice = 0;
+    QString descrizione;
+};
+std::vector<Porto> porti(Connessione &conn);
 
 } // namespace LettureGestione
 

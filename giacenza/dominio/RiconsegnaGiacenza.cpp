@@ -63,7 +63,8 @@ EmissioneRiconsegna::Esito EmissioneRiconsegna::Emetti(const ChiaveLdv &nota, co
                     throw Errore(NumeroErrore::DatoMancante, QStringLiteral("Riconsegna"),
                                  QStringLiteral("Lettera di vettura non presente in database."));
                 tenuta.primo();
-                tenuta.impostaValore(0, tenuta.indiceCampo(QStringLiteral("LEPORT")), qint64(porto));
+                if (porto > 0)
+                    tenuta.impostaValore(0, tenuta.indiceCampo(QStringLiteral("LEPORT")), qint64(porto));
                 esito.nota = registra(conn, tenuta);
                 return documento(*esito.nota);
             },

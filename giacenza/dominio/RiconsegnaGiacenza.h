@@ -49,6 +49,7 @@ public:
         std::optional<ControlloRiconsegna> ora; // not stored: the record's state is no longer the one checked
     };
 
+    // `porto`: the new note's freight terms (0: the held note's).
     // `controllo`: the state the clerk saw and accepted (none: the record is
     // not checked). When the record's state under its lock differs from it,
     // nothing is stored and the state found is returned. A held note that is

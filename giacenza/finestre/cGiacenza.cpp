@@ -2,6 +2,7 @@
 
 #include "frmGestGia.h"
 #include "frmGiacenza.h"
+#include "frmRiconsegna.h"
 
 namespace giacenza {
 
@@ -41,6 +42,18 @@ void cGiacenza::setTipoReso(int tipo)
 {
     libreriaGiacenza().DescrizioneReso = tipo == ResoMittente ? QStringLiteral("Reso a Mittente")
                                                               : QStringLiteral("Riconsegna a Destinatario");
+}
+
+void cGiacenza::MostraRiconsegna()
+{
+    mostraFinestra<frmRiconsegna>(
+        [] {
+            auto finestra = std::make_unique<frmRiconsegna>(libreriaGiacenza());
+            finestra->apri();
+            return finestra.release();
+        },
+        &frmRiconsegna::Uscita)
+        ->Attiva();
 }
 
 void cGiacenza::ConsultaGiacenza()

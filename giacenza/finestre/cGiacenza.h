@@ -23,6 +23,7 @@ public:
     void NuovaGiacenzaEXT(const QString &strLdv, const QString &strDataLdv, const QString &strFiliale,
                           const QString &strCliente) override;
     void setTipoReso(int tipo) override;
+    void MostraRiconsegna() override;
     void ConsultaGiacenza() override;
     QVariant Esegui(const QString &Azione, const QVariant &Arg = {}) override;
 

@@ -15,10 +15,8 @@
 #include "ui/FinestraOccupata.h"
 #include "ui/Libreria.h"
 #include "ui/ModuloPrincipaleFinestre.h"
-#include "ui/Pellinor.h"
 #include "ui/TestoCampo.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace giacenza {
@@ -30,23 +28,11 @@ const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 } // namespace
 
 frmGestGia::frmGestGia(Libreria &libreria, QWidget *parent)
-    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraGiacenzaComune(libreria, QStringLiteral("frmGestGia"), parent)
 {
-    setObjectName(QStringLiteral("frmGestGia"));
     setWindowTitle(QStringLiteral("Consultazione Giacenza"));
-    ConfineErrori::di(this).impostaTitolo(TitoloGiacenza);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(false);
 
-    auto *controlli = new ControlloCampi(this);
-    controlli->escSenzaControllo();
-    auto *colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(4, 4, 4, 4);
-    colonna->setSpacing(4);
-    CampiFinestra::costruisci(*this, riquadri(), campi(), *colonna, *controlli, this);
-    cmbPorto->addItems({QStringLiteral("1 - FRANCO"), QStringLiteral("2 - ASSEGNATO"), QStringLiteral("3 - SERVIZIO")});
-    cmbPorto->setCurrentIndex(-1);
+    costruisci(*this);
     optCosti0->setChecked(true);
     cmdRicGiac->setEnabled(false);
     AbilitaAzioni(false);
@@ -79,15 +65,11 @@ void frmGestGia::apri()
 
 void frmGestGia::Attiva()
 {
-    ModuloPrincipale::FinestraInPrimoPiano(this, true);
+    FinestraGiacenzaComune::Attiva();
     txtNGiace->setEnabled(true);
     txtDataGiace->setEnabled(true);
 }
 
-Messaggi::Risposta frmGestGia::avvisa(const QString &testo, Messaggi::Icona icona, const QString &titolo)
-{
-    return Messaggi::mostra(this, testo, titolo.isEmpty() ? TitoloGiacenza : titolo, icona);
-}
 
 // --- search --------------------------------------------------------------------------
 
@@ -166,27 +148,10 @@ void frmGestGia::MostraDatiSpedizione(const Recordset &riga)
         barFilialeGia->setCaption(LettureGiacenza::descrizioneFiliale(conn, txtFilialeGia->text()));
     }
     AbilitaAzioni(true);
-    MostraGiorniSosta();
+    mostraGiorniSosta(txtDataGia, lblDataBuonFine, barGiorniSosta);
 }
 
-bool frmGestGia::txtDataGia_Validate()
-{
-    if (txtDataGia->vuoto())
-        return true;
-    if (!txtDataGia->data().isValid())
-        avvisa(QStringLiteral("Controllare l'immissione della data giacenza."), Messaggi::Icona::Esclamazione);
-    else
-        MostraGiorniSosta();
-    return true;
-}
 
-void frmGestGia::MostraGiorniSosta()
-{
-    if (!txtDataGia->data().isValid())
-        return;
-    barGiorniSosta->setCaption(QString::number(
-        CalcoloGiorniSosta(txtDataGia->data(), DataEtichetta(lblDataBuonFine->text()), Sistema::oggi())));
-}
 
 // --- refusal, release, reprint ---------------------------------------------------------
 
@@ -272,42 +237,11 @@ void frmGestGia::EmissioneBuonFine()
 
 // --- goods nature and holding branch ---------------------------------------------------
 
-void frmGestGia::aggiungiNaturaMerce()
-{
-    ModuloPrincipale::SalvaVoceCombo(cmbNaturaMerce, m_contesto, TitoloGiacenza);
-    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_contesto, TitoloGiacenza);
-}
 
-void frmGestGia::CercaFiliale()
-{
-    Pellinor cerca(this);
-    cerca.setPercorsoDatabase(m_contesto.PercorsoDatabase);
-    cerca.setSQL(QStringLiteral("select codice, descrizione from filiali;"));
-    cerca.setCaption(QStringLiteral("Ricerca Filiale"));
-    ConfineErrori::di(this).collega(&cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
-                                    [this](const QStringList &valori) {
-                                        txtFilialeGia->setText(valori.value(0));
-                                        barFilialeGia->setCaption(valori.value(1));
-                                    });
-    cerca.Mostra();
-    Attiva();
-}
 
 // --- window ------------------------------------------------------------------------
 
-void frmGestGia::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
 
-void frmGestGia::reject()
-{
-    close();
-}
 
 bool frmGestGia::eventFilter(QObject *oggetto, QEvent *evento)
 {

@@ -2,12 +2,9 @@
 
 #include "ArchivioGiacenze.h"
 #include "ArchivioLdv.h"
-#include "ContestoLibreria.h"
-#include "db/FonteConnessioni.h"
+#include "FinestraGiacenzaComune.h"
 #include "ui/CampiFinestra.h"
-#include "ui/Messaggi.h"
 
-#include <QDialog>
 #include <optional>
 
 class Libreria;
@@ -26,7 +23,7 @@ struct ValoriGestGia {
 // charges, a reprint of the notice. Every write goes through the record's
 // save procedures, addressed by the record's key as the search found it.
 // Opened modeless by cGiacenza; its end is Uscita.
-class frmGestGia : public QDialog
+class frmGestGia : public FinestraGiacenzaComune
 {
     Q_OBJECT
 public:
@@ -40,46 +37,35 @@ public:
     // opener before it shows.
     void apri();
     // An activation: on top, the search boxes enabled.
-    void Attiva();
+    void Attiva() override;
 
     // The record shown, as the search found it.
     std::optional<ChiaveGiacenza> GiacenzaMostrata() const { return m_giacenza; }
 
-signals:
-    void Uscita();
-
 protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    friend class FinestraGiacenzaComune;
+    template<class F, class V> friend void campiNotaGiacenza(std::vector<CampiFinestra::Campo<F, V>> &c, int r);
     static const std::vector<CampiFinestra::Riquadro<frmGestGia>> &riquadri();
     static const std::vector<Campo> &campi();
 
     void collegaComandi();
-    Messaggi::Risposta avvisa(const QString &testo, Messaggi::Icona icona, const QString &titolo = {});
     bool txtNGiace_Validate();
     bool txtDataGiace_Validate();
-    bool txtDataGia_Validate();
     void cmdRicGiac_Click();
     void MostraDatiSpedizione(const Recordset &riga);
     void Svuota();
     void AbilitaAzioni(bool abilita);
-    void MostraGiorniSosta();
     void cmdAvvisoGia_Click();
     void cmdBuonFine_Click();
     void cmdRistampa_Click();
     void EmissioneAvviso(bool ristampa, const QString &descrizione);
     void EmissioneBuonFine();
-    void aggiungiNaturaMerce();
-    void CercaFiliale();
 
-    ContestoLibreria &m_contesto;
-    FonteConnessioni m_fonte;
     std::optional<ChiaveGiacenza> m_giacenza;
     QString m_descrizione;  // the record's description as stored, lines joined by CR LF
-    bool m_chiusa = false;
 
     // Search.
     QGroupBox *fraRicerca;
@@ -87,43 +73,8 @@ private:
     QLineEdit *txtNGiace;
     CampoData *txtDataGiace;
     QPushButton *cmdRicGiac;
-    // The note and the record.
-    QGroupBox *Frame2;
-    QLineEdit *txtFilSped;
-    AdvancedBar *barFilSped;
-    QLineEdit *txtDestinatario;
-    QLineEdit *txtIndDestinatario;
-    QLineEdit *txtCapDestinatario;
-    QLineEdit *txtLocalitaDest;
-    QLineEdit *txtProvDest;
-    QLineEdit *txtRiconsegna;
-    QLineEdit *txtVettore;
-    AdvancedBar *barVettore;
-    QLineEdit *txtLinea;
-    AdvancedBar *barLineaCli;
-    QComboBox *cmbNaturaMerce;
-    QLineEdit *txtRifMitt;
-    QLineEdit *txtDataRifMitt;
-    QComboBox *cmbPorto;
-    QLineEdit *txtPesoKg;
-    QLineEdit *txtColli;
-    QLineEdit *txtVolume;
-    QLineEdit *txtValMerce;
-    QLineEdit *txtContrassegno;
-    QLineEdit *txtAnticipo;
-    QLineEdit *txtNoteLdv;
+    // The note and the record (the rest in FinestraGiacenzaComune).
     QPlainTextEdit *txtDescGia;
-    QLineEdit *txtFilialeGia;
-    AdvancedBar *barFilialeGia;
-    QLabel *lblNrGia;
-    CampoData *txtDataGia;
-    AdvancedBar *barGiorniSosta;
-    QLabel *lblDataAvviso;
-    QLabel *lblDataBuonFine;
-    QLabel *lblFattura;
-    QLineEdit *txtDataFatt;
-    QLineEdit *txtImponibile;
-    QLineEdit *txtCodFatt;
     QRadioButton *optCosti0;
     QRadioButton *optCosti1;
     // Commands.

@@ -13,33 +13,19 @@
 #include "ui/FinestraOccupata.h"
 #include "ui/Libreria.h"
 #include "ui/ModuloPrincipaleFinestre.h"
-#include "ui/Pellinor.h"
 #include "ui/frmCalendario.h"
 #include "ui/frmRicerca.h"
 
-#include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace giacenza {
 
 frmGiacenza::frmGiacenza(Libreria &libreria, QWidget *parent)
-    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraGiacenzaComune(libreria, QStringLiteral("frmGiacenza"), parent)
 {
-    setObjectName(QStringLiteral("frmGiacenza"));
     setWindowTitle(QStringLiteral("Immissione Giacenze"));
-    ConfineErrori::di(this).impostaTitolo(TitoloGiacenza);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(false);
 
-    auto *controlli = new ControlloCampi(this);
-    controlli->escSenzaControllo();
-    auto *colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(4, 4, 4, 4);
-    colonna->setSpacing(4);
-    CampiFinestra::costruisci(*this, riquadri(), campi(), *colonna, *controlli, this);
-    cmbPorto->addItems({QStringLiteral("1 - FRANCO"), QStringLiteral("2 - ASSEGNATO"), QStringLiteral("3 - SERVIZIO")});
-    cmbPorto->setCurrentIndex(-1);
+    costruisci(*this);
     for (QPushButton *b : {cmdAvvisoGia, cmdBuonFine, cmdFatturaDest})
         b->setEnabled(false);
     txtFiliale->setText(QStringLiteral("01"));
@@ -66,18 +52,14 @@ void frmGiacenza::apri()
     const QString oggi = Sistema::oggi().toString(QStringLiteral("dd/MM/yyyy"));
     txtDataGia->impostaTesto(oggi);
     lblDataLav->setText(oggi);
-    MostraGiorniSosta();
+    mostraGiorniSosta(txtDataGia, lblDataBuonFine, barGiorniSosta);
 }
 
-Messaggi::Risposta frmGiacenza::avvisa(const QString &testo, Messaggi::Icona icona, const QString &titolo)
-{
-    return Messaggi::mostra(this, testo, titolo.isEmpty() ? TitoloGiacenza : titolo, icona);
-}
 
 void frmGiacenza::Attiva()
 {
     ConfineErrori::di(this).esegui([this] {
-        ModuloPrincipale::FinestraInPrimoPiano(this, true);
+        FinestraGiacenzaComune::Attiva();
         if (CodiceCliente.isEmpty() || Filiale.isEmpty() || NLettVett.isEmpty() || !CampoData::DataValida(DataLdv))
             return;
         txtCodiceCli->setText(CodiceCliente);
@@ -145,29 +127,11 @@ void frmGiacenza::cmdData_Click()
     if (calendario.DataAttuale().isValid())
         lblDataLav->setText(calendario.DataAttuale().toString(QStringLiteral("dd/MM/yyyy")));
     txtDataGia->impostaTesto(lblDataLav->text());
-    MostraGiorniSosta();
+    mostraGiorniSosta(txtDataGia, lblDataBuonFine, barGiorniSosta);
     Attiva();
 }
 
-bool frmGiacenza::txtDataGia_Validate()
-{
-    if (txtDataGia->vuoto())
-        return true;
-    if (!txtDataGia->data().isValid()) {
-        avvisa(QStringLiteral("Controllare l'immissione della data giacenza."), Messaggi::Icona::Esclamazione);
-        return false;
-    }
-    MostraGiorniSosta();
-    return true;
-}
 
-void frmGiacenza::MostraGiorniSosta()
-{
-    if (!txtDataGia->data().isValid())
-        return;
-    barGiorniSosta->setCaption(QString::number(CalcoloGiorniSosta(
-        txtDataGia->data(), CampoData::leggiData(lblDataBuonFine->text()), Sistema::oggi())));
-}
 
 // --- save and notice ------------------------------------------------------------------
 
@@ -247,45 +211,12 @@ void frmGiacenza::EmissioneAvviso()
 
 // --- goods nature and holding branch ---------------------------------------------------
 
-void frmGiacenza::aggiungiNaturaMerce()
-{
-    ModuloPrincipale::SalvaVoceCombo(cmbNaturaMerce, m_contesto, TitoloGiacenza);
-    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_contesto, TitoloGiacenza);
-}
 
-void frmGiacenza::CercaFiliale()
-{
-    Pellinor cerca(this);
-    cerca.setPercorsoDatabase(m_contesto.PercorsoDatabase);
-    cerca.setSQL(QStringLiteral("select codice, descrizione from filiali;"));
-    cerca.setCaption(QStringLiteral("Ricerca Filiale"));
-    ConfineErrori::di(this).collega(&cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno), this,
-                                    &frmGiacenza::CercaTabelle_ValoreDiRitorno);
-    cerca.Mostra();
-    Attiva();
-}
 
-void frmGiacenza::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
-{
-    txtFilialeGia->setText(valori.value(0));
-    barFilialeGia->setCaption(valori.value(1));
-}
 
 // --- window ------------------------------------------------------------------------
 
-void frmGiacenza::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
 
-void frmGiacenza::reject()
-{
-    close();
-}
 
 bool frmGiacenza::eventFilter(QObject *oggetto, QEvent *evento)
 {

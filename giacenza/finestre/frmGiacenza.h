@@ -2,12 +2,9 @@
 
 #include "ArchivioGiacenze.h"
 #include "ArchivioLdv.h"
-#include "ContestoLibreria.h"
-#include "db/FonteConnessioni.h"
+#include "FinestraGiacenzaComune.h"
 #include "ui/CampiFinestra.h"
-#include "ui/Messaggi.h"
 
-#include <QDialog>
 #include <memory>
 #include <optional>
 
@@ -38,7 +35,7 @@ struct ValoriGiacenza {
 // already have; "&Inserisci giacenza" numbers and stores the record, links the
 // note to it and sends the first notice. Opened modeless by cGiacenza; its end
 // is Uscita.
-class frmGiacenza : public QDialog
+class frmGiacenza : public FinestraGiacenzaComune
 {
     Q_OBJECT
 public:
@@ -57,7 +54,7 @@ public:
     // An activation: the class showed the window or brought it forward, or a
     // dialog the window opened closed. With the four presets (and a valid date)
     // the client is checked and the preset note found and shown.
-    void Attiva();
+    void Attiva() override;
 
     // Inserts the record of the shown note and links the note; true when stored.
     bool AggiungiGiacenza();
@@ -67,15 +64,11 @@ public:
     // The record of the shown note, when it has one.
     std::optional<ChiaveGiacenza> GiacenzaMostrata() const { return m_giacenza; }
 
-signals:
-    void Uscita();
-
 protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    friend class FinestraGiacenzaComune;
     enum class TipoRicerca { Riferimento = 1, Numero = 7 };
 
     // --- areas and fields (frmGiacenzaCampi.cpp)
@@ -84,19 +77,13 @@ private:
 
     // --- commands (frmGiacenza.cpp)
     void collegaComandi();
-    Messaggi::Risposta avvisa(const QString &testo, Messaggi::Icona icona, const QString &titolo = {});
     bool txtCodiceCli_Validate();
     bool ControllaCliente();
     void cmdCercaCliente_Click();
     void cmdData_Click();
-    bool txtDataGia_Validate();
-    void MostraGiorniSosta();
     void cmdSalva_Click();
     void cmdAvvisoGia_Click();
     void EmissioneAvviso();
-    void aggiungiNaturaMerce();
-    void CercaFiliale();
-    void CercaTabelle_ValoreDiRitorno(const QStringList &valori);
 
     // --- searches and showing a note (frmGiacenzaRicerche.cpp)
     bool txtDataLdv_Validate();
@@ -109,12 +96,9 @@ private:
     void PulisciCampi();
     ValoriGiacenza valori() const;
 
-    ContestoLibreria &m_contesto;
-    FonteConnessioni m_fonte;
     bool m_clienteConfermato = false;
     std::optional<ChiaveLdv> m_nota;
     std::optional<ChiaveGiacenza> m_giacenza;
-    bool m_chiusa = false;
 
     // Search area.
     QGroupBox *Frame1;
@@ -128,43 +112,8 @@ private:
     CampoData *txtDataRif;
     QLabel *lblDataLav;
     QPushButton *cmdData;
-    // The note and the record.
-    QGroupBox *Frame2;
-    QLineEdit *txtFilSped;
-    AdvancedBar *barFilSped;
-    QLineEdit *txtDestinatario;
-    QLineEdit *txtIndDestinatario;
-    QLineEdit *txtCapDestinatario;
-    QLineEdit *txtLocalitaDest;
-    QLineEdit *txtProvDest;
-    QLineEdit *txtRiconsegna;
-    QLineEdit *txtVettore;
-    AdvancedBar *barVettore;
-    QLineEdit *txtLinea;
-    AdvancedBar *barLineaCli;
-    QComboBox *cmbNaturaMerce;
-    QLineEdit *txtRifMitt;
-    QLineEdit *txtDataRifMitt;
-    QComboBox *cmbPorto;
-    QLineEdit *txtPesoKg;
-    QLineEdit *txtColli;
-    QLineEdit *txtVolume;
-    QLineEdit *txtValMerce;
-    QLineEdit *txtContrassegno;
-    QLineEdit *txtAnticipo;
-    QLineEdit *txtNoteLdv;
+    // The note and the record (the rest in FinestraGiacenzaComune).
     QLineEdit *txtDescGia;
-    QLineEdit *txtFilialeGia;
-    AdvancedBar *barFilialeGia;
-    QLabel *lblNrGia;
-    CampoData *txtDataGia;
-    AdvancedBar *barGiorniSosta;
-    QLabel *lblDataAvviso;
-    QLabel *lblDataBuonFine;
-    QLabel *lblFattura;
-    QLineEdit *txtDataFatt;
-    QLineEdit *txtImponibile;
-    QLineEdit *txtCodFatt;
     QLineEdit *txtGiaOld;
     CampoData *txtDataGiaOld;
     // Commands.

@@ -113,7 +113,7 @@ const std::vector<frmGiacenza::Campo> &frmGiacenza::campi()
          .didascalia = {QStringLiteral("Natura Merce :"), 0}, .tab = 11, .limite = larghezza("LENATU"),
          .suggerimento = QStringLiteral("Premere F11 per inserire il valore nella lista della natura merce"),
          .modificabile = true, .colonna = QStringLiteral("LENATU"), .tasto = Qt::Key_F11,
-         .alTasto = [](frmGiacenza &f, QWidget &) { f.aggiungiNaturaMerce(); }},
+         .alTasto = [](frmGiacenza &f, QWidget &) { f.aggiungiNaturaMerce(f.cmbNaturaMerce); }},
         {.nome = "cmbPorto", .controllo = &frmGiacenza::cmbPorto, .posto = {Dati, 4, 5},
          .didascalia = {QStringLiteral("Porto :"), 4}, .colonna = QStringLiteral("LEPORT"), .indice = &indicePorto},
         {.nome = "txtRifMitt", .controllo = &frmGiacenza::txtRifMitt, .posto = {Dati, 5, 1, 3},
@@ -151,13 +151,17 @@ const std::vector<frmGiacenza::Campo> &frmGiacenza::campi()
          .didascalia = {QStringLiteral("Filiale giacenza :"), 0}, .tab = 13, .limite = 2, .suggerimento = SuggerimentoF12,
          .campione = Codice, .valore = &ValoriGiacenza::filialeGia, .colonna = QStringLiteral("GIFIGI"),
          .barra = &frmGiacenza::barFilialeGia, .tasto = Qt::Key_F12,
-         .alTasto = [](frmGiacenza &f, QWidget &) { f.CercaFiliale(); }},
+         .alTasto = [](frmGiacenza &f, QWidget &) { f.cercaFiliale(f.txtFilialeGia, f.barFilialeGia); }},
         {.nome = "barFilialeGia", .controllo = &frmGiacenza::barFilialeGia, .posto = {Dati, 10, 2, 2}},
         {.nome = "lblNrGia", .controllo = &frmGiacenza::lblNrGia, .posto = {Dati, 10, 5},
          .didascalia = {QStringLiteral("Nr. Giacenza :"), 4}, .colonna = QStringLiteral("GINRGI")},
         {.nome = "txtDataGia", .controllo = &frmGiacenza::txtDataGia, .posto = {Dati, 11, 1},
          .didascalia = {QStringLiteral("Del :"), 0}, .tab = 14, .comeData = true,
-         .verifica = propria(&frmGiacenza::txtDataGia_Validate), .seFallisce = S::SelezionaTesto,
+         .verifica =
+             [](frmGiacenza &f, QWidget &) {
+                 return f.controllaDataGiacenza(f.txtDataGia, f.lblDataBuonFine, f.barGiorniSosta, true);
+             },
+         .seFallisce = S::SelezionaTesto,
          .valore = &ValoriGiacenza::dataGia, .colonna = QStringLiteral("GIDTGI")},
         {.nome = "barGiorniSosta", .controllo = &frmGiacenza::barGiorniSosta, .posto = {Dati, 11, 3},
          .didascalia = {QStringLiteral("GG. sosta. :"), 2}},

@@ -159,7 +159,7 @@ void frmGiacenza::MostraDatiSpedizione(const Recordset &nota)
         Connessione conn = m_fonte.apri();
         barFilialeGia->setCaption(LettureGiacenza::descrizioneFiliale(conn, filiale.testo()));
     }
-    MostraGiorniSosta();
+    mostraGiorniSosta(txtDataGia, lblDataBuonFine, barGiorniSosta);
 }
 
 void frmGiacenza::PulisciCampi()

@@ -10,6 +10,7 @@
 #include "cGiacenza.h"
 #include "frmGestGia.h"
 #include "frmGiacenza.h"
+#include "frmRiconsegna.h"
 
 #include "DialoghiAttesi.h"
 #include "MessaggiAttesi.h"
@@ -54,6 +55,8 @@ template<class F> struct FinestraDiProva {
     {
         if constexpr (std::is_same_v<F, giacenza::frmGestGia>)
             classe->ConsultaGiacenza();
+        else if constexpr (std::is_same_v<F, giacenza::frmRiconsegna>)
+            classe->MostraRiconsegna();
         else
             classe->NuovaGiacenza();
         ProvaUi::apri(finestra());
@@ -99,5 +102,6 @@ template<class F> struct FinestraDiProva {
 
 using FinestraGiacenza = FinestraDiProva<giacenza::frmGiacenza>;
 using FinestraGestione = FinestraDiProva<giacenza::frmGestGia>;
+using FinestraRiconsegna = FinestraDiProva<giacenza::frmRiconsegna>;
 
 } // namespace aiuto_giacenza

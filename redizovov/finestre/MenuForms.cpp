@@ -31,6 +31,15 @@ frmMenu::Azione tariffe(std::optional<IStampe::tipologia> tipo = std::nullopt)
     });
 }
 
+// The redelivery window of that kind.
+frmMenu::Azione riconsegna(IGiacenza::Reso tipo)
+{
+    return MenuForms::esegui<IGiacenza>([tipo](IGiacenza &giacenza) {
+        giacenza.setTipoReso(tipo);
+        giacenza.MostraRiconsegna();
+    });
+}
+
 } // namespace
 
 const QList<frmMenu::Descrizione> &MenuForms::elenco()
@@ -230,8 +239,10 @@ const QList<frmMenu::Descrizione> &MenuForms::elenco()
                  .testo = QStringLiteral("Consultazione giacenza"),
                  .azione = chiama(&IGiacenza::ConsultaGiacenza)},
                 {2, QString(), Stato::Disabilitato, Membro::Nessuno},
-                {3, QStringLiteral("Riconsegna a destinatario"), Stato::Visibile, Membro::Assente},
-                {4, QStringLiteral("Reso a mittente"), Stato::Visibile, Membro::Assente},
+                {.indice = 3,
+                 .testo = QStringLiteral("Riconsegna a destinatario"),
+                 .azione = riconsegna(IGiacenza::ResoDestinatario)},
+                {.indice = 4, .testo = QStringLiteral("Reso a mittente"), .azione = riconsegna(IGiacenza::ResoMittente)},
                 {5, QString(), Stato::Disabilitato, Membro::Nessuno},
             },
             281,

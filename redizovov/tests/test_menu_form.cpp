@@ -413,6 +413,8 @@ TEST_F(MenuForm, VociGiacenza)
     } voci[] = {
         {"mnuGiacenzeInserisci", "frmGiacenza", "Immissione Giacenze"},
         {"mnuGiacenzaRicerca", "frmGestGia", "Consultazione Giacenza"},
+        {"mnuGiacenzaRiconsegna", "frmRiconsegna", "Riconsegna a Destinatario"},
+        {"mnuGiacenzaReso", "frmRiconsegna", "Reso a Mittente"},
     };
     for (const auto &v : voci) {
         SCOPED_TRACE(v.azione);

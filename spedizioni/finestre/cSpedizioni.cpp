@@ -78,6 +78,21 @@ void cSpedizioni::AggiungiLDV(const Recordset &RecNew)
     libreriaSpedizioni().moduloLdv().InserisciLdvDaRecord(RecNew);
 }
 
+void cSpedizioni::PreparaLDV(Connessione &conn)
+{
+    libreriaSpedizioni().moduloLdv().PreparaLavoro(conn);
+}
+
+ChiaveLdv cSpedizioni::AggiungiLDVInTransazione(Connessione &conn, const Recordset &RecNew)
+{
+    return libreriaSpedizioni().moduloLdv().InserisciLdvInTransazione(conn, RecNew);
+}
+
+void cSpedizioni::StampaLDVAggiunta(const ChiaveLdv &nota)
+{
+    libreriaSpedizioni().moduloLdv().StampaLdvRegistrata(nota);
+}
+
 QString cSpedizioni::NoteLDV() const
 {
     return libreriaSpedizioni().moduloLdv().NoteLDV;

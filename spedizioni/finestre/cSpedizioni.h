@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivioLdv.h"
 #include "ISpedizioni.h"
 #include "LibreriaSpedizioni.h"
 #include "ui/Libreria.h"
@@ -41,6 +42,9 @@ public:
     // Stores the note of the record's current row under the next number (and
     // prints it when EmissioneStampaLDV is set); errors reach the caller.
     void AggiungiLDV(const Recordset &RecNew) override;
+    void PreparaLDV(Connessione &conn) override;
+    ChiaveLdv AggiungiLDVInTransazione(Connessione &conn, const Recordset &RecNew) override;
+    void StampaLDVAggiunta(const ChiaveLdv &nota) override;
     QString NoteLDV() const override;
     void setNoteLDV(const QString &note) override;
     bool Riconsegna() const override;

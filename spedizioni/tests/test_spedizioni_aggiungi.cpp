@@ -1,6 +1,7 @@
 #include "test_ldv_aiuto.h"
 
 #include "CatturaStampe.h"
+#include "Errore.h"
 #include "IModuliStampa.h"
 #include "ISpedizioni.h"
 #include "MessaggiAttesi.h"
@@ -105,6 +106,61 @@ TEST_F(AggiungiLdv, AttraversoLInterfaccia)
     s->setNoteLDV(QString());
     ASSERT_EQ(nota(58, 2025).conteggio(), 1);
     EXPECT_EQ(nota(58, 2025).valore(0, QStringLiteral("LENOTE")).testo(), QStringLiteral("RESO"));
+}
+
+// The variant for a caller's own transaction: refused outside one; rolled back
+// with the caller's, it leaves no note and the counter as it was; committed,
+// the note is printed only by StampaLDVAggiunta, which removes its work-table
+// row; without a print no row is left behind.
+TEST_F(AggiungiLdv, NellaTransazioneDelChiamante)
+{
+    impostaContatori(57, 900, 0);
+    const Recordset copiata = notaDaCopiare();
+    CatturaStampe cattura;
+    MessaggiAttesi nessuno;
+    cSpedizioni s;
+    s.setPercorsoDatabase(contesto.PercorsoDatabase);
+    s.setPercorsoFileIni(contesto.PercorsoFileIni);
+    s.setNomeSessione(contesto.NomeSessione);
+    s.setEmissioneStampaLDV(true);
+    s.setRiconsegna(true);
+    s.PreparaLDV(*conn);
+    const auto righeDiLavoro = [this] { return conn->scalare(QStringLiteral("SELECT COUNT(*) FROM PCPROVALDV")).intero(); };
+
+    EXPECT_THROW(s.AggiungiLDVInTransazione(*conn, copiata), Errore);
+    {
+        Transazione t(*conn);
+        EXPECT_EQ(s.AggiungiLDVInTransazione(*conn, copiata), (ChiaveLdv{QStringLiteral("01"), 58, 2025}));
+    }
+    EXPECT_EQ(nota(58, 2025).conteggio(), 0);
+    EXPECT_EQ(contatori().ultimoNumLdv, 57);
+    EXPECT_EQ(righeDiLavoro(), 0);
+
+    ChiaveLdv k;
+    {
+        Transazione t(*conn);
+        k = s.AggiungiLDVInTransazione(*conn, copiata);
+        t.conferma();
+    }
+    EXPECT_EQ(k, (ChiaveLdv{QStringLiteral("01"), 58, 2025}));
+    EXPECT_EQ(nota(58, 2025).campo(QStringLiteral("LERICO")).testo(), QStringLiteral("R"));
+    EXPECT_EQ(contatori().ultimoNumLdv, 58);
+    EXPECT_TRUE(cattura.lavori().empty());
+    EXPECT_EQ(righeDiLavoro(), 1);
+    s.StampaLDVAggiunta(k);
+    ASSERT_EQ(cattura.lavori().size(), 1u);
+    EXPECT_TRUE(cattura.lavori()[0].testo().contains(QStringLiteral("ROMAGNOLI DISTRIBUZIONE SPA")));
+    EXPECT_EQ(righeDiLavoro(), 0);
+
+    s.setEmissioneStampaLDV(false);
+    {
+        Transazione t(*conn);
+        k = s.AggiungiLDVInTransazione(*conn, copiata);
+        t.conferma();
+    }
+    EXPECT_EQ(k.numero, 59);
+    EXPECT_EQ(righeDiLavoro(), 0);
+    EXPECT_EQ(cattura.lavori().size(), 1u);
 }
 
 } // namespace

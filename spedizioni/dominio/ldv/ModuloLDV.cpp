@@ -30,10 +30,8 @@ ConnessioneLdv &ModuloLDV::connessione()
     return *m_conn;
 }
 
-ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
+RigaLdv ModuloLDV::rigaNuova(const Recordset &RecNew, const QDate &oggi) const
 {
-    const QDate oggi = Sistema::oggi();
-
     // The new note: today's date and year, no user or labels, not yet invoiced,
     // a redelivery when asked, a note and not a pickup; every other stored column
     // copied from the record.
@@ -56,7 +54,13 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
             std::find_if(std::begin(proprie), std::end(proprie), [&](const auto &p) { return p.first == c; });
         riga.aggiungi(c, propria != std::end(proprie) ? propria->second : RecNew.campo(c));
     }
+    return riga;
+}
 
+ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
+{
+    const QDate oggi = Sistema::oggi();
+    const RigaLdv riga = rigaNuova(RecNew, oggi);
     const QString lavoro = TabellaLavoro::ldv().nome();
     const QByteArray impronta = ConnessioneLdv::impronta(riga, {});
     const auto componi = [&](Connessione &) { return ConnessioneLdv::Nota{riga, {}}; };
@@ -93,15 +97,45 @@ ChiaveLdv ModuloLDV::InserisciLdvDaRecord(const Recordset &RecNew)
 
     // Known from here until the print is done.
     m_nonStampata = NonStampata{impronta, nota};
+    stampa(lavoro, nota);
+    m_nonStampata.reset();
+    togli(lavoro, nota);
+    return nota;
+}
+
+void ModuloLDV::PreparaLavoro(Connessione &conn) const
+{
+    TabellaLavoro::ldv(m_contesto.PercorsoFileIni).prepara(conn);
+}
+
+ChiaveLdv ModuloLDV::InserisciLdvInTransazione(Connessione &conn, const Recordset &RecNew)
+{
+    Transazione transazione(conn, Transazione::Partecipa{});
+    const QDate oggi = Sistema::oggi();
+    const TabellaLavoro lavoro = TabellaLavoro::ldv();
+    const ChiaveLdv nota = RegistrazioneLdv(conn).registra(oggi, lavoro, rigaNuova(RecNew, oggi)).chiave;
+    // A note nobody prints leaves no row behind.
+    if (!EmissioneStampaLDV)
+        ArchivioLdv(lavoro.nome()).elimina(conn, nota);
+    transazione.conferma();
+    return nota;
+}
+
+void ModuloLDV::StampaLdvRegistrata(const ChiaveLdv &nota)
+{
+    const QString lavoro = TabellaLavoro::ldv().nome();
+    stampa(lavoro, nota);
+    togli(lavoro, nota);
+}
+
+void ModuloLDV::stampa(const QString &lavoro, const ChiaveLdv &nota)
+{
     if (!m_stampa)
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Stampa su report"),
                      QStringLiteral("La stampa delle lettere di vettura non è disponibile: la lettera di vettura "
                                     "numero %1 è registrata e resta fra quelle da stampare.")
                          .arg(nota.numero));
     m_stampa(lavoro, nota);
-    m_nonStampata.reset();
-    togli(lavoro, nota);
-    return nota;
 }
 
 // Only the row of that note: other windows' notes keep waiting for their print.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class Connessione;
 class Recordset;
 
 namespace spedizioni {
@@ -59,7 +60,25 @@ public:
     // which then gives the note stored, whatever `RecNew` holds.
     ChiaveLdv InserisciLdvDaRecord(const Recordset &RecNew);
 
+    // The same note for a caller whose own writes must commit with it: stored on
+    // the caller's connection, inside the transaction open on it (none open is
+    // an error), so that it commits or rolls back with them. Nothing is printed
+    // here: with EmissioneStampaLDV its row waits in the workstation's work
+    // table until StampaLdvRegistrata, which the caller runs after its commit;
+    // without, the row goes in the same transaction. The work table is made
+    // ready by PreparaLavoro beforehand, outside any transaction. A lost
+    // connection and a save tried again are the caller's (its own "save once").
+    void PreparaLavoro(Connessione &conn) const;
+    ChiaveLdv InserisciLdvInTransazione(Connessione &conn, const Recordset &RecNew);
+    // Prints a note stored so and removes its work-table row (a removal that
+    // fails is done at the next call); a failed print fails the call and the note
+    // keeps waiting in the work table.
+    void StampaLdvRegistrata(const ChiaveLdv &nota);
+
 private:
+    // The new note's row: today's date and year, the record's other columns.
+    RigaLdv rigaNuova(const Recordset &RecNew, const QDate &oggi) const;
+    void stampa(const QString &lavoro, const ChiaveLdv &nota);
     ConnessioneLdv &connessione();
     // Runs database work through the plugged-in wait, if any.
     void attendi(const std::function<void()> &opera);
