@@ -43,6 +43,8 @@ TEST_F(TipiCorsaDb, RiconsegneConLaConversione)
     riconsegna(3, "2105");
     nota(4, "500", "0", "0", "0");
     conn->esegui(QStringLiteral("UPDATE letve00f SET LERIFE = NULL WHERE LENRLV = 3"));
+    // A reference as wide as the line's column: cut, the mark kept whole.
+    conn->esegui(QStringLiteral("UPDATE letve00f SET LERIFE = REPEAT('X', 40) WHERE LENRLV = 1"));
     const EsitoFattura e = esegui(false, {}, TipoCorsa::Riconsegne);
     EXPECT_TRUE(e.movimenti);
     EXPECT_EQ(e.righe, 3);
@@ -55,7 +57,7 @@ TEST_F(TipiCorsaDb, RiconsegneConLaConversione)
         const char *nolo, *iva, *rifMitt;
     };
     const Caso casi[] = {
-        {TipoCorsa::Riconsegne, 1, 80, "15", "3.30", "DDT 7 -  R"},        // band 1 flat whatever TZFAS
+        {TipoCorsa::Riconsegne, 1, 80, "15", "3.30", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX -  R"},  // band 1 flat
         {TipoCorsa::Riconsegne, 2, 2115, "69.80", "15.35", "DDT 7 -  R"},  // 69,795; VAT 15,3549 from it
         {TipoCorsa::Riconsegne, 3, 2105, "69.47", "15.28", " -  R"},       // 69,465 (to even: 69,46); 15,2823
         {TipoCorsa::Totale, 2, 2115, "697.95", "153.55", "DDT 7 -  R"},    // 2115 / 100 × 33; VAT 153,549
