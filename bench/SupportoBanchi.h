@@ -1,14 +1,37 @@
 #pragma once
 
-// What several benchmarks share: the machine's load, and a note archive and
-// travel sheets of any size written by the server itself.
+// What several benchmarks share: the machine's load, the timing of a run, and
+// a note archive and travel sheets of any size written by the server itself.
 
 #include "db/Connessione.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 
 namespace banchi {
+
+// Times `esegui` alone in each iteration, after one run outside the times, and
+// keeps what its last run returned in the counter `contatore`.
+template<class F> void misura(benchmark::State &state, const char *contatore, F esegui)
+{
+    double risultato = esegui();
+    for (auto _ : state) {
+        QElapsedTimer tempo;
+        tempo.start();
+        risultato = esegui();
+        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
+    }
+    state.counters[contatore] = risultato;
+}
+
+// Five runs of one timed iteration each, reported only as their mean, median
+// and spread, in milliseconds.
+inline benchmark::internal::Benchmark *cinqueMisure(benchmark::internal::Benchmark *b)
+{
+    return b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
 
 // The machine's load over the last minute (/proc/loadavg).
 inline double carico()

@@ -21,26 +21,10 @@ namespace {
 constexpr int Fogli = 20000;
 constexpr int MovimentiPerFoglio = 5;
 
-void misura(benchmark::State &state, const std::function<double()> &esegui)
-{
-    double risultato = esegui();
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        risultato = esegui();
-        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
-    }
-    state.counters["risultato"] = risultato;
-}
-
 void registra(const char *nome, std::function<double()> esegui)
 {
-    benchmark::RegisterBenchmark(nome, misura, std::move(esegui))
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    banchi::cinqueMisure(benchmark::RegisterBenchmark(
+        nome, [esegui = std::move(esegui)](benchmark::State &state) { banchi::misura(state, "risultato", esegui); }));
 }
 
 void piano(Connessione &conn, const char *nome, const QString &sql, const Parametri &valori = {})

@@ -21,14 +21,7 @@ constexpr int MovimentiPerFoglio = 4;
 
 void interrogazione(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filtro)
 {
-    int righe = RicercaFogliViaggio::elenco(*conn, filtro).conteggio();
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        righe = RicercaFogliViaggio::elenco(*conn, filtro).conteggio();
-        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
-    }
-    state.counters["righe"] = righe;
+    banchi::misura(state, "righe", [&] { return RicercaFogliViaggio::elenco(*conn, filtro).conteggio(); });
 }
 
 void modello(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filtro)
@@ -47,13 +40,10 @@ void modello(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filt
 
 void registra(const QString &nome, Connessione *conn, const FiltroFogliViaggio &filtro)
 {
-    const auto imposta = [](benchmark::internal::Benchmark *b) {
-        b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-    };
-    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/interrogazione")).toStdString().c_str(),
-                                         interrogazione, conn, filtro));
-    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(), modello, conn,
-                                         filtro));
+    banchi::cinqueMisure(benchmark::RegisterBenchmark(
+        (nome + QStringLiteral("/interrogazione")).toStdString().c_str(), interrogazione, conn, filtro));
+    banchi::cinqueMisure(
+        benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(), modello, conn, filtro));
 }
 
 } // namespace
