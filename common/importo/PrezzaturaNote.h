@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importo/RegoleImporto.h"
 #include "importo/TabellaFattura.h"
 
 #include "db/Recordset.h"
@@ -12,6 +13,24 @@
 class CatalogoSpese;
 class ColonneNota;
 class ColonneTariffa;
+
+// Where the invoice runs price their note lines apart (Corsa::Fattura); the
+// default is the total run's.
+struct PoliticaFattura {
+    // The conversion tariff: only the open band priced by weight, on every page,
+    // per unit of the client's tariff type (FATIPF, which the selection then
+    // delivers): its value from here. Empty: the plain tariff, per quintal.
+    std::function<Decimale(const QString &tipoTariffa)> conversione;
+    // Freight and VAT rounded (halves to even) before they are stored, the VAT
+    // from the rounded freight. False: the VAT from the freight as computed,
+    // freight, VAT and commissions stored as the two-decimal column would round
+    // them, halves away from zero.
+    bool arrotonda = true;
+    // The cash-on-delivery commission's maximum.
+    RegoleImporto::Massimo massimoContrassegno = RegoleImporto::Massimo::SoloSePositivo;
+    // The freight-collect commission; false: 0 on every line.
+    bool provvigionePortoAssegnato = true;
+};
 
 // The engine's one row builder over a note selection: notes joined with their
 // client's terms and zone-tariff pages (cImportoFattura::ColonneSorgente()), the
@@ -27,11 +46,11 @@ public:
         // freight at four decimals.
         Importo,
         // The invoice runs: the first page that prices the note above 0, the
-        // service the note's own (LEIMS1), the VAT on the freight as stored.
+        // service the note's own (LEIMS1), the rest by the run's PoliticaFattura.
         Fattura,
     };
 
-    PrezzaturaNote(CatalogoSpese &spese, Corsa corsa);
+    PrezzaturaNote(CatalogoSpese &spese, Corsa corsa, PoliticaFattura politica = {});
     ~PrezzaturaNote();
     PrezzaturaNote(const PrezzaturaNote &) = delete;
     PrezzaturaNote &operator=(const PrezzaturaNote &) = delete;
@@ -44,6 +63,7 @@ public:
 private:
     CatalogoSpese &m_spese;
     Corsa m_corsa;
+    PoliticaFattura m_politica;
     std::unique_ptr<ColonneNota> m_nota;
     std::unique_ptr<ColonneTariffa> m_tariffa;
     qint64 m_limiteRiportato = 0;
