@@ -60,10 +60,8 @@ int main(int argc, char **argv)
     piano(*c, "motrici_filtrate",
           QStringLiteral("SELECT IdBorderau, Chilometri FROM vmotrici WHERE ProvDestinazione = ? AND LocDestinazione LIKE ?"),
           {QStringLiteral("RM"), QStringLiteral("%ROM%")});
-    piano(*c, "km_mezzo",
-          QStringLiteral("SELECT SUM(Chilometri) FROM vkmfoglio WHERE (targamotrice = ? OR targaRimorchio = ?) "
-                         "AND Databord >= ? AND Databord < ?"),
-          {targa, targa, QDate(2021, 1, 1), QDate(2022, 1, 1)});
+    piano(*c, "km_mezzo", Mezzi::istruzioneKmMezzoAnno(),
+          Mezzi::parametriKmMezzoAnno(targa, false, QDate(2021, 6, 1)));
 
     registra("PosizioniMezzi/motrici", [c] {
         return double(PosizioniMezzi::elenco(*c, PosizioniMezzi::Veicoli::Motrici, {}).conteggio());
