@@ -376,3 +376,29 @@ TEST_F(InsSpedizioni, LegameRifiutatoTornaAlPuntoDiRipristino)
     EXPECT_EQ(conn.scalare(QStringLiteral("SELECT LEPESO FROM movfviaggio WHERE LENRLV = 502")).decimale(),
               *Decimale::daTesto(u"1250.5"));
 }
+
+// The sheet deleted by another workstation while the dialog is open: the link
+// is refused, the dialog closes with the error titled with its caption and
+// source, no movement is left behind, and the movement edited before in the
+// same editor is stored by its Save.
+TEST_F(InsSpedizioni, FoglioEliminatoNelFrattempo)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    modificaMovimento();
+    aggiungi([this](frmInsSpedizioni &d) {
+        compila(&d);
+        conn.esegui(QStringLiteral("DELETE FROM foglioviaggio WHERE IdBorderau = ?"), {foglio.id});
+        messaggi.rispondi();
+        clicca(&d, "cmdSalva");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(messaggi.ultimo().titolo.startsWith(QStringLiteral("Aggiungi Spedizione ("))) << messaggi.ultimo().titolo.toStdString();
+    EXPECT_EQ(colonna("ListView", 0), QStringList({"501", "502", "503"}));
+    EXPECT_TRUE(modifica()->viva());
+
+    clicca(editor(), "cmdSalva");
+    ProvaUi::attendi();
+    EXPECT_EQ(movimento301(), 0);
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT LEPESO FROM movfviaggio WHERE LENRLV = 502")).decimale(),
+              *Decimale::daTesto(u"1250.5"));
+}
