@@ -10,6 +10,7 @@
 #include <memory>
 
 class CatalogoSpese;
+class ColonneFoglio;
 class ColonneNota;
 class ColonneTariffa;
 
@@ -29,6 +30,12 @@ public:
         // The invoice runs: the first page that prices the note above 0, the
         // service the note's own (LEIMS1), the VAT on the freight as stored.
         Fattura,
+        // The full-load run over the travel sheets' movements (LENRBR, LEDTBD and
+        // the sheet's price PrezzoF besides the note's columns): as Fattura without
+        // the commissions. A line of a priced sheet carries the sheet's number, date
+        // and price, no service, and the VAT of the sheet's price; it is written
+        // even when its own freight comes to 0.
+        CarichiInteri,
     };
 
     PrezzaturaNote(CatalogoSpese &spese, Corsa corsa);
@@ -46,6 +53,7 @@ private:
     Corsa m_corsa;
     std::unique_ptr<ColonneNota> m_nota;
     std::unique_ptr<ColonneTariffa> m_tariffa;
+    std::unique_ptr<ColonneFoglio> m_foglio;  // CarichiInteri only
     qint64 m_limiteRiportato = 0;
     Parametri m_paginaPrecedente;
     Parametri m_notaScritta;        // Fattura: the last note that got its row

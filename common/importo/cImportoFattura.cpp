@@ -142,6 +142,7 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
 constexpr PoliticaRiga PoliticaStringaSql{true, true};
 constexpr PoliticaRiga PoliticaDati{false, false};
 constexpr PoliticaRiga PoliticaFattura{false, true, true};
+constexpr PoliticaRiga PoliticaCarichiInteri{false, false, true};
 
 // The columns a run writes with one constant in every row: the note's own texts
 // of a `Dati` run are empty, its terms of carriage prepaid.
@@ -478,7 +479,11 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
     if (!m_nota) {
         m_nota = std::make_unique<ColonneNota>(r);
         m_tariffa = std::make_unique<ColonneTariffa>(r);
+        if (m_corsa == Corsa::CarichiInteri)
+            m_foglio = std::make_unique<ColonneFoglio>(r);
     }
+    // The invoice runs write one line per note.
+    const bool unaPerNota = m_corsa != Corsa::Importo;
     const ColonneNota &n = *m_nota;
     for (const std::vector<Valore> &v : r.righe()) {
         const RigaTariffa t = m_tariffa->leggi(v);
@@ -487,7 +492,7 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
             nota.push_back(v[size_t(n.lefili)]);
         if (n.leanlv >= 0)
             nota.push_back(v[size_t(n.leanlv)]);
-        if (m_corsa == Corsa::Fattura && nota == m_notaScritta)
+        if (unaPerNota && nota == m_notaScritta)
             continue;
         // A continuation page starts from the page before it of the same note and branch only.
         Parametri pagina = nota;
@@ -540,14 +545,28 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
             f.annoLdv = v[size_t(n.leanlv)];
         const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
                                    ValoriSorgente::decimale(v[size_t(n.letoim)])};
-        const bool fattura = m_corsa == Corsa::Fattura;
         const std::optional<Decimale> servizioNota =
-            fattura && n.leims1 >= 0 ? ValoriSorgente::decimale(v[size_t(n.leims1)]) : std::nullopt;
+            unaPerNota && n.leims1 >= 0 ? ValoriSorgente::decimale(v[size_t(n.leims1)]) : std::nullopt;
+        const PoliticaRiga &politica = m_corsa == Corsa::Importo  ? PoliticaStringaSql
+                                       : m_corsa == Corsa::Fattura ? PoliticaFattura
+                                                                   : PoliticaCarichiInteri;
         f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
-                         basi, m_spese, fattura ? PoliticaFattura : PoliticaStringaSql, servizioNota);
-        if (f.costoSped.zero())
+                         basi, m_spese, politica, servizioNota);
+        if (m_foglio) {
+            f.nrFoglio = ValoriSorgente::intero(v[size_t(m_foglio->lenrbr)]).value_or(0);
+            f.dataFoglio = v[size_t(m_foglio->ledtbd)];
+            f.costoF = Colonna2(ValoriSorgente::decimale(v[size_t(m_foglio->prezzof)]).value_or(Decimale()));
+            if (!f.costoF.zero()) {
+                // Charged at the sheet's price: what else the line carries is spread away.
+                f.codServ = Valore();
+                f.impServ = Decimale();
+                f.varie = Decimale();
+                f.totIva = CalcoloIva(f.costoF, *t.condizioni.aliquotaIva, 2);
+            }
+        }
+        if (f.costoSped.zero() && f.costoF.zero())
             continue;
-        if (m_corsa == Corsa::Fattura)
+        if (unaPerNota)
             m_notaScritta = std::move(nota);
         scrivi(f);
     }

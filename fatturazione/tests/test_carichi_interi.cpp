@@ -1,0 +1,160 @@
+#include "aiuto_carichi_interi.h"
+
+#include "ArchivioFogliViaggio.h"
+#include "CarichiInteri.h"
+#include "importo/CatalogoSpese.h"
+#include "importo/TabellaFattura.h"
+
+namespace fatturazione {
+namespace {
+
+class CaricaCarichiDb : public CarichiInteriDb
+{
+protected:
+    // The full-load lines of the client's March into the work table.
+    bool carica(int *righeCedute = nullptr)
+    {
+        const TabellaLavoro tabella = TabellaFattura::Tabella();
+        tabella.prepara(*conn);
+        tabella.svuota(*conn);
+        Connessione lettura = contesto.connessioni().apri();
+        CatalogoSpese spese(*conn);
+        TabellaFattura::Scrittore scrittore(*conn, tabella.nome());
+        return CarichiInteri::Carica(*conn, lettura, {Cliente, QDate(2024, 3, 1), QDate(2024, 3, 31)}, scrittore,
+                                     spese, [&] {
+                                         if (righeCedute)
+                                             ++*righeCedute;
+                                     });
+    }
+};
+
+// One line per movement with its sheet; a sheet's price charged once on the
+// first line of each sheet (note numbers as text: "11" before "8"), even where
+// the movement's own freight came to 0, with the VAT of that price; the other
+// line of the sheet charges nothing; an unpriced sheet's movement keeps its
+// freight, service, fixed fee and VAT.
+TEST_F(CaricaCarichiDb, PrezzoDelFoglioUnaVolta)
+{
+    fogliDelleProve();
+    int cedute = 0;
+    EXPECT_TRUE(carica(&cedute));
+    EXPECT_EQ(cedute, 4);
+
+    Recordset r = righeCarichi();
+    ASSERT_EQ(r.conteggio(), 4);
+    const auto v = [&](int riga, const char *colonna) { return r.valore(riga, QString::fromLatin1(colonna)); };
+    struct Atteso {
+        const char *numero;
+        int foglio;
+        const char *costoF, *costoSped, *impServ, *dirittoFisso, *varie, *totIva;
+    };
+    const Atteso attesi[] = {
+        {"11", 31, "300", "0", "0", "0", "0", "66"},
+        {"8", 31, "0", "0", "0", "0", "0", "0"},
+        {"14", 32, "300", "0", "0", "0", "0", "66"},
+        {"20", 33, "0", "50", "2", "1", "2", "11.66"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const Atteso &a = attesi[i];
+        SCOPED_TRACE(a.numero);
+        EXPECT_EQ(v(i, "NumeroLdv").testo(), QString::fromLatin1(a.numero));
+        EXPECT_EQ(v(i, "NrFoglio").intero(), a.foglio);
+        EXPECT_EQ(v(i, "DataFoglio").data(), Giorno.addDays(1));
+        EXPECT_EQ(v(i, "CostoF").decimale(), D(a.costoF));
+        EXPECT_EQ(v(i, "CostoSped").decimale(), D(a.costoSped));
+        EXPECT_EQ(v(i, "ImpServ").decimale(), D(a.impServ));
+        EXPECT_EQ(v(i, "DirittoFisso").decimale(), D(a.dirittoFisso));
+        EXPECT_EQ(v(i, "Varie").decimale(), D(a.varie));
+        EXPECT_EQ(v(i, "TotIva").decimale(), D(a.totIva));
+        EXPECT_EQ(v(i, "ProvvAss").decimale(), D("0"));
+    }
+    // A sheet-priced line has no service; the unpriced one keeps its own.
+    EXPECT_TRUE(v(0, "CodServ").nullo());
+    EXPECT_EQ(v(3, "CodServ").testo(), QStringLiteral("S1"));
+    EXPECT_EQ(v(3, "PesoTassato").intero(), 500);
+}
+
+// Consecutive sheets of one price keep it once each; a movement of an unpriced
+// sheet whose freight comes to 0 is not invoiced; a two-page tariff gives one
+// line per movement.
+TEST_F(CaricaCarichiDb, FogliEPagine)
+{
+    make_tariffa(Cliente, QStringLiteral("001"), 2, 0, {{99999, "40"}});
+    foglio(40, "500", {{1, "80", "0"}, {2, "90", "0"}, {3, "70", "0"}});
+    foglio(41, "500", {{4, "80", "0"}});
+    foglio(42, "600", {{5, "80", "0"}});
+    foglio(43, "0", {{6, "0", "0"}, {7, "80", "0"}});
+    EXPECT_TRUE(carica());
+    Recordset r = righeCarichi();
+    QStringList visti;
+    for (int i = 0; i < r.conteggio(); ++i)
+        visti << QStringLiteral("%1:%2:%3")
+                     .arg(r.valore(i, QStringLiteral("NumeroLdv")).testo(),
+                          r.valore(i, QStringLiteral("CostoF")).decimale().testo(2),
+                          r.valore(i, QStringLiteral("CostoSped")).decimale().testo(2));
+    // Number, sheet price, freight.
+    EXPECT_EQ(visti.join(u' ').toStdString(),
+              "1:500.00:0.00 2:0.00:0.00 3:0.00:0.00 4:500.00:0.00 5:600.00:0.00 7:0.00:15.00");
+}
+
+// The view offers only the client's movements of the period still to invoice
+// and carriage paid; none found writes nothing.
+TEST_F(CaricaCarichiDb, SoloIMovimentiDaFatturare)
+{
+    make_cliente(51, {.iva = "22"});
+    make_tariffa(51, QStringLiteral("001"), 1, 1, {{100, "15"}});
+    foglio(50, "0", {{1, "80", "0"}, {2, "80", "0"}, {3, "80", "0"}, {4, "80", "0", "2", QDate(2024, 4, 1)},
+                     {5, "80", "0", "2", Giorno, 51}});
+    conn->esegui(QStringLiteral("UPDATE movfviaggio SET LENRFT = 9 WHERE LENRLV = 2"));
+    conn->esegui(QStringLiteral("UPDATE movfviaggio SET LEPORT = 2 WHERE LENRLV = 3"));
+    EXPECT_TRUE(carica());
+    Recordset r = righeCarichi();
+    ASSERT_EQ(r.conteggio(), 1);
+    EXPECT_EQ(r.valore(0, QStringLiteral("NumeroLdv")).testo(), QStringLiteral("1"));
+
+    conn->esegui(QStringLiteral("UPDATE movfviaggio SET LENRFT = 9 WHERE LENRLV = 1"));
+    EXPECT_FALSE(carica());
+    EXPECT_EQ(righeCarichi().conteggio(), 0);
+}
+
+// The invoice written back onto its movements by their key, set-based: a
+// movement of the same number in another year, and one already invoiced, are
+// left as they are; held-goods lines write nothing.
+TEST_F(CaricaCarichiDb, RiportoSuiMovimenti)
+{
+    fogliDelleProve();
+    foglio(34, "0", {{20, "80", "0", "2", QDate(2023, 3, 4)}});
+    ASSERT_TRUE(carica());
+    conn->esegui(QStringLiteral("INSERT INTO %1 (NumeroLdv, DataLdv, AliqIVA, TotIva, ImpServ, Giacenza) "
+                                "VALUES ('20', '2024-03-04', 22, 6.6, 0, 30)")
+                     .arg(TabellaFat));
+    conn->esegui(QStringLiteral("UPDATE movfviaggio SET LENRFT = 5 WHERE LENRLV = 14"));
+    TabellaFattura::Numera(*conn, TabellaFat, 58, Oggi);
+    Transazione t(*conn);
+    EXPECT_EQ(ArchivioFogliViaggio::riportaFattura(*conn, TabellaFat), 3);
+    t.conferma();
+
+    struct Atteso {
+        int numero;
+        qint64 fattura;
+        const char *letoim, *letoiv;
+    };
+    for (const Atteso &a : {Atteso{8, 58, "0", "0"}, Atteso{11, 58, "0", "66"}, Atteso{14, 5, "0", "0"},
+                            Atteso{20, 58, "50", "11.66"}}) {
+        SCOPED_TRACE(a.numero);
+        Recordset m = movimento(a.numero);
+        EXPECT_EQ(m.campo(QStringLiteral("LENRFT")).intero(), a.fattura);
+        EXPECT_EQ(m.campo(QStringLiteral("LETOIM")).decimale(), D(a.letoim));
+        EXPECT_EQ(m.campo(QStringLiteral("LETOIV")).decimale(), D(a.letoiv));
+        if (a.fattura == 58) {
+            EXPECT_EQ(m.campo(QStringLiteral("LEDTFT")).data(), Oggi);
+            EXPECT_EQ(m.campo(QStringLiteral("LEALIQ")).decimale(), D("22"));
+        }
+    }
+    EXPECT_EQ(movimento(20).campo(QStringLiteral("PesoTassato")).intero(), 500);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT LENRFT FROM movfviaggio WHERE LENRLV = 20 AND LEANLV = 2023")).intero(),
+              0);
+}
+
+} // namespace
+} // namespace fatturazione
