@@ -54,7 +54,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (16, 'consultazione-fogli-viaggio', '383ac8aa3589ee5c30d74be79b12ff6789799dce0bb423a74b526fb13b2c0ee8'),
   (17, 'conferma-borderau', '9a93e97bb2d95f5a2483e69766ce4fca8615e044a0386a8ad78eec9d9181c7af'),
   (18, 'mezzi', 'e5dcab45f758d89a9bbe6c565b6d7a10afd2ad6ea40dd907da9ae57c5703cd37'),
-  (19, 'posizione-mezzi', '3927f42b6b7cdcd9ee9d9c48c8b72e2c1747aa9d3c17994610aac094e347c87b');
+  (19, 'posizione-mezzi', '3927f42b6b7cdcd9ee9d9c48c8b72e2c1747aa9d3c17994610aac094e347c87b'),
+  (20, 'foglio-fattura', '2c36fb22d0c5bf8410fe77222d03c3d205c4059297ced1d5436a9d22ea5ca0a5');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
