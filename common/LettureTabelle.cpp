@@ -35,4 +35,17 @@ std::optional<QString> RagioneSocialeCliente(Connessione &conn, qint64 codice)
     return rs[QStringLiteral("RagioneSociale")].testo();
 }
 
+std::optional<Localita> LocalitaDaNome(Connessione &conn, const QString &nome)
+{
+    Recordset r = conn.interroga(
+        QStringLiteral("SELECT l.loprov, l.loregi, l.locapo, l.locap, l.lokilo, r.descrizione AS regione "
+                       "FROM local00f l INNER JOIN regioni r ON r.codice = l.loregi WHERE l.lonome = ?"),
+        {nome});
+    if (r.vuoto())
+        return std::nullopt;
+    return Localita{r[QStringLiteral("loprov")].testo(), r[QStringLiteral("loregi")].testo(),
+                    r[QStringLiteral("locapo")].intero() == 1, r[QStringLiteral("locap")].testo(),
+                    r[QStringLiteral("regione")].testo(), r[QStringLiteral("lokilo")].decimale()};
+}
+
 } // namespace LettureTabelle

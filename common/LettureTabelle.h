@@ -19,4 +19,19 @@ Decimale KmZona(Connessione &conn, const QString &codiceZona);
 // The client's name (clien.RagioneSociale); none when no client has the code.
 std::optional<QString> RagioneSocialeCliente(Connessione &conn, qint64 codice);
 
+// A locality of local00f with its region's description.
+struct Localita {
+    QString provincia;  // loprov
+    QString regione;    // loregi
+    bool capoluogo = false;
+    QString cap;        // empty when null
+    QString descrizioneRegione;
+    Decimale chilometri;  // lokilo, 0 when null
+    // Client and carrier line: the province, followed by "P" outside the capital.
+    QString linea() const { return capoluogo ? provincia : provincia + u'P'; }
+};
+// The locality whose lonome equals `nome`; none when it is missing or its
+// region is missing from regioni.
+std::optional<Localita> LocalitaDaNome(Connessione &conn, const QString &nome);
+
 } // namespace LettureTabelle

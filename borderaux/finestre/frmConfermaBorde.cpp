@@ -8,6 +8,7 @@
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/Messaggi.h"
 #include "ui/ModelloRecordset.h"
 
@@ -89,15 +90,10 @@ frmConfermaBorde::frmConfermaBorde(LibreriaBordero &libreria, QWidget *parent) :
 
     lblBordero = new QLabel(this);
     lblBordero->setObjectName(QStringLiteral("lblBordero"));
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_modello = new ModelloRecordset(this);
     auto *griglia = new GrigliaNote(this);
     griglia->setSourceModel(m_modello);
-    Griglia->setModel(griglia);
+    Griglia = GrigliaScelta::crea(this, "Griglia", griglia);
 
     const std::pair<QPushButton **, std::pair<const char *, QString>> pulsanti[] = {
         {&cmdSelezione, {"cmdSelezione", QStringLiteral("&Seleziona")}},

@@ -5,19 +5,20 @@
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/ModelloRecordset.h"
 #include "ui/Pellinor.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace carichi {
 
@@ -65,29 +66,17 @@ frmPosVeicolo::frmPosVeicolo(LibreriaCarichi &libreria, QWidget *parent) : QDial
 
     lblVeicoli = new QLabel(QStringLiteral("Motrici :"), this);
     lblVeicoli->setObjectName(QStringLiteral("lblVeicoli"));
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_modello = new ModelloRecordset(this);
-    Griglia->setModel(m_modello);
-
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdOK);
-    pulsanti->addWidget(cmdAnnulla);
+    Griglia = GrigliaScelta::crea(this, "Griglia", m_modello);
+    const auto pulsanti = GrigliaScelta::pulsantiOkAnnulla(this, GrigliaScelta::Predefinito::OK);
+    cmdOK = pulsanti.cmdOK;
+    cmdAnnulla = pulsanti.cmdAnnulla;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addWidget(lblVeicoli);
     layout->addWidget(Griglia, 1);
-    layout->addLayout(pulsanti);
+    layout->addLayout(pulsanti.fila);
     resize(820, 480);
 
     auto &confine = ConfineErrori::di(this).impostaTitolo(TitoloCarichi);

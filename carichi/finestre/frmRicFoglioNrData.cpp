@@ -6,17 +6,17 @@
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/ModelloRecordset.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace carichi {
 
@@ -54,29 +54,17 @@ frmRicFoglioNrData::frmRicFoglioNrData(LibreriaCarichi &libreria, QWidget *paren
     QFont grassetto = intestazione->font();
     grassetto.setBold(true);
     intestazione->setFont(grassetto);
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_modello = new ModelloRecordset(this);
-    Griglia->setModel(m_modello);
-
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdOK);
-    pulsanti->addWidget(cmdAnnulla);
+    Griglia = GrigliaScelta::crea(this, "Griglia", m_modello);
+    const auto pulsanti = GrigliaScelta::pulsantiOkAnnulla(this, GrigliaScelta::Predefinito::OK);
+    cmdOK = pulsanti.cmdOK;
+    cmdAnnulla = pulsanti.cmdAnnulla;
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
     layout->addWidget(intestazione);
     layout->addWidget(Griglia, 1);
-    layout->addLayout(pulsanti);
+    layout->addLayout(pulsanti.fila);
     resize(820, 480);
 
     auto &confine = ConfineErrori::di(this).impostaTitolo(TitoloCarichi);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importo/RegoleImporto.h"
 #include "importo/TabellaFattura.h"
 
 #include "db/Recordset.h"
@@ -13,6 +14,31 @@ class CatalogoSpese;
 class ColonneFoglio;
 class ColonneNota;
 class ColonneTariffa;
+
+// Where the invoice runs price their note lines apart (Corsa::Fattura); the
+// default is the total run's.
+struct PoliticaFattura {
+    // The conversion tariff: only the open band priced by weight, on every page,
+    // per unit of the client's tariff type (FATIPF, which the selection then
+    // delivers): its value from here. Empty: the plain tariff, per quintal.
+    std::function<Decimale(const QString &tipoTariffa)> conversione;
+    // Freight and VAT rounded (halves to even) before they are stored, the VAT
+    // from the rounded freight. False: the VAT from the freight as computed,
+    // freight, VAT and commissions stored as the two-decimal column would round
+    // them, halves away from zero.
+    bool arrotonda = true;
+    // The cash-on-delivery commission's maximum.
+    RegoleImporto::Massimo massimoContrassegno = RegoleImporto::Massimo::SoloSePositivo;
+    // The freight-collect commission; false: 0 on every line.
+    bool provvigionePortoAssegnato = true;
+    // Both commissions; false: none on any line.
+    bool provvigioni = true;
+    // The travel sheets' movements: the sheet's number, date and price (LENRBR,
+    // LEDTBD, PrezzoF, which the selection then delivers) on each line. A line of
+    // a priced sheet has no service and the VAT of the sheet's price, and is
+    // written even when its own freight comes to 0.
+    bool foglio = false;
+};
 
 // The engine's one row builder over a note selection: notes joined with their
 // client's terms and zone-tariff pages (cImportoFattura::ColonneSorgente()), the
@@ -28,17 +54,11 @@ public:
         // freight at four decimals.
         Importo,
         // The invoice runs: the first page that prices the note above 0, the
-        // service the note's own (LEIMS1), the VAT on the freight as stored.
+        // service the note's own (LEIMS1), the rest by the run's PoliticaFattura.
         Fattura,
-        // The full-load run over the travel sheets' movements (LENRBR, LEDTBD and
-        // the sheet's price PrezzoF besides the note's columns): as Fattura without
-        // the commissions. A line of a priced sheet carries the sheet's number, date
-        // and price, no service, and the VAT of the sheet's price; it is written
-        // even when its own freight comes to 0.
-        CarichiInteri,
     };
 
-    PrezzaturaNote(CatalogoSpese &spese, Corsa corsa);
+    PrezzaturaNote(CatalogoSpese &spese, Corsa corsa, PoliticaFattura politica = {});
     ~PrezzaturaNote();
     PrezzaturaNote(const PrezzaturaNote &) = delete;
     PrezzaturaNote &operator=(const PrezzaturaNote &) = delete;
@@ -51,9 +71,10 @@ public:
 private:
     CatalogoSpese &m_spese;
     Corsa m_corsa;
+    PoliticaFattura m_politica;
     std::unique_ptr<ColonneNota> m_nota;
     std::unique_ptr<ColonneTariffa> m_tariffa;
-    std::unique_ptr<ColonneFoglio> m_foglio;  // CarichiInteri only
+    std::unique_ptr<ColonneFoglio> m_foglio;  // with PoliticaFattura::foglio only
     qint64 m_limiteRiportato = 0;
     Parametri m_paginaPrecedente;
     Parametri m_notaScritta;        // Fattura: the last note that got its row

@@ -149,9 +149,9 @@ Decimale ImportoSpesa(TipoSpesa tipo, Decimale importo, Decimale nolo, qint64 pe
     return Decimale();
 }
 
-Decimale CalcoloIva(Decimale imponibile, Decimale aliquota, int decimali)
+Decimale CalcoloIva(Decimale imponibile, Decimale aliquota, int decimali, Arrotondamento modo)
 {
-    return Decimale::moltiplicaDividi(imponibile, aliquota, Decimale(100), decimali);
+    return Decimale::moltiplicaDividi(imponibile, aliquota, Decimale(100), decimali, modo);
 }
 
 Decimale CalcoloProvvigione(const std::optional<Decimale> &base, const CondizioniProvvigione &condizioni,

@@ -96,8 +96,9 @@ Decimale ImportoSpesa(TipoSpesa tipo, Decimale importo, Decimale nolo, qint64 pe
 
 // --- VAT and commissions ---------------------------------------------------------
 // imponibile × aliquota / 100, computed exactly and rounded once (halves to
-// even) to `decimali`: the two of the TotIva column, or six as a plain value.
-Decimale CalcoloIva(Decimale imponibile, Decimale aliquota, int decimali = Decimale::Decimali);
+// even unless told) to `decimali`: the two of the TotIva column, or six as a plain value.
+Decimale CalcoloIva(Decimale imponibile, Decimale aliquota, int decimali = Decimale::Decimali,
+                    Arrotondamento modo = Arrotondamento::MetaPari);
 
 struct CondizioniProvvigione {
     std::optional<Decimale> percentuale;  // of the base

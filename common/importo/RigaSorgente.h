@@ -14,6 +14,7 @@ struct CondizioniFatturazione {
     std::optional<Decimale> aliquotaIva;                   // FAIVA
     RegoleImporto::CondizioniProvvigione contrassegno;     // FAPRCO, FAQTMI, FAQTMA
     RegoleImporto::CondizioniProvvigione portoAssegnato;   // FAPRPA, FAQMIP, FAQMAP
+    std::optional<QString> tipoTariffa;                    // FATIPF, when the source has it
 };
 
 // Terms joined with one zone-tariff page: what prices a shipment.
@@ -35,6 +36,7 @@ private:
     int faarro, fapemi, faravo, fadirf, facodp, faiva;
     int faprco, faqtmi, faqtma, faprpa, faqmip, faqmap;
     int tzpagi, tzfas, tzfili;
+    int fatipf;  // -1 when the source does not deliver it
     int tzpes[RegoleImporto::NumeroFasce], tztar[RegoleImporto::NumeroFasce], tzarr[RegoleImporto::NumeroFasce];
 };
 

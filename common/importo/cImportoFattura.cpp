@@ -105,15 +105,22 @@ struct BasiProvvigione {
     std::optional<Decimale> portoAssegnato;
 };
 
+// The total run's invoice policy, the one of every run that is no invoice run.
+const PoliticaFattura PoliticaTotale;
+
 // A priced row: `f` holds the note's own columns, the rest comes from the price,
 // the terms, the tariff page and the charge of `spesa` for `cliente`.
 TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, const Prezzo &prezzo,
                                   const Merce &merce, const QString &cliente, const QString &spesa,
                                   const BasiProvvigione &basi, CatalogoSpese &spese, const PoliticaRiga &politica,
-                                  const std::optional<Decimale> &servizioNota = std::nullopt)
+                                  const std::optional<Decimale> &servizioNota = std::nullopt,
+                                  const PoliticaFattura &fattura = PoliticaTotale)
 {
+    // Stored unrounded: the column's two decimals, halves away from zero.
+    const auto comeColonna = [](Decimale v) { return v.arrotonda(2, Arrotondamento::MetaSu); };
+    const bool arrotonda = fattura.arrotonda;
     f.pesoTassato = prezzo.pesoTassato;
-    f.costoSped = Colonna2(prezzo.nolo);
+    f.costoSped = arrotonda ? Colonna2(prezzo.nolo) : comeColonna(prezzo.nolo);
     condizioniInRiga(t.condizioni, f);
     f.tzPagina = t.pagina.pagina;
 
@@ -122,7 +129,10 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
                                   : spese.valuta(cliente, spesa, prezzo.nolo, prezzo.pesoTassato);
     f.impServ = Colonna2(servizio);
     if (politica.servizioDellaNota) {
-        f.totIva = CalcoloIva(f.costoSped + f.impServ + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
+        const Decimale &diritto = *t.condizioni.dirittoFisso;
+        f.totIva = arrotonda ? CalcoloIva(f.costoSped + f.impServ + diritto, *t.condizioni.aliquotaIva, 2)
+                             : CalcoloIva(prezzo.nolo + servizio + diritto, *t.condizioni.aliquotaIva, 2,
+                                          Arrotondamento::MetaSu);
     } else if (politica.ivaSulNoloAQuattroDecimali) {
         const Decimale nolo4 = prezzo.nolo.arrotonda(4);
         const Decimale servizioIva = spese.valuta(cliente, spesa, nolo4, PesoIntero(merce.peso));
@@ -130,10 +140,23 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
     } else {
         f.totIva = CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
     }
-    if (politica.provvigioni) {
-        f.provvAss = CalcoloProvvigione(basi.contrassegno, t.condizioni.contrassegno, Massimo::SoloSePositivo, 2);
-        f.provvPortoAss =
-            CalcoloProvvigione(basi.portoAssegnato, t.condizioni.portoAssegnato, Massimo::SoloSePositivo, 2);
+    if (politica.provvigioni && fattura.provvigioni) {
+        const int decimali = arrotonda ? 2 : Decimale::Decimali;
+        const Decimale assegno =
+            CalcoloProvvigione(basi.contrassegno, t.condizioni.contrassegno, fattura.massimoContrassegno, decimali);
+        const Decimale porto = fattura.provvigionePortoAssegnato
+                                   ? CalcoloProvvigione(basi.portoAssegnato, t.condizioni.portoAssegnato,
+                                                        Massimo::SoloSePositivo, decimali)
+                                   : Decimale();
+        if (!arrotonda) {
+            // The sum of the commissions as computed, before their columns round them.
+            f.provvAss = comeColonna(assegno);
+            f.provvPortoAss = comeColonna(porto);
+            f.varie = comeColonna(servizio + assegno + porto);
+            return f;
+        }
+        f.provvAss = assegno;
+        f.provvPortoAss = porto;
     }
     f.varie = f.impServ + f.provvAss + f.provvPortoAss;
     return f;
@@ -141,8 +164,7 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
 
 constexpr PoliticaRiga PoliticaStringaSql{true, true};
 constexpr PoliticaRiga PoliticaDati{false, false};
-constexpr PoliticaRiga PoliticaFattura{false, true, true};
-constexpr PoliticaRiga PoliticaCarichiInteri{false, false, true};
+constexpr PoliticaRiga PoliticaRigaFattura{false, true, true};
 
 // The columns a run writes with one constant in every row: the note's own texts
 // of a `Dati` run are empty, its terms of carriage prepaid.
@@ -166,10 +188,11 @@ void conservaPrezzate(TabellaFattura::Scrittore &scrittore)
 }
 
 // Taxable weight and freight from the tariff page; the band may replace the weight.
-Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteRiportato)
+Prezzo prezzoDaTariffa(const RigaTariffa &t, const Merce &merce, qint64 &limiteRiportato,
+                       const RegolaTariffa &regola = {})
 {
     const qint64 peso = CalcoloPeso(merce, t.condizioni.peso);
-    const EsitoTariffa e = CalcoloTariffa(t.pagina, merce, t.condizioni.peso, peso, limiteRiportato);
+    const EsitoTariffa e = CalcoloTariffa(t.pagina, merce, t.condizioni.peso, peso, limiteRiportato, regola);
     return {e.peso, e.nolo};
 }
 
@@ -468,7 +491,10 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
 
 // --- PrezzaturaNote (here, beside the rules it shares with the engine's runs) ---
 
-PrezzaturaNote::PrezzaturaNote(CatalogoSpese &spese, Corsa corsa) : m_spese(spese), m_corsa(corsa) {}
+PrezzaturaNote::PrezzaturaNote(CatalogoSpese &spese, Corsa corsa, PoliticaFattura politica)
+    : m_spese(spese), m_corsa(corsa), m_politica(std::move(politica))
+{
+}
 
 PrezzaturaNote::~PrezzaturaNote() = default;
 
@@ -479,7 +505,7 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
     if (!m_nota) {
         m_nota = std::make_unique<ColonneNota>(r);
         m_tariffa = std::make_unique<ColonneTariffa>(r);
-        if (m_corsa == Corsa::CarichiInteri)
+        if (m_politica.foglio)
             m_foglio = std::make_unique<ColonneFoglio>(r);
     }
     // The invoice runs write one line per note.
@@ -505,7 +531,12 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
         const std::optional<Decimale> imposto = ValoriSorgente::decimale(v[size_t(n.leimsp)]);
         Prezzo prezzo;
         if (imposto && imposto->zero()) {
-            prezzo = prezzoDaTariffa(t, merce, m_limiteRiportato);
+            RegolaTariffa regola;
+            if (m_politica.conversione) {
+                regola.aPeso = PrezzoAPeso::SoloFasciaAperta;
+                regola.divisore = m_politica.conversione(t.condizioni.tipoTariffa.value_or(QString()));
+            }
+            prezzo = prezzoDaTariffa(t, merce, m_limiteRiportato, regola);
         } else {
             // An imposed freight counts once per note, whatever its tariff pages.
             if (m_corsa == Corsa::Importo) {
@@ -547,11 +578,9 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
                                    ValoriSorgente::decimale(v[size_t(n.letoim)])};
         const std::optional<Decimale> servizioNota =
             unaPerNota && n.leims1 >= 0 ? ValoriSorgente::decimale(v[size_t(n.leims1)]) : std::nullopt;
-        const PoliticaRiga &politica = m_corsa == Corsa::Importo  ? PoliticaStringaSql
-                                       : m_corsa == Corsa::Fattura ? PoliticaFattura
-                                                                   : PoliticaCarichiInteri;
         f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
-                         basi, m_spese, politica, servizioNota);
+                         basi, m_spese, unaPerNota ? PoliticaRigaFattura : PoliticaStringaSql, servizioNota,
+                         unaPerNota ? m_politica : PoliticaTotale);
         if (m_foglio) {
             f.nrFoglio = ValoriSorgente::intero(v[size_t(m_foglio->lenrbr)]).value_or(0);
             f.dataFoglio = v[size_t(m_foglio->ledtbd)];

@@ -1,5 +1,6 @@
 #include "ElencoNote.h"
 
+#include "GrigliaScelta.h"
 #include "ModelloRecordset.h"
 
 #include <QHBoxLayout>
@@ -33,12 +34,8 @@ ElencoNote::ElencoNote(ModelloRecordset *modello, QWidget *parent) : QDialog(par
     rigaValore->addWidget(txtValore, 1);
     colonna->addLayout(rigaValore);
 
-    Griglia = nominato(new QTableView(this), "Griglia");
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_modello->setParent(this);
-    Griglia->setModel(m_modello);
+    Griglia = GrigliaScelta::crea(this, "Griglia", m_modello);
     colonna->addWidget(Griglia, 1);
     lblRisposta = nominato(new QLabel(this), "lblRisposta");
     colonna->addWidget(lblRisposta);

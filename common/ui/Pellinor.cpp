@@ -3,6 +3,7 @@
 #include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/ModelloRecordset.h"
 #include "ui/TestoCampo.h"
 #include "db/FonteConnessioni.h"
@@ -34,33 +35,21 @@ Pellinor::Pellinor(QWidget *parent)
     m_filtro->setFilterKeyColumn(-1);
     m_filtro->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
-    grdElenco = new QTableView(this);
-    grdElenco->setObjectName(QStringLiteral("grdElenco"));
-    grdElenco->setModel(m_filtro);
-    grdElenco->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdElenco->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdElenco->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdElenco->verticalHeader()->hide();
+    grdElenco = GrigliaScelta::crea(this, "grdElenco", m_filtro, GrigliaScelta::NumeriRiga::Nascosti);
     grdElenco->horizontalHeader()->setStretchLastSection(true);
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
+    const auto pulsanti = GrigliaScelta::pulsantiOkAnnulla(this, GrigliaScelta::Predefinito::OK);
+    cmdOK = pulsanti.cmdOK;
+    cmdAnnulla = pulsanti.cmdAnnulla;
     cmdAnnulla->setAutoDefault(false);
 
     auto *filtro = new QHBoxLayout;
     filtro->addWidget(etichetta);
     filtro->addWidget(txtFiltro, 1);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdOK);
-    pulsanti->addWidget(cmdAnnulla);
     auto *tutto = new QVBoxLayout(this);
     tutto->addLayout(filtro);
     tutto->addWidget(grdElenco, 1);
-    tutto->addLayout(pulsanti);
+    tutto->addLayout(pulsanti.fila);
 
     auto &confine = ConfineErrori::di(this);
     confine.collega(txtFiltro, &QLineEdit::textChanged, [this](const QString &t) {

@@ -5,14 +5,13 @@
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
 #include "ui/FinestraFoglioViaggio.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/Messaggi.h"
 #include "ui/ModelloRecordset.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,32 +51,20 @@ frmRicFoglio::frmRicFoglio(const ContestoLibreria &contesto, ApriFoglio apriFogl
     QFont grassetto = intestazione->font();
     grassetto.setBold(true);
     intestazione->setFont(grassetto);
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
     m_modello = new ModelloRecordset(this);
     m_modello->impostaIntestazioni({QStringLiteral("IdBorderau"), QStringLiteral("Num."), QStringLiteral("Data"),
                                     QStringLiteral("Targa Motrice"), QStringLiteral("Targa Rimorchio"),
                                     QStringLiteral("Carico"), QStringLiteral("Scarico"), QStringLiteral("Prov.")});
-    Griglia->setModel(m_modello);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->verticalHeader()->hide();
-
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdAnnulla = new QPushButton(QStringLiteral("&Annulla"), this);
-    cmdAnnulla->setObjectName(QStringLiteral("cmdAnnulla"));
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(cmdOK);
-    pulsanti->addWidget(cmdAnnulla);
+    Griglia = GrigliaScelta::crea(this, "Griglia", m_modello, GrigliaScelta::NumeriRiga::Nascosti);
+    const auto pulsanti = GrigliaScelta::pulsantiOkAnnulla(this, GrigliaScelta::Predefinito::Nessuno);
+    cmdOK = pulsanti.cmdOK;
+    cmdAnnulla = pulsanti.cmdAnnulla;
 
     auto *colonna = new QVBoxLayout(this);
     colonna->addWidget(fraCampi);
     colonna->addWidget(intestazione);
     colonna->addWidget(Griglia, 1);
-    colonna->addLayout(pulsanti);
+    colonna->addLayout(pulsanti.fila);
     resize(820, 480);
 
     auto *controlli = new ControlloCampi(this);

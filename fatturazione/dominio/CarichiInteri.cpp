@@ -26,7 +26,8 @@ bool Carica(Connessione &conn, Connessione &lettura, const Parametri &periodo, T
     const QString selezione = QStringLiteral("SELECT %1 FROM %2 WHERE LECODI = ? AND LEDTLV BETWEEN ? AND ? "
                                              "ORDER BY LENRBR, LEDTBD, LEDTLV, LENRLV, LEANLV, LEFILI, TZFILI, TZPAGI")
                                   .arg(ColonneTabelle::elenco(Vista), Vista);
-    PrezzaturaNote prezzatura(spese, PrezzaturaNote::Corsa::CarichiInteri);
+    // No commissions; the sheet's number, date and price on each line.
+    PrezzaturaNote prezzatura(spese, PrezzaturaNote::Corsa::Fattura, {.provvigioni = false, .foglio = true});
     const qint64 righe = Istruzione(lettura, selezione, Istruzione::UnaVolta{})
                              .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
                                  prezzatura.prezza(blocco, [&](const TabellaFattura::Riga &riga) {

@@ -1,6 +1,9 @@
 #include "CorsaFattura.h"
 
+#include "ArchivioFogliViaggio.h"
 #include "ArchivioLdv.h"
+#include "CarichiInteri.h"
+#include "ConversioneUM.h"
 #include "Contatori.h"
 #include "Errore.h"
 #include "IdentificatoriSql.h"
@@ -38,41 +41,46 @@ constexpr int Tentativi = 3;
 
 const QString CondizioneNote =
     QStringLiteral("LECODI = ? AND LEDTLV BETWEEN ? AND ? AND LEPORT = '1' AND LENRFT = 0");
+const QString SoloRiconsegne = QStringLiteral(" AND LERICO = 'R'");
 const QString CondizioneGiacenze = QStringLiteral("GICODI = ? AND GIDTGI BETWEEN ? AND ? AND GINRFA = 0");
 
-// The client's notes of the period still to invoice with their terms and every
-// zone-tariff page that may price them: the rows of a note together, its pages
-// by branch then page.
-QString selezioneNote()
+// The client's notes of the period still to invoice (only the redeliveries
+// when told) with their terms and every zone-tariff page that may price them:
+// the rows of a note together, its pages by branch then page.
+QString selezioneNote(bool riconsegne)
 {
-    return QStringLiteral("SELECT %1, l.LERICO, l.LEIMS1 FROM %2 l "
+    return QStringLiteral("SELECT %1, l.LERICO, l.LEIMS1, f.FATIPF FROM %2 l "
                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
                           "JOIN tabzo00f z ON z.TZCODI = l.LECODI AND z.TZCMPE = l.LECMPE AND z.TZTIPF = 'C' "
                           "AND z.TZZONA = l.LELIN1 "
-                          "WHERE l.LECODI = ? AND l.LEDTLV BETWEEN ? AND ? AND l.LEPORT = '1' AND l.LENRFT = 0 "
+                          "WHERE l.LECODI = ? AND l.LEDTLV BETWEEN ? AND ? AND l.LEPORT = '1' AND l.LENRFT = 0%3 "
                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, l.LEANLV, z.TZFILI, z.TZPAGI")
-        .arg(cImportoFattura::ColonneSorgente(), ArchivioLdv::Archivio);
+        .arg(cImportoFattura::ColonneSorgente(), ArchivioLdv::Archivio,
+             riconsegne ? QStringLiteral(" AND l.LERICO = 'R'") : QString());
 }
 
 // The client's held-goods records of the period not yet invoiced, with the note
-// they hold and the note's terms.
-QString selezioneGiacenze()
+// they hold (a travel sheet's movement, `movimenti`) and the note's terms.
+QString selezioneGiacenze(bool movimenti)
 {
+    const QStringList nota = {QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEDTLV"),
+                              QStringLiteral("LECODI"), QStringLiteral("LEDEST"), QStringLiteral("LELOCD"),
+                              QStringLiteral("LEPROD"), QStringLiteral("LEDESO"), QStringLiteral("LERIFE"),
+                              QStringLiteral("LERIFD"), QStringLiteral("LECOLL"), QStringLiteral("LEPESO"),
+                              QStringLiteral("LEVOLU"), QStringLiteral("LEPORT"), QStringLiteral("LENOTE"),
+                              QStringLiteral("LECDS1"), QStringLiteral("LERICO"), QStringLiteral("LERFGI"),
+                              QStringLiteral("LEANGI")};
+    using Fogli = ArchivioFogliViaggio;
     return QStringLiteral("SELECT %1, %2, f.FACODP, f.FAIVA FROM %3 g "
                           "JOIN %4 l ON %5 "
                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
                           "WHERE g.GICODI = ? AND g.GIDTGI BETWEEN ? AND ? AND g.GINRFA = 0 "
                           "ORDER BY l.LEDTLV, l.LENRLV, g.GIANGI, g.GINRGI")
         .arg(ArchivioGiacenze::elencoColonne({QStringLiteral("GINRGI"), QStringLiteral("GIANGI")}, QStringLiteral("g")),
-             ArchivioLdv::elencoColonne({QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEDTLV"),
-                                         QStringLiteral("LECODI"), QStringLiteral("LEDEST"), QStringLiteral("LELOCD"),
-                                         QStringLiteral("LEPROD"), QStringLiteral("LEDESO"), QStringLiteral("LERIFE"),
-                                         QStringLiteral("LERIFD"), QStringLiteral("LECOLL"), QStringLiteral("LEPESO"),
-                                         QStringLiteral("LEVOLU"), QStringLiteral("LEPORT"), QStringLiteral("LENOTE"),
-                                         QStringLiteral("LECDS1"), QStringLiteral("LERICO"), QStringLiteral("LERFGI"),
-                                         QStringLiteral("LEANGI")},
-                                        QStringLiteral("l")),
-             ArchivioGiacenze::Archivio, ArchivioLdv::Archivio,
+             movimenti ? Fogli::elencoColonne(Fogli::Tabella::Movimenti, nota, QStringLiteral("l"))
+                       : ArchivioLdv::elencoColonne(nota, QStringLiteral("l")),
+             ArchivioGiacenze::Archivio,
+             movimenti ? Fogli::nome(Fogli::Tabella::Movimenti) : ArchivioLdv::Archivio,
              ArchivioGiacenze::condizioneNota(QStringLiteral("g"), QStringLiteral("l")));
 }
 
@@ -82,7 +90,10 @@ const QString CorsaFattura::NessunMovimento =
     QStringLiteral("Non ci sono movimenti da fatturare, controllare il periodo selezionato");
 const QString CorsaFattura::Annullato = QStringLiteral("Procedimento annullato dall'utente");
 
-CorsaFattura::CorsaFattura(FonteConnessioni fonte, Cedi cedi) : m_fonte(std::move(fonte)), m_cedi(std::move(cedi)) {}
+CorsaFattura::CorsaFattura(FonteConnessioni fonte, Cedi cedi, const TipoCorsa &tipo)
+    : m_fonte(std::move(fonte)), m_cedi(std::move(cedi)), m_tipo(tipo)
+{
+}
 
 void CorsaFattura::cedi()
 {
@@ -93,10 +104,17 @@ void CorsaFattura::cedi()
 CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFattura &r, const QString &tabella)
 {
     const Parametri periodo = {r.cliente, r.dal, r.al};
+    const bool carichi = m_tipo.note == TipoCorsa::Note::CarichiInteri;
+    const bool note = m_tipo.note != TipoCorsa::Note::Nessuna && !carichi;
+    const bool riconsegne = m_tipo.note == TipoCorsa::Note::Riconsegne;
     // Locked before they are read: a second run of the same client waits here,
     // then finds them invoiced.
-    ArchivioLdv().bloccaDove(conn, CondizioneNote, periodo);
-    ArchivioGiacenze::bloccaDove(conn, CondizioneGiacenze, periodo);
+    if (carichi)
+        ArchivioFogliViaggio::bloccaMovimentiDove(conn, CarichiInteri::CondizioneMovimenti, periodo);
+    if (note)
+        ArchivioLdv().bloccaDove(conn, CondizioneNote + (riconsegne ? SoloRiconsegne : QString()), periodo);
+    if (m_tipo.giacenze)
+        ArchivioGiacenze::bloccaDove(conn, CondizioneGiacenze, periodo);
 
     // Read on a connection of their own (what they read is locked, and this run
     // has written nothing yet), written here as they come.
@@ -104,18 +122,41 @@ CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFa
     Caricate c;
     CatalogoSpese spese(conn);
     TabellaFattura::Scrittore scrittore(conn, tabella);
-    PrezzaturaNote prezzatura(spese, PrezzaturaNote::Corsa::Fattura);
-    const qint64 note = Istruzione(lettura, selezioneNote(), Istruzione::UnaVolta{})
-                            .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
-                                prezzatura.prezza(blocco, [&](const TabellaFattura::Riga &riga) {
-                                    scrittore.aggiungi(riga);
-                                    cedi();
-                                });
-                            });
-    c.trovate = note > 0;
+    if (note) {
+        ConversioneUM conversione(conn);
+        PoliticaFattura politica{.arrotonda = m_tipo.arrotonda,
+                                 .massimoContrassegno = m_tipo.massimoContrassegno,
+                                 .provvigionePortoAssegnato = m_tipo.provvigionePortoAssegnato};
+        if (m_tipo.conversione)
+            politica.conversione = [&conversione](const QString &tipo) { return conversione.valore(tipo); };
+        PrezzaturaNote prezzatura(spese, PrezzaturaNote::Corsa::Fattura, std::move(politica));
+        const qint64 trovate = Istruzione(lettura, selezioneNote(riconsegne), Istruzione::UnaVolta{})
+                                   .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
+                                       prezzatura.prezza(blocco, [&](const TabellaFattura::Riga &riga) {
+                                           scrittore.aggiungi(riga);
+                                           cedi();
+                                       });
+                                   });
+        c.trovate = trovate > 0;
+    }
+    if (carichi)
+        c.trovate = CarichiInteri::Carica(conn, lettura, periodo, scrittore, spese, [this] { cedi(); });
+    if (m_tipo.giacenze)
+        c.trovate = caricaGiacenze(conn, lettura, periodo, scrittore, c.giacenze) || c.trovate;
+    scrittore.scarica();
+    // The notes' lines whose freight came to 0 were never written.
+    TabellaFattura::DescriviVarie(conn, tabella);
+    return c;
+}
 
+// One line per held-goods record of the client and period not yet invoiced,
+// with the charge of the record its note points to when this run's hold of it
+// took (`prese`); true when any record was found.
+bool CorsaFattura::caricaGiacenze(Connessione &conn, Connessione &lettura, const Parametri &periodo,
+                                  TabellaFattura::Scrittore &scrittore, std::vector<ChiaveGiacenza> &prese)
+{
     const qint64 giacenze =
-        Istruzione(lettura, selezioneGiacenze(), Istruzione::UnaVolta{})
+        Istruzione(lettura, selezioneGiacenze(m_tipo.note == TipoCorsa::Note::CarichiInteri), Istruzione::UnaVolta{})
             .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
                 for (int i = 0; i < blocco.conteggio(); ++i) {
                     const auto v = [&](const char *nome) { return blocco.valore(i, QString::fromLatin1(nome)); };
@@ -145,7 +186,7 @@ CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFa
                     const ChiaveGiacenza puntata{v("LERFGI").intero(), int(v("LEANGI").intero())};
                     if (v("LERICO").testo().isEmpty() && puntata.numero != 0
                         && ArchivioGiacenze::prendiPerFattura(conn, v("LEFILI").testo(), puntata)) {
-                        c.giacenze.push_back(puntata);
+                        prese.push_back(puntata);
                         const Recordset importi = ArchivioGiacenze::leggi(
                             conn, puntata,
                             {QStringLiteral("GIIMGI"), QStringLiteral("GIGGSO"), QStringLiteral("FissoGiacenza")});
@@ -153,16 +194,14 @@ CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFa
                         f.ggGiac = importi.campo(QStringLiteral("GIGGSO")).intero();
                         f.giacDirFis = importi.campo(QStringLiteral("FissoGiacenza")).decimale();
                     }
-                    f.totIva = RegoleImporto::CalcoloIva(f.giacenza + f.giacDirFis, f.aliqIva, 2);
+                    f.totIva = RegoleImporto::CalcoloIva(f.giacenza + f.giacDirFis, f.aliqIva, 2,
+                                                         m_tipo.arrotonda ? Arrotondamento::MetaPari
+                                                                          : Arrotondamento::MetaSu);
                     scrittore.aggiungi(f);
                     cedi();
                 }
             });
-    c.trovate = c.trovate || giacenze > 0;
-    scrittore.scarica();
-    // The notes' lines whose freight came to 0 were never written.
-    TabellaFattura::DescriviVarie(conn, tabella);
-    return c;
+    return giacenze > 0;
 }
 
 EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const Passi &passi)
@@ -192,12 +231,17 @@ EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const Passi &passi)
             TabellaFattura::Numera(conn, nome, esito.numero, esito.data);
             for (const ChiaveGiacenza &k : c.giacenze)
                 ArchivioGiacenze::chiudiFattura(conn, k, esito.numero, esito.data);
-            const qint64 noteRighe =
-                conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialeLdv IS NOT NULL")
-                                 .arg(IdentificatoriSql::IdentificatoreSql(nome)))
-                    .intero();
-            if (ArchivioLdv().riportaFattura(conn, nome) != noteRighe)
-                throw NoteCambiate{};
+            if (m_tipo.note != TipoCorsa::Note::Nessuna) {
+                const qint64 noteRighe =
+                    conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialeLdv IS NOT NULL")
+                                     .arg(IdentificatoriSql::IdentificatoreSql(nome)))
+                        .intero();
+                const qint64 riportate = m_tipo.note == TipoCorsa::Note::CarichiInteri
+                                             ? ArchivioFogliViaggio::riportaFattura(conn, nome)
+                                             : ArchivioLdv().riportaFattura(conn, nome);
+                if (riportate != noteRighe)
+                    throw NoteCambiate{};
+            }
         } else {
             for (const ChiaveGiacenza &k : c.giacenze)
                 ArchivioGiacenze::chiudiFattura(conn, k, 0, QDate());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivioGiacenze.h"
+#include "TipoCorsa.h"
 #include "db/FonteConnessioni.h"
 
 #include <QDate>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class Connessione;
+namespace TabellaFattura { class Scrittore; }
 
 namespace fatturazione {
 
@@ -27,11 +29,12 @@ struct EsitoFattura {
     qint64 righe = 0;        // the lines in the work table, left there for the print
 };
 
-// The total run: the client's notes of the period still to invoice, priced one
-// line per note, then the held-goods charges of the period, into the
-// workstation's invoice work table; issued, it takes the next invoice number,
-// stamps the lines, marks the held goods and writes the invoice back onto the
-// notes. The notes and records it selects stay locked until it commits. An
+// An invoice run of one kind (TipoCorsa): the total run takes the client's
+// notes of the period still to invoice, priced one line per note, then the
+// held-goods charges of the period, into the workstation's invoice work table;
+// the other kinds take a part of them and price it their way. Issued, a run
+// takes the next invoice number, stamps the lines, marks the held goods and
+// writes the invoice back onto the notes. The notes and records it selects stay locked until it commits. An
 // issue is stored once however often the connection is lost (kind `FAT`); a
 // count leaves the lines in the work table and changes no document. One use of
 // the work table at a time per workstation, in any process (TabellaFattura::Uso).
@@ -41,7 +44,8 @@ public:
     // Given the user interface's turn after each line; returns true to cancel.
     using Cedi = std::function<bool()>;
 
-    CorsaFattura(FonteConnessioni fonte, Cedi cedi);
+    // The total run unless told another kind.
+    CorsaFattura(FonteConnessioni fonte, Cedi cedi, const TipoCorsa &tipo = TipoCorsa::Totale);
 
     // What the caller adds to a run: the print's checks and the print.
     struct Passi {
@@ -68,10 +72,13 @@ private:
         std::vector<ChiaveGiacenza> giacenze;  // the records held for this invoice
     };
     Caricate carica(Connessione &conn, const RichiestaFattura &r, const QString &tabella);
+    bool caricaGiacenze(Connessione &conn, Connessione &lettura, const Parametri &periodo,
+                        TabellaFattura::Scrittore &scrittore, std::vector<ChiaveGiacenza> &prese);
     void cedi();
 
     FonteConnessioni m_fonte;
     Cedi m_cedi;
+    TipoCorsa m_tipo;
 };
 
 } // namespace fatturazione

@@ -17,11 +17,14 @@ const QString Identificativo = QStringLiteral("Tarvix000.cModuliStampa");
 
 } // namespace
 
-StampaFattura::StampaFattura(ContestoLibreria contesto) : m_contesto(std::move(contesto)) {}
+StampaFattura::StampaFattura(ContestoLibreria contesto, QString modello)
+    : m_contesto(std::move(contesto)), m_modello(std::move(modello))
+{
+}
 
 QString StampaFattura::modello() const
 {
-    return QDir(m_contesto.cartellaApplicazione()).filePath(QStringLiteral("Modelli/FattTrasp.rep"));
+    return QDir(m_contesto.cartellaApplicazione()).filePath(QStringLiteral("Modelli/") + m_modello);
 }
 
 void StampaFattura::prepara(Connessione &conn)

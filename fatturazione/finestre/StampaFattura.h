@@ -10,14 +10,15 @@ class Connessione;
 namespace fatturazione {
 
 // The invoice of the workstation's work table printed through the report
-// library's code 7 (template Modelli/FattTrasp.rep): the issued invoice, or a
-// count's simulated one ("XX - " and the day, one copy). Its settings are read
+// library's code 7 with its run's template: the issued invoice, or a count's
+// simulated one ("XX - " and the day, one copy). Its settings are read
 // and its printer found inside the run's transaction, so that a run that could
 // not print is rolled back instead of committed.
 class StampaFattura
 {
 public:
-    explicit StampaFattura(ContestoLibreria contesto);
+    // `modello`: the template's file in the application's Modelli folder.
+    StampaFattura(ContestoLibreria contesto, QString modello);
 
     // The settings (ImpostazioniFattura) and the printer: 514 for the copies,
     // 482 for a printer that is not installed (none at all for the default).
@@ -33,6 +34,7 @@ public:
 
 private:
     ContestoLibreria m_contesto;
+    QString m_modello;
     ImpostazioniFattura m_impostazioni;
 };
 

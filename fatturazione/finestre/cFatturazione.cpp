@@ -1,7 +1,7 @@
 #include "cFatturazione.h"
 
 #include "LibreriaFatturazione.h"
-#include "frmPricipale.h"
+#include "FinestreCorsa.h"
 
 namespace fatturazione {
 
@@ -12,14 +12,39 @@ cFatturazione::cFatturazione(QObject *parent)
 
 cFatturazione::~cFatturazione() = default;
 
-void cFatturazione::MostraFrmFatturazioneInteri()
+template<class F> void cFatturazione::mostra()
 {
     Libreria &l = libreria();
-    l.apri<frmPricipale>([&l] {
-        auto finestra = std::make_unique<frmPricipale>(l);
+    l.apri<F>([&l] {
+        auto finestra = std::make_unique<F>(l);
         finestra->apri();
         return finestra.release();
     });
+}
+
+void cFatturazione::MostraFrmFatturazioneInteri()
+{
+    mostra<frmPricipale>();
+}
+
+void cFatturazione::MostraFatRiconsegne()
+{
+    mostra<frmFattRiconsegne>();
+}
+
+void cFatturazione::MostraFatSoste()
+{
+    mostra<frmFattSoste>();
+}
+
+void cFatturazione::MostraFatSosteRiconsegne()
+{
+    mostra<frmSosteRiconsegne>();
+}
+
+void cFatturazione::MostraFatVandrel()
+{
+    mostra<frmCarichiInt>();
 }
 
 void cFatturazione::MostraFrmFatturazione() {}

@@ -16,8 +16,16 @@ public:
     ~cFatturazione() override;
 
     void MostraFrmFatturazioneInteri() override;
+    void MostraFatRiconsegne() override;
+    void MostraFatSoste() override;
+    void MostraFatSosteRiconsegne() override;
+    void MostraFatVandrel() override;
     void MostraFrmFatturazione() override;
     void VisualizzaFattura() override;
+
+private:
+    // Shows the library's window F, made and opened when there is none.
+    template<class F> void mostra();
 };
 
 } // namespace fatturazione

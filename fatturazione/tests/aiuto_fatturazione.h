@@ -54,9 +54,9 @@ protected:
                      {record, numero});
     }
 
-    EsitoFattura esegui(bool emissione, CorsaFattura::Cedi cedi = {})
+    EsitoFattura esegui(bool emissione, CorsaFattura::Cedi cedi = {}, const TipoCorsa &tipo = TipoCorsa::Totale)
     {
-        CorsaFattura corsa(contesto.connessioni(), std::move(cedi));
+        CorsaFattura corsa(contesto.connessioni(), std::move(cedi), tipo);
         return corsa.esegui({.cliente = Cliente, .dal = QDate(2024, 3, 1), .al = QDate(2024, 3, 31),
                              .emissione = emissione});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The total run's window opened as the main program opens it, through
-// cFatturazione, on the invoice runs' company, with the invoice template in the
+// A run window (the total run's unless told) opened as the main program opens
+// it, through cFatturazione, on the invoice runs' company, with the invoice template in the
 // application folder, scripted messages and the report library registered.
 
 #include "aiuto_fatturazione.h"
@@ -11,7 +11,7 @@
 #include "RegistraTarvix000.h"
 #include "RigaImpostazioni.h"
 #include "cFatturazione.h"
-#include "frmPricipale.h"
+#include "FinestreCorsa.h"
 
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
@@ -54,10 +54,24 @@ protected:
                             copie);
     }
 
-    frmPricipale *finestra() const { return libreriaFatturazione().finestra<frmPricipale>(); }
-    frmPricipale *apri()
+    // The window a test drives: the total run's unless it chooses another.
+    struct Scelta {
+        void (IFatturazione::*mostra)();
+        QString nome;
+    };
+    static inline const Scelta Totale{&IFatturazione::MostraFrmFatturazioneInteri, QStringLiteral("frmPricipale")};
+    Scelta scelta = Totale;
+
+    FinestraCorsa *finestra() const
     {
-        classe->MostraFrmFatturazioneInteri();
+        for (QWidget *w : libreriaFatturazione().finestreAperte())
+            if (w->objectName() == scelta.nome)
+                return qobject_cast<FinestraCorsa *>(w);
+        return nullptr;
+    }
+    FinestraCorsa *apri()
+    {
+        (static_cast<IFatturazione &>(*classe).*scelta.mostra)();
         ProvaUi::apri(finestra());
         return finestra();
     }

@@ -23,7 +23,7 @@ using FinestraFatturazione = FinestraFatturazioneDb;
 TEST_F(FinestraFatturazione, UnaFinestraConIValoriIniziali)
 {
     classe->MostraFrmFatturazioneInteri();
-    frmPricipale *f = apri();
+    FinestraCorsa *f = apri();
     ASSERT_TRUE(f);
     int aperte = 0;
     for (QWidget *w : QApplication::topLevelWidgets())

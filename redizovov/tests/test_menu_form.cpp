@@ -20,7 +20,7 @@
 #include "IFatturazione.h"
 #include "IStampe.h"
 #include "LibreriaFatturazione.h"
-#include "frmPricipale.h"
+#include "FinestreCorsa.h"
 #include "LibreriaStampe.h"
 #include "frmTariffeClienti.h"
 #include "mdiMenu.h"
@@ -266,8 +266,8 @@ TEST_F(MenuForm, FormCheLascianoLaNavigazione)
 
 // "Fatturazione Totale", from the menu bar and from the form's button, opens
 // the one total-run window with the navigation on; the form keeps its
-// invoicing object, which the program's paths reach; entries 1 to 4 are not
-// in this installation yet.
+// invoicing object, which the program's paths reach; entry 4 is not in this
+// installation yet.
 TEST_F(MenuForm, FatturazioneTotale)
 {
     const auto finestra = [] { return fatturazione::libreriaFatturazione().finestra<fatturazione::frmPricipale>(); };
@@ -290,9 +290,50 @@ TEST_F(MenuForm, FatturazioneTotale)
     attendi();
     EXPECT_EQ(finestra(), aperta.data());
     EXPECT_EQ(dynamic_cast<IFatturazione *>(f->oggettoLibreria()), oggetto);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_FALSE(f->pulsante(i)->isEnabled()) << i;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_TRUE(f->pulsante(i)->isEnabled()) << i;
+    EXPECT_FALSE(f->pulsante(4)->isEnabled());
     finestra()->close();
+    attendi();
+}
+
+// The redelivery, storage and storage-and-redelivery runs: each menu-bar entry
+// and its form button open that run's one window, captioned as the entry,
+// beside the others.
+TEST_F(MenuForm, AltreFatturazioni)
+{
+    struct Voce {
+        const char *azione;
+        int pulsante;
+        const char *finestra;
+        const char *titolo;
+    };
+    const Voce voci[] = {
+        {"mnuFatturazioneRicons", 1, "frmFattRiconsegne", "Fatturazione Riconsegne"},
+        {"mnuFatturazioneSoste", 2, "frmFattSoste", "Fatturazione Soste"},
+        {"mnuFatturazioneSosteRicons", 3, "frmSosteRiconsegne", "Fatturazione Soste e Riconsegne"},
+    };
+    const auto aperta = [](const char *nome) -> QWidget * {
+        for (QWidget *w : fatturazione::libreriaFatturazione().finestreAperte())
+            if (w->objectName() == QLatin1String(nome) && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    for (const Voce &v : voci) {
+        QAction *voce = controllo<QAction>(m, QString::fromLatin1(v.azione));
+        ASSERT_TRUE(voce->isEnabled()) << v.azione;
+        voce->trigger();
+        attendi();
+        ASSERT_TRUE(aperta(v.finestra)) << v.azione;
+        EXPECT_EQ(aperta(v.finestra)->windowTitle(), QString::fromUtf8(v.titolo));
+        EXPECT_TRUE(navigazioneAttiva());
+        QPointer<QWidget> prima = aperta(v.finestra);
+        clicca(m->menuForm()->pulsante(v.pulsante));
+        attendi();
+        EXPECT_EQ(aperta(v.finestra), prima.data()) << v.azione;
+    }
+    EXPECT_EQ(fatturazione::libreriaFatturazione().finestreAperte().size(), 3);
+    fatturazione::libreriaFatturazione().chiudiTutte();
     attendi();
 }
 

@@ -87,12 +87,9 @@ TEST_F(Principale, BarraDeiMenu)
         EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
 }
 
-// Entries whose library is not part of this installation are greyed; the
-// settings entries and "Esci" work.
-TEST_F(Principale, VociSenzaLibreriaDisabilitate)
+// The entries of the installed libraries, the settings entries and "Esci" work.
+TEST_F(Principale, VociAbilitate)
 {
-    for (const char *nome : {"mnuFatturazioneRicons"})
-        EXPECT_FALSE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
     for (const char *nome : {"mnuAnagraficiClienti", "mnuAnagraficiFornitori", "mnuAnagraficiDestinatari",
                              "mnuAnagraficiPrintClienti", "mnuanAgraficiPrintForni", "mnuAnagraficiPrintDest",
                              "mnuTabelleGen", "mnuImpostaDitta", "mnuImpostaIva", "mnuImpostaStampante", "MnuEsci",
@@ -100,7 +97,8 @@ TEST_F(Principale, VociSenzaLibreriaDisabilitate)
                              "mnuGiacenzeInserisci", "mnuGiacenzaRicerca", "mnuStampeTariffeCli", "mnuStampeTariffeFor",
                              "mnuTabelleTarClie", "mnuTabelleTarFor", "mnuTabelleValute", "mnuTabellePgm",
                              "mnuCarichiFoglio", "mnuIncassiControllo", "mnuIncassiRimessa",
-                             "mnuBorderoRifMitt", "mnuFatturazioneCarichiInt"})
+                             "mnuBorderoRifMitt", "mnuFatturazioneCarichiInt", "mnuFatturazioneRicons",
+                             "mnuFatturazioneSoste", "mnuFatturazioneSosteRicons"})
         EXPECT_TRUE(azione(QString::fromLatin1(nome))->isEnabled()) << nome;
 }
 

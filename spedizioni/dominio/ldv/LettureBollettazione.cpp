@@ -55,15 +55,12 @@ bool LettureBollettazione::tariffaZonaPresente(const QString &cliente, const QSt
 
 std::optional<LettureBollettazione::Localita> LettureBollettazione::localita(const QString &nome) const
 {
-    Recordset r = m_conn->interroga(
-        QStringLiteral("SELECT l.loprov, l.loregi, l.locapo, l.locap, l.lokilo, r.descrizione AS regione "
-                       "FROM local00f l INNER JOIN regioni r ON r.codice = l.loregi WHERE l.lonome = ?"),
-        {nome});
-    if (r.vuoto())
-        return std::nullopt;
-    return Localita{r[QStringLiteral("loprov")].testo(), r[QStringLiteral("loregi")].testo(),
-                    r[QStringLiteral("locapo")].intero() == 1, r[QStringLiteral("locap")].testo(),
-                    r[QStringLiteral("regione")].testo(), r[QStringLiteral("lokilo")].decimale()};
+    return m_conn->esegui([&nome](Connessione &conn) { return LettureTabelle::LocalitaDaNome(conn, nome); });
+}
+
+std::optional<LocalitaScarico> LettureBollettazione::localitaScarico(const QString &nome) const
+{
+    return m_conn->esegui([&nome](Connessione &conn) { return LocalitaScarico::leggi(conn, nome); });
 }
 
 Decimale LettureBollettazione::kmZona(const QString &linea) const

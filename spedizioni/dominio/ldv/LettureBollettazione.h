@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LettureTabelle.h"
+#include "LocalitaScarico.h"
 #include "db/FonteConnessioni.h"
 
 #include <QList>
@@ -45,17 +47,10 @@ public:
     bool tariffaZonaPresente(const QString &cliente, const QString &linea,
                              const std::optional<QString> &codiceTariffa) const;
 
-    struct Localita {
-        QString provincia;  // loprov
-        QString regione;    // loregi
-        bool capoluogo = false;
-        QString cap;        // empty when null
-        QString descrizioneRegione;
-        Decimale chilometri;  // lokilo, 0 when null
-        // Client and carrier line: the province, followed by "P" outside the capital.
-        QString linea() const { return capoluogo ? provincia : provincia + u'P'; }
-    };
+    using Localita = LettureTabelle::Localita;
     std::optional<Localita> localita(const QString &nome) const;
+    // What the unloading locality of a full-load movement fills.
+    std::optional<LocalitaScarico> localitaScarico(const QString &nome) const;
 
     // The kilometres of a zone line (codicizona); 0 for a line that does not exist.
     Decimale kmZona(const QString &linea) const;

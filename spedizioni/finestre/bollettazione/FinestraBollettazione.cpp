@@ -3,7 +3,6 @@
 #include "bollettazione/AzioniBollettazione.h"
 
 #include "bollettazione/frmBollCarichi.h"
-#include "frmDestinatari.h"
 #include "ritiri/frmRitiri.h"
 
 #include "TabellaLavoro.h"
@@ -20,6 +19,7 @@
 #include "ui/Pellinor.h"
 #include "ui/TestoCampo.h"
 #include "ui/frmCalendario.h"
+#include "ui/frmDestinatari.h"
 #include "ui/frmRicerca.h"
 
 #include <QCloseEvent>

@@ -3,11 +3,9 @@
 #include "LibreriaSpedizioni.h"
 #include "bollettazione/AzioniBollettazione.h"
 #include "bollettazione/BarraStatoBollettazione.h"
-#include "frmDestinatari.h"
 
 #include "ArchivioFogliViaggio.h"
 #include "ValoriDigitati.h"
-#include "fogli/LocalitaScarico.h"
 #include "ldv/MessaggiCampo.h"
 #include "ui/AdvancedBar.h"
 #include "ui/ConfineErrori.h"
@@ -16,6 +14,7 @@
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
+#include "ui/frmDestinatari.h"
 #include "ui/frmCalendario.h"
 #include "ui/frmRicerca.h"
 
@@ -385,7 +384,7 @@ bool frmBollCarichiInt::txtLocalitaDest_Validate()
         mostra(Avviso::campo(MessaggiCampo::Destinatario));
         return false;
     }
-    const auto localita = LocalitaScarico::leggi(m_regole.letture(), txtLocalitaDest->text());
+    const auto localita = m_regole.letture().localitaScarico(txtLocalitaDest->text());
     if (localita) {
         txtProvDest->setText(localita->provincia);
         txtCapDestinatario->setText(localita->cap);

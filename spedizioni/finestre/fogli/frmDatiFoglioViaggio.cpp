@@ -8,6 +8,7 @@
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
 #include "ui/Dialoghi.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,10 +87,7 @@ frmDatiFoglioViaggio::frmDatiFoglioViaggio(const ContestoLibreria &contesto, QWi
     grigliaDati->setObjectName(QStringLiteral("grigliaDati"));
     grigliaDati->setHorizontalHeaderLabels({QStringLiteral("Posizione"), QStringLiteral("Codice Vettore"),
                                             QStringLiteral("Vettore"), QStringLiteral("Linea")});
-    grigliaDati->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grigliaDati->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grigliaDati->setSelectionMode(QAbstractItemView::SingleSelection);
-    grigliaDati->verticalHeader()->hide();
+    GrigliaScelta::imposta(grigliaDati, GrigliaScelta::NumeriRiga::Nascosti);
     dtaVettore = new QComboBox(fraVettori);
     dtaVettore->setObjectName(QStringLiteral("dtaVettore"));
     dtaLinea = new QComboBox(fraVettori);

@@ -5,6 +5,7 @@
 #include "db/Connessione.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QAbstractTableModel>
@@ -76,14 +77,8 @@ frmRicercaSpedizioni::frmRicercaSpedizioni(const ContestoLibreria &contesto, con
 
     lblCliente = new QLabel(this);
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
     m_modello = new ModelloSpedizioni(this);
-    Griglia->setModel(m_modello);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->verticalHeader()->hide();
+    Griglia = GrigliaScelta::crea(this, "Griglia", m_modello, GrigliaScelta::NumeriRiga::Nascosti);
     auto *lblDataInizio = new QLabel(QStringLiteral("Data Inizio :"), this);
     txtDataInizio = new CampoData(this);
     txtDataInizio->setObjectName(QStringLiteral("txtDataInizio"));

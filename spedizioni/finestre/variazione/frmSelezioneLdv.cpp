@@ -4,6 +4,7 @@
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
 #include "ui/ControlloCampi.h"
+#include "ui/GrigliaScelta.h"
 #include "ui/Messaggi.h"
 #include "ui/ModelloRecordset.h"
 #include "ui/ModuloPrincipaleFinestre.h"
@@ -12,7 +13,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,14 +36,8 @@ frmSelezioneLdv::frmSelezioneLdv(const ContestoLibreria &contesto, Preset preset
     lblCliente->setObjectName(QStringLiteral("lblCliente"));
     lblRisposta = new QLabel(this);
     lblRisposta->setObjectName(QStringLiteral("lblRisposta"));
-    Griglia = new QTableView(this);
-    Griglia->setObjectName(QStringLiteral("Griglia"));
     m_modello = new ModelloRecordset(this);
-    Griglia->setModel(m_modello);
-    Griglia->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Griglia->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Griglia->setSelectionMode(QAbstractItemView::SingleSelection);
-    Griglia->verticalHeader()->hide();
+    Griglia = GrigliaScelta::crea(this, "Griglia", m_modello, GrigliaScelta::NumeriRiga::Nascosti);
 
     cmdVisualizza = new QPushButton(QStringLiteral("&Visualizza"), this);
     cmdVisualizza->setObjectName(QStringLiteral("cmdVisualizza"));

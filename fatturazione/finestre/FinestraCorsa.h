@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TipoCorsa.h"
+
 #include <QDialog>
 
 class AdvancedBar;
@@ -14,16 +16,18 @@ class QRadioButton;
 
 namespace fatturazione {
 
-// The total invoice run "Fatturazione Totale": the client (code typed or
-// found), the period, count only or issue, the preview; Avvia runs the
-// CorsaFattura, prints the invoice and closes the window. Annulla during a run
-// hides the window, which goes once the run has rolled back.
-class frmPricipale : public QDialog
+// The window of every kind of invoice run, named and captioned by its kind:
+// the client (code typed or found), the period, count only or issue, the
+// preview; Avvia runs the kind's CorsaFattura, prints the invoice and closes
+// the window. Annulla during a run hides the window, which goes once the run
+// has rolled back. Each kind has a class of its own (FinestreCorsa.h), so that
+// the library keeps one window of each.
+class FinestraCorsa : public QDialog
 {
     Q_OBJECT
 public:
-    explicit frmPricipale(Libreria &libreria, QWidget *parent = nullptr);
-    ~frmPricipale() override;
+    FinestraCorsa(Libreria &libreria, const TipoCorsa &tipo, QWidget *parent = nullptr);
+    ~FinestraCorsa() override;
 
     // The opening: the workstation's work table made or brought up to its
     // model (never dropped: a run may be using it); an error leaves no window.
@@ -50,6 +54,7 @@ private:
     void inCorso(bool si);
 
     Libreria &m_libreria;
+    const TipoCorsa &m_tipo;
     qint64 m_cliente = 0;   // the client the window last accepted
     bool m_annulla = false;
     bool m_inCorso = false;

@@ -2,15 +2,13 @@
 #include "DatabaseDiProva.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
-#include "frmDestinatari.h"
+#include "ui/frmDestinatari.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
-
-namespace spedizioni {
 
 using ProvaUi::controllo;
 
@@ -183,5 +181,3 @@ TEST_F(Destinatari, SalvataggioRifiutato)
 }
 
 } // namespace
-
-} // namespace spedizioni

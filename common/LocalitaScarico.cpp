@@ -1,12 +1,11 @@
-#include "fogli/LocalitaScarico.h"
+#include "LocalitaScarico.h"
 
+#include "LettureTabelle.h"
 #include "TestiNumeri.h"
 
-namespace spedizioni {
-
-std::optional<LocalitaScarico> LocalitaScarico::leggi(const LettureBollettazione &letture, const QString &nome)
+std::optional<LocalitaScarico> LocalitaScarico::leggi(Connessione &conn, const QString &nome)
 {
-    const auto l = letture.localita(nome);
+    const auto l = LettureTabelle::LocalitaDaNome(conn, nome);
     if (!l)
         return std::nullopt;
     LocalitaScarico s;
@@ -15,9 +14,7 @@ std::optional<LocalitaScarico> LocalitaScarico::leggi(const LettureBollettazione
     s.linea = l->linea();
     Decimale km = l->chilometri;
     if (km.zero())
-        km = letture.kmZona(s.linea);
+        km = LettureTabelle::KmZona(conn, s.linea);
     s.km = km.zero() ? QString() : km.testo(0);
     return s;
 }
-
-} // namespace spedizioni

@@ -1,4 +1,4 @@
-#include "frmPricipale.h"
+#include "FinestraCorsa.h"
 
 #include "CorsaFattura.h"
 #include "Errore.h"
@@ -43,9 +43,10 @@ struct CursoreAttesa {
 
 } // namespace
 
-frmPricipale::frmPricipale(Libreria &libreria, QWidget *parent)
+FinestraCorsa::FinestraCorsa(Libreria &libreria, const TipoCorsa &tipo, QWidget *parent)
     : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_libreria(libreria),
+      m_tipo(tipo),
       m_controlli(new ControlloCampi(this)),
       Label3(new QLabel(QStringLiteral("Cliente :"), this)),
       txtCodiceCli(new QLineEdit(this)),
@@ -61,8 +62,8 @@ frmPricipale::frmPricipale(Libreria &libreria, QWidget *parent)
       cmdAvvia(new QPushButton(QStringLiteral("&Avvia"), this)),
       cmdAnnulla(new QPushButton(QStringLiteral("A&nnulla"), this))
 {
-    setObjectName(QStringLiteral("frmPricipale"));
-    setWindowTitle(QStringLiteral("Fatturazione Totale"));
+    setObjectName(m_tipo.finestra);
+    setWindowTitle(m_tipo.titolo);
     const std::pair<QWidget *, const char *> nomi[] = {
         {Label3, "Label3"},         {txtCodiceCli, "txtCodiceCli"},        {barCliente, "barCliente"},
         {cmdCercaCliente, "cmdCercaCliente"}, {Label1, "Label1"},         {dataPar, "dataPar"},
@@ -119,14 +120,14 @@ frmPricipale::frmPricipale(Libreria &libreria, QWidget *parent)
     m_controlli->senzaControllo(cmdAnnulla);
     m_controlli->escSenzaControllo();
     confine.collega(txtCodiceCli, &QLineEdit::returnPressed, [this] { focusNextChild(); });
-    confine.collega(cmdCercaCliente, &QPushButton::clicked, this, &frmPricipale::cmdCercaCliente_Click);
-    confine.collega(cmdAvvia, &QPushButton::clicked, this, &frmPricipale::cmdAvvia_Click);
-    confine.collega(cmdAnnulla, &QPushButton::clicked, this, &frmPricipale::cmdAnnulla_Click);
+    confine.collega(cmdCercaCliente, &QPushButton::clicked, this, &FinestraCorsa::cmdCercaCliente_Click);
+    confine.collega(cmdAvvia, &QPushButton::clicked, this, &FinestraCorsa::cmdAvvia_Click);
+    confine.collega(cmdAnnulla, &QPushButton::clicked, this, &FinestraCorsa::cmdAnnulla_Click);
 }
 
-frmPricipale::~frmPricipale() = default;
+FinestraCorsa::~FinestraCorsa() = default;
 
-void frmPricipale::apri()
+void FinestraCorsa::apri()
 {
     Connessione conn = m_libreria.contesto().connessioni().apri();
     TabellaFattura::Tabella().prepara(conn);
@@ -134,7 +135,7 @@ void frmPricipale::apri()
 
 // A number becomes the run's client, whose name the bar shows when it exists;
 // anything else is refused and the earlier client stays.
-void frmPricipale::txtCodiceCli_Validate()
+void FinestraCorsa::txtCodiceCli_Validate()
 {
     const QString testo = txtCodiceCli->text().trimmed();
     if (testo.isEmpty())
@@ -156,7 +157,7 @@ void frmPricipale::txtCodiceCli_Validate()
     barCliente->setCaption(*nome);
 }
 
-void frmPricipale::cmdCercaCliente_Click()
+void FinestraCorsa::cmdCercaCliente_Click()
 {
     const auto scelto = ModuloPrincipale::CercaAnagrafica(m_libreria.contesto(), 1, QStringLiteral("Clien"),
                                                           OpzioniRicerca::Libreria(Titolo, false), this);
@@ -167,13 +168,13 @@ void frmPricipale::cmdCercaCliente_Click()
     barCliente->setCaption((*scelto)[QStringLiteral("RagioneSociale")].testo());
 }
 
-void frmPricipale::ControlloDatiImmessi() const
+void FinestraCorsa::ControlloDatiImmessi() const
 {
     if (txtCodiceCli->text().trimmed().isEmpty() || m_cliente == 0)
         throw Errore(NumeroErrore::DatoMancante, Titolo, QStringLiteral("Selezionare il cliente"));
 }
 
-void frmPricipale::inCorso(bool si)
+void FinestraCorsa::inCorso(bool si)
 {
     m_inCorso = si;
     for (QWidget *w : std::initializer_list<QWidget *>{txtCodiceCli, cmdCercaCliente, dataPar, dataFine,
@@ -181,12 +182,12 @@ void frmPricipale::inCorso(bool si)
         w->setEnabled(!si);
 }
 
-void frmPricipale::CreaFattura()
+void FinestraCorsa::CreaFattura()
 {
     const bool emissione = optEmissione->isChecked();
     const bool anteprima = chkAnteprima->isChecked();
     const qint64 cliente = m_cliente;
-    StampaFattura stampa(m_libreria.contesto());
+    StampaFattura stampa(m_libreria.contesto(), m_tipo.modello);
     QElapsedTimer turno;
     CorsaFattura corsa(m_libreria.contesto().connessioni(), [this, &turno] {
         if (!turno.isValid() || turno.elapsed() >= IntervalloEventi) {
@@ -194,7 +195,7 @@ void frmPricipale::CreaFattura()
             turno.start();
         }
         return m_annulla;
-    });
+    }, m_tipo);
     CorsaFattura::Passi passi;
     passi.primaDelCommit = [&stampa](Connessione &conn) { stampa.prepara(conn); };
     passi.dopoIlCommit = [&](const EsitoFattura &esito) {
@@ -221,14 +222,14 @@ void frmPricipale::CreaFattura()
     close();
 }
 
-void frmPricipale::cmdAvvia_Click()
+void FinestraCorsa::cmdAvvia_Click()
 {
     if (m_inCorso)
         return;
     m_annulla = false;
     // The window's controls back as they were however the run ends.
     struct FineCorsa {
-        frmPricipale *f;
+        FinestraCorsa *f;
         ~FineCorsa() { f->inCorso(false); }
     };
     try {
@@ -253,7 +254,7 @@ void frmPricipale::cmdAvvia_Click()
     }
 }
 
-void frmPricipale::cmdAnnulla_Click()
+void FinestraCorsa::cmdAnnulla_Click()
 {
     m_annulla = true;
     if (m_inCorso)
@@ -262,12 +263,12 @@ void frmPricipale::cmdAnnulla_Click()
         close();
 }
 
-void frmPricipale::reject()
+void FinestraCorsa::reject()
 {
     cmdAnnulla_Click();
 }
 
-void frmPricipale::closeEvent(QCloseEvent *e)
+void FinestraCorsa::closeEvent(QCloseEvent *e)
 {
     // Closed during a run: as Annulla, the window goes when the run has ended.
     if (m_inCorso) {
@@ -279,7 +280,7 @@ void frmPricipale::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void frmPricipale::setVisible(bool visibile)
+void FinestraCorsa::setVisible(bool visibile)
 {
     // A cancelled run's window is not shown again while the run rolls back.
     QDialog::setVisible(visibile && !(m_inCorso && m_annulla));

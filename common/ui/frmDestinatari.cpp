@@ -18,8 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace spedizioni {
-
 namespace {
 
 struct Campo {
@@ -50,8 +48,8 @@ QString descrizione(const ErroreDatabase &e)
 
 } // namespace
 
-frmDestinatari::frmDestinatari(const ContestoLibreria &contesto, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_contesto(contesto)
+frmDestinatari::frmDestinatari(const ContestoLibreria &contesto, QWidget *parent, const QString &titolo)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), m_contesto(contesto), m_titolo(titolo)
 {
     setObjectName(QStringLiteral("frmDestinatari"));
     setWindowTitle(QStringLiteral("destinatari"));
@@ -99,7 +97,7 @@ frmDestinatari::frmDestinatari(const ContestoLibreria &contesto, QWidget *parent
     l->addWidget(picStatBox);
     setFixedSize(459, 342);  // 6885 x 5130 twips
 
-    auto &confine = ConfineErrori::di(this).impostaTitolo(TitoloApplicazione);
+    auto &confine = ConfineErrori::di(this).impostaTitolo(m_titolo);
     confine.collega(cmdUpdate, &QPushButton::clicked, this, &frmDestinatari::Aggiorna);
     confine.collega(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 }
@@ -136,10 +134,10 @@ void frmDestinatari::Aggiorna()
     try {
         AssegnaAlDatabase();
     } catch (const ErroreDatabase &e) {
-        ConfineErrori::di(this).segnalaCorrente(descrizione(e), TitoloApplicazione, Messaggi::Icona::Nessuna);
+        ConfineErrori::di(this).segnalaCorrente(descrizione(e), m_titolo, Messaggi::Icona::Nessuna);
         return;
     } catch (const Errore &e) {
-        ConfineErrori::di(this).segnalaCorrente(e.descrizione(), TitoloApplicazione, Messaggi::Icona::Nessuna);
+        ConfineErrori::di(this).segnalaCorrente(e.descrizione(), m_titolo, Messaggi::Icona::Nessuna);
         return;
     }
     close();
@@ -159,5 +157,3 @@ void frmDestinatari::closeEvent(QCloseEvent *e)
         QApplication::restoreOverrideCursor();
     e->accept();
 }
-
-} // namespace spedizioni
