@@ -1,7 +1,8 @@
 #pragma once
 
 // The full-load run's company: the invoice runs' client with the terms and
-// zone tariff of the full loads, and its travel sheets of March.
+// zone tariff of the full loads, and its travel sheets of March; on the run's
+// company (FatturazioneDb) or with its windows (FinestraFatturazioneDb).
 
 #include "aiuto_fatturazione.h"
 
@@ -9,19 +10,23 @@
 
 namespace fatturazione {
 
-class CarichiInteriDb : public FatturazioneDb
+template<class Base> class ConFogli : public Base
 {
 protected:
+    using Base::Cliente;
+    using Base::conn;
+    using Base::D;
+    using Base::TabellaFat;
     static inline const QDate Giorno{2024, 3, 4};
 
     void SetUp() override
     {
-        FatturazioneDb::SetUp();
+        Base::SetUp();
         for (const char *t : {"coll_foglio_movimenti", "vetlinee", "movfviaggio", "foglioviaggio", "tabzo00f"})
             conn->esegui(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(t)));
-        make_cliente(Cliente, {.dirittoFisso = "1", .iva = "22", .codicePagamento = "RD"});
+        this->make_cliente(Cliente, {.dirittoFisso = "1", .iva = "22", .codicePagamento = "RD"});
         // A fixed price to 100 kg, then per quintal to 5000 kg: no band beyond.
-        make_tariffa(Cliente, QStringLiteral("001"), 1, 1, {{100, "15"}, {5000, "33"}});
+        this->make_tariffa(Cliente, QStringLiteral("001"), 1, 1, {{100, "15"}, {5000, "33"}});
     }
 
     struct Movimento {
@@ -67,6 +72,18 @@ protected:
         foglio(33, "0", {{20, "500", "50"}});
     }
 
+    // A held-goods record of the client on movement `numero` of 2024, which points to it.
+    void giacenzaMovimento(int record, int numero, const char *importo, const char *fisso)
+    {
+        ArchivioGiacenze::inserisci(*conn,
+                                    {"GINRGI", "GIANGI", "GIFILI", "GINRLV", "GIANLV", "GICODI", "GIDTGI", "GIGGSO",
+                                     "GIIMGI", "FissoGiacenza"},
+                                    {record, 2024, QStringLiteral("01"), numero, 2024, Cliente, Giorno, 10,
+                                     D(importo), D(fisso)});
+        conn->esegui(QStringLiteral("UPDATE movfviaggio SET LERFGI = ?, LEANGI = 2024 WHERE LENRLV = ?"),
+                     {record, numero});
+    }
+
     Recordset righeCarichi()
     {
         return conn->interroga(QStringLiteral("SELECT NumeroLdv, NrFoglio, DataFoglio, CostoF, CostoSped, ImpServ, "
@@ -82,5 +99,7 @@ protected:
                                {numero});
     }
 };
+
+using CarichiInteriDb = ConFogli<FatturazioneDb>;
 
 } // namespace fatturazione

@@ -1,6 +1,8 @@
 #include "aiuto_carichi_interi.h"
 
 #include "ArchivioFogliViaggio.h"
+#include "ArchivioGiacenze.h"
+#include "Contatori.h"
 #include "CarichiInteri.h"
 #include "importo/CatalogoSpese.h"
 #include "importo/TabellaFattura.h"
@@ -79,7 +81,7 @@ TEST_F(CaricaCarichiDb, PrezzoDelFoglioUnaVolta)
 // line per movement.
 TEST_F(CaricaCarichiDb, FogliEPagine)
 {
-    make_tariffa(Cliente, QStringLiteral("001"), 2, 0, {{99999, "40"}});
+    this->make_tariffa(Cliente, QStringLiteral("001"), 2, 0, {{99999, "40"}});
     foglio(40, "500", {{1, "80", "0"}, {2, "90", "0"}, {3, "70", "0"}});
     foglio(41, "500", {{4, "80", "0"}});
     foglio(42, "600", {{5, "80", "0"}});
@@ -101,8 +103,8 @@ TEST_F(CaricaCarichiDb, FogliEPagine)
 // and carriage paid; none found writes nothing.
 TEST_F(CaricaCarichiDb, SoloIMovimentiDaFatturare)
 {
-    make_cliente(51, {.iva = "22"});
-    make_tariffa(51, QStringLiteral("001"), 1, 1, {{100, "15"}});
+    this->make_cliente(51, {.iva = "22"});
+    this->make_tariffa(51, QStringLiteral("001"), 1, 1, {{100, "15"}});
     foglio(50, "0", {{1, "80", "0"}, {2, "80", "0"}, {3, "80", "0"}, {4, "80", "0", "2", QDate(2024, 4, 1)},
                      {5, "80", "0", "2", Giorno, 51}});
     conn->esegui(QStringLiteral("UPDATE movfviaggio SET LENRFT = 9 WHERE LENRLV = 2"));
@@ -154,6 +156,85 @@ TEST_F(CaricaCarichiDb, RiportoSuiMovimenti)
     EXPECT_EQ(movimento(20).campo(QStringLiteral("PesoTassato")).intero(), 500);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT LENRFT FROM movfviaggio WHERE LENRLV = 20 AND LEANLV = 2023")).intero(),
               0);
+}
+
+using CorsaCarichiDb = CarichiInteriDb;
+
+// The full-load run issued: the movements' lines, then the held-goods line of
+// "20" (25,00 + 5,00, VAT 6,60); the next number on every line; the movements
+// written back (a sheet-priced one with no freight), the record closed; the
+// same period again finds nothing.
+TEST_F(CorsaCarichiDb, EmissioneSuiMovimenti)
+{
+    fogliDelleProve();
+    giacenzaMovimento(7, 20, "25", "5");
+    const EsitoFattura e = esegui(true, {}, TipoCorsa::CarichiInteri);
+    EXPECT_TRUE(e.movimenti);
+    EXPECT_EQ(e.numero, 58);
+    EXPECT_EQ(e.righe, 5);
+
+    Recordset r = righeCarichi();
+    ASSERT_EQ(r.conteggio(), 5);
+    const auto v = [&](int riga, const char *colonna) { return r.valore(riga, QString::fromLatin1(colonna)); };
+    // The held-goods line of "20", of no sheet, then the sheets' lines.
+    EXPECT_EQ(v(0, "NumeroLdv").testo(), QStringLiteral("20"));
+    EXPECT_EQ(v(0, "NrFoglio").intero(), 0);
+    EXPECT_EQ(v(0, "Giacenza").decimale(), D("25"));
+    EXPECT_EQ(v(0, "GiacDirFis").decimale(), D("5"));
+    EXPECT_EQ(v(0, "TotIva").decimale(), D("6.6"));
+    EXPECT_EQ(v(0, "CostoF").decimale(), D("0"));
+    EXPECT_EQ(v(4, "NumeroLdv").testo(), QStringLiteral("20"));
+    EXPECT_EQ(v(4, "Giacenza").decimale(), D("0"));
+    EXPECT_EQ(v(4, "CostoSped").decimale(), D("50"));
+    for (int i = 0; i < r.conteggio(); ++i)
+        EXPECT_EQ(v(i, "NumFat").intero(), 58);
+    // Taxable 300 + 300 + 50 + 2 + 1 + 25 + 5, VAT 66 + 66 + 11,66 + 6,60.
+    const Recordset somme =
+        conn->interroga(QStringLiteral("SELECT SUM(CostoF + CostoSped + ImpServ + COALESCE(DirittoFisso, 0) + Giacenza "
+                                       "+ GiacDirFis) AS Imponibile, SUM(TotIva) AS Iva FROM %1")
+                            .arg(TabellaFat));
+    EXPECT_EQ(somme.campo(QStringLiteral("Imponibile")).decimale(), D("683"));
+    EXPECT_EQ(somme.campo(QStringLiteral("Iva")).decimale(), D("150.26"));
+
+    struct Atteso {
+        int numero;
+        const char *letoim, *letoiv;
+    };
+    for (const Atteso &a : {Atteso{8, "0", "0"}, Atteso{11, "0", "66"}, Atteso{14, "0", "66"}, Atteso{20, "50", "11.66"}}) {
+        SCOPED_TRACE(a.numero);
+        Recordset m = movimento(a.numero);
+        EXPECT_EQ(m.campo(QStringLiteral("LENRFT")).intero(), 58);
+        EXPECT_EQ(m.campo(QStringLiteral("LEDTFT")).data(), Oggi);
+        EXPECT_EQ(m.campo(QStringLiteral("LETOIM")).decimale(), D(a.letoim));
+        EXPECT_EQ(m.campo(QStringLiteral("LETOIV")).decimale(), D(a.letoiv));
+    }
+    EXPECT_EQ(marcaGiacenza(7), 58);
+    EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 58);
+
+    EXPECT_FALSE(esegui(true, {}, TipoCorsa::CarichiInteri).movimenti);
+    EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 58);
+}
+
+// Counted, or cancelled at the second line: no movement, record or counter
+// changed; cancelled, no line left either.
+TEST_F(CorsaCarichiDb, ConteggioEAnnullo)
+{
+    fogliDelleProve();
+    giacenzaMovimento(7, 20, "25", "5");
+    const EsitoFattura e = esegui(false, {}, TipoCorsa::CarichiInteri);
+    EXPECT_TRUE(e.movimenti);
+    EXPECT_EQ(e.numero, 0);
+    EXPECT_EQ(righeCarichi().conteggio(), 5);
+    EXPECT_EQ(movimento(11).campo(QStringLiteral("LENRFT")).intero(), 0);
+    EXPECT_EQ(marcaGiacenza(7), 0);
+
+    int cedute = 0;
+    EXPECT_EQ(erroreDi([&] { esegui(true, [&] { return ++cedute == 3; }, TipoCorsa::CarichiInteri); }),
+              NumeroErrore::DatoNonValido);
+    EXPECT_EQ(righeCarichi().conteggio(), 0);
+    EXPECT_EQ(movimento(11).campo(QStringLiteral("LENRFT")).intero(), 0);
+    EXPECT_EQ(marcaGiacenza(7), 0);
+    EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 57);
 }
 
 } // namespace
