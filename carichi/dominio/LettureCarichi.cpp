@@ -61,4 +61,24 @@ QString filiale(Connessione &conn)
     return RigaImpostazioni::leggi(conn, {QStringLiteral("CodFiliale")}).valore(0, QStringLiteral("CodFiliale")).testo();
 }
 
+std::optional<QString> descrizioneFiliale(Connessione &conn, const QString &codice)
+{
+    const Recordset rs =
+        conn.preparata(QStringLiteral("SELECT Descrizione FROM filiali WHERE Codice = ?")).interroga({codice});
+    if (rs.vuoto())
+        return std::nullopt;
+    return rs.valore(0, QStringLiteral("Descrizione")).testo();
+}
+
+QList<Porto> porti(Connessione &conn)
+{
+    Recordset rs = conn.interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
+    QList<Porto> elenco;
+    for (rs.primo(); !rs.eof(); rs.successivo()) {
+        const Valore id = rs[QStringLiteral("idPorto")];
+        elenco.append({int(id.intero()), id.testo() + QStringLiteral(" - ") + rs[QStringLiteral("Descrizione")].testo()});
+    }
+    return elenco;
+}
+
 } // namespace carichi::LettureCarichi

@@ -9,6 +9,7 @@ namespace carichi {
 namespace {
 
 const QString Origine = QStringLiteral("Modifica foglio viaggio");
+const QString PuntoAggiunta = QStringLiteral("spedizione_aggiunta");
 
 } // namespace
 
@@ -83,6 +84,52 @@ bool ModificaFoglio::modificaMovimento(qint64 numero, const QDate &data, const Q
 void ModificaFoglio::modificaTestata(const QStringList &colonne, const Parametri &valori)
 {
     cambia([&](Connessione &c) { ArchivioFogliViaggio::aggiornaFoglio(c, m_idFoglio, colonne, valori); });
+}
+
+void ModificaFoglio::aggiungiMovimento(const QStringList &colonne, const Parametri &valori,
+                                       const ChiaveMovimento &chiave)
+{
+    const auto scrivi = [&] {
+        ArchivioFogliViaggio::inserisciMovimento(*m_conn, colonne, valori);
+        ArchivioFogliViaggio::inserisciLegame(*m_conn, m_idFoglio, chiave);
+    };
+    if (!m_viva) {
+        // A transaction a failed commit left open ends first.
+        if (m_conn->inTransazione())
+            m_conn->annulla();
+        Transazione t(*m_conn);
+        scrivi();
+        t.conferma();
+        return;
+    }
+    // Statements, not a nested guard: a guard left unconfirmed would fail the
+    // whole editing transaction.
+    bool puntoFissato = false;
+    try {
+        m_conn->esegui(QStringLiteral("SAVEPOINT ") + PuntoAggiunta);
+        puntoFissato = true;
+        scrivi();
+        m_conn->esegui(QStringLiteral("RELEASE SAVEPOINT ") + PuntoAggiunta);
+    } catch (...) {
+        bool ripristinato = false;
+        if (puntoFissato) {
+            try {
+                m_conn->esegui(QStringLiteral("ROLLBACK TO SAVEPOINT ") + PuntoAggiunta);
+                ripristinato = true;
+            } catch (...) {
+                // The server already ended the transaction.
+            }
+        }
+        if (!ripristinato) {
+            m_viva = false;
+            try {
+                m_conn->annulla();
+            } catch (...) {
+                // The failure reported is the add's own.
+            }
+        }
+        throw;
+    }
 }
 
 bool ModificaFoglio::conferma()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchivioFogliViaggio.h"
 #include "db/FonteConnessioni.h"
 
 #include <QDate>
@@ -47,6 +48,15 @@ public:
 
     // The header's columns.
     void modificaTestata(const QStringList &colonne, const Parametri &valori);
+
+    // A new movement (`valori` in the order of `colonne`, its key among them)
+    // and its link to the sheet, both or neither. While the transaction is
+    // alive they join it under a savepoint: a refused insert takes back only
+    // what the add wrote and the other pending changes stay; a failure the
+    // savepoint cannot undo (the server ended the transaction) leaves the
+    // transaction dead. With no living transaction they are stored at once, in
+    // one of their own. The error is rethrown.
+    void aggiungiMovimento(const QStringList &colonne, const Parametri &valori, const ChiaveMovimento &chiave);
 
     // Commits a living transaction and returns true; false, nothing done, when
     // it is not alive.

@@ -6,9 +6,11 @@
 #include "LibreriaCarichi.h"
 #include "ValoriDigitati.h"
 #include "frmElencoVettori.h"
+#include "frmInsSpedizioni.h"
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/ConfineErrori.h"
+#include "ui/Dialoghi.h"
 #include "ui/ListeRecordset.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
@@ -149,8 +151,6 @@ frmVisFoglio::frmVisFoglio(LibreriaCarichi &libreria, QWidget *parent)
                       QStringLiteral("Pallett"), QStringLiteral("Linea")});
     cmdInserisciSped = pulsante(fraMovimenti, QStringLiteral("cmdInserisciSped"), QStringLiteral("+"));
     cmdInserisciSped->setToolTip(QStringLiteral("inserisci nuova spedizione "));
-    // Adding a shipment comes with its dialog.
-    cmdInserisciSped->setEnabled(false);
     cmdVisualizzaSped = pulsante(fraMovimenti, QStringLiteral("cmdVisualizzaSped"), QStringLiteral("..."));
     cmdVisualizzaSped->setToolTip(QStringLiteral("Visualizza/ modifica la spedizione selezionata"));
     cmdEliminaSped = pulsante(fraMovimenti, QStringLiteral("cmdEliminaSped"), QStringLiteral("-"));
@@ -196,6 +196,7 @@ frmVisFoglio::frmVisFoglio(LibreriaCarichi &libreria, QWidget *parent)
         m_vettoreSelezionato = listaVettori->indexOfTopLevelItem(riga);
     });
     confine.collega(ListView, &QTreeWidget::itemClicked, this, &frmVisFoglio::ListView_Click);
+    confine.collega(cmdInserisciSped, &QPushButton::clicked, this, &frmVisFoglio::cmdInserisciSped_Click);
     confine.collega(cmdVisualizzaSped, &QPushButton::clicked, this, &frmVisFoglio::cmdVisualizzaSped_Click);
     confine.collega(cmdEliminaSped, &QPushButton::clicked, this, &frmVisFoglio::cmdEliminaSped_Click);
 }
@@ -482,6 +483,26 @@ void frmVisFoglio::ListView_Click(QTreeWidgetItem *riga)
 {
     m_spedizioneSelezionata = ListView->indexOfTopLevelItem(riga);
     abilitaSpedizione(m_spedizioneSelezionata >= 0);
+}
+
+void frmVisFoglio::cmdInserisciSped_Click()
+{
+    // The dialog writes on the editing connection whether or not its
+    // transaction is alive; the row is listed all the same.
+    frmInsSpedizioni dialogo(m_libreria, this);
+    dialogo.setDatiVari(QStringList{m_filiale, IdFoglio(), barDataBorde->Caption()});
+    dialogo.apri();
+    Dialoghi::esegui(dialogo);
+    const QVariant dati = dialogo.DatiVari();
+    if (!dati.isValid())
+        return;
+    const QStringList testi = dati.toStringList();
+    // The client as its name: what follows the last "-".
+    const QString cliente = testi.value(1);
+    const QString nome = cliente.mid(cliente.lastIndexOf(u'-') + 1).trimmed();
+    new QTreeWidgetItem(ListView, {testi.value(0), nome, testi.value(2), testi.value(3), testi.value(4),
+                                   testi.value(5), testi.value(6), testi.value(7)});
+    abilitaSalva();
 }
 
 void frmVisFoglio::cmdVisualizzaSped_Click()

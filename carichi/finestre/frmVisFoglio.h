@@ -85,6 +85,7 @@ private:
     void frmElencoVettori_Uscita(const QVariant &valore);
 
     void ListView_Click(QTreeWidgetItem *riga);
+    void cmdInserisciSped_Click();
     void cmdVisualizzaSped_Click();
     void frmLdv_Uscita(const QVariant &valori);
     void cmdEliminaSped_Click();
