@@ -72,37 +72,21 @@ void seminaCarichi(Banco &b, int movimenti)
     conn.interroga(QStringLiteral("ANALYZE TABLE movfviaggio, foglioviaggio, coll_foglio_movimenti"));
 }
 
-void emettiCarichi(benchmark::State &state, Banco *b, int movimenti)
+// An issued run of kind `tipo` over `documenti` notes or movements sown by `seminaDocumenti`.
+void emetti(benchmark::State &state, Banco *b, int documenti, void (*seminaDocumenti)(Banco &, int),
+            const fatturazione::TipoCorsa *tipo)
 {
     qint64 righe = 0;
     const double c = carico();
     for (auto _ : state) {
         state.PauseTiming();
-        seminaCarichi(*b, movimenti);
+        seminaDocumenti(*b, documenti);
         state.ResumeTiming();
-        fatturazione::CorsaFattura corsa(b->contesto.connessioni(), [] { return false; },
-                                         fatturazione::TipoCorsa::CarichiInteri);
+        fatturazione::CorsaFattura corsa(b->contesto.connessioni(), [] { return false; }, *tipo);
         righe = corsa.esegui({.cliente = 1, .dal = QDate(2024, 1, 1), .al = QDate(2024, 12, 31), .emissione = true})
                     .righe;
     }
-    state.SetItemsProcessed(state.iterations() * movimenti);
-    state.counters["righe_Fat"] = double(righe);
-    state.counters["carico"] = c;
-}
-
-void emetti(benchmark::State &state, Banco *b, int note)
-{
-    qint64 righe = 0;
-    const double c = carico();
-    for (auto _ : state) {
-        state.PauseTiming();
-        semina(*b, note);
-        state.ResumeTiming();
-        fatturazione::CorsaFattura corsa(b->contesto.connessioni(), [] { return false; });
-        righe = corsa.esegui({.cliente = 1, .dal = QDate(2024, 1, 1), .al = QDate(2024, 12, 31), .emissione = true})
-                    .righe;
-    }
-    state.SetItemsProcessed(state.iterations() * note);
+    state.SetItemsProcessed(state.iterations() * documenti);
     state.counters["righe_Fat"] = double(righe);
     state.counters["carico"] = c;
 }
@@ -120,9 +104,11 @@ int main(int argc, char **argv)
     banco.contesto.PercorsoDatabase = TempiAttesa{5, 600, 600}.applica(banco.db->stringaConnessione());
 
     for (const int note : {10000, 100000})
-        benchmark::RegisterBenchmark(("EmissioneTotale" + std::to_string(note) + "Note").c_str(), emetti, &banco, note)
+        benchmark::RegisterBenchmark(("EmissioneTotale" + std::to_string(note) + "Note").c_str(), emetti, &banco, note,
+                                     semina, &fatturazione::TipoCorsa::Totale)
             ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("EmissioneCarichi100000Movimenti", emettiCarichi, &banco, 100000)
+    benchmark::RegisterBenchmark("EmissioneCarichi100000Movimenti", emetti, &banco, 100000, seminaCarichi,
+                                 &fatturazione::TipoCorsa::CarichiInteri)
         ->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -184,8 +184,15 @@ bool CorsaFattura::caricaGiacenze(Connessione &conn, Connessione &lettura, const
                     // The charge of the record the note points to, only for a note that is no
                     // redelivery and only when this run's hold of the record took.
                     const ChiaveGiacenza puntata{v("LERFGI").intero(), int(v("LEANGI").intero())};
-                    if (v("LERICO").testo().isEmpty() && puntata.numero != 0
-                        && ArchivioGiacenze::prendiPerFattura(conn, v("LEFILI").testo(), puntata)) {
+                    const bool daPrendere = v("LERICO").testo().isEmpty() && puntata.numero != 0;
+                    const bool presa =
+                        daPrendere && ArchivioGiacenze::prendiPerFattura(conn, v("LEFILI").testo(), puntata);
+                    // A record stored after this run locked the period's, read still free and
+                    // invoiced by another run since: it belongs to that invoice.
+                    if (daPrendere && !presa
+                        && puntata == ChiaveGiacenza{v("GINRGI").intero(), int(v("GIANGI").intero())})
+                        continue;
+                    if (presa) {
                         prese.push_back(puntata);
                         const Recordset importi = ArchivioGiacenze::leggi(
                             conn, puntata,

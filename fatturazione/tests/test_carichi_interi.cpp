@@ -237,5 +237,40 @@ TEST_F(CorsaCarichiDb, ConteggioEAnnullo)
     EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 57);
 }
 
+// A record stored while the run loads (after it locked the period's), read
+// still free and then invoiced by another run before this one holds it: no
+// line of it in this invoice, its mark left as the other run set it.
+TEST_F(CorsaCarichiDb, GiacenzaFatturataNelFrattempo)
+{
+    fogliDelleProve();
+    giacenzaMovimento(7, 8, "25", "5");
+    conn->esegui(QStringLiteral("UPDATE movfviaggio SET LERFGI = 9, LEANGI = 2024 WHERE LENRLV = 20"));
+    Connessione altra = contesto.connessioni().apri();
+    int cedute = 0;
+    const EsitoFattura e = esegui(
+        true,
+        [&] {
+            if (++cedute == 1)
+                ArchivioGiacenze::inserisci(altra,
+                                            {"GINRGI", "GIANGI", "GIFILI", "GINRLV", "GIANLV", "GICODI", "GIDTGI",
+                                             "GIGGSO", "GIIMGI", "FissoGiacenza"},
+                                            {9, 2024, QStringLiteral("01"), 20, 2024, Cliente, Giorno, 10, D("40"),
+                                             D("6")});
+            // After the first held-goods line, the second record is taken by another invoice.
+            if (cedute == 5)
+                altra.esegui(QStringLiteral("UPDATE giace00f SET GINRFA = 99 WHERE GINRGI = 9 AND GIANGI = 2024"));
+            return false;
+        },
+        TipoCorsa::CarichiInteri);
+    EXPECT_EQ(cedute, 5);
+    EXPECT_EQ(e.righe, 5);
+    EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Giacenza <> 0 OR RifMitt LIKE '% -  G'")
+                                .arg(TabellaFat))
+                  .intero(),
+              1);
+    EXPECT_EQ(marcaGiacenza(7), 58);
+    EXPECT_EQ(marcaGiacenza(9), 99);
+}
+
 } // namespace
 } // namespace fatturazione
