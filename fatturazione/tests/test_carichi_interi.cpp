@@ -250,19 +250,20 @@ TEST_F(CorsaCarichiDb, GiacenzaFatturataNelFrattempo)
     const EsitoFattura e = esegui(
         true,
         [&] {
-            if (++cedute == 1)
+            // The first turn comes before the run's locks, the second after its first line.
+            if (++cedute == 2)
                 ArchivioGiacenze::inserisci(altra,
                                             {"GINRGI", "GIANGI", "GIFILI", "GINRLV", "GIANLV", "GICODI", "GIDTGI",
                                              "GIGGSO", "GIIMGI", "FissoGiacenza"},
                                             {9, 2024, QStringLiteral("01"), 20, 2024, Cliente, Giorno, 10, D("40"),
                                              D("6")});
             // After the first held-goods line, the second record is taken by another invoice.
-            if (cedute == 5)
+            if (cedute == 6)
                 altra.esegui(QStringLiteral("UPDATE giace00f SET GINRFA = 99 WHERE GINRGI = 9 AND GIANGI = 2024"));
             return false;
         },
         TipoCorsa::CarichiInteri);
-    EXPECT_EQ(cedute, 5);
+    EXPECT_EQ(cedute, 6);
     EXPECT_EQ(e.righe, 5);
     EXPECT_EQ(conn->scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Giacenza <> 0 OR RifMitt LIKE '% -  G'")
                                 .arg(TabellaFat))

@@ -73,6 +73,8 @@ void seminaFoglio(Connessione &conn, int postazione, int giro)
         m.peso = Decimale::daIntero(150);
         f.movimenti.push_back(m);
     }
+    // The sheet, its records and the movements pointing to them stored at once.
+    Transazione t(conn);
     scriviFoglio(conn, f);
     for (const MovimentoDiProva &m : f.movimenti) {
         if (m.numero % 2 != 0)
@@ -86,6 +88,7 @@ void seminaFoglio(Connessione &conn, int postazione, int giro)
         conn.esegui(QStringLiteral("UPDATE movfviaggio SET LERFGI = ?, LEANGI = 2024 WHERE LENRLV = ? AND LEANLV = 2024"),
                     {record, m.numero});
     }
+    t.conferma();
 }
 
 // The keys of the lines in the workstation's table: a note's "branch/number",
