@@ -8,6 +8,7 @@
 #include "Mezzi.h"
 #include "PosizioniMezzi.h"
 #include "RicercaFogliViaggio.h"
+#include "SupportoBanchi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,52 +21,10 @@ namespace {
 constexpr int Fogli = 20000;
 constexpr int MovimentiPerFoglio = 5;
 
-// Sheets numbered 1..Fogli, ten a day from 2020 on, on 1 000 tractors and 500
-// trailers; each with five movements of branch 01, their kilometres and links.
-void semina(Connessione &conn)
-{
-    const int movimenti = Fogli * MovimentiPerFoglio;
-    conn.esegui(QStringLiteral("INSERT INTO foglioviaggio (IdBorderau, Nbord, DataBord, targaMotrice, TargaRimorchio, "
-                               "Autista) SELECT seq, seq, '2020-01-01' + INTERVAL (seq DIV 10) DAY, "
-                               "CONCAT('AB', LPAD(seq % 1000, 3, '0'), 'CD'), CONCAT('RM', seq % 500), 'AUTISTA' "
-                               "FROM seq_1_to_%1")
-                    .arg(Fogli));
-    conn.esegui(QStringLiteral("INSERT INTO movfviaggio (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDESO, LELOCO, "
-                               "LEDEST, LELOCD, LEPROD, LELIN1, LECOLL, LEPESO, Km, LEDTCO) "
-                               "SELECT '01', seq, 2020, 1 + seq % 300, '2020-01-01' + INTERVAL (seq DIV 50) DAY, "
-                               "CONCAT('MITTENTE ', seq % 300), 'MILANO', CONCAT('DESTINATARIO ', seq % 5000), "
-                               "ELT(1 + seq % 3, 'ROMA', 'NAPOLI', 'TORINO'), ELT(1 + seq % 3, 'RM', 'NA', 'TO'), "
-                               "'RM', 1 + seq % 10, 100, 50 + seq % 400, '2020-01-02' + INTERVAL (seq DIV 50) DAY "
-                               "FROM seq_1_to_%1")
-                    .arg(movimenti));
-    conn.esegui(QStringLiteral("INSERT INTO coll_foglio_movimenti (foglio, ldv, anno) "
-                               "SELECT 1 + (seq - 1) DIV %1, seq, 2020 FROM seq_1_to_%2")
-                    .arg(MovimentiPerFoglio)
-                    .arg(movimenti));
-    for (const char *tabella : {"foglioviaggio", "movfviaggio", "coll_foglio_movimenti"})
-        conn.interroga(QStringLiteral("ANALYZE TABLE %1").arg(QLatin1String(tabella)));
-}
-
-void misura(benchmark::State &state, const std::function<double()> &esegui)
-{
-    double risultato = esegui();
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        risultato = esegui();
-        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
-    }
-    state.counters["risultato"] = risultato;
-}
-
 void registra(const char *nome, std::function<double()> esegui)
 {
-    benchmark::RegisterBenchmark(nome, misura, std::move(esegui))
-        ->Iterations(1)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    banchi::cinqueMisure(benchmark::RegisterBenchmark(
+        nome, [esegui = std::move(esegui)](benchmark::State &state) { banchi::misura(state, "risultato", esegui); }));
 }
 
 void piano(Connessione &conn, const char *nome, const QString &sql, const Parametri &valori = {})
@@ -89,7 +48,7 @@ int main(int argc, char **argv)
     const auto conn = db.connetti();
     QElapsedTimer tempo;
     tempo.start();
-    semina(*conn);
+    banchi::riempiFogliViaggio(*conn, Fogli, MovimentiPerFoglio);
     std::printf("posizioni: %d fogli di %d movimenti generati in %.1f s\n", Fogli, MovimentiPerFoglio,
                 double(tempo.elapsed()) / 1000);
 
@@ -101,10 +60,8 @@ int main(int argc, char **argv)
     piano(*c, "motrici_filtrate",
           QStringLiteral("SELECT IdBorderau, Chilometri FROM vmotrici WHERE ProvDestinazione = ? AND LocDestinazione LIKE ?"),
           {QStringLiteral("RM"), QStringLiteral("%ROM%")});
-    piano(*c, "km_mezzo",
-          QStringLiteral("SELECT SUM(Chilometri) FROM vkmfoglio WHERE (targamotrice = ? OR targaRimorchio = ?) "
-                         "AND Databord >= ? AND Databord < ?"),
-          {targa, targa, QDate(2021, 1, 1), QDate(2022, 1, 1)});
+    piano(*c, "km_mezzo", Mezzi::istruzioneKmMezzoAnno(),
+          Mezzi::parametriKmMezzoAnno(targa, false, QDate(2021, 6, 1)));
 
     registra("PosizioniMezzi/motrici", [c] {
         return double(PosizioniMezzi::elenco(*c, PosizioniMezzi::Veicoli::Motrici, {}).conteggio());

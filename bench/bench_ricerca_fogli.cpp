@@ -6,6 +6,7 @@
 
 #include "DatabaseDiProva.h"
 #include "RicercaFogliViaggio.h"
+#include "SupportoBanchi.h"
 #include "ui/ModelloRecordset.h"
 
 #include <QCoreApplication>
@@ -18,41 +19,9 @@ namespace {
 constexpr int Fogli = 20000;
 constexpr int MovimentiPerFoglio = 4;
 
-// Sheets numbered 1..Fogli, ten a day from 2020 on, on 1 000 tractors and 500
-// trailers; each with four movements of branch 01 and its links.
-void semina(Connessione &conn)
-{
-    const int movimenti = Fogli * MovimentiPerFoglio;
-    conn.esegui(QStringLiteral("INSERT INTO foglioviaggio (IdBorderau, Nbord, DataBord, targaMotrice, TargaRimorchio, "
-                               "Autista) SELECT seq, seq, '2020-01-01' + INTERVAL (seq DIV 10) DAY, "
-                               "CONCAT('AB', LPAD(seq % 1000, 3, '0'), 'CD'), CONCAT('RM', seq % 500), 'AUTISTA' "
-                               "FROM seq_1_to_%1")
-                    .arg(Fogli));
-    conn.esegui(QStringLiteral("INSERT INTO movfviaggio (LEFILI, LENRLV, LEANLV, LECODI, LEDTLV, LEDESO, LELOCO, "
-                               "LEDEST, LELOCD, LEPROD, LELIN1, LECOLL, LEPESO) "
-                               "SELECT '01', seq, 2020, 1 + seq % 300, '2020-01-01' + INTERVAL (seq DIV 40) DAY, "
-                               "CONCAT('MITTENTE ', seq % 300), 'MILANO', CONCAT('DESTINATARIO ', seq % 5000), "
-                               "ELT(1 + seq % 3, 'ROMA', 'NAPOLI', 'TORINO'), ELT(1 + seq % 3, 'RM', 'NA', 'TO'), "
-                               "'RM', 1 + seq % 10, 100 FROM seq_1_to_%1")
-                    .arg(movimenti));
-    conn.esegui(QStringLiteral("INSERT INTO coll_foglio_movimenti (foglio, ldv, anno) "
-                               "SELECT 1 + (seq - 1) DIV %1, seq, 2020 FROM seq_1_to_%2")
-                    .arg(MovimentiPerFoglio)
-                    .arg(movimenti));
-    for (const char *tabella : {"foglioviaggio", "movfviaggio", "coll_foglio_movimenti"})
-        conn.interroga(QStringLiteral("ANALYZE TABLE %1").arg(QLatin1String(tabella)));
-}
-
 void interrogazione(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filtro)
 {
-    int righe = RicercaFogliViaggio::elenco(*conn, filtro).conteggio();
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        righe = RicercaFogliViaggio::elenco(*conn, filtro).conteggio();
-        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
-    }
-    state.counters["righe"] = righe;
+    banchi::misura(state, "righe", [&] { return RicercaFogliViaggio::elenco(*conn, filtro).conteggio(); });
 }
 
 void modello(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filtro)
@@ -71,13 +40,10 @@ void modello(benchmark::State &state, Connessione *conn, FiltroFogliViaggio filt
 
 void registra(const QString &nome, Connessione *conn, const FiltroFogliViaggio &filtro)
 {
-    const auto imposta = [](benchmark::internal::Benchmark *b) {
-        b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-    };
-    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/interrogazione")).toStdString().c_str(),
-                                         interrogazione, conn, filtro));
-    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(), modello, conn,
-                                         filtro));
+    banchi::cinqueMisure(benchmark::RegisterBenchmark(
+        (nome + QStringLiteral("/interrogazione")).toStdString().c_str(), interrogazione, conn, filtro));
+    banchi::cinqueMisure(
+        benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(), modello, conn, filtro));
 }
 
 } // namespace
@@ -91,7 +57,7 @@ int main(int argc, char **argv)
     const auto conn = db.connetti();
     QElapsedTimer tempo;
     tempo.start();
-    semina(*conn);
+    banchi::riempiFogliViaggio(*conn, Fogli, MovimentiPerFoglio);
     std::printf("fogli: %d fogli di %d movimenti generati in %.1f s\n", Fogli, MovimentiPerFoglio,
                 double(tempo.elapsed()) / 1000);
 

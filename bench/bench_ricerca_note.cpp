@@ -8,6 +8,7 @@
 #include "aiuto_archivio_note.h"
 
 #include "DatabaseDiProva.h"
+#include "SupportoBanchi.h"
 #include "fogli/NoteCliente.h"
 
 #include <QCoreApplication>
@@ -24,14 +25,7 @@ constexpr qint64 NotePerBlocco = 100000;
 
 void cerca(benchmark::State &state, Connessione *conn, FiltroNoteCliente filtro)
 {
-    int righe = noteCliente(*conn, filtro).conteggio();
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        righe = noteCliente(*conn, filtro).conteggio();
-        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
-    }
-    state.counters["righe"] = righe;
+    banchi::misura(state, "righe", [&] { return noteCliente(*conn, filtro).conteggio(); });
 }
 
 } // namespace
@@ -63,16 +57,11 @@ int main(int argc, char **argv)
             {"un_giorno", {utente(0), cliente, giorno, false, {}}},
         };
         for (const auto &[periodo, filtro] : casi)
-            benchmark::RegisterBenchmark(QStringLiteral("RicercaSpedizioni/cliente_%1/%2")
-                                             .arg(QLatin1String(nome), QLatin1String(periodo))
-                                             .toStdString()
-                                             .c_str(),
-                                         cerca, conn.get(), filtro)
-                ->Iterations(1)
-                ->Repetitions(5)
-                ->ReportAggregatesOnly(true)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+            banchi::cinqueMisure(benchmark::RegisterBenchmark(QStringLiteral("RicercaSpedizioni/cliente_%1/%2")
+                                                                  .arg(QLatin1String(nome), QLatin1String(periodo))
+                                                                  .toStdString()
+                                                                  .c_str(),
+                                                              cerca, conn.get(), filtro));
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -8,6 +8,7 @@
 #include "aiuto_archivio_note.h"
 
 #include "DatabaseDiProva.h"
+#include "SupportoBanchi.h"
 #include "ui/ModelloRecordset.h"
 #include "variazione/SelezioniLdv.h"
 
@@ -30,14 +31,7 @@ Recordset leggi(Connessione &conn, const SelezioniLdv::Interrogazione &q)
 
 void interrogazione(benchmark::State &state, Connessione *conn, SelezioniLdv::Interrogazione q)
 {
-    int righe = leggi(*conn, q).conteggio();
-    for (auto _ : state) {
-        QElapsedTimer tempo;
-        tempo.start();
-        righe = leggi(*conn, q).conteggio();
-        state.SetIterationTime(double(tempo.nsecsElapsed()) / 1e9);
-    }
-    state.counters["righe"] = righe;
+    banchi::misura(state, "righe", [&] { return leggi(*conn, q).conteggio(); });
 }
 
 void modello(benchmark::State &state, Connessione *conn, SelezioniLdv::Interrogazione q, SelezioniLdv::Preset preset)
@@ -57,13 +51,10 @@ void modello(benchmark::State &state, Connessione *conn, SelezioniLdv::Interroga
 
 void registra(const QString &nome, Connessione *conn, const SelezioniLdv::Interrogazione &q, SelezioniLdv::Preset preset)
 {
-    const auto imposta = [](benchmark::internal::Benchmark *b) {
-        b->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true)->UseManualTime()->Unit(benchmark::kMillisecond);
-    };
-    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/interrogazione")).toStdString().c_str(),
-                                         interrogazione, conn, q));
-    imposta(benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(), modello, conn, q,
-                                         preset));
+    banchi::cinqueMisure(benchmark::RegisterBenchmark(
+        (nome + QStringLiteral("/interrogazione")).toStdString().c_str(), interrogazione, conn, q));
+    banchi::cinqueMisure(benchmark::RegisterBenchmark((nome + QStringLiteral("/modello")).toStdString().c_str(),
+                                                      modello, conn, q, preset));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QUuid>
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <thread>
@@ -134,7 +135,7 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     m_sospeso = sospeso;
     if (m_file.isEmpty())
         return;
-    const QByteArray testo = testoSospeso(sospeso);
+    QByteArray testo = testoSospeso(sospeso);
     // Written in place and kept from one save to the next (cleared, not
     // removed): the folder changes only when the file comes and goes, which
     // the saves of one machine would wait on each other for. A process killed
@@ -153,10 +154,13 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     bool aperto = f.open(QIODevice::ReadWrite, soloProprietario);
     if (!aperto && QDir().mkpath(QFileInfo(m_file).absolutePath()))
         aperto = f.open(QIODevice::ReadWrite, soloProprietario);
+    // Padded with blanks to what the file holds, so that it never has to be cut
+    // short: the texts of two tokens are as long as each other.
+    if (aperto && f.size() > testo.size())
+        testo.append(QByteArray(f.size() - testo.size(), ' '));
     // Held before the token is written, so that no other object takes it for one
     // whose owner is gone.
-    if (!(aperto && tieni(f, sospeso.gettone) && f.write(testo) == testo.size() && f.flush() &&
-          f.resize(testo.size()))) {
+    if (!(aperto && tieni(f, sospeso.gettone) && f.write(testo) == testo.size() && f.flush())) {
         const QString errore = f.errorString();
         m_aperto.reset();
         throw Errore(NumeroErrore::OperazioneNonEseguibile, QStringLiteral("Salvataggio"),
@@ -177,16 +181,18 @@ void SalvataggioUnico::chiarisci()
     // workstation may have written its own since. Through the handle it was
     // written with, or opened again for a token an earlier object left. Never
     // emptied to no bytes, which some file systems answer by writing the file
-    // to the disk when it is closed.
+    // to the disk when it is closed, nor cut short: blanks pad it.
     std::unique_ptr<QFile> f = std::move(m_aperto);
     if (!f) {
         f = std::make_unique<QFile>(m_file);
         if (!f->open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
             return;
     }
-    if (f->seek(0) && f->read(scritto.size() + 1) == scritto && f->seek(0) && f->write(Chiarito) == Chiarito.size() &&
-        f->flush())
-        f->resize(Chiarito.size());
+    if (!f->seek(0) || f->readAll().trimmed() != scritto || !f->seek(0))
+        return;
+    const QByteArray chiarito = Chiarito + QByteArray(std::max<qint64>(f->size() - Chiarito.size(), 0), ' ');
+    if (f->write(chiarito) == chiarito.size())
+        f->flush();
 }
 
 std::optional<std::optional<QString>> SalvataggioUnico::risolviSospeso()

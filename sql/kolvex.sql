@@ -55,7 +55,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (17, 'conferma-borderau', '9a93e97bb2d95f5a2483e69766ce4fca8615e044a0386a8ad78eec9d9181c7af'),
   (18, 'mezzi', 'e5dcab45f758d89a9bbe6c565b6d7a10afd2ad6ea40dd907da9ae57c5703cd37'),
   (19, 'posizione-mezzi', '3927f42b6b7cdcd9ee9d9c48c8b72e2c1747aa9d3c17994610aac094e347c87b'),
-  (20, 'foglio-fattura', '2c36fb22d0c5bf8410fe77222d03c3d205c4059297ced1d5436a9d22ea5ca0a5');
+  (20, 'registrazione-ldv-contatori', '1653b00e9a9998d289f7d3c879446b5e1b882f695f64752c765ac0202318d15e'),
+  (21, 'foglio-fattura', '2c36fb22d0c5bf8410fe77222d03c3d205c4059297ced1d5436a9d22ea5ca0a5');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -1217,7 +1218,8 @@ SET SESSION sql_mode = 'STRICT_ALL_TABLES,NO_ZERO_DATE,NO_ZERO_IN_DATE,ERROR_FOR
 -- locks the row until the caller's transaction ends, and returns the last number
 -- of each counter, in the order of the parameters, as a JSON array. Refuses with
 -- SQLSTATE 45000, error 3021, when there is no settings row. Contatori (the
--- program's counters) and RegistraLdv take their numbers through it.
+-- program's counters) take their numbers through it; RegistraLdv moves its
+-- three counters in one update of its own, on the note's hot path.
 DELIMITER //
 CREATE OR REPLACE FUNCTION PrendiNumeri(
   pLdv INT, pFatturaImmediata INT, pSegnacollo INT, pFoglioViaggio INT,
@@ -1261,7 +1263,7 @@ DELIMITER ;
 
 -- RegistraLdv(gettone, data, segnacolli, fattura, LEFILI, LEANLV, …, LERICO)
 -- stores a new note: moves the counters on under the settings row's lock
--- (PrendiNumeri), applies the date rule (no note numbered one less in the same
+-- (as PrendiNumeri does), applies the date rule (no note numbered one less in the same
 -- year bears a later date), writes the note into letve00f and records the token. After
 -- `fattura` come the note's values, one per column, each parameter named after
 -- its column (pLEFILI for LEFILI…) and typed as it; LENRLV is the number taken;
@@ -1307,18 +1309,23 @@ CREATE OR REPLACE FUNCTION RegistraLdv(
   MODIFIES SQL DATA
   SQL SECURITY INVOKER
 BEGIN
-  DECLARE vNumeri VARCHAR(300) CHARACTER SET ascii;
   DECLARE vNumero, vSegnacollo, vFattura BIGINT;
   DECLARE vPrimoSegnacollo, vUltimoSegnacollo, vFatturaPresa BIGINT;
   DECLARE vPrecedente DATE;
 
   -- The counters move on first, so that their row is locked as briefly as the
-  -- numbering allows: from here to the end of the transaction. The last
-  -- numbers come back in the order of PrendiNumeri's parameters.
-  SET vNumeri = PrendiNumeri(1, IF(pFattura, 1, 0), IFNULL(pSegnacolli, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  SET vNumero = JSON_VALUE(vNumeri, '$[0]'), vFattura = JSON_VALUE(vNumeri, '$[1]'),
-      vSegnacollo = JSON_VALUE(vNumeri, '$[2]');
-  SET @kolvex_ldv_numero = vNumero;
+  -- numbering allows: from here to the end of the transaction. The update
+  -- itself leaves the numbers it took in session variables, where PrendiNumeri
+  -- would read the row again.
+  UPDATE ekolvexfzn_tabge00f
+     SET UltimoNumLDV = (@kolvex_ldv_numero := UltimoNumLDV + 1),
+         UltimoNumFatPA = (@kolvex_ldv_fattura := UltimoNumFatPA + IF(pFattura, 1, 0)),
+         UltimoNumSegnacollo = (@kolvex_ldv_segnacollo := UltimoNumSegnacollo + IFNULL(pSegnacolli, 0))
+   ORDER BY idTabella LIMIT 1;
+  IF ROW_COUNT() = 0 THEN
+    SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 3021, MESSAGE_TEXT = 'Manca la riga della tabella generale';
+  END IF;
+  SET vNumero = @kolvex_ldv_numero, vFattura = @kolvex_ldv_fattura, vSegnacollo = @kolvex_ldv_segnacollo;
   SET vPrimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGD, vSegnacollo - pSegnacolli + 1),
       vUltimoSegnacollo = IF(pSegnacolli IS NULL, pLESEGA, vSegnacollo),
       vFatturaPresa = IF(pFattura, vFattura, pLENRFT);

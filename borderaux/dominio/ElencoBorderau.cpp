@@ -1,6 +1,8 @@
 #include "ElencoBorderau.h"
 
+#include "ArchivioBorderaux.h"
 #include "ArchivioLdv.h"
+#include "RegoleImporto.h"
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 
@@ -20,6 +22,40 @@ const QStringList ColonneAggiunta{QStringLiteral("NumeroLdv"), QStringLiteral("a
                                   QStringLiteral("RagioneSociale"), QStringLiteral("Destinatario"),
                                   QStringLiteral("Peso"),      QStringLiteral("Colli"),  QStringLiteral("lelin1"),
                                   QStringLiteral("lelin2"),    QStringLiteral("Ordine")};
+
+// A note's columns a refresh copies into its row, by the row's column names.
+const std::vector<std::pair<QString, QString>> ColonneNota{
+    {QStringLiteral("LECODI"), QStringLiteral("Cliente")},        {QStringLiteral("LERIFE"), QStringLiteral("RifMitt")},
+    {QStringLiteral("LEDESO"), QStringLiteral("Mittente")},       {QStringLiteral("LEINDD"), QStringLiteral("indirizzoDest")},
+    {QStringLiteral("LELOCD"), QStringLiteral("Destinazione")},   {QStringLiteral("LEPALL"), QStringLiteral("Pallet")},
+    {QStringLiteral("LEVOLU"), QStringLiteral("Volume")},         {QStringLiteral("LECNSS"), QStringLiteral("Contrassegno")},
+    {QStringLiteral("LEIMPA"), QStringLiteral("PortoAssegnato")}, {QStringLiteral("LECOST"), QStringLiteral("Competenze")},
+    {QStringLiteral("LECMPE"), QStringLiteral("lecmpe")},         {QStringLiteral("LESEGD"), QStringLiteral("lesegd")},
+    {QStringLiteral("LESEGA"), QStringLiteral("lesega")},         {QStringLiteral("LENOTE"), QStringLiteral("lenote")},
+    {QStringLiteral("LENATU"), QStringLiteral("Lenatu")},
+};
+// Written always: the texts (an empty one as empty text), then the numbers.
+const QStringList Testi{QStringLiteral("RifMitt"),      QStringLiteral("Mittente"), QStringLiteral("indirizzoDest"),
+                        QStringLiteral("Destinazione"), QStringLiteral("lecmpe"),   QStringLiteral("Lenatu")};
+const QStringList Numeri{QStringLiteral("Cliente"),        QStringLiteral("Pallet"),     QStringLiteral("Contrassegno"),
+                         QStringLiteral("PortoAssegnato"), QStringLiteral("Competenze"), QStringLiteral("Volume"),
+                         QStringLiteral("Borde"),          QStringLiteral("Conteggio")};
+// Written only when the note has them: no label numbers (0) or no note text keep the row's.
+const QStringList SePresenti{QStringLiteral("lesegd"), QStringLiteral("lesega"), QStringLiteral("lenote")};
+
+bool presente(const Valore &v)
+{
+    if (v.nullo())
+        return false;
+    if (v.eTesto())
+        return !v.testo().isEmpty();
+    return v.decimale() != Decimale();
+}
+
+std::optional<Decimale> decimaleONullo(const Valore &v)
+{
+    return v.nullo() ? std::nullopt : std::optional<Decimale>(v.decimale());
+}
 
 } // namespace
 
@@ -129,6 +165,77 @@ Recordset ElencoBorderau::ripristina(Connessione &conn) const
         return {};
     }
     return r;
+}
+
+qint64 ElencoBorderau::aggiornaDaBorderau(Connessione &conn, qint64 id) const
+{
+    Recordset note = conn.interroga(
+        QStringLiteral("SELECT k.ldv AS NumeroLdv, k.anno, k.borde AS Borde, k.Conteggio, %1 FROM %2 k "
+                       "JOIN %3 l ON %4 JOIN clien c ON c.Codice = l.LECODI WHERE k.borde = ? "
+                       "ORDER BY l.LEANLV, l.LENRLV, l.LEFILI")
+            .arg(ArchivioLdv::elencoColonneConNomi(ColonneNota, QStringLiteral("l")), ArchivioBorderaux::Legami,
+                 ArchivioLdv::Archivio, ArchivioBorderaux::condizioneLegameNota(QStringLiteral("k"), QStringLiteral("l"))),
+        {id});
+    Transazione t(conn);
+    for (note.primo(); !note.eof(); note.successivo()) {
+        QStringList colonne;
+        Parametri valori;
+        for (const QString &c : Testi) {
+            colonne << c;
+            valori.push_back(note[c].nullo() ? Valore(QString()) : note[c]);
+        }
+        for (const QString &c : Numeri) {
+            colonne << c;
+            valori.push_back(note[c]);
+        }
+        for (const QString &c : SePresenti)
+            if (presente(note[c])) {
+                colonne << c;
+                valori.push_back(note[c]);
+            }
+        m_tabella.aggiorna(conn, colonne, valori, QStringLiteral("NumeroLdv = ? AND anno = ?"),
+                           {note[QStringLiteral("NumeroLdv")].testo(), note[QStringLiteral("anno")]});
+    }
+    if (!note.vuoto())
+        calcolaPesiTassati(conn);
+    t.conferma();
+    return note.conteggio();
+}
+
+void ElencoBorderau::calcolaPesiTassati(Connessione &conn) const
+{
+    Recordset righe = conn.interroga(
+        QStringLiteral("SELECT w.NumeroLdv, w.anno, w.Peso, w.Volume, f.FAARRO, f.FAPEMI, f.FARAVO FROM %1 w "
+                       "JOIN tabfatturazione f ON f.FALCOD = 'C' AND f.FACODI = w.Cliente AND f.FACMPE = w.lecmpe "
+                       "ORDER BY w.DataLDV, w.anno")
+            .arg(m_tabella.identificatore()));
+    Transazione t(conn);
+    for (righe.primo(); !righe.eof(); righe.successivo()) {
+        const RegoleImporto::Merce merce{decimaleONullo(righe[QStringLiteral("Peso")]),
+                                         decimaleONullo(righe[QStringLiteral("Volume")])};
+        const Valore &minimo = righe[QStringLiteral("FAPEMI")];
+        const RegoleImporto::CondizioniPeso condizioni{
+            righe[QStringLiteral("FAARRO")].nullo() ? 0 : righe[QStringLiteral("FAARRO")].intero(),
+            minimo.nullo() ? std::nullopt : std::optional<qint64>(minimo.decimale().intero(Arrotondamento::MetaPari)),
+            decimaleONullo(righe[QStringLiteral("FARAVO")])};
+        const bool rapporto = condizioni.rapportoVolume && !condizioni.rapportoVolume->zero();
+        if (!merce.peso || (rapporto && !merce.volume))
+            continue;
+        m_tabella.aggiorna(conn, {QStringLiteral("PesoTass")}, {RegoleImporto::CalcoloPeso(merce, condizioni)},
+                           QStringLiteral("NumeroLdv = ? AND anno = ?"),
+                           {righe[QStringLiteral("NumeroLdv")].testo(), righe[QStringLiteral("anno")]});
+    }
+    t.conferma();
+}
+
+Recordset ElencoBorderau::righeDelBorderau(Connessione &conn, qint64 id) const
+{
+    QStringList nomi;
+    for (const Colonna &c : colonne())
+        nomi << c.nome;
+    return conn.interroga(QStringLiteral("SELECT %1, 1 AS Spedizione FROM %2 WHERE Borde = ? ORDER BY Ordine, anno, NumeroLdv")
+                              .arg(nomi.join(QStringLiteral(", ")), m_tabella.identificatore()),
+                          {id});
 }
 
 qint64 ElencoBorderau::clienteSpedizione(Connessione &conn, qint64 numero, const QDate &data)

@@ -64,6 +64,21 @@ public:
     // were never saved; a saved bordereau's rows are dropped (none returned).
     Recordset ripristina(Connessione &conn) const;
 
+    // Before a print: the rows of the notes the bordereau `id` links get the
+    // notes' data, the link's `Borde` and `Conteggio` (parcel labels and note
+    // text only when the note has them), then every row its taxable weight.
+    // A linked note without a row, and a row of another note, are left as they
+    // are. Returns the linked notes read.
+    qint64 aggiornaDaBorderau(Connessione &conn, qint64 id) const;
+    // `PesoTass` of every row whose client has terms ('C') for the row's tariff
+    // table, by those terms' rounding step (none: 0), minimum and volume ratio;
+    // a row without terms, without a weight, or without a volume that a ratio
+    // needs keeps it empty.
+    void calcolaPesiTassati(Connessione &conn) const;
+    // The rows of the bordereau `id` (its `Borde`), every column and
+    // `Spedizione` 1 (a count's term), in the list's order.
+    Recordset righeDelBorderau(Connessione &conn, qint64 id) const;
+
     // The client code of the note with that number and date; 0 when none.
     static qint64 clienteSpedizione(Connessione &conn, qint64 numero, const QDate &data);
 

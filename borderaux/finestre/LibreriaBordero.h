@@ -3,8 +3,6 @@
 #include "StatoBorderau.h"
 #include "ui/Libreria.h"
 
-#include <functional>
-
 namespace borderaux {
 
 // The bordereau library's context: the four paths, the editor's mode and
@@ -18,8 +16,6 @@ public:
     // The editor's mode and sub-state (shared by the library's editor windows).
     Modo modo = Modo::Nuovo;
     int sottostato = 1;
-    // Prints a bordereau just saved, by its IdBorderau; none: the save is not printed.
-    std::function<void(qint64 idBorderau)> stampaBorderau;
 };
 
 // The library's context, created on first use and kept until the program ends.

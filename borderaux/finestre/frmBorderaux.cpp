@@ -2,8 +2,10 @@
 
 #include "LibreriaBordero.h"
 #include "NoteBorderau.h"
+#include "StampaBorderau.h"
 #include "frmDatiBorderau.h"
 
+#include "ArchivioBorderaux.h"
 #include "Errore.h"
 #include "Sistema.h"
 #include "ui/ConfineErrori.h"
@@ -77,9 +79,9 @@ frmBorderaux::frmBorderaux(LibreriaBordero &libreria, Avvio avvio, QWidget *pare
     }
     colonna->addWidget(StatusBar);
 
-    // Showing a note and printing bordereaux are not part of this version.
-    for (QPushButton *b : {cmdVisualizzaSped, cmdStampa})
-        b->setEnabled(false);
+    // Showing a note is not part of this version.
+    cmdVisualizzaSped->setEnabled(false);
+    cmdStampa->setEnabled(false);
     cmdEliminaSpedizioni->setEnabled(false);
 
     m_riprova = new RiprovaSalvataggio(5000, this);
@@ -94,6 +96,7 @@ frmBorderaux::frmBorderaux(LibreriaBordero &libreria, Avvio avvio, QWidget *pare
     confine.collega(cmdEsci, &QPushButton::clicked, this, &frmBorderaux::cmdEsci_Click);
     confine.collega(cmdRicercaBorde, &QPushButton::clicked, this, &frmBorderaux::cmdRicercaBorde_Click);
     confine.collega(cmdElimina, &QPushButton::clicked, this, &frmBorderaux::cmdElimina_Click);
+    confine.collega(cmdStampa, &QPushButton::clicked, this, &frmBorderaux::cmdStampa_Click);
     confine.collega(m_riprova, &RiprovaSalvataggio::esito, this, &frmBorderaux::esitoSalvataggio);
 }
 
@@ -240,6 +243,8 @@ void frmBorderaux::ImpostaStato(Modo modo, int s)
         cmdElimina->setEnabled(*a.elimina);
     if (a.salvaAttivo)
         cmdSalvaBorde->setEnabled(*a.salvaAttivo);
+    if (a.stampa)
+        cmdStampa->setEnabled(*a.stampa);
     if (a.totaliEUltimo) {
         AggiornaTotali();
         MostraUltimoBorderau();
@@ -681,8 +686,8 @@ void frmBorderaux::esitoSalvataggio(RiprovaSalvataggio::Esito esito, const QStri
         m_idCorrente = m_salvato->id;
         advbarBorderau->setCaption(QString::number(m_salvato->numero));
         advbarDataBorde->setCaption(m_salvato->data.toString(Data));
-        if (m_libreria.stampaBorderau)
-            m_libreria.stampaBorderau(m_idCorrente);
+        // The bordereau is saved whatever the print does.
+        StampaBorderau(m_idCorrente);
         ImpostaStato(Modo::Nuovo, 1);
         return;
     case RiprovaSalvataggio::Esito::Abbandonato:
@@ -691,6 +696,47 @@ void frmBorderaux::esitoSalvataggio(RiprovaSalvataggio::Esito esito, const QStri
         ImpostaStato(Modo::Nuovo, 4);
         return;
     }
+}
+
+bool frmBorderaux::StampaBorderau(qint64 id)
+{
+    try {
+        borderaux::StampaBorderau(m_contesto, connessione(), m_elenco, id, this);
+        return true;
+    } catch (const Errore &e) {
+        if (e.numero() == NumeroErrore::OperazioneNonEseguibile)
+            ConfineErrori::di(this).segnalaCorrente(e.descrizione(), e.origine(), Messaggi::Icona::Critica);
+        else
+            ConfineErrori::di(this).segnalaCorrente();
+        return false;
+    }
+}
+
+void frmBorderaux::cmdStampa_Click()
+{
+    const Modo modoPrima = modo();
+    const int sottostatoPrima = sottostato();
+    ImpostaStato(Modo::Ricerca, 7);
+    const auto id = ArchivioBorderaux::cerca(connessione(), advbarBorderau->Caption().trimmed().toLongLong(),
+                                             QDate::fromString(advbarDataBorde->Caption(), Data));
+    if (id)
+        m_idCorrente = *id;
+    if (!id || !StampaBorderau(*id)) {
+        if (!id)
+            avvisa(QStringLiteral("Manca il Borderò da Stampare"), Messaggi::Icona::Critica,
+                   QStringLiteral("Stampa su report"));
+        // Nothing printed: the bordereau stays on screen.
+        ImpostaStato(modoPrima, sottostatoPrima);
+        return;
+    }
+    m_mostrato.reset();
+    m_aggiunte.clear();
+    m_elenco.svuota(connessione());
+    ListView->clear();
+    m_conteggio = 0;
+    m_peso = Decimale();
+    AggiornaTotali();
+    ImpostaStato(Modo::Ricerca, 2);
 }
 
 void frmBorderaux::cmdData_Click()

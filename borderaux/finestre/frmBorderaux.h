@@ -125,6 +125,9 @@ private:
     QDate dataLavoro() const;
     void cmdSalvaBorde_Click();
     void esitoSalvataggio(RiprovaSalvataggio::Esito esito, const QString &messaggio);
+    void cmdStampa_Click();
+    // Prints the saved bordereau `id`; a failure is shown, false.
+    bool StampaBorderau(qint64 id);
     void cmdData_Click();
     void cmdEsci_Click();
 

@@ -12,7 +12,6 @@
 #include "ui/Messaggi.h"
 #include "ui/ModelloRecordset.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,7 +58,8 @@ public:
 
 } // namespace
 
-frmConfermaBorde::frmConfermaBorde(LibreriaBordero &libreria, QWidget *parent) : QDialog(parent), m_libreria(libreria)
+frmConfermaBorde::frmConfermaBorde(LibreriaBordero &libreria, QWidget *parent)
+    : FinestraConUscita(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmConfermaBorde"));
     setWindowTitle(QStringLiteral("Conferma Borderau"));
@@ -265,20 +265,6 @@ void frmConfermaBorde::fineLibreria()
             cerca(txtFiliale->text(), n, txtDataBorde->data());
         show();
     });
-}
-
-void frmConfermaBorde::closeEvent(QCloseEvent *e)
-{
-    if (!m_chiusa) {
-        m_chiusa = true;
-        emit Uscita();
-    }
-    e->accept();
-}
-
-void frmConfermaBorde::reject()
-{
-    close();
 }
 
 } // namespace borderaux

@@ -5,8 +5,8 @@
 #include "ISpedizioni.h"
 
 #include "db/Recordset.h"
+#include "ui/FinestraConUscita.h"
 
-#include <QDialog>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -27,7 +27,7 @@ class LibreriaBordero;
 // date (view vbordero), handed one at a time to the held-goods, collections or
 // shipments library. While that library's window is open this one is hidden;
 // the library's end searches again and shows it. Announces its closing with Uscita.
-class frmConfermaBorde : public QDialog
+class frmConfermaBorde : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -40,13 +40,6 @@ public:
 
     // The opening: today's date, the grid's columns and no rows.
     void apri();
-
-signals:
-    void Uscita();
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
 
 private:
     void cmdRicerca_Click();
@@ -67,7 +60,6 @@ private:
 
     LibreriaBordero &m_libreria;
     std::optional<int> m_rigaSegnata;
-    bool m_chiusa = false;
     std::unique_ptr<IGiacenza> Gia;
     std::unique_ptr<IIncassi> Incass;
     std::unique_ptr<ISpedizioni> Sped;

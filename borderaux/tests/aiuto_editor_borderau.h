@@ -9,6 +9,7 @@
 #include "cBordero.h"
 #include "frmBorderaux.h"
 
+#include "CatturaStampe.h"
 #include "DialoghiAttesi.h"
 #include "MessaggiAttesi.h"
 #include "ProvaFinestre.h"
@@ -27,6 +28,8 @@ struct Editor {
     Connessione &conn;
     MessaggiAttesi messaggi;
     DialoghiAttesi dialoghi;
+    // The prints, caught; a test that prints to a queue drops it.
+    std::unique_ptr<CatturaStampe> stampe = std::make_unique<CatturaStampe>();
     std::unique_ptr<borderaux::cBordero> classe;
     std::unique_ptr<QSignalSpy> fine;
 
@@ -40,6 +43,7 @@ struct Editor {
         fine = std::make_unique<QSignalSpy>(classe.get(), &borderaux::cBordero::fine);
         classe->setPercorsoDatabase(ditta.contesto.PercorsoDatabase);
         classe->setPercorsoFileIni(ditta.contesto.PercorsoFileIni);
+        classe->setPercorsoLogoIntestazione(ditta.contesto.PercorsoLogoIntestazione);
     }
     ~Editor()
     {

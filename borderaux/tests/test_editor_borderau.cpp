@@ -184,6 +184,11 @@ TEST(EditorBorderau, Emissione)
     EXPECT_EQ(e.lista()->topLevelItemCount(), 0);
     EXPECT_EQ(e.righeLavoro(), 0);
     EXPECT_TRUE(e.c<QLineEdit>("txtCodice")->text().isEmpty());
+    // Printed once, before the list was emptied: both notes on it.
+    ASSERT_EQ(e.stampe->lavori().size(), 1u);
+    const Pagine::Pagina &stampata = e.stampe->lavori()[0].documento.pagine.at(0);
+    EXPECT_EQ(stampata.testiDi(QStringLiteral("NBord")).at(0)->testo, QStringLiteral("58"));
+    EXPECT_EQ(stampata.testiDi(QStringLiteral("NumeroLdv")).size(), 2u);
 
     const Recordset b = e.conn.interroga(QStringLiteral("SELECT Nbord, DataBord, CodVett, Consegna, Targa, Costo, "
                                                         "TipoBorderau FROM borderaux"));

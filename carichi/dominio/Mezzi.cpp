@@ -1,5 +1,6 @@
 #include "Mezzi.h"
 
+#include "ArchivioFogliViaggio.h"
 #include "Decimale.h"
 #include "ValoriDigitati.h"
 #include "db/Connessione.h"
@@ -118,17 +119,37 @@ Recordset leggi(Connessione &conn, const QString &targa)
         .interroga({targa});
 }
 
-double KmMezzoAnno(Connessione &conn, const QString &targa, bool precedente, const QDate &oggi)
+QString istruzioneKmMezzoAnno()
+{
+    // The plate's sheets of the year found on each plate's index (plate, date),
+    // a sheet with the plate in both places once; then their movements' kilometres.
+    const QString foglio = ArchivioFogliViaggio::nome(ArchivioFogliViaggio::Tabella::Testate);
+    return QStringLiteral("SELECT SUM(m.Km) AS Chilometri FROM ("
+                          "SELECT IdBorderau FROM %1 WHERE targaMotrice = ? AND DataBord >= ? AND DataBord < ? "
+                          "UNION "
+                          "SELECT IdBorderau FROM %1 WHERE TargaRimorchio = ? AND DataBord >= ? AND DataBord < ?) f "
+                          "JOIN %2 l ON l.foglio = f.IdBorderau JOIN %3 m ON %4")
+        .arg(foglio, ArchivioFogliViaggio::nome(ArchivioFogliViaggio::Tabella::Legami),
+             ArchivioFogliViaggio::nome(ArchivioFogliViaggio::Tabella::Movimenti),
+             ArchivioFogliViaggio::condizioneLegameMovimento(QStringLiteral("l"), QStringLiteral("m")));
+}
+
+Parametri parametriKmMezzoAnno(const QString &targa, bool precedente, const QDate &oggi)
 {
     const int anno = oggi.year() - (precedente ? 1 : 0);
-    // The year as a date range, so that the plates' indexes on the date serve.
-    const Valore somma = conn.scalare(
-        QStringLiteral("SELECT SUM(Chilometri) FROM vkmfoglio "
-                       "WHERE (targamotrice = ? OR targaRimorchio = ?) AND Databord >= ? AND Databord < ?"),
-        {targa, targa, QDate(anno, 1, 1), QDate(anno + 1, 1, 1)});
-    if (somma.nullo())
+    const QDate dal(anno, 1, 1);
+    const QDate al(anno + 1, 1, 1);
+    return {targa, dal, al, targa, dal, al};
+}
+
+double KmMezzoAnno(Connessione &conn, const QString &targa, bool precedente, const QDate &oggi)
+{
+    const Recordset rs =
+        conn.preparata(istruzioneKmMezzoAnno()).interroga(parametriKmMezzoAnno(targa, precedente, oggi));
+    const Valore &km = rs.campo(QStringLiteral("Chilometri"));
+    if (km.nullo())
         return 0;
-    return somma.decimale().comeDouble();
+    return km.decimale().comeDouble();
 }
 
 } // namespace carichi::Mezzi

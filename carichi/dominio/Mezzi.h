@@ -47,5 +47,9 @@ Recordset leggi(Connessione &conn, const QString &targa);
 // (a sheet counted once), dated in the year of `oggi`, or the year before
 // when `precedente`; 0 when there are none.
 double KmMezzoAnno(Connessione &conn, const QString &targa, bool precedente, const QDate &oggi);
+// Its statement, summed over the travel-sheet tables on the plates' indexes,
+// and its values (for the plan the benchmark and a test look at).
+QString istruzioneKmMezzoAnno();
+Parametri parametriKmMezzoAnno(const QString &targa, bool precedente, const QDate &oggi);
 
 } // namespace carichi::Mezzi

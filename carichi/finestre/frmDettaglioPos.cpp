@@ -8,7 +8,6 @@
 #include "ui/ConfineErrori.h"
 #include "ui/TestoCampo.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +17,8 @@
 
 namespace carichi {
 
-frmDettaglioPos::frmDettaglioPos(LibreriaCarichi &libreria, QWidget *parent) : QDialog(parent), m_libreria(libreria)
+frmDettaglioPos::frmDettaglioPos(LibreriaCarichi &libreria, QWidget *parent)
+    : FinestraConUscita(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmDettaglioPos"));
     setWindowTitle(QStringLiteral("Logistica automezzi"));
@@ -139,20 +139,6 @@ void frmDettaglioPos::cmdCartina_Click()
     if (!ApriIndirizzo::apri(indirizzo))
         Messaggi::mostra(this, QStringLiteral("Impossibile aprire la mappa nel browser: %1").arg(indirizzo.toString()),
                          ConfineErrori::di(this).titoloApplicazione(), Messaggi::Icona::Esclamazione);
-}
-
-void frmDettaglioPos::closeEvent(QCloseEvent *e)
-{
-    if (!m_chiusa) {
-        m_chiusa = true;
-        emit Uscita();
-    }
-    e->accept();
-}
-
-void frmDettaglioPos::reject()
-{
-    close();
 }
 
 } // namespace carichi

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FinestraConUscita.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -17,7 +18,7 @@ class frmVisFoglio;
 // with its deletion disabled, hiding the detail until the editor closes;
 // "&Visualizza mappa" opens the destination on a web map in the browser.
 // Announces its closing with Uscita.
-class frmDettaglioPos : public QDialog
+class frmDettaglioPos : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -29,13 +30,6 @@ public:
     // Reads the sheet of IdFoglio into the fields (empty when it has no row).
     void apri();
 
-signals:
-    void Uscita();
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
-
 private:
     void cmdVisFoglio_Click();
     void cmdCartina_Click();
@@ -44,7 +38,6 @@ private:
     LibreriaCarichi &m_libreria;
     QString m_idFoglio;
     QPointer<frmVisFoglio> frm1;
-    bool m_chiusa = false;
 
     QLineEdit *txtTarga;
     QLineEdit *txtDescrizione;

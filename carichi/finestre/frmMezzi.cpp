@@ -15,7 +15,6 @@
 #include "ui/TestoCampo.h"
 #include "ui/frmRicerca.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -37,7 +36,7 @@ std::optional<qint64> codice(const QString &testo)
 
 } // namespace
 
-frmMezzi::frmMezzi(LibreriaCarichi &libreria, QWidget *parent) : QDialog(parent), m_libreria(libreria)
+frmMezzi::frmMezzi(LibreriaCarichi &libreria, QWidget *parent) : FinestraConUscita(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmMezzi"));
     setWindowTitle(QStringLiteral("Anagrafica Mezzi"));
@@ -291,20 +290,6 @@ void frmMezzi::cmdSalva_Click()
     // An inserted vehicle is the one shown: a second Salva updates it.
     impostaCaricato(true);
     Messaggi::mostra(this, TestoSalvato, TitoloSalvato, Messaggi::Icona::Informazione);
-}
-
-void frmMezzi::closeEvent(QCloseEvent *e)
-{
-    if (!m_chiusa) {
-        m_chiusa = true;
-        emit Uscita();
-    }
-    e->accept();
-}
-
-void frmMezzi::reject()
-{
-    close();
 }
 
 } // namespace carichi

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FinestraConUscita.h"
 
 class AdvancedBar;
 class CampoData;
@@ -18,7 +18,7 @@ class LibreriaCarichi;
 // so that Salva always writes the row it shows. The kilometres are summed
 // from the travel sheets each time a vehicle is shown. Announces its closing
 // with Uscita.
-class frmMezzi : public QDialog
+class frmMezzi : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -32,13 +32,8 @@ public:
     // Whether a registered vehicle is shown: Salva updates it.
     bool MezzoCaricato() const { return m_caricato; }
 
-signals:
-    void Uscita();
-
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
 
 private:
     void txtTarga_Esci();
@@ -54,7 +49,6 @@ private:
 
     LibreriaCarichi &m_libreria;
     bool m_caricato = false;
-    bool m_chiusa = false;
 
     QLineEdit *txtTarga;
     QLineEdit *txtDescrizione;

@@ -9,7 +9,6 @@
 #include "ui/ModelloRecordset.h"
 #include "ui/Pellinor.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,7 +21,8 @@
 
 namespace carichi {
 
-frmPosVeicolo::frmPosVeicolo(LibreriaCarichi &libreria, QWidget *parent) : QDialog(parent), m_libreria(libreria)
+frmPosVeicolo::frmPosVeicolo(LibreriaCarichi &libreria, QWidget *parent)
+    : FinestraConUscita(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmPosVeicolo"));
     setWindowTitle(QStringLiteral("Posizione Veicoli [motrici]"));
@@ -199,20 +199,10 @@ void frmPosVeicolo::cmdOK_Click()
     hide();
 }
 
-void frmPosVeicolo::closeEvent(QCloseEvent *e)
+void frmPosVeicolo::allaChiusura()
 {
-    if (!m_chiusa) {
-        m_chiusa = true;
-        if (m_dettaglio)
-            m_dettaglio->close();
-        emit Uscita();
-    }
-    e->accept();
-}
-
-void frmPosVeicolo::reject()
-{
-    close();
+    if (m_dettaglio)
+        m_dettaglio->close();
 }
 
 } // namespace carichi

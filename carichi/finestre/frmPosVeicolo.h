@@ -1,8 +1,8 @@
 #pragma once
 
 #include "PosizioniMezzi.h"
+#include "ui/FinestraConUscita.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
@@ -25,7 +25,7 @@ class frmDettaglioPos;
 // province and place, a starting date and part of the plate (F12 looks the
 // filters up). OK shows the detail of the current row's sheet and hides the
 // list until the detail closes. Announces its closing with Uscita.
-class frmPosVeicolo : public QDialog
+class frmPosVeicolo : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -41,13 +41,10 @@ public:
     QString IdFoglio() const { return m_idFoglio; }
     void setIdFoglio(const QString &idFoglio) { m_idFoglio = idFoglio; }
 
-signals:
-    void Uscita();
-
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
+    // The detail goes with the list.
+    void allaChiusura() override;
 
 private:
     void cmdFiltra_Click();
@@ -60,7 +57,6 @@ private:
     LibreriaCarichi &m_libreria;
     QString m_idFoglio;
     QPointer<frmDettaglioPos> m_dettaglio;
-    bool m_chiusa = false;
 
     QRadioButton *optTipo_0;
     QRadioButton *optTipo_1;

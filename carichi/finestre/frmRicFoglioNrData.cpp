@@ -9,7 +9,6 @@
 #include "ui/GrigliaScelta.h"
 #include "ui/ModelloRecordset.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,7 +20,7 @@
 namespace carichi {
 
 frmRicFoglioNrData::frmRicFoglioNrData(LibreriaCarichi &libreria, QWidget *parent)
-    : QDialog(parent), m_libreria(libreria)
+    : FinestraConUscita(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmRicFoglioNrData"));
     setWindowTitle(QStringLiteral("Ricerca per Nr. e data F. Viaggio"));
@@ -148,20 +147,6 @@ void frmRicFoglioNrData::cmdOK_Click()
 void frmRicFoglioNrData::frm1_Uscita()
 {
     frm1 = nullptr;
-    close();
-}
-
-void frmRicFoglioNrData::closeEvent(QCloseEvent *e)
-{
-    if (!m_chiusa) {
-        m_chiusa = true;
-        emit Uscita();
-    }
-    e->accept();
-}
-
-void frmRicFoglioNrData::reject()
-{
     close();
 }
 

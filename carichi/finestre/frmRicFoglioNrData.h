@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FinestraConUscita.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -20,7 +21,7 @@ class frmVisFoglio;
 // narrowed by branch, sheet number and sheet date; OK opens the sheet of the
 // current row in the editor and hides the search, which closes when the
 // editor does. Announces its closing with Uscita.
-class frmRicFoglioNrData : public QDialog
+class frmRicFoglioNrData : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -36,13 +37,6 @@ public:
     QString IdFoglio() const { return m_idFoglio; }
     void setIdFoglio(const QString &idFoglio) { m_idFoglio = idFoglio; }
 
-signals:
-    void Uscita();
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
-
 private:
     void cmdFiltra_Click();
     bool txtDataDa_Valida();
@@ -53,7 +47,6 @@ private:
     LibreriaCarichi &m_libreria;
     QString m_idFoglio;
     QPointer<frmVisFoglio> frm1;
-    bool m_chiusa = false;
 
     QLineEdit *txtNrFoglio;
     QLineEdit *txtFiliale;

@@ -80,6 +80,51 @@ TEST(Mezzi, KmMezzoAnno)
     EXPECT_EQ(Mezzi::KmMezzoAnno(conn, QStringLiteral("NESSUNO"), false, QDate(2025, 3, 20)), 0.0);
 }
 
+// On generated sheets (5 000, ten a day, 300 tractors and 150 trailers) the
+// year's kilometres read each plate's index, never the whole header table, and
+// give what the per-sheet view vkmfoglio sums for the same plate and year.
+TEST(Mezzi, KmMezzoAnnoSugliIndiciDelleTarghe)
+{
+    DittaDiProva ditta;
+    Connessione &conn = *ditta.conn;
+    conn.esegui(QStringLiteral(
+        "INSERT INTO foglioviaggio (IdBorderau, Nbord, DataBord, targaMotrice, TargaRimorchio) "
+        "SELECT seq, seq, '2020-01-01' + INTERVAL (seq DIV 10) DAY, CONCAT('M', seq % 300), "
+        "IF(seq % 7 = 0, CONCAT('M', seq % 300), CONCAT('R', seq % 150)) FROM seq_1_to_5000"));
+    conn.esegui(QStringLiteral("INSERT INTO movfviaggio (LEFILI, LENRLV, LEANLV, LEDTLV, Km) "
+                               "SELECT '01', seq, 2020, '2020-01-01', 10 + seq % 90 FROM seq_1_to_15000"));
+    conn.esegui(QStringLiteral("INSERT INTO coll_foglio_movimenti (foglio, ldv, anno) "
+                               "SELECT 1 + (seq - 1) DIV 3, seq, 2020 FROM seq_1_to_15000"));
+    conn.interroga(QStringLiteral("ANALYZE TABLE foglioviaggio"));
+
+    const Recordset piano =
+        conn.interroga(QStringLiteral("EXPLAIN ") + Mezzi::istruzioneKmMezzoAnno(),
+                       Mezzi::parametriKmMezzoAnno(QStringLiteral("M7"), false, QDate(2021, 6, 1)));
+    QStringList indici;
+    for (int i = 0; i < piano.conteggio(); ++i) {
+        if (piano.valore(i, QStringLiteral("table")).testo() != u"foglioviaggio")
+            continue;
+        EXPECT_NE(piano.valore(i, QStringLiteral("type")).testo(), QStringLiteral("ALL"));
+        indici << piano.valore(i, QStringLiteral("key")).testo();
+    }
+    EXPECT_EQ(indici, QStringList({"idx_foglio_motrice", "idx_foglio_rimorchio"}));
+
+    for (const char *targa : {"M7", "R7", "M14", "NESSUNA"})
+        for (const bool precedente : {false, true}) {
+            const QDate oggi(2021, 6, 1);
+            const int anno = oggi.year() - (precedente ? 1 : 0);
+            const double vista =
+                conn.scalare(QStringLiteral("SELECT COALESCE(SUM(Chilometri), 0) FROM vkmfoglio "
+                                            "WHERE (targamotrice = ? OR targaRimorchio = ?) AND YEAR(Databord) = ?"),
+                             {QString::fromLatin1(targa), QString::fromLatin1(targa), anno})
+                    .decimale()
+                    .comeDouble();
+            EXPECT_EQ(Mezzi::KmMezzoAnno(conn, QString::fromLatin1(targa), precedente, oggi), vista)
+                << targa << " " << anno;
+        }
+    EXPECT_GT(Mezzi::KmMezzoAnno(conn, QStringLiteral("M14"), false, QDate(2021, 6, 1)), 0.0);
+}
+
 // What a save writes: a new vehicle with blank numbers and dates gets 0 in
 // the current kilometres and the weights and defaults elsewhere; an update
 // keeps what a blank or unreadable field does not give, except the weights

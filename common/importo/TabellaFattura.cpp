@@ -27,6 +27,9 @@ const QStringList &colonneScritte()
     return c;
 }
 
+// The width of RifMitt.
+constexpr int LarghezzaRifMitt = 40;
+
 } // namespace
 
 const QList<TabellaLavoro::Colonna> &Modello()
@@ -42,7 +45,7 @@ const QList<TabellaLavoro::Colonna> &Modello()
         {QStringLiteral("Destinazione"), QStringLiteral("varchar(60)"), true, {}},
         {QStringLiteral("ProvDest"), QStringLiteral("varchar(5)"), true, {}},
         {QStringLiteral("Mittente"), QStringLiteral("varchar(80)"), true, {}},
-        {QStringLiteral("RifMitt"), QStringLiteral("varchar(40)"), true, {}},
+        {QStringLiteral("RifMitt"), QStringLiteral("varchar(%1)").arg(LarghezzaRifMitt), true, {}},
         {QStringLiteral("DataRifMitt"), QStringLiteral("date"), true, {}},
         {QStringLiteral("Colli"), QStringLiteral("int(11)"), true, {}},
         {QStringLiteral("Peso"), QStringLiteral("int(11)"), true, {}},
@@ -136,6 +139,11 @@ qint64 Righe(Connessione &conn, const QString &nome)
 {
     return conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(IdentificatoriSql::IdentificatoreSql(nome)))
         .intero();
+}
+
+QString RifMittSegnato(const QString &riferimento, const QString &segno)
+{
+    return riferimento.left(LarghezzaRifMitt - segno.size()) + segno;
 }
 
 void DescriviVarie(Connessione &conn, const QString &nome)

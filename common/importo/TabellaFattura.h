@@ -53,6 +53,10 @@ qint64 Righe(Connessione &conn, const QString &nome);
 // (empty texts where there is none).
 void DescriviVarie(Connessione &conn, const QString &nome);
 
+// A line's sender reference followed by its line-kind mark (" -  R", " -  G"):
+// the mark kept whole, the reference cut to leave it room in RifMitt.
+QString RifMittSegnato(const QString &riferimento, const QString &segno);
+
 // One row written by a pricing run; money already rounded as the column keeps it.
 struct Riga {
     Valore numeroLdv;

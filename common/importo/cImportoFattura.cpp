@@ -562,7 +562,7 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
         f.mittente = v[size_t(n.ledeso)];
         f.rifMitt = v[size_t(n.lerife)];
         if (n.lerico >= 0 && v[size_t(n.lerico)].testo() == u"R")
-            f.rifMitt = Valore(f.rifMitt.testo() + QStringLiteral(" -  R"));
+            f.rifMitt = TabellaFattura::RifMittSegnato(f.rifMitt.testo(), QStringLiteral(" -  R"));
         f.dataRifMitt = v[size_t(n.lerifd)];
         f.colli = v[size_t(n.lecoll)];
         f.peso = merce.peso ? Valore(merce.peso->intero()) : Valore();

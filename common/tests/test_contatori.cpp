@@ -8,6 +8,8 @@
 #include "db/Connessione.h"
 #include "db/ErroreDatabase.h"
 
+#include <QDate>
+#include <QUuid>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -124,9 +126,9 @@ TEST_F(ProvaContatori, TransazioneEdErrori)
     }
 }
 
-// The counters and the note save take numbers in one place, the server function
-// PrendiNumeri: changed on the server, it changes both.
-TEST_F(ProvaContatori, UnSoloModoDiPrendereNumeri)
+// The counters take their numbers through the server function PrendiNumeri:
+// changed on the server, it changes them.
+TEST_F(ProvaContatori, PresiDaPrendiNumeri)
 {
     // Through the client: the driver does not prepare a routine's creation.
     EsecutoreScript::eseguiTesto(
@@ -136,22 +138,65 @@ TEST_F(ProvaContatori, UnSoloModoDiPrendereNumeri)
                        "CHARACTER SET ascii BEGIN SIGNAL SQLSTATE '45000' SET MYSQL_ERRNO = 1644, "
                        "MESSAGE_TEXT = 'numeri altrove'; RETURN NULL; END//\nDELIMITER ;\n")
             .arg(db->nome()));
-    const qsizetype valori = ColonneLdv::registrate().size() - 1;
-    const std::pair<const char *, std::function<void()>> prove[] = {
-        {"Contatori", [&] { Contatori::prendi(*conn, C::Fattura); }},
-        {"RegistraLdv",
-         [&] {
-             conn->interroga(QStringLiteral("SELECT RegistraLdv(?, ?, ?, ?%1)").arg(QStringLiteral(", ?").repeated(valori)),
-                             Parametri(size_t(4 + valori), Valore()));
-         }},
+    Transazione t(*conn);
+    try {
+        Contatori::prendi(*conn, C::Fattura);
+        FAIL() << "nessun errore";
+    } catch (const ErroreDatabase &e) {
+        EXPECT_TRUE(e.descrizione().contains(u"numeri altrove")) << e.descrizione().toStdString();
+    }
+}
+
+// The note save moves its own three counters (notes, immediate invoices, parcel
+// labels) in one update of the same row: each by what the note takes, every
+// other counter untouched, and the numbers it returns are those the row holds.
+TEST_F(ProvaContatori, LaNotaMuoveSoloISuoiContatori)
+{
+    qint64 base = 0;
+    for (C c : Tutti)
+        Contatori::imposta(*conn, c, base += 100);
+    // A note of neutral values, one per parameter after the first four.
+    Parametri valori;
+    for (const ColonneLdv::Colonna &c : ColonneLdv::tutte()) {
+        if (!c.registrata || c.nome == u"LENRLV")
+            continue;
+        if (c.nome == u"LEFILI")
+            valori.push_back(QStringLiteral("01"));
+        else if (c.nome == u"LEANLV")
+            valori.push_back(2025);
+        else if (c.tipo.startsWith(u"VARCHAR"))
+            valori.push_back(QString());
+        else if (c.tipo == u"DATE")
+            valori.push_back(QDate(2025, 3, 10));
+        else
+            valori.push_back(0);
+    }
+    const QString chiamata = QStringLiteral("SELECT RegistraLdv(?, ?, ?, ?%1)").arg(QStringLiteral(", ?").repeated(valori.size()));
+    struct Caso {
+        Valore segnacolli;
+        bool fattura;
+        qint64 ldv, fatturaImmediata, segnacollo;
+        const char *risposta;
+    } casi[] = {
+        {3, true, 101, 201, 303, R"({"numero": "101", "segnacolloPrimo": "301", "segnacolloUltimo": "303", "fattura": "201"})"},
+        {Valore(), false, 102, 201, 303, R"({"numero": "102", "segnacolloPrimo": "0", "segnacolloUltimo": "0", "fattura": "0"})"},
+        {0, true, 103, 202, 303, R"({"numero": "103", "segnacolloPrimo": "304", "segnacolloUltimo": "303", "fattura": "202"})"},
     };
-    for (const auto &[chi, prova] : prove) {
+    for (const Caso &c : casi) {
+        Parametri p = {QUuid::createUuid().toString(QUuid::WithoutBraces), QDate(2025, 3, 10), c.segnacolli,
+                       c.fattura};
+        p.insert(p.end(), valori.begin(), valori.end());
         Transazione t(*conn);
-        try {
-            prova();
-            ADD_FAILURE() << chi << ": nessun errore";
-        } catch (const ErroreDatabase &e) {
-            EXPECT_TRUE(e.descrizione().contains(u"numeri altrove")) << chi << ": " << e.descrizione().toStdString();
+        EXPECT_EQ(conn->scalare(chiamata, p).testo(), QString::fromUtf8(c.risposta));
+        t.conferma();
+        base = 0;
+        for (C k : Tutti) {
+            base += 100;
+            const qint64 atteso = k == C::Ldv                ? c.ldv
+                                  : k == C::FatturaImmediata ? c.fatturaImmediata
+                                  : k == C::Segnacollo       ? c.segnacollo
+                                                             : base;
+            EXPECT_EQ(sulServer(k), atteso) << Contatori::colonna(k).toStdString();
         }
     }
 }

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/FinestraConUscita.h"
+
 #include <QString>
 
 // A window that shows or edits one travel sheet, chosen by its key
 // (IdBorderau): what the travel-sheet search opens. Each library that carries
 // the search gives it its own (the shipments library its viewer, the
 // full-loads library its editor). The window announces its closing with Uscita.
-class FinestraFoglioViaggio : public QDialog
+class FinestraFoglioViaggio : public FinestraConUscita
 {
     Q_OBJECT
 public:
-    using QDialog::QDialog;
+    using FinestraConUscita::FinestraConUscita;
 
     QString IdFoglio() const { return m_idFoglio; }
     void setIdFoglio(const QString &idFoglio) { m_idFoglio = idFoglio; }
-
-signals:
-    void Uscita();
 
 private:
     QString m_idFoglio;

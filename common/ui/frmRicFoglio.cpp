@@ -9,7 +9,6 @@
 #include "ui/Messaggi.h"
 #include "ui/ModelloRecordset.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,7 +18,10 @@
 #include <QVBoxLayout>
 
 frmRicFoglio::frmRicFoglio(const ContestoLibreria &contesto, ApriFoglio apriFoglio, Opzioni opzioni, QWidget *parent)
-    : QDialog(parent), m_contesto(contesto), m_apriFoglio(std::move(apriFoglio)), m_opzioni(std::move(opzioni))
+    : FinestraConUscita(parent)
+    , m_contesto(contesto)
+    , m_apriFoglio(std::move(apriFoglio))
+    , m_opzioni(std::move(opzioni))
 {
     setObjectName(QStringLiteral("frmRicFoglio"));
     setWindowTitle(QStringLiteral("Ricerca Foglio Viaggio..."));
@@ -150,18 +152,4 @@ void frmRicFoglio::conferma(const QString &idFoglio)
         ConfineErrori::di(this).collega(finestra, &FinestraFoglioViaggio::Uscita, this, &frmRicFoglio::close);
     }
     hide();
-}
-
-void frmRicFoglio::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void frmRicFoglio::reject()
-{
-    close();
 }

@@ -2,8 +2,8 @@
 
 #include "ContestoLibreria.h"
 #include "RicercaFogliViaggio.h"
+#include "ui/FinestraConUscita.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <functional>
 
@@ -21,7 +21,7 @@ class QTableView;
 // library's viewer, the full-loads library's editor). While that window is
 // open the search hides; when it closes the search closes too. Announces its
 // closing with Uscita.
-class frmRicFoglio : public QDialog
+class frmRicFoglio : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -50,13 +50,7 @@ public:
 
     static inline const QString TestoDataNonValida = QStringLiteral("Inserire una data valida.");
 
-signals:
-    void Uscita();
-
 protected:
-    // Esc closes the window as its close box does.
-    void reject() override;
-    void closeEvent(QCloseEvent *e) override;
     // OK with a numeric key: opens the sheet in the library's window and hides
     // the search until it closes. A window built on the search acts otherwise.
     virtual void conferma(const QString &idFoglio);
@@ -75,7 +69,6 @@ private:
     Opzioni m_opzioni;
     QString m_idFoglio;
     QPointer<FinestraFoglioViaggio> frm1;
-    bool m_chiusa = false;
 
     QGroupBox *fraCampi;
     QLineEdit *txtFiliale;

@@ -30,7 +30,6 @@ const QString Origine = QStringLiteral("Fatturazione");
 constexpr int RighePerBlocco = 2000;
 // The line-kind mark of a held-goods line, kept whole after the reference.
 const QString SegnoGiacenza = QStringLiteral(" -  G");
-constexpr int LarghezzaRifMitt = 40;
 
 // Nothing found for the client and period: the run changes nothing.
 struct NienteDaFatturare {};
@@ -168,7 +167,7 @@ bool CorsaFattura::caricaGiacenze(Connessione &conn, Connessione &lettura, const
                     f.destinazione = v("LELOCD");
                     f.provDest = v("LEPROD");
                     f.mittente = v("LEDESO");
-                    f.rifMitt = v("LERIFE").testo().left(LarghezzaRifMitt - SegnoGiacenza.size()) + SegnoGiacenza;
+                    f.rifMitt = TabellaFattura::RifMittSegnato(v("LERIFE").testo(), SegnoGiacenza);
                     f.dataRifMitt = v("LERIFD");
                     f.colli = v("LECOLL");
                     f.peso = v("LEPESO").nullo() ? Valore() : Valore(RegoleImporto::PesoIntero(v("LEPESO").decimale()));

@@ -54,6 +54,29 @@ protected:
                      {record, numero});
     }
 
+    // The terms `c` on one page: a flat band to 100 kg at 15,00 and an open
+    // band at 33,00; the client's tariff type converts by 1000.
+    void tariffaConConversione(const Condizioni &c)
+    {
+        conn->esegui(QStringLiteral("DELETE FROM tabzo00f"));
+        make_cliente(Cliente, c);
+        make_tariffa(Cliente, QStringLiteral("001"), 1, 1, {{100, "15"}, {99999, "33"}});
+        conversione("1000");
+    }
+    void conversione(const char *valore)
+    {
+        conn->esegui(QStringLiteral("REPLACE INTO tipofatturazione (Codice, Descrizione, ValoreConversioneUM) "
+                                    "VALUES ('P', 'PROVA', ?)"),
+                     {D(valore)});
+    }
+
+    // A redelivery note (LERICO 'R') of the client, carriage paid.
+    void riconsegna(int numero, const char *peso, const char *servizio = "0", const char *contrassegno = "0")
+    {
+        nota(numero, peso, "0", servizio, contrassegno);
+        conn->esegui(QStringLiteral("UPDATE letve00f SET LERICO = 'R' WHERE LENRLV = ?"), {numero});
+    }
+
     EsitoFattura esegui(bool emissione, CorsaFattura::Cedi cedi = {}, const TipoCorsa &tipo = TipoCorsa::Totale)
     {
         CorsaFattura corsa(contesto.connessioni(), std::move(cedi), tipo);

@@ -24,21 +24,7 @@ protected:
     void SetUp() override
     {
         FinestraFatturazioneDb::SetUp();
-        conn->esegui(QStringLiteral("DELETE FROM tabzo00f"));
-        make_cliente(Cliente, {.iva = "22"});
-        make_tariffa(Cliente, QStringLiteral("001"), 1, 1, {{100, "15"}, {99999, "33"}});
-        conversione("1000");
-    }
-    void conversione(const char *valore)
-    {
-        conn->esegui(QStringLiteral("REPLACE INTO tipofatturazione (Codice, Descrizione, ValoreConversioneUM) "
-                                    "VALUES ('P', 'PROVA', ?)"),
-                     {D(valore)});
-    }
-    void riconsegna(int numero, const char *peso)
-    {
-        nota(numero, peso, "0", "0", "0");
-        conn->esegui(QStringLiteral("UPDATE letve00f SET LERICO = 'R' WHERE LENRLV = ?"), {numero});
+        tariffaConConversione({.iva = "22"});
     }
 };
 

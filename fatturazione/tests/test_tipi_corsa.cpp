@@ -16,26 +16,8 @@ protected:
     void SetUp() override
     {
         FatturazioneDb::SetUp();
-        conn->esegui(QStringLiteral("DELETE FROM tabzo00f"));
-        conn->esegui(QStringLiteral("DELETE FROM tipofatturazione"));
-        make_cliente(Cliente, {.iva = "22", .provvContrassegno = "2", .minContrassegno = "4", .provvPorto = "2",
+        tariffaConConversione({.iva = "22", .provvContrassegno = "2", .minContrassegno = "4", .provvPorto = "2",
                                .minPorto = "0.50"});
-        make_tariffa(Cliente, QStringLiteral("001"), 1, 1, {{100, "15"}, {99999, "33"}});
-        conversione("1000");
-    }
-
-    void conversione(const char *valore)
-    {
-        conn->esegui(QStringLiteral("REPLACE INTO tipofatturazione (Codice, Descrizione, ValoreConversioneUM) "
-                                    "VALUES ('P', 'PROVA', ?)"),
-                     {D(valore)});
-    }
-
-    // A redelivery note (LERICO 'R') of the client, carriage paid.
-    void riconsegna(int numero, const char *peso, const char *servizio = "0", const char *contrassegno = "0")
-    {
-        nota(numero, peso, "0", servizio, contrassegno);
-        conn->esegui(QStringLiteral("UPDATE letve00f SET LERICO = 'R' WHERE LENRLV = ?"), {numero});
     }
 
     // The line of note `numero` that is no held-goods line.
@@ -61,6 +43,8 @@ TEST_F(TipiCorsaDb, RiconsegneConLaConversione)
     riconsegna(3, "2105");
     nota(4, "500", "0", "0", "0");
     conn->esegui(QStringLiteral("UPDATE letve00f SET LERIFE = NULL WHERE LENRLV = 3"));
+    // A reference as wide as the line's column: cut, the mark kept whole.
+    conn->esegui(QStringLiteral("UPDATE letve00f SET LERIFE = REPEAT('X', 40) WHERE LENRLV = 1"));
     const EsitoFattura e = esegui(false, {}, TipoCorsa::Riconsegne);
     EXPECT_TRUE(e.movimenti);
     EXPECT_EQ(e.righe, 3);
@@ -69,15 +53,16 @@ TEST_F(TipiCorsaDb, RiconsegneConLaConversione)
     struct Caso {
         const TipoCorsa &tipo;
         int numero;
-        const char *nolo, *iva;
+        int pesoTassato;
+        const char *nolo, *iva, *rifMitt;
     };
     const Caso casi[] = {
-        {TipoCorsa::Riconsegne, 1, "15", "3.30"},     // band 1 flat whatever TZFAS
-        {TipoCorsa::Riconsegne, 2, "69.80", "15.35"}, // 69,795; VAT 15,3549 from it
-        {TipoCorsa::Riconsegne, 3, "69.47", "15.28"}, // 69,465 (halves to even: 69,46); VAT 15,2823
-        {TipoCorsa::Totale, 2, "697.95", "153.55"},   // 2115 / 100 × 33; VAT 153,549
-        {TipoCorsa::Totale, 3, "694.65", "152.82"},   // VAT 152,823
-        {TipoCorsa::Totale, 4, "165", "36.30"},
+        {TipoCorsa::Riconsegne, 1, 80, "15", "3.30", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX -  R"},  // band 1 flat
+        {TipoCorsa::Riconsegne, 2, 2115, "69.80", "15.35", "DDT 7 -  R"},  // 69,795; VAT 15,3549 from it
+        {TipoCorsa::Riconsegne, 3, 2105, "69.47", "15.28", " -  R"},       // 69,465 (to even: 69,46); 15,2823
+        {TipoCorsa::Totale, 2, 2115, "697.95", "153.55", "DDT 7 -  R"},    // 2115 / 100 × 33; VAT 153,549
+        {TipoCorsa::Totale, 3, 2105, "694.65", "152.82", " -  R"},         // VAT 152,823
+        {TipoCorsa::Totale, 4, 500, "165", "36.30", "DDT 7"},
     };
     const TipoCorsa *eseguito = &TipoCorsa::Riconsegne;
     for (const Caso &c : casi) {
@@ -85,15 +70,13 @@ TEST_F(TipiCorsaDb, RiconsegneConLaConversione)
             esegui(false, {}, c.tipo);
             eseguito = &c.tipo;
         }
+        SCOPED_TRACE(c.tipo.finestra.toStdString() + " " + std::to_string(c.numero));
         const Recordset r = rigaNota(c.numero);
-        ASSERT_EQ(r.conteggio(), 1) << c.tipo.finestra.toStdString() << " " << c.numero;
-        EXPECT_EQ(colonna(r, "CostoSped"), D(c.nolo)) << c.tipo.finestra.toStdString() << " " << c.numero;
-        EXPECT_EQ(colonna(r, "TotIva"), D(c.iva)) << c.tipo.finestra.toStdString() << " " << c.numero;
-        EXPECT_EQ(r.campo(QStringLiteral("PesoTassato")).intero(), c.numero == 1 ? 80 : c.numero == 4 ? 500
-                                                                   : c.numero == 2 ? 2115 : 2105);
-        EXPECT_EQ(r.campo(QStringLiteral("RifMitt")).testo(),
-                  c.numero == 4 ? QStringLiteral("DDT 7") : c.numero == 3 ? QStringLiteral(" -  R")
-                                                                          : QStringLiteral("DDT 7 -  R"));
+        ASSERT_EQ(r.conteggio(), 1);
+        EXPECT_EQ(colonna(r, "CostoSped"), D(c.nolo));
+        EXPECT_EQ(colonna(r, "TotIva"), D(c.iva));
+        EXPECT_EQ(r.campo(QStringLiteral("PesoTassato")).intero(), c.pesoTassato);
+        EXPECT_EQ(r.campo(QStringLiteral("RifMitt")).testo(), QString::fromUtf8(c.rifMitt));
     }
 }
 

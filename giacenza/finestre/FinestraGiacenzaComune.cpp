@@ -11,7 +11,6 @@
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,7 @@
 namespace giacenza {
 
 FinestraGiacenzaComune::FinestraGiacenzaComune(Libreria &libreria, const QString &nome, QWidget *parent)
-    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraConUscita(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
 {
     setObjectName(nome);
     ConfineErrori::di(this).impostaTitolo(TitoloGiacenza);
@@ -79,20 +78,6 @@ void FinestraGiacenzaComune::mostraGiorniSosta(const CampoData *data, const QLab
         return;
     giorni->setCaption(
         QString::number(CalcoloGiorniSosta(data->data(), DataEtichetta(buonFine->text()), Sistema::oggi())));
-}
-
-void FinestraGiacenzaComune::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void FinestraGiacenzaComune::reject()
-{
-    close();
 }
 
 } // namespace giacenza

@@ -3,9 +3,8 @@
 #include "ContestoLibreria.h"
 #include "db/FonteConnessioni.h"
 #include "ui/CampiFinestra.h"
+#include "ui/FinestraConUscita.h"
 #include "ui/Messaggi.h"
-
-#include <QDialog>
 
 class AdvancedBar;
 class CampoData;
@@ -22,7 +21,7 @@ namespace giacenza {
 // once whichever way it closes; the controls of the held note and its record;
 // the goods-nature list's F11, the holding branch's F12 lookup and the storage
 // days of the record shown.
-class FinestraGiacenzaComune : public QDialog
+class FinestraGiacenzaComune : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -38,9 +37,6 @@ public:
     bool controllaDataGiacenza(CampoData *data, const QLabel *buonFine, AdvancedBar *giorni, bool trattieni);
     // The storage days from the held-goods date to the release date shown, or to today.
     static void mostraGiorniSosta(const CampoData *data, const QLabel *buonFine, AdvancedBar *giorni);
-
-signals:
-    void Uscita();
 
 protected:
     FinestraGiacenzaComune(Libreria &libreria, const QString &nome, QWidget *parent);
@@ -62,9 +58,6 @@ protected:
 
     Messaggi::Risposta avvisa(const QString &testo, Messaggi::Icona icona, const QString &titolo = {},
                               Messaggi::Pulsanti pulsanti = Messaggi::Pulsanti::OK);
-
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
 
     ContestoLibreria &m_contesto;
     FonteConnessioni m_fonte;
@@ -106,8 +99,6 @@ protected:
     QLineEdit *txtImponibile;
     QLineEdit *txtCodFatt;
 
-private:
-    bool m_chiusa = false;
 };
 
 } // namespace giacenza

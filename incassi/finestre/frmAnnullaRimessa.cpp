@@ -7,8 +7,6 @@
 #include "db/Connessione.h"
 #include "ui/Libreria.h"
 
-#include <QCloseEvent>
-
 namespace incassi {
 
 namespace {
@@ -45,7 +43,7 @@ const std::vector<frmAnnullaRimessa::Campo> &frmAnnullaRimessa::campi()
 }
 
 frmAnnullaRimessa::frmAnnullaRimessa(Libreria &libreria, QWidget *parent)
-    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraConUscita(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
 {
     setObjectName(QStringLiteral("frmAnnullaRimessa"));
     setWindowTitle(QStringLiteral("Annulla Rimessa contrassegni"));
@@ -98,20 +96,6 @@ void frmAnnullaRimessa::AnnullaRimessa(qint64 numero)
     Messaggi::mostra(this, rimessa + QStringLiteral(" annullata."), TitoloApplicazione, Messaggi::Icona::Informazione);
     txtNum->clear();
     txtData->impostaTesto(QString());
-}
-
-void frmAnnullaRimessa::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void frmAnnullaRimessa::reject()
-{
-    close();
 }
 
 } // namespace incassi

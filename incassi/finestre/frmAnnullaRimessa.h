@@ -3,8 +3,7 @@
 #include "ContestoLibreria.h"
 #include "db/FonteConnessioni.h"
 #include "ui/CampiFinestra.h"
-
-#include <QDialog>
+#include "ui/FinestraConUscita.h"
 
 class Libreria;
 
@@ -18,7 +17,7 @@ struct ValoriAnnullaRimessa {
 // date and, once confirmed, its notes go back to collected and not sent on and
 // its payment rows are deleted, in one transaction. Opened modeless by
 // cIncassi; its end is Uscita.
-class frmAnnullaRimessa : public QDialog
+class frmAnnullaRimessa : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -26,13 +25,6 @@ public:
 
     explicit frmAnnullaRimessa(Libreria &libreria, QWidget *parent = nullptr);
     ~frmAnnullaRimessa() override;
-
-signals:
-    void Uscita();
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
 
 private:
     static const std::vector<CampiFinestra::Riquadro<frmAnnullaRimessa>> &riquadri();
@@ -42,7 +34,6 @@ private:
 
     ContestoLibreria &m_contesto;
     FonteConnessioni m_fonte;
-    bool m_chiusa = false;
 
     QLineEdit *txtNum;
     CampoData *txtData;

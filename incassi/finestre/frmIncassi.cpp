@@ -11,13 +11,12 @@
 #include "ui/Libreria.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 
-#include <QCloseEvent>
 #include <QMouseEvent>
 
 namespace incassi {
 
 frmIncassi::frmIncassi(Libreria &libreria, QWidget *parent)
-    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraConUscita(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
 {
     setObjectName(QStringLiteral("frmIncassi"));
     setWindowTitle(QStringLiteral("Incasso contrassegni"));
@@ -192,20 +191,6 @@ void frmIncassi::cmdSalva_Click()
 }
 
 // --- window ------------------------------------------------------------------------
-
-void frmIncassi::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void frmIncassi::reject()
-{
-    close();
-}
 
 bool frmIncassi::eventFilter(QObject *oggetto, QEvent *evento)
 {

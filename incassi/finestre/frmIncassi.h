@@ -5,8 +5,8 @@
 #include "IncassoNota.h"
 #include "db/FonteConnessioni.h"
 #include "ui/CampiFinestra.h"
+#include "ui/FinestraConUscita.h"
 
-#include <QDialog>
 #include <optional>
 
 class Libreria;
@@ -36,7 +36,7 @@ struct ValoriIncasso {
 // collected of its cash on delivery, advance and freight collect, how and
 // when; "&Salva" stores it on the note shown. Opened modeless by cIncassi,
 // empty or preset with one note; its end is Uscita.
-class frmIncassi : public QDialog
+class frmIncassi : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -62,12 +62,7 @@ public:
     // The note shown (its full key), when one is.
     std::optional<ChiaveLdv> NotaMostrata() const { return m_nota; }
 
-signals:
-    void Uscita();
-
 protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
@@ -98,7 +93,6 @@ private:
     FonteConnessioni m_fonte;
     bool m_clienteConfermato = false;
     std::optional<ChiaveLdv> m_nota;
-    bool m_chiusa = false;
 
     QGroupBox *Frame1;
     QLineEdit *txtCodiceCli;

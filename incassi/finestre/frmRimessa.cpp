@@ -15,8 +15,6 @@
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/frmRicerca.h"
 
-#include <QCloseEvent>
-
 namespace incassi {
 
 namespace {
@@ -77,7 +75,7 @@ const std::vector<frmRimessa::Campo> &frmRimessa::campi()
 }
 
 frmRimessa::frmRimessa(Libreria &libreria, QWidget *parent)
-    : QDialog(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
+    : FinestraConUscita(parent), m_contesto(libreria.contesto()), m_fonte(m_contesto.connessioni())
 {
     setObjectName(QStringLiteral("frmRimessa"));
     setWindowTitle(QStringLiteral("Rimessa contrassegni"));
@@ -265,20 +263,6 @@ bool frmRimessa::registra(const CriteriRimessa &c, const std::vector<ChiaveLdv> 
 }
 
 // --- window ------------------------------------------------------------------------
-
-void frmRimessa::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void frmRimessa::reject()
-{
-    close();
-}
 
 bool frmRimessa::eventFilter(QObject *oggetto, QEvent *evento)
 {

@@ -4,8 +4,7 @@
 #include "RimessaContrassegni.h"
 #include "db/FonteConnessioni.h"
 #include "ui/CampiFinestra.h"
-
-#include <QDialog>
+#include "ui/FinestraConUscita.h"
 
 class Libreria;
 
@@ -25,7 +24,7 @@ struct ValoriRimessa {
 // notes and records the firm's payment (kinds 3 and 4) before the list
 // prints; otherwise the list only prints. Opened modeless by cIncassi; its
 // end is Uscita.
-class frmRimessa : public QDialog
+class frmRimessa : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -34,12 +33,7 @@ public:
     explicit frmRimessa(Libreria &libreria, QWidget *parent = nullptr);
     ~frmRimessa() override;
 
-signals:
-    void Uscita();
-
 protected:
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
@@ -61,7 +55,6 @@ private:
 
     ContestoLibreria &m_contesto;
     FonteConnessioni m_fonte;
-    bool m_chiusa = false;
 
     QGroupBox *fraData;
     QGroupBox *fraDatiAssegno;

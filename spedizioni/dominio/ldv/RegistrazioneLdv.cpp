@@ -18,33 +18,33 @@ namespace spedizioni {
 
 namespace {
 
-// The whole save as one statement: the work table's row, whose numbers come from
+// The whole save as one statement: the note's values, bound once (v), go to
 // RegistraLdv (gettone, data, segnacolli, fattura, then every column but LENRLV),
-// which stores the note. The derived table is filled once, before the row is made.
+// which stores the note, and into the work table's row, whose numbers come from
+// the function. The derived table r is filled once, before the row is made.
 QString istruzioneRegistra(const TabellaLavoro &lavoro)
 {
-    QStringList valori;
+    QStringList riga, valori, argomenti, legati;
     for (const QString &c : RegistrazioneLdv::colonne()) {
         const QString membro = ColonneLdv::numeroPreso(c);
-        valori << (membro.isEmpty() ? QStringLiteral("?") : QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(membro));
+        if (membro.isEmpty()) {
+            riga << QStringLiteral("r.") + c;
+            valori << QStringLiteral("v.") + c;
+        } else {
+            riga << QStringLiteral("JSON_VALUE(r.numeri, '$.%1')").arg(membro);
+        }
+        if (c != u"LENRLV") {
+            argomenti << QStringLiteral("v.") + c;
+            legati << QStringLiteral("? AS ") + c;
+        }
     }
-    const QString riga = QStringLiteral("SELECT %1 FROM (SELECT RegistraLdv(?, ?, ?, ?%2) AS numeri LIMIT 1) AS r")
-                             .arg(valori.join(QStringLiteral(", ")),
-                                  QStringLiteral(", ?").repeated(RegistrazioneLdv::colonne().size() - 1));
-    return ArchivioLdv(lavoro.nome()).istruzioneInserisci(RegistrazioneLdv::colonne(), riga) +
+    const QString virgola = QStringLiteral(", ");
+    const QString righe =
+        QStringLiteral("SELECT %1 FROM (SELECT %2, RegistraLdv(?, ?, ?, ?, %3) AS numeri FROM (SELECT %4) AS v "
+                       "LIMIT 1) AS r")
+            .arg(riga.join(virgola), valori.join(virgola), argomenti.join(virgola), legati.join(virgola));
+    return ArchivioLdv(lavoro.nome()).istruzioneInserisci(RegistrazioneLdv::colonne(), righe) +
            QStringLiteral(" RETURNING LENRLV, LESEGD, LESEGA, LENRFT");
-}
-
-// Which of RegistrazioneLdv::colonne() the function fills with a number it takes.
-const std::vector<bool> &numerate()
-{
-    static const std::vector<bool> elenco = [] {
-        std::vector<bool> e;
-        for (const QString &c : RegistrazioneLdv::colonne())
-            e.push_back(!ColonneLdv::numeroPreso(c).isEmpty());
-        return e;
-    }();
-    return elenco;
 }
 
 const QString Origine = QStringLiteral("Registrazione lettera di vettura");
@@ -164,15 +164,10 @@ NumeriPresi RegistrazioneLdv::tentativo(const QString &gettone, const QDate &dat
                     ErroreDatabase(1406, QStringLiteral("22001"),
                                    QStringLiteral("Data too long for column '%1'").arg(colonne()[i]), {}, Origine),
                     riga);
-    Parametri parametri;
-    parametri.reserve(size_t(2 * colonne().size()));
-    // The work table's row, then the function's arguments.
-    for (qsizetype i = 0; i < colonne().size(); ++i)
-        if (!numerate()[size_t(i)])
-            parametri.push_back(valore(i));
-    parametri.insert(parametri.end(), {gettone, dataNota,
-                                       richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
-                                       richiesti.fatturaImmediata});
+    // The function's first four arguments, then the note's values.
+    Parametri parametri = {gettone, dataNota, richiesti.segnacolli ? Valore(*richiesti.segnacolli) : Valore(),
+                           richiesti.fatturaImmediata};
+    parametri.reserve(size_t(4 + colonne().size()));
     for (qsizetype i = 0; i < colonne().size(); ++i)
         if (colonne()[i] != u"LENRLV")
             parametri.push_back(valore(i));

@@ -18,7 +18,6 @@
 #include "ui/frmLdv.h"
 #include "ui/frmRicerca.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,7 +44,7 @@ std::optional<qint64> intero(const QString &testo)
 } // namespace
 
 frmBorderaux::frmBorderaux(Libreria &libreria, QWidget *parent)
-    : QDialog(parent)
+    : FinestraConUscita(parent)
     , m_contesto(libreria.contesto())
     , m_conn(m_contesto.connessioni(), ConnessioneTenuta::Ripresa::Riapri)
 {
@@ -397,20 +396,6 @@ bool frmBorderaux::eventFilter(QObject *oggetto, QEvent *evento)
         return true;
     }
     return false;
-}
-
-void frmBorderaux::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void frmBorderaux::reject()
-{
-    close();
 }
 
 } // namespace spedizioni

@@ -3,9 +3,9 @@
 #include "ContestoLibreria.h"
 #include "Decimale.h"
 #include "db/FonteConnessioni.h"
+#include "ui/FinestraConUscita.h"
 
 #include <QDate>
-#include <QDialog>
 #include <QPointer>
 #include <memory>
 
@@ -30,7 +30,7 @@ namespace spedizioni {
 // reprints the sheet (code 4), which brings the window back to its start.
 // Writes nothing. Opened modeless by cSpedizioni::RistampaFoglioViaggio;
 // announces its closing with Uscita.
-class frmBorderaux : public QDialog
+class frmBorderaux : public FinestraConUscita
 {
     Q_OBJECT
 public:
@@ -63,13 +63,8 @@ public:
     static inline const QString TestoNonTrovato = QStringLiteral(
         "Spedizione già partita precedentemente o non trovata nel database, riformulare la ricerca");
 
-signals:
-    void Uscita();
-
 protected:
     // Esc closes the window as its close box does.
-    void reject() override;
-    void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
@@ -101,7 +96,6 @@ private:
     std::unique_ptr<Pellinor> m_cerca;
     QPointer<frmLdv> m_vista;
     ControlloCampi *m_controlli;
-    bool m_chiusa = false;
 
     QLineEdit *txtCodiceCli;
     QPushButton *cmdCercaCliente;

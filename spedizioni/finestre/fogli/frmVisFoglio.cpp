@@ -16,7 +16,6 @@
 #include "ui/TestoCampo.h"
 #include "ui/frmLdv.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -231,20 +230,6 @@ void frmVisFoglio::cmdElimina_Click()
     ListView->clear();
     m_vettori->impostaRecordset(Recordset());
     Messaggi::mostra(this, TestoEliminato, Titolo, Messaggi::Icona::Informazione);
-    close();
-}
-
-void frmVisFoglio::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Uscita();
-}
-
-void frmVisFoglio::reject()
-{
     close();
 }
 

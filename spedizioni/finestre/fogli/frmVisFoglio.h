@@ -44,11 +44,6 @@ public:
         QStringLiteral("Foglio Viaggio non trovato nel database, riformulare la ricerca");
     static inline const QString TestoEliminato = QStringLiteral("Foglio viaggio eliminato correttamente.");
 
-protected:
-    // Esc closes the window as its close box does.
-    void reject() override;
-    void closeEvent(QCloseEvent *e) override;
-
 private:
     qint64 chiave() const;
     void caricaTestata();
@@ -60,7 +55,6 @@ private:
     ConnessioneTenuta m_conn;
     int m_posizione = -1;
     QPointer<frmLdv> m_vista;
-    bool m_chiusa = false;
 
     AdvancedBar *barFoglioV;
     AdvancedBar *barDataBorde;
