@@ -65,7 +65,7 @@ public:
 
     // Prices the rows of one block; each row priced above 0 goes to `scrivi`. A
     // redelivery (LERICO 'R', when the selection delivers it) has " -  R" after
-    // its reference.
+    // its reference, cut when the mark would not fit.
     void prezza(const Recordset &r, const std::function<void(const TabellaFattura::Riga &)> &scrivi);
 
 private:

@@ -105,7 +105,7 @@ struct BasiProvvigione {
     std::optional<Decimale> portoAssegnato;
 };
 
-// The total run's invoice policy, the one of every run that is no invoice run.
+// The total run's invoice policy, which the engine's own runs price by too.
 const PoliticaFattura PoliticaTotale;
 
 // A priced row: `f` holds the note's own columns, the rest comes from the price,

@@ -40,6 +40,7 @@ constexpr int Tentativi = 3;
 
 const QString CondizioneNote =
     QStringLiteral("LECODI = ? AND LEDTLV BETWEEN ? AND ? AND LEPORT = '1' AND LENRFT = 0");
+// Only the redelivery notes (LERICO is the notes' column alone in every join).
 const QString SoloRiconsegne = QStringLiteral(" AND LERICO = 'R'");
 const QString CondizioneGiacenze = QStringLiteral("GICODI = ? AND GIDTGI BETWEEN ? AND ? AND GINRFA = 0");
 
@@ -54,8 +55,7 @@ QString selezioneNote(bool riconsegne)
                           "AND z.TZZONA = l.LELIN1 "
                           "WHERE l.LECODI = ? AND l.LEDTLV BETWEEN ? AND ? AND l.LEPORT = '1' AND l.LENRFT = 0%3 "
                           "ORDER BY l.LEDTLV, l.LENRLV, l.LEFILI, l.LEANLV, z.TZFILI, z.TZPAGI")
-        .arg(cImportoFattura::ColonneSorgente(), ArchivioLdv::Archivio,
-             riconsegne ? QStringLiteral(" AND l.LERICO = 'R'") : QString());
+        .arg(cImportoFattura::ColonneSorgente(), ArchivioLdv::Archivio, riconsegne ? SoloRiconsegne : QString());
 }
 
 // The client's held-goods records of the period not yet invoiced, with the note
