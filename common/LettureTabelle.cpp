@@ -35,6 +35,17 @@ std::optional<QString> RagioneSocialeCliente(Connessione &conn, qint64 codice)
     return rs[QStringLiteral("RagioneSociale")].testo();
 }
 
+QList<Porto> Porti(Connessione &conn)
+{
+    Recordset r = conn.interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
+    QList<Porto> elenco;
+    for (r.primo(); !r.eof(); r.successivo()) {
+        const Valore id = r.campo(QStringLiteral("idPorto"));
+        elenco.append({int(id.intero()), id.testo() + QStringLiteral(" - ") + r.campo(QStringLiteral("Descrizione")).testo()});
+    }
+    return elenco;
+}
+
 std::optional<Localita> LocalitaDaNome(Connessione &conn, const QString &nome)
 {
     Recordset r = conn.interroga(

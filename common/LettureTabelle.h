@@ -3,6 +3,7 @@
 #include "Decimale.h"
 #include "db/Connessione.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -18,6 +19,13 @@ QString UltimoFoglioViaggio(const QString &stringaConnessione);
 Decimale KmZona(Connessione &conn, const QString &codiceZona);
 // The client's name (clien.RagioneSociale); none when no client has the code.
 std::optional<QString> RagioneSocialeCliente(Connessione &conn, qint64 codice);
+
+// The freight terms (porto) in idPorto order: the code and its text "1 - FRANCO".
+struct Porto {
+    int id = 0;
+    QString testo;
+};
+QList<Porto> Porti(Connessione &conn);
 
 // A locality of local00f with its region's description.
 struct Localita {

@@ -70,15 +70,4 @@ std::optional<QString> descrizioneFiliale(Connessione &conn, const QString &codi
     return rs.valore(0, QStringLiteral("Descrizione")).testo();
 }
 
-QList<Porto> porti(Connessione &conn)
-{
-    Recordset rs = conn.interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
-    QList<Porto> elenco;
-    for (rs.primo(); !rs.eof(); rs.successivo()) {
-        const Valore id = rs[QStringLiteral("idPorto")];
-        elenco.append({int(id.intero()), id.testo() + QStringLiteral(" - ") + rs[QStringLiteral("Descrizione")].testo()});
-    }
-    return elenco;
-}
-
 } // namespace carichi::LettureCarichi

@@ -3,7 +3,6 @@
 #include "db/Recordset.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -39,13 +38,6 @@ QString filiale(Connessione &conn);
 
 // The branch's description (filiali); none when no branch has the code.
 std::optional<QString> descrizioneFiliale(Connessione &conn, const QString &codice);
-
-// The freight terms in idPorto order: the code and its text "1 - FRANCO".
-struct Porto {
-    int id = 0;
-    QString testo;
-};
-QList<Porto> porti(Connessione &conn);
 
 } // namespace LettureCarichi
 

@@ -8,7 +8,6 @@
 #include "ValoriDigitati.h"
 #include "db/Connessione.h"
 #include "db/FonteConnessioni.h"
-#include "importo/cImportoFattura.h"
 
 #include <QDate>
 #include <limits>
@@ -18,11 +17,6 @@ namespace carichi::SpedizioneAggiunta {
 namespace {
 
 const QString Sezione = QStringLiteral("FRMBOLLCARICHIINT");
-
-QString numeroOZero(const QString &testo)
-{
-    return numero(testo) ? testo : QStringLiteral("0");
-}
 
 } // namespace
 
@@ -185,25 +179,6 @@ QStringList salva(const FonteConnessioni &fonte, ModificaFoglio &modifica, const
     m.numera(numero);
     modifica.aggiungiMovimento(m.colonne, m.valori, m.chiave);
     return risultato(s, numero);
-}
-
-std::optional<QString> prezzoServizio(const ContestoLibreria &contesto, const SpedizioneDigitata &s)
-{
-    try {
-        cImportoFattura importo(contesto);
-        importo.setCodiceCliente(s.cliente);
-        importo.setImpSpediz(QStringLiteral("0"));
-        importo.setCodTariffa(QString());
-        importo.setLinea(s.linea);
-        importo.setPeso(numeroOZero(s.peso));
-        importo.setVolume(QStringLiteral("0"));
-        importo.setCodSpeseVarie(s.servizio);
-        importo.setColli(numeroOZero(s.colli));
-        importo.GeneraImporto(cImportoFattura::Dati);
-        return importo.OttieniValore().servizi.testo().replace(u'.', u',');
-    } catch (const Errore &) {
-        return std::nullopt;
-    }
 }
 
 } // namespace carichi::SpedizioneAggiunta

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ArchivioFogliViaggio.h"
-#include "ContestoLibreria.h"
 #include "db/Valore.h"
 
 #include <QString>
@@ -103,10 +102,6 @@ qint64 prendiNumero(const FonteConnessioni &fonte);
 // editor's row.
 QStringList salva(const FonteConnessioni &fonte, ModificaFoglio &modifica, const SpedizioneDigitata &s,
                   Movimento m);
-
-// The extra service's amount for the shipment, as its box shows it (decimal
-// comma), from the pricing engine; none when it cannot be priced.
-std::optional<QString> prezzoServizio(const ContestoLibreria &contesto, const SpedizioneDigitata &s);
 
 } // namespace SpedizioneAggiunta
 

@@ -8,6 +8,7 @@
 #include "LocalitaScarico.h"
 #include "ModificaFoglio.h"
 #include "ValoriDigitati.h"
+#include "importo/PrezzoServizio.h"
 #include "db/Connessione.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Messaggi.h"
@@ -73,7 +74,7 @@ void frmInsSpedizioni::apri()
     }
     ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_libreria.contesto(), TitoloCarichi);
     cmbPorto->clear();
-    for (const LettureCarichi::Porto &p : LettureCarichi::porti(conn))
+    for (const LettureTabelle::Porto &p : LettureTabelle::Porti(conn))
         cmbPorto->addItem(p.testo, p.id);
     if (cmbPorto->count() > 0)
         cmbPorto->setCurrentIndex(0);
@@ -417,7 +418,11 @@ void frmInsSpedizioni::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
                 campo->setText(valori.value(i));
     } else if (m_tipoRicerca == RicercaSpesaAggiuntiva) {
         CampiFinestra::rispondi(*txtSer1, barServ1, valori.value(0), valori.value(1));
-        if (const auto prezzo = SpedizioneAggiunta::prezzoServizio(m_libreria.contesto(), this->valori()))
+        // A service that cannot be priced keeps the amount shown.
+        const SpedizioneDigitata s = this->valori();
+        if (const auto prezzo = PrezzoServizio(m_libreria.contesto(), {s.cliente, QStringLiteral("0"), QString(),
+                                                                       s.linea, s.peso, QStringLiteral("0"),
+                                                                       s.servizio, s.colli}))
             txtValServ1->setText(*prezzo);
     }
     if (m_cercaTabelle)

@@ -8,10 +8,12 @@
 #include "ui/AdvancedBar.h"
 #include "ui/CampoData.h"
 #include "ui/Pellinor.h"
+#include "ui/frmDestinatari.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace carichi;
 using namespace aiuto_carichi;
@@ -375,4 +377,81 @@ TEST_F(InsSpedizioni, LegameRifiutatoTornaAlPuntoDiRipristino)
     EXPECT_EQ(movimento301(), 0);
     EXPECT_EQ(conn.scalare(QStringLiteral("SELECT LEPESO FROM movfviaggio WHERE LENRLV = 502")).decimale(),
               *Decimale::daTesto(u"1250.5"));
+}
+
+// The sheet deleted by another workstation while the dialog is open: the link
+// is refused, the dialog closes with the error titled with its caption and
+// source, no movement is left behind, and the movement edited before in the
+// same editor is stored by its Save.
+TEST_F(InsSpedizioni, FoglioEliminatoNelFrattempo)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    modificaMovimento();
+    aggiungi([this](frmInsSpedizioni &d) {
+        compila(&d);
+        conn.esegui(QStringLiteral("DELETE FROM foglioviaggio WHERE IdBorderau = ?"), {foglio.id});
+        messaggi.rispondi();
+        clicca(&d, "cmdSalva");
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(messaggi.ultimo().titolo.startsWith(QStringLiteral("Aggiungi Spedizione ("))) << messaggi.ultimo().titolo.toStdString();
+    EXPECT_EQ(colonna("ListView", 0), QStringList({"501", "502", "503"}));
+    EXPECT_TRUE(modifica()->viva());
+
+    clicca(editor(), "cmdSalva");
+    ProvaUi::attendi();
+    EXPECT_EQ(movimento301(), 0);
+    EXPECT_EQ(conn.scalare(QStringLiteral("SELECT LEPESO FROM movfviaggio WHERE LENRLV = 502")).decimale(),
+              *Decimale::daTesto(u"1250.5"));
+}
+
+// A consignee chosen in the register fills the unloading place, then its
+// locality's data, and switches the register button off; the unloading place
+// typed by hand goes to the consignee form, shown over the dialog, which
+// stores it.
+TEST_F(InsSpedizioni, DestinatarioERegistro)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    aggiungi([this](frmInsSpedizioni &d) {
+        dialoghi.gestisci(QStringLiteral("frmRicerca"), [](QDialog &r) {
+            ProvaUi::clicca(c<QRadioButton>(&r, "optCodice"));
+            ProvaUi::fuoco(c<QLineEdit>(&r, "txtCerca"));
+            ProvaUi::sostituisci(QStringLiteral("1"));
+            clicca(&r, "cmdRicerca");
+        });
+        clicca(&d, "cmdCercaDest");
+        ProvaUi::attendi();
+        EXPECT_EQ(testo(&d, "txtDati_0"), QStringLiteral("SUPERMERCATI ESPOSITO SRL"));
+        EXPECT_EQ(testo(&d, "txtDati_1"), QStringLiteral("VIA TIBURTINA 500"));
+        EXPECT_EQ(testo(&d, "txtDati_2"), QStringLiteral("00100"));
+        EXPECT_EQ(testo(&d, "txtDati_5"), QStringLiteral("RM"));
+        EXPECT_EQ(testo(&d, "txtDati_26"), QStringLiteral("600"));
+        EXPECT_FALSE(c<QPushButton>(&d, "cmdSalvaAnagraf")->isEnabled());
+        clicca(&d, "cmdAnnulla");
+    });
+
+    const qint64 prima = conta(conn, QStringLiteral("SELECT COUNT(*) FROM destinatari"));
+    aggiungi([this, prima](frmInsSpedizioni &d) {
+        compila(&d);
+        clicca(&d, "cmdSalvaAnagraf");
+        ProvaUi::attendi();
+        auto *form = d.findChild<frmDestinatari *>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->isVisible());
+        const std::pair<int, const char *> attesi[] = {
+            {1, "ROSSI & FIGLI"}, {2, "VIA DELL'ORSO 4"}, {5, "00100"}, {3, "ROMA"}, {4, "RM"}, {6, ""},
+        };
+        for (const auto &[i, valore] : attesi)
+            EXPECT_EQ(form->txtFields(i)->text(), QString::fromLatin1(valore)) << i;
+        clicca(form, "cmdUpdate");
+        ProvaUi::attendi();
+        EXPECT_EQ(conta(conn, QStringLiteral("SELECT COUNT(*) FROM destinatari")), prima + 1);
+        EXPECT_EQ(conn.scalare(QStringLiteral("SELECT DECAP FROM destinatari WHERE RagioneSociale = 'ROSSI & FIGLI'"))
+                      .testo(),
+                  QStringLiteral("00100"));
+        // The dialog's fields stay as they were.
+        EXPECT_EQ(testo(&d, "txtDati_0"), QStringLiteral("ROSSI & FIGLI"));
+        EXPECT_TRUE(d.isVisible());
+        clicca(&d, "cmdAnnulla");
+    });
 }

@@ -1,5 +1,6 @@
 #include "aiuto_boll.h"
 #include "ldv/MessaggiCampo.h"
+#include "importo/PrezzoServizio.h"
 #include "ldv/ModelloBollettazione.h"
 
 #include "db/Valore.h"
@@ -560,7 +561,7 @@ TEST(BollModello, PortoDellaNotaCaricata)
         {"12,5", "12,5"}, {"", "0"}, {"abc", "0"}, {"1.250", "1.250"}, {"1.5", "0"},
     };
     for (const auto &[testo, atteso] : quantita)
-        EXPECT_EQ(ModelloBollettazione::numeroOZero(s(testo)), s(atteso)) << testo;
+        EXPECT_EQ(NumeroOZero(s(testo)), s(atteso)) << testo;
 }
 
 } // namespace spedizioni

@@ -112,13 +112,7 @@ QString LettureBollettazione::codiceFiliale() const
 
 QList<LettureBollettazione::Porto> LettureBollettazione::porti() const
 {
-    Recordset r = m_conn->interroga(QStringLiteral("SELECT idPorto, Descrizione FROM porto ORDER BY idPorto"));
-    QList<Porto> elenco;
-    for (r.primo(); !r.eof(); r.successivo()) {
-        const Valore id = r.campo(QStringLiteral("idPorto"));
-        elenco.append({int(id.intero()), id.testo() + QStringLiteral(" - ") + r.campo(QStringLiteral("Descrizione")).testo()});
-    }
-    return elenco;
+    return m_conn->esegui([](Connessione &conn) { return LettureTabelle::Porti(conn); });
 }
 
 Recordset LettureBollettazione::ldvCliente(const QString &filiale, const QString &numero, const QString &anno,

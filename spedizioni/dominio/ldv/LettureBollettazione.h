@@ -70,10 +70,7 @@ public:
     // CodFiliale of the settings row; error when the row is missing.
     QString codiceFiliale() const;
 
-    struct Porto {
-        int id = 0;
-        QString testo;  // "1 - FRANCO"
-    };
+    using Porto = LettureTabelle::Porto;
     QList<Porto> porti() const;
 
     // A saved note of the client by its full key, with the carrier's name

@@ -424,9 +424,4 @@ int ModelloBollettazione::indicePorto(const Valore &porto, int voci)
     return int(porto.intero()) - 1;
 }
 
-QString ModelloBollettazione::numeroOZero(const QString &testo)
-{
-    return numeroDigitato(testo) ? testo : QStringLiteral("0");
-}
-
 } // namespace spedizioni

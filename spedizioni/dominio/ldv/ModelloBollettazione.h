@@ -233,9 +233,6 @@ public:
     // item) for a code outside the list.
     static int indicePorto(const Valore &porto, int voci);
 
-    // A quantity for the extra-service pricing: the typed number, or 0.
-    static QString numeroOZero(const QString &testo);
-
 private:
     void confermaCliente(int modoStampa);
 

@@ -1,7 +1,5 @@
 #include "bollettazione/AzioniBollettazione.h"
 
-#include "Errore.h"
-#include "importo/cImportoFattura.h"
 #include "ui/AdvancedBar.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Pellinor.h"
@@ -100,25 +98,6 @@ Pellinor *preparaRicerca(QWidget *finestra, const ContestoLibreria &contesto,
     ConfineErrori::di(finestra).collega(cerca, qOverload<const QStringList &>(&Pellinor::ValoreDiRitorno),
                                         [cerca, risposta](const QStringList &valori) { risposta(cerca, valori); });
     return cerca;
-}
-
-std::optional<QString> prezzoServizio(const ContestoLibreria &contesto, const DatiServizio &dati)
-{
-    try {
-        cImportoFattura importo(contesto);
-        importo.setCodiceCliente(dati.cliente);
-        importo.setImpSpediz(ModelloBollettazione::numeroOZero(dati.impSpedizione));
-        importo.setCodTariffa(dati.codiceTariffa);
-        importo.setLinea(dati.linea);
-        importo.setPeso(ModelloBollettazione::numeroOZero(dati.peso));
-        importo.setVolume(ModelloBollettazione::numeroOZero(dati.volume));
-        importo.setCodSpeseVarie(dati.servizio);
-        importo.setColli(ModelloBollettazione::numeroOZero(dati.colli));
-        importo.GeneraImporto(cImportoFattura::Dati);
-        return importo.OttieniValore().servizi.testo().replace(u'.', u',');
-    } catch (const Errore &) {
-        return std::nullopt;
-    }
 }
 
 } // namespace spedizioni::AzioniBollettazione

@@ -21,7 +21,7 @@ namespace spedizioni {
 // What the entry windows of the library (notes, pickups, full loads) do alike
 // with the rules of ModelloBollettazione: show a rule's message, apply a
 // check's decision to its field, the goods-nature and consignee reactions, the
-// table lookup of F12 and the extra service's price.
+// table lookup of F12 (the extra service's price: PrezzoServizio).
 namespace AzioniBollettazione {
 
 // The message of a rule, with its icon, under `titolo`.
@@ -51,20 +51,6 @@ Pellinor *preparaRicerca(QWidget *finestra, const ContestoLibreria &contesto,
                       const LettureBollettazione::Interrogazione &interrogazione, const QString &titolo,
                       const std::function<void(Pellinor *, const QStringList &)> &risposta,
                       const QString &importo = {});
-
-// The extra service's amount for the values on the screen, as shown in its box
-// (decimal comma); none when it cannot be priced.
-struct DatiServizio {
-    QString cliente;
-    QString impSpedizione;
-    QString codiceTariffa;
-    QString linea;
-    QString peso;
-    QString volume;
-    QString servizio;
-    QString colli;
-};
-std::optional<QString> prezzoServizio(const ContestoLibreria &contesto, const DatiServizio &dati);
 
 } // namespace AzioniBollettazione
 

@@ -7,6 +7,7 @@
 
 #include "TabellaLavoro.h"
 #include "ldv/TabellaPostazioneLdv.h"
+#include "importo/PrezzoServizio.h"
 #include "importo/frmVolume.h"
 #include "ldv/LettureBollettazione.h"
 #include "ui/AdvancedBar.h"
@@ -466,7 +467,7 @@ template<class F, class V> void FinestraBollettazione<F, V>::PrezzaServizioAggiu
 {
     // A failed pricing is not reported: the amount stays as it was.
     const V v = finestra().ValoriSchermo();
-    const auto prezzo = AzioniBollettazione::prezzoServizio(
+    const auto prezzo = PrezzoServizio(
         m_contesto, {txtCodiceCli->text(), v.costo, v.codTar, v.lineaCli, v.pesoKg, v.volume, v.ser1, v.colli});
     if (prezzo)
         txtValServ1->setText(*prezzo);

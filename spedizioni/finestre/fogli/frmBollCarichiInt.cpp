@@ -6,6 +6,7 @@
 
 #include "ArchivioFogliViaggio.h"
 #include "ValoriDigitati.h"
+#include "importo/PrezzoServizio.h"
 #include "ldv/MessaggiCampo.h"
 #include "ui/AdvancedBar.h"
 #include "ui/ConfineErrori.h"
@@ -513,7 +514,7 @@ void frmBollCarichiInt::CercaTabelle_ValoreDiRitorno(const QStringList &valori)
     if (m_tipoRicerca == RicercaSpesaAggiuntiva) {
         // A service that cannot be priced keeps the amount shown.
         const MovimentoFoglio m = ValoriSchermo();
-        const auto prezzo = AzioniBollettazione::prezzoServizio(
+        const auto prezzo = PrezzoServizio(
             m_contesto, {txtCodiceCli->text(), QStringLiteral("0"), QString(), m.lineaCli, m.pesoKg,
                          QStringLiteral("0"), m.ser1, m.colli});
         if (prezzo)
