@@ -1,8 +1,11 @@
 #include "frmDatiBorderau.h"
 
+#include "frmValoreBorde.h"
+
 #include "RicercheBorderau.h"
 
 #include "ui/ConfineErrori.h"
+#include "ui/Dialoghi.h"
 #include "ui/Messaggi.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/frmRicerca.h"
@@ -96,8 +99,6 @@ frmDatiBorderau::frmDatiBorderau(const ContestoLibreria &contesto, Utilizzo util
     cmbConsegna->setCurrentIndex(0);
     optDistribuzione->setChecked(true);
     cmdOK->setEnabled(false);
-    // The value window is not part of this version.
-    cmdValore->setEnabled(false);
 
     if (utilizzo == Modifica) {
         txtVettore->setText(ingresso.vettore);
@@ -119,6 +120,17 @@ frmDatiBorderau::frmDatiBorderau(const ContestoLibreria &contesto, Utilizzo util
     confine.collega(txtAutista, &QLineEdit::textChanged, this, &frmDatiBorderau::abilitaOK);
     confine.collega(cmdOK, &QPushButton::clicked, this, &frmDatiBorderau::cmdOK_Click);
     confine.collega(cmdAnnulla, &QPushButton::clicked, this, &frmDatiBorderau::reject);
+    confine.collega(cmdValore, &QPushButton::clicked, this, &frmDatiBorderau::cmdValore_Click);
+}
+
+void frmDatiBorderau::cmdValore_Click()
+{
+    frmValoreBorde valore(m_contesto, this);
+    valore.NomeTabella = NomeTabellaMoment;
+    if (const auto costo = costoDigitato(txtCosto->text()))
+        valore.setCosto(*costo);
+    valore.apri();
+    Dialoghi::esegui(valore);
 }
 
 frmDatiBorderau::~frmDatiBorderau() = default;

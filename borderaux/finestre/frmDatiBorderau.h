@@ -47,6 +47,7 @@ private:
 
     bool txtVettore_Validate();
     bool txtCosto_Validate();
+    void cmdValore_Click();
     void abilitaOK(const QString &testo);
     void cmdOK_Click();
     // The carrier's name from the supplier table; empty when there is none.

@@ -50,7 +50,7 @@ struct Dati : ::testing::Test {
 
 } // namespace
 
-// The opening: "Mattina", distribution, OK disabled, the value button off.
+// The opening: "Mattina", distribution, OK disabled, the value button on.
 TEST_F(Dati, Apertura)
 {
     apri();
@@ -58,7 +58,7 @@ TEST_F(Dati, Apertura)
     EXPECT_EQ(c<QComboBox>("cmbConsegna")->currentText(), QStringLiteral("Mattina"));
     EXPECT_TRUE(c<QRadioButton>("optDistribuzione")->isChecked());
     EXPECT_FALSE(c("cmdOK")->isEnabled());
-    EXPECT_FALSE(c("cmdValore")->isEnabled());
+    EXPECT_TRUE(c("cmdValore")->isEnabled());
 }
 
 // A known code left with Tab names the carrier and enables OK; an unknown

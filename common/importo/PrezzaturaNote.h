@@ -30,6 +30,9 @@ struct PoliticaFattura {
     RegoleImporto::Massimo massimoContrassegno = RegoleImporto::Massimo::SoloSePositivo;
     // The freight-collect commission; false: 0 on every line.
     bool provvigionePortoAssegnato = true;
+    // The cash-on-delivery commission's percentage from FAQTFI (which the
+    // selection then delivers) instead of FAPRCO.
+    bool percentualeDaQuota = false;
 };
 
 // The engine's one row builder over a note selection: notes joined with their
@@ -48,7 +51,16 @@ public:
         // The invoice runs: the first page that prices the note above 0, the
         // service the note's own (LEIMS1), the rest by the run's PoliticaFattura.
         Fattura,
+        // The bordereau value: the pages as Importo, the service as Fattura, by
+        // the fixed PoliticaBorderau (the policy given is not used).
+        Borderau,
     };
+
+    // The bordereau value's rules: closed bands flat and the open band per 100
+    // units on every page (TZFAS not read), the cash-on-delivery commission at
+    // FAQTFI percent with a maximum that always applies, no freight-collect
+    // commission.
+    static const PoliticaFattura PoliticaBorderau;
 
     PrezzaturaNote(CatalogoSpese &spese, Corsa corsa, PoliticaFattura politica = {});
     ~PrezzaturaNote();
@@ -69,5 +81,5 @@ private:
     qint64 m_limiteRiportato = 0;
     Parametri m_paginaPrecedente;
     Parametri m_notaScritta;        // Fattura: the last note that got its row
-    QSet<QString> m_noteImposte;    // Importo: the notes whose imposed freight is written
+    QSet<QString> m_noteImposte;    // Importo, Borderau: the notes whose imposed freight is written
 };

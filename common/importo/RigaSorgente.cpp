@@ -39,7 +39,8 @@ ColonneTariffa::ColonneTariffa(const Recordset &r)
       faprco(obbligatoria(r, "FAPRCO")), faqtmi(obbligatoria(r, "FAQTMI")), faqtma(obbligatoria(r, "FAQTMA")),
       faprpa(obbligatoria(r, "FAPRPA")), faqmip(obbligatoria(r, "FAQMIP")), faqmap(obbligatoria(r, "FAQMAP")),
       tzpagi(obbligatoria(r, "TZPAGI")), tzfas(obbligatoria(r, "TZFAS")),
-      tzfili(r.indiceCampo(QStringLiteral("TZFILI"))), fatipf(r.indiceCampo(QStringLiteral("FATIPF")))
+      tzfili(r.indiceCampo(QStringLiteral("TZFILI"))), fatipf(r.indiceCampo(QStringLiteral("FATIPF"))),
+      faqtfi(r.indiceCampo(QStringLiteral("FAQTFI")))
 {
     for (int k = 0; k < RegoleImporto::NumeroFasce; ++k) {
         const QByteArray n = QByteArray::number(k == 9 ? 0 : k + 1);
@@ -65,6 +66,8 @@ RigaTariffa ColonneTariffa::leggi(const std::vector<Valore> &v) const
     c.portoAssegnato = {decimale(v[size_t(faprpa)]), decimale(v[size_t(faqmip)]), decimale(v[size_t(faqmap)])};
     if (fatipf >= 0 && !v[size_t(fatipf)].nullo())
         c.tipoTariffa = v[size_t(fatipf)].testo();
+    if (faqtfi >= 0)
+        c.contrassegnoQuota = {decimale(v[size_t(faqtfi)]), c.contrassegno.minimo, c.contrassegno.massimo};
 
     RegoleImporto::PaginaTariffa &p = t.pagina;
     p.pagina = intero(v[size_t(tzpagi)]).value_or(0);

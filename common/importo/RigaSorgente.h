@@ -15,6 +15,9 @@ struct CondizioniFatturazione {
     RegoleImporto::CondizioniProvvigione contrassegno;     // FAPRCO, FAQTMI, FAQTMA
     RegoleImporto::CondizioniProvvigione portoAssegnato;   // FAPRPA, FAQMIP, FAQMAP
     std::optional<QString> tipoTariffa;                    // FATIPF, when the source has it
+    // The cash-on-delivery commission with FAQTFI as its percentage (FAQTFI,
+    // FAQTMI, FAQTMA), when the source delivers FAQTFI.
+    RegoleImporto::CondizioniProvvigione contrassegnoQuota;
 };
 
 // Terms joined with one zone-tariff page: what prices a shipment.
@@ -37,6 +40,7 @@ private:
     int faprco, faqtmi, faqtma, faprpa, faqmip, faqmap;
     int tzpagi, tzfas, tzfili;
     int fatipf;  // -1 when the source does not deliver it
+    int faqtfi;  // -1 when the source does not deliver it
     int tzpes[RegoleImporto::NumeroFasce], tztar[RegoleImporto::NumeroFasce], tzarr[RegoleImporto::NumeroFasce];
 };
 

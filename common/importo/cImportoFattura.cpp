@@ -142,8 +142,9 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
     }
     if (politica.provvigioni) {
         const int decimali = arrotonda ? 2 : Decimale::Decimali;
-        const Decimale assegno =
-            CalcoloProvvigione(basi.contrassegno, t.condizioni.contrassegno, fattura.massimoContrassegno, decimali);
+        const Decimale assegno = CalcoloProvvigione(
+            basi.contrassegno, fattura.percentualeDaQuota ? t.condizioni.contrassegnoQuota : t.condizioni.contrassegno,
+            fattura.massimoContrassegno, decimali);
         const Decimale porto = fattura.provvigionePortoAssegnato
                                    ? CalcoloProvvigione(basi.portoAssegnato, t.condizioni.portoAssegnato,
                                                         Massimo::SoloSePositivo, decimali)
@@ -480,7 +481,7 @@ void cImportoFattura::esegui(int modo, const std::vector<SpedizioneDaPrezzare> *
 qint64 cImportoFattura::CreaFattura(Sessione &s)
 {
     TabellaFattura::Scrittore &scrittore = *s.scrittore;
-    PrezzaturaNote prezzatura(s.spese, PrezzaturaNote::Corsa::Importo);
+    PrezzaturaNote prezzatura(s.spese, m_corsa);
     if (!s.lettura)
         s.lettura = m_contesto.connessioni().apriDaTenere();
     // The rows are priced block by block as they are read.
@@ -491,8 +492,15 @@ qint64 cImportoFattura::CreaFattura(Sessione &s)
 
 // --- PrezzaturaNote (here, beside the rules it shares with the engine's runs) ---
 
+const PoliticaFattura PrezzaturaNote::PoliticaBorderau{
+    .conversione = [](const QString &) { return Decimale(100); },
+    .massimoContrassegno = Massimo::Sempre,
+    .provvigionePortoAssegnato = false,
+    .percentualeDaQuota = true,
+};
+
 PrezzaturaNote::PrezzaturaNote(CatalogoSpese &spese, Corsa corsa, PoliticaFattura politica)
-    : m_spese(spese), m_corsa(corsa), m_politica(std::move(politica))
+    : m_spese(spese), m_corsa(corsa), m_politica(corsa == Corsa::Borderau ? PoliticaBorderau : std::move(politica))
 {
 }
 
@@ -535,7 +543,7 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
             prezzo = prezzoDaTariffa(t, merce, m_limiteRiportato, regola);
         } else {
             // An imposed freight counts once per note, whatever its tariff pages.
-            if (m_corsa == Corsa::Importo) {
+            if (m_corsa != Corsa::Fattura) {
                 QStringList chiave;
                 for (const Valore &campo : nota)
                     chiave << campo.testo();
@@ -572,12 +580,13 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
             f.annoLdv = v[size_t(n.leanlv)];
         const BasiProvvigione basi{ValoriSorgente::decimale(v[size_t(n.lecnss)]),
                                    ValoriSorgente::decimale(v[size_t(n.letoim)])};
-        const bool fattura = m_corsa == Corsa::Fattura;
+        // The invoice runs and the bordereau value take the note's own service and their policy.
+        const bool propria = m_corsa != Corsa::Importo;
         const std::optional<Decimale> servizioNota =
-            fattura && n.leims1 >= 0 ? ValoriSorgente::decimale(v[size_t(n.leims1)]) : std::nullopt;
+            propria && n.leims1 >= 0 ? ValoriSorgente::decimale(v[size_t(n.leims1)]) : std::nullopt;
         f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
-                         basi, m_spese, fattura ? PoliticaRigaFattura : PoliticaStringaSql, servizioNota,
-                         fattura ? m_politica : PoliticaTotale);
+                         basi, m_spese, propria ? PoliticaRigaFattura : PoliticaStringaSql, servizioNota,
+                         propria ? m_politica : PoliticaTotale);
         if (f.costoSped.zero())
             continue;
         if (m_corsa == Corsa::Fattura)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "importo/PrezzaturaNote.h"
 #include "importo/ValoriImporto.h"
 
 #include "ContestoLibreria.h"
@@ -95,6 +96,10 @@ public:
     // The statement of the `strSql` run with the values bound to its markers.
     void setStringaSQL(const QString &sql, const Parametri &parametri);
 
+    // The rules a `strSql` run prices with (the freight dialog's by default;
+    // the bordereau value's selection delivers LEIMS1 and FAQTFI too).
+    void setCorsa(PrezzaturaNote::Corsa corsa) { m_corsa = corsa; }
+
     // The columns a `strSql` statement must deliver (note l, terms f, tariff z),
     // for callers that select no more than the run reads.
     static QString ColonneSorgente();
@@ -142,6 +147,7 @@ private:
     QString m_codiceCliente, m_peso, m_volume, m_linea, m_codTariffa, m_impSpediz, m_colli, m_codSpeseVarie;
     QString m_nrLdv, m_annoLdv;
     int m_modo = 0;
+    PrezzaturaNote::Corsa m_corsa = PrezzaturaNote::Corsa::Importo;
     std::optional<TabellaLavoro> m_tabella;  // work table of the last completed run
     std::unique_ptr<Sessione> m_sessione;
 };
