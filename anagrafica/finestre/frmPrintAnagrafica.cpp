@@ -15,7 +15,6 @@
 #include "ui/TestoCampo.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -45,7 +44,8 @@ void abilita(QLabel *etichetta, QLineEdit *casella, bool si)
 
 } // namespace
 
-frmPrintAnagrafica::frmPrintAnagrafica(Libreria &libreria, QWidget *parent) : QWidget(parent), m_libreria(libreria)
+frmPrintAnagrafica::frmPrintAnagrafica(Libreria &libreria, QWidget *parent)
+    : FinestraAnagrafica(parent), m_libreria(libreria)
 {
     setObjectName(QStringLiteral("frmPrintAnagrafica"));
     const auto nome = [](QObject *o, const char *n) { o->setObjectName(QString::fromLatin1(n)); };
@@ -306,22 +306,6 @@ bool frmPrintAnagrafica::eventFilter(QObject *oggetto, QEvent *e)
         }
     }
     return QWidget::eventFilter(oggetto, e);
-}
-
-bool frmPrintAnagrafica::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        ModuloPrincipale::FinestraInPrimoPiano(this, true);
-    return QWidget::event(e);
-}
-
-void frmPrintAnagrafica::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Chiusura();
 }
 
 } // namespace anagrafica

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "FinestraAnagrafica.h"
 
 class Libreria;
 class QCheckBox;
@@ -18,7 +18,7 @@ namespace anagrafica {
 // F12 searches the code (party search) and the province (capitals lookup);
 // leaving either box checks it unless it was just filled by its search. The
 // dialog hides while the report runs; after a print it closes.
-class frmPrintAnagrafica : public QWidget
+class frmPrintAnagrafica : public FinestraAnagrafica
 {
     Q_OBJECT
 public:
@@ -37,13 +37,8 @@ public:
     QCheckBox *chkAnteprima = nullptr;
     QPushButton *cmdStampa = nullptr, *cmdAnnulla = nullptr;
 
-signals:
-    void Chiusura();
-
 protected:
-    bool event(QEvent *e) override;
     bool eventFilter(QObject *oggetto, QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
 
 private:
     void applicaSelezione(int selezione);
@@ -61,7 +56,6 @@ private:
     int m_selezione = 3;
     bool m_codiceDaRicerca = false;
     bool m_provinciaDaRicerca = false;
-    bool m_chiusa = false;
 };
 
 } // namespace anagrafica

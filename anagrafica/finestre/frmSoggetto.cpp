@@ -7,11 +7,9 @@
 #include "db/ErroreDatabase.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Libreria.h"
-#include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/TestoCampo.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QStyle>
@@ -38,7 +36,7 @@ std::vector<CampiFinestra::Riquadro<frmSoggetto>> riquadri(const QString &titolo
 } // namespace
 
 frmSoggetto::frmSoggetto(Libreria &libreria, const DescrizioneSoggetto &descrizione, QWidget *parent)
-    : QWidget(parent),
+    : FinestraAnagrafica(parent),
       m_libreria(libreria),
       m_descrizione(descrizione),
       m_archivio(descrizione.soggetto),
@@ -204,23 +202,10 @@ QString frmSoggetto::ibanDigitato() const
     return iban;
 }
 
-bool frmSoggetto::event(QEvent *e)
+void frmSoggetto::attivata()
 {
-    if (e->type() == QEvent::WindowActivate) {
-        if (txtCerca->isEnabled())
-            txtCerca->setFocus();
-        ModuloPrincipale::FinestraInPrimoPiano(this, true);
-    }
-    return QWidget::event(e);
-}
-
-void frmSoggetto::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Chiusura();
+    if (txtCerca->isEnabled())
+        txtCerca->setFocus();
 }
 
 // --- search ----------------------------------------------------------------------

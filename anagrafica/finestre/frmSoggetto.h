@@ -4,6 +4,7 @@
 #include "ControlloCodice.h"
 #include "db/FonteConnessioni.h"
 #include "Errore.h"
+#include "FinestraAnagrafica.h"
 #include "ui/CampiFinestra.h"
 #include "ui/Messaggi.h"
 
@@ -70,7 +71,7 @@ struct DescrizioneSoggetto {
 // party's record, new record, save, delete, the checks of tax code, VAT number,
 // CIN and IBAN, and the contacts. Each kind of party is a subclass giving its
 // description (frm_clienti).
-class frmSoggetto : public QWidget
+class frmSoggetto : public FinestraAnagrafica
 {
     Q_OBJECT
 public:
@@ -101,13 +102,9 @@ public:
 
     static inline const QString Titolo = QStringLiteral("Anagrafica");
 
-signals:
-    // The window has closed.
-    void Chiusura();
-
 protected:
-    void closeEvent(QCloseEvent *e) override;
-    bool event(QEvent *e) override;
+    // The search box takes the focus while it is enabled.
+    void attivata() override;
 
 private:
     void creaRicerca(QBoxLayout &destra);
@@ -162,7 +159,6 @@ private:
     QString CodiceIban;
     // The key of the party shown, for its save.
     Valore m_chiaveMostrata;
-    bool m_chiusa = false;
 };
 
 } // namespace anagrafica

@@ -6,10 +6,8 @@
 #include "ui/ConfineErrori.h"
 #include "ui/Libreria.h"
 #include "ui/Messaggi.h"
-#include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/TestoCampo.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 
 namespace anagrafica {
@@ -135,7 +133,7 @@ const std::vector<frm_generale::Campo> &frm_generale::campi()
 }
 
 frm_generale::frm_generale(Libreria &libreria, QWidget *parent)
-    : QWidget(parent),
+    : FinestraAnagrafica(parent),
       m_libreria(libreria),
       m_fonte(libreria.contesto().connessioni()),
       m_connessione(m_fonte)
@@ -268,22 +266,6 @@ void frm_generale::cmdAggiorna_Click()
     for (const RigaImpostazioni::Modifica &m : modifiche)
         m_mostrata.impostaValore(0, m_mostrata.indiceCampo(m.colonna), m.nuovo);
     Messaggi::mostra(this, QStringLiteral("Aggiornamento effettuato"), Titolo, Messaggi::Icona::Informazione);
-}
-
-bool frm_generale::event(QEvent *e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        ModuloPrincipale::FinestraInPrimoPiano(this, true);
-    return QWidget::event(e);
-}
-
-void frm_generale::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    if (m_chiusa)
-        return;
-    m_chiusa = true;
-    emit Chiusura();
 }
 
 } // namespace anagrafica

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "FinestraAnagrafica.h"
 #include "db/FonteConnessioni.h"
 #include "ui/CampiFinestra.h"
-
-#include <QWidget>
 
 class Libreria;
 
@@ -19,7 +18,7 @@ struct ValoriGenerale {
 // default carrier, automatic-coding switches and heading switches. "AGGIORNA"
 // writes only the fields changed since the row was shown, and only while each
 // still holds the value shown (RigaImpostazioni); "ESCI" writes nothing.
-class frm_generale : public QWidget
+class frm_generale : public FinestraAnagrafica
 {
     Q_OBJECT
 public:
@@ -52,13 +51,6 @@ public:
 
     static inline const QString Titolo = QStringLiteral("Anagrafica");
 
-signals:
-    void Chiusura();
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
-    bool event(QEvent *e) override;
-
 private:
     void mostraVettore();
     void cmdCambia_Click();
@@ -71,7 +63,6 @@ private:
     ControlloCampi *m_controlli = nullptr;
     // The row as shown: the values each edit is checked against.
     Recordset m_mostrata;
-    bool m_chiusa = false;
 };
 
 } // namespace anagrafica

@@ -2,6 +2,7 @@
 #include "Contatori.h"
 #include "frmContattiClienti.h"
 #include "frm_clienti.h"
+#include "ui/ModuloPrincipaleFinestre.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -89,6 +90,22 @@ TEST_F(FinestraClienti, UnaFinestraEFineAllaChiusura)
     anagrafica.reset();
     attendi();
     EXPECT_EQ(libreriaAnagrafica().finestra<frm_clienti>(), nullptr);
+}
+
+// Each activation puts the window on top and, while the search is open to
+// typing, gives the focus to its box.
+TEST_F(FinestraClienti, AttivazioneInPrimoPianoSullaRicerca)
+{
+    frm_clienti *f = apriFinestra();
+    QWidget altra;
+    apri(&altra);
+    fuoco(c<QPushButton>(f, "cmd_uscita"));
+    ModuloPrincipale::FinestraInPrimoPiano(f, false);
+
+    f->activateWindow();
+    attendi();
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(f->focusWidget(), c(f, "txtCerca"));
 }
 
 // Searches list their entries in their order; choosing one shows the client.

@@ -29,9 +29,7 @@ const std::vector<CampiFinestra::Riquadro<frmBorderaux>> &frmBorderaux::riquadri
 
 const std::vector<frmBorderaux::Campo> &frmBorderaux::campi()
 {
-    const auto propria = [](bool (frmBorderaux::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmBorderaux &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     const auto ricerca = [](frmBorderaux &f, QWidget &) { f.ApriRicerca(); };
     static const std::vector<Campo> c = {
         {.nome = "txtCodice", .controllo = &frmBorderaux::txtCodice, .posto = {Ricerca, 0, 1},

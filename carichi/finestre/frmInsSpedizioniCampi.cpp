@@ -32,9 +32,7 @@ const std::vector<CampiFinestra::Riquadro<frmInsSpedizioni>> &frmInsSpedizioni::
 
 const std::vector<frmInsSpedizioni::Campo> &frmInsSpedizioni::campi()
 {
-    const auto propria = [](bool (F::*verifica)()) -> Campo::Verifica {
-        return [verifica](F &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     const auto numero = [](F &f, QWidget &campo) { return f.txtNumero_Validate(static_cast<QLineEdit *>(&campo)); };
     const auto maiuscolo = [](F &f, QWidget &campo) { return f.maiuscolo_Validate(campo); };
     const auto ricerca = [](Ricerca tipo) { return [tipo](F &f, QWidget &) { f.GestioneRicerche(tipo); }; };

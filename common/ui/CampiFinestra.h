@@ -129,6 +129,12 @@ template<class Finestra, class Valori> struct Campo {
     bool tastoConModificatori = false;  // also with Shift, Ctrl or Alt held
 };
 
+// A field's check that is one of the window's own checks, whatever the field.
+template<class Finestra> std::function<bool(Finestra &, QWidget &)> propria(bool (Finestra::*verifica)())
+{
+    return [verifica](Finestra &f, QWidget &) { return (f.*verifica)(); };
+}
+
 // A control filled from a member of a result the window gets (a check's, a
 // lookup's or a save's): a small table of these says which member goes where.
 template<class Finestra, class Fonte> struct Copia {

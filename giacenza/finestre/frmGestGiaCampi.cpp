@@ -31,9 +31,7 @@ const std::vector<CampiFinestra::Riquadro<frmGestGia>> &frmGestGia::riquadri()
 
 const std::vector<frmGestGia::Campo> &frmGestGia::campi()
 {
-    const auto propria = [](bool (frmGestGia::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmGestGia &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     static const std::vector<Campo> c = [&] {
         std::vector<Campo> c = {
             // Search.

@@ -43,9 +43,7 @@ const std::vector<CampiFinestra::Riquadro<frmGiacenza>> &frmGiacenza::riquadri()
 
 const std::vector<frmGiacenza::Campo> &frmGiacenza::campi()
 {
-    const auto propria = [](bool (frmGiacenza::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmGiacenza &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     const auto picker = [](TipoRicerca tipo) {
         return [tipo](frmGiacenza &f, QWidget &) { f.CercaNota(tipo, true); };
     };

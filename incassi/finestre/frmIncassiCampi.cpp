@@ -40,9 +40,7 @@ const std::vector<CampiFinestra::Riquadro<frmIncassi>> &frmIncassi::riquadri()
 
 const std::vector<frmIncassi::Campo> &frmIncassi::campi()
 {
-    const auto propria = [](bool (frmIncassi::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmIncassi &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     static const std::vector<Campo> c = {
         // Client and the note's keys.
         {.nome = "txtCodiceCli", .controllo = &frmIncassi::txtCodiceCli, .posto = {Ricerca, 0, 1},

@@ -48,9 +48,7 @@ const std::vector<frmBollCarichi::Campo> &frmBollCarichi::campi()
     const auto regola = [](C r) -> Campo::Verifica {
         return [r](frmBollCarichi &f, QWidget &campo) { return f.applica(static_cast<QLineEdit *>(&campo), r); };
     };
-    const auto propria = [](bool (frmBollCarichi::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmBollCarichi &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     // F12 in a field opens its lookup.
     const auto ricerca = [](Ricerca tipo) {
         return [tipo](frmBollCarichi &f, QWidget &campo) { f.GestioneRicerche(tipo, campo); };

@@ -39,9 +39,7 @@ const std::vector<frmBollCarichiInt::Campo> &frmBollCarichiInt::campi()
     const auto regola = [](C r) -> Campo::Verifica {
         return [r](F &f, QWidget &campo) { return f.applica(static_cast<QLineEdit *>(&campo), r); };
     };
-    const auto propria = [](bool (F::*verifica)()) -> Campo::Verifica {
-        return [verifica](F &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     const auto ricerca = [](Ricerca tipo) {
         return [tipo](F &f, QWidget &campo) { f.GestioneRicerche(tipo, campo); };
     };

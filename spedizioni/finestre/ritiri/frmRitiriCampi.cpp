@@ -45,9 +45,7 @@ const std::vector<frmRitiri::Campo> &frmRitiri::campi()
     const auto regola = [](C r) -> Campo::Verifica {
         return [r](frmRitiri &f, QWidget &campo) { return f.applica(static_cast<QLineEdit *>(&campo), r); };
     };
-    const auto propria = [](bool (frmRitiri::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmRitiri &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     const auto ricerca = [](Ricerca tipo) {
         return [tipo](frmRitiri &f, QWidget &campo) { f.GestioneRicerche(tipo, campo); };
     };

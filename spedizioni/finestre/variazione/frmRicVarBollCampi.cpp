@@ -55,9 +55,7 @@ const std::vector<CampiFinestra::Riquadro<frmRicVarBoll>> &frmRicVarBoll::riquad
 // Rows in the order of the screen; `tab` gives the tab order.
 const std::vector<frmRicVarBoll::Campo> &frmRicVarBoll::campi()
 {
-    const auto propria = [](bool (frmRicVarBoll::*verifica)()) -> Campo::Verifica {
-        return [verifica](frmRicVarBoll &f, QWidget &) { return (f.*verifica)(); };
-    };
+    using CampiFinestra::propria;
     using SF = ControlloCampi::SeFallisce;
     static const std::vector<Campo> c = {
         // Heading
