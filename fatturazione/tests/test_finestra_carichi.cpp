@@ -7,6 +7,7 @@
 #include "CatturaStampe.h"
 #include "CodaPdf.h"
 
+#include <QRadioButton>
 #include <QRandomGenerator>
 
 namespace fatturazione {
@@ -49,6 +50,21 @@ TEST_F(FinestraCarichi, ConteggioSulModello)
     EXPECT_TRUE(chiusa());
     EXPECT_EQ(righeLavoro(), 0);
     EXPECT_EQ(movimento(11).campo(QStringLiteral("LENRFT")).intero(), 0);
+}
+
+// No movement of the client in the period: the message, and the window stays
+// with its inputs.
+TEST_F(FinestraCarichi, NessunMovimento)
+{
+    foglio(60, "300", {{1, "80", "0", "2", QDate(2024, 4, 2)}});
+    apri();
+    messaggi.attendi(CorsaFattura::NessunMovimento);
+    avvia(true);
+    EXPECT_EQ(messaggi.ultimo().icona, Messaggi::Icona::Informazione);
+    ASSERT_TRUE(finestra());
+    EXPECT_TRUE(finestra()->isVisible());
+    EXPECT_TRUE(c<QRadioButton>("optSimulazione1")->isChecked());
+    EXPECT_EQ(Contatori::leggi(*conn, Contatori::Contatore::Fattura), 57);
 }
 
 // Issued on the CUPS queue: the PDF with the number and the totals, the held
