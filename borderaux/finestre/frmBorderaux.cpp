@@ -482,13 +482,18 @@ void frmBorderaux::cmdElimina_Click()
 void frmBorderaux::EliminaBorderau()
 {
     ModificaBorderau::elimina(connessione(), m_mostrato->numero, m_mostrato->data);
+    LasciaMostrato();
+    ImpostaStato(Modo::Ricerca, 6);
+}
+
+void frmBorderaux::LasciaMostrato()
+{
     m_mostrato.reset();
     m_aggiunte.clear();
     m_elenco.svuota(connessione());
     ListView->clear();
     m_conteggio = 0;
     m_peso = Decimale();
-    ImpostaStato(Modo::Ricerca, 6);
 }
 
 void frmBorderaux::CercaSpedizione()
@@ -748,12 +753,7 @@ void frmBorderaux::cmdStampa_Click()
         ImpostaStato(modoPrima, sottostatoPrima);
         return;
     }
-    m_mostrato.reset();
-    m_aggiunte.clear();
-    m_elenco.svuota(connessione());
-    ListView->clear();
-    m_conteggio = 0;
-    m_peso = Decimale();
+    LasciaMostrato();
     AggiornaTotali();
     ImpostaStato(Modo::Ricerca, 2);
 }

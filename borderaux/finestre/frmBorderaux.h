@@ -124,6 +124,8 @@ private:
     void cmdElimina_Click();
     // Deletes the shown bordereau and empties the editor (mode 2, sub-state 6).
     void EliminaBorderau();
+    // The shown bordereau left: the list, the work list and the totals emptied.
+    void LasciaMostrato();
     QDate dataLavoro() const;
     void cmdSalvaBorde_Click();
     void esitoSalvataggio(RiprovaSalvataggio::Esito esito, const QString &messaggio);

@@ -44,20 +44,15 @@ frmLdv::frmLdv(QWidget *parent) : QDialog(parent)
     auto *colonna = new QVBoxLayout(this);
     auto *estremi = new QGroupBox(QStringLiteral("Estremi documento:"), this);
     auto *gEstremi = new QGridLayout(estremi);
-    auto barra = [](QWidget *padre, QGridLayout *g, const char *nome, const char *didascalia, int riga, int col) {
-        auto *b = new AdvancedBar(padre);
-        b->setObjectName(QString::fromLatin1(nome));
-        g->addWidget(new QLabel(QString::fromUtf8(didascalia), padre), riga, col);
-        g->addWidget(b, riga, col + 1);
-        return b;
-    };
-    barfiliale = barra(estremi, gEstremi, "barfiliale", "Filiale:", 0, 0);
-    barNumLdv = barra(estremi, gEstremi, "barNumLdv", "Ldv. numero:", 0, 2);
-    barDataLdv = barra(estremi, gEstremi, "barDataLdv", "del :", 0, 4);
+    barfiliale = AdvancedBar::inGriglia(*gEstremi, QStringLiteral("barfiliale"), QStringLiteral("Filiale:"), 0, 0);
+    barNumLdv = AdvancedBar::inGriglia(*gEstremi, QStringLiteral("barNumLdv"), QStringLiteral("Ldv. numero:"), 0, 2);
+    barDataLdv = AdvancedBar::inGriglia(*gEstremi, QStringLiteral("barDataLdv"), QStringLiteral("del :"), 0, 4);
     colonna->addWidget(estremi);
 
     auto *griglia = new QGridLayout;
-    barRiconsegna = barra(this, griglia, "barRiconsegna", "R=Riconsegna :", 0, 0);
+    colonna->addLayout(griglia);
+    barRiconsegna =
+        AdvancedBar::inGriglia(*griglia, QStringLiteral("barRiconsegna"), QStringLiteral("R=Riconsegna :"), 0, 0);
     for (int i = 0; i < int(txtDati.size()); ++i) {
         auto *t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("txtDati_%1").arg(i));
@@ -70,7 +65,6 @@ frmLdv::frmLdv(QWidget *parent) : QDialog(parent)
         griglia->addWidget(new QLabel(QString::fromUtf8(Dati[i].first), this), riga, col);
         griglia->addWidget(t, riga, col + 1);
     }
-    colonna->addLayout(griglia);
 
     cmdEsci = new QPushButton(QStringLiteral("&Esci"), this);
     cmdEsci->setObjectName(QStringLiteral("cmdEsci"));

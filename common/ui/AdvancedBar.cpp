@@ -1,6 +1,8 @@
 #include "ui/AdvancedBar.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -78,4 +80,15 @@ QRect AdvancedBar::areaTesto() const
 void AdvancedBar::aggiornaSuggerimento()
 {
     setToolTip(fontMetrics().horizontalAdvance(m_caption) > areaTesto().width() ? m_caption : QString());
+}
+
+AdvancedBar *AdvancedBar::inGriglia(QGridLayout &griglia, const QString &nome, const QString &didascalia, int riga,
+                                    int colonna)
+{
+    QWidget *padre = griglia.parentWidget();
+    auto *b = new AdvancedBar(padre);
+    b->setObjectName(nome);
+    griglia.addWidget(new QLabel(didascalia, padre), riga, colonna);
+    griglia.addWidget(b, riga, colonna + 1);
+    return b;
 }

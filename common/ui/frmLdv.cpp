@@ -66,11 +66,7 @@ frmLdv::frmLdv(QWidget *parent) : QDialog(parent)
     auto *estremi = new QGroupBox(QStringLiteral("Estremi documento:"), this);
     auto *gEstremi = new QGridLayout(estremi);
     auto barra = [&](const char *nome, const char *didascalia, int riga, int col) {
-        auto *b = new AdvancedBar(estremi);
-        b->setObjectName(QString::fromLatin1(nome));
-        gEstremi->addWidget(new QLabel(QString::fromUtf8(didascalia), estremi), riga, col);
-        gEstremi->addWidget(b, riga, col + 1);
-        return b;
+        return AdvancedBar::inGriglia(*gEstremi, QString::fromLatin1(nome), QString::fromUtf8(didascalia), riga, col);
     };
     barfiliale = barra("barfiliale", "Filiale:", 0, 0);
     barNumLdv = barra("barNumLdv", "Ldv. numero:", 0, 2);
