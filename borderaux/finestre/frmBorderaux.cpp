@@ -11,6 +11,7 @@
 #include "Sistema.h"
 #include "ui/ConfineErrori.h"
 #include "ui/Dialoghi.h"
+#include "ui/FinestraOccupata.h"
 #include "ui/ModuloPrincipaleFinestre.h"
 #include "ui/Pellinor.h"
 #include "ui/frmCalendario.h"
@@ -138,7 +139,6 @@ int frmBorderaux::sottostato() const
 void frmBorderaux::apri()
 {
     m_conn = m_contesto.connessioni().apriDaTenere();
-    m_salvataggio = std::make_unique<SalvataggioBorderau>(m_contesto.connessioni());
     lblDataLav->setText(Sistema::oggi().toString(Data));
     const bool esisteva = m_elenco.esiste(connessione());
     m_elenco.prepara(connessione());
@@ -691,7 +691,14 @@ void frmBorderaux::cmdSalvaBorde_Click()
     ImpostaStato(Modo::Nuovo, 5);
     const QDate dataLavoro = QDate::fromString(lblDataLav->text(), Data);
     m_riprova->avvia([this, dataLavoro] {
-        m_salvato = m_salvataggio->salva(m_testata, m_noteSalvate, dataLavoro);
+        // Each try on a thread of its own, the window busy meanwhile: a save that
+        // waits for a lock or the server keeps the screen alive. A try cut after
+        // its commit is found again by the next one through its pending token.
+        const FonteConnessioni fonte = m_contesto.connessioni();
+        const TestataBorderau testata = m_testata;
+        const std::vector<NotaBorderau> note = m_noteSalvate;
+        m_salvato = FinestraOccupata::esegui(
+            this, [fonte, testata, note, dataLavoro] { return SalvataggioBorderau(fonte).salva(testata, note, dataLavoro); });
         m_notaPartita = !m_salvato;
     });
 }

@@ -140,7 +140,6 @@ private:
     ContestoLibreria &m_contesto;
     ElencoBorderau m_elenco;
     std::unique_ptr<Connessione> m_conn;
-    std::unique_ptr<SalvataggioBorderau> m_salvataggio;
     RiprovaSalvataggio *m_riprova = nullptr;
     ControlloCampi *m_controlli = nullptr;
     QPointer<Pellinor> m_cerca;
