@@ -247,6 +247,29 @@ qint64 ArchivioFogliViaggio::eliminaFoglio(Connessione &conn, qint64 idFoglio)
         .esegui({idFoglio});
 }
 
+qint64 ArchivioFogliViaggio::bloccaMovimentiDove(Connessione &conn, const QString &condizione,
+                                                 const Parametri &parametri)
+{
+    if (!conn.inTransazione())
+        throw Errore(NumeroErrore::OperazioneNonConsentita, Origine,
+                     QStringLiteral("I movimenti dei fogli viaggio si bloccano solo dentro una transazione."));
+    return conn
+        .interroga(QStringLiteral("SELECT LENRLV, LEANLV FROM %1 WHERE %2 ORDER BY LENRLV, LEANLV FOR UPDATE")
+                       .arg(nome(Tabella::Movimenti), condizione),
+                   parametri)
+        .conteggio();
+}
+
+qint64 ArchivioFogliViaggio::riportaFattura(Connessione &conn, const QString &fattura)
+{
+    // From the lines to the movements by the movements' key.
+    return conn.esegui(QStringLiteral("UPDATE %2 f STRAIGHT_JOIN %1 m ON m.LENRLV = f.NumeroLdv AND m.LEANLV = f.AnnoLdv "
+                                      "SET m.LENRFT = f.NumFat, m.LEDTFT = f.DataFat, m.PesoTassato = f.PesoTassato, "
+                                      "m.LETOIM = f.CostoSped, m.LEALIQ = f.AliqIVA, m.LETOIV = f.TotIva "
+                                      "WHERE f.NumFat IS NOT NULL AND f.AnnoLdv IS NOT NULL AND m.LENRFT = 0")
+                           .arg(nome(Tabella::Movimenti), IdentificatoriSql::IdentificatoreSql(fattura)));
+}
+
 TabellaLavoro ArchivioFogliViaggio::lavoroMovimenti(const QString &percorsoFileIni)
 {
     return TabellaLavoro(QStringLiteral("_FMov"), nome(Tabella::Movimenti), percorsoFileIni);

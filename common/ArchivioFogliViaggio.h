@@ -95,6 +95,15 @@ public:
     // failure halfway leaves every row. Returns the headers deleted (0 or 1).
     static qint64 eliminaFoglio(Connessione &conn, qint64 idFoglio);
 
+    // Locks, in key order, the movements that meet `condizione` (on the bare
+    // column names, with its bound values) until the transaction ends; returns how many.
+    static qint64 bloccaMovimentiDove(Connessione &conn, const QString &condizione, const Parametri &parametri);
+    // Writes an issued invoice back onto its movements, from the note lines of
+    // the invoice work table `fattura` (its NumeroLdv and AnnoLdv the movement's
+    // key), in one statement: number, date, taxable weight, freight, VAT rate
+    // and VAT, on movements not yet invoiced; returns the movements changed.
+    static qint64 riportaFattura(Connessione &conn, const QString &fattura);
+
     // The workstation's work tables of a sheet being built: the movements
     // (`_FMov`), the header (`FOGL`, one row) and the carriers (`vlin`), each with
     // its table's columns. `percorsoFileIni`: the settings file holding the

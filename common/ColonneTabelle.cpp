@@ -55,6 +55,13 @@ const std::map<QString, QStringList> &elenchi()
         aggiungi("porto", "idPorto Descrizione");
         aggiungi("speseaggiuntive", "Codice Descrizione importo TipoSpesa");
         aggiungi("regioni", "Codice Descrizione");
+        aggiungi("vfoglio_fattura",
+                 "LEFILI LENRLV LEANLV LEDTLV LECODI LEDEST LELOCD LEPROD LEDESO LERICO LERIFE LERIFD LECOLL LEPESO "
+                 "LEVOLU LENOTE LEPORT LEIMSP LECDS1 LEIMS1 LECNSS LETOIM LENRBR LEDTBD PrezzoF DescrSpese FADIRF "
+                 "FACODP FAIVA FAARRO FAPEMI FARAVO FAPRCO FAQTMI FAQTMA FAPRPA FAQMIP FAQMAP TZFILI TZPAGI TZFAS "
+                 "TZPES1 TZTAR1 TZARR1 TZPES2 TZTAR2 TZARR2 TZPES3 TZTAR3 TZARR3 TZPES4 TZTAR4 TZARR4 TZPES5 TZTAR5 "
+                 "TZARR5 TZPES6 TZTAR6 TZARR6 TZPES7 TZTAR7 TZARR7 TZPES8 TZTAR8 TZARR8 TZPES9 TZTAR9 TZARR9 TZPES0 "
+                 "TZTAR0 TZARR0");
         m[ArchivioLdv::Archivio] = ArchivioLdv::colonne();
         m[ArchivioGiacenze::Archivio] = ArchivioGiacenze::colonne();
         return m;

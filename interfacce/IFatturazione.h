@@ -19,6 +19,9 @@ public:
     virtual void MostraFatSoste() = 0;
     // "Fatturazione Soste e Riconsegne": the redelivery notes, then the held-goods charges.
     virtual void MostraFatSosteRiconsegne() = 0;
+    // "Fatturazione Carichi": the travel-sheet movements still to invoice, a
+    // sheet's price charged once, then their held-goods charges.
+    virtual void MostraFatVandrel() = 0;
     // Kept for the callers of the earlier invoicing window: does nothing.
     virtual void MostraFrmFatturazione() = 0;
     // Kept for the callers of the earlier invoice viewer: does nothing.

@@ -55,7 +55,8 @@ INSERT IGNORE INTO versioneschema (Versione, Nome, Impronta) VALUES
   (17, 'conferma-borderau', '9a93e97bb2d95f5a2483e69766ce4fca8615e044a0386a8ad78eec9d9181c7af'),
   (18, 'mezzi', 'e5dcab45f758d89a9bbe6c565b6d7a10afd2ad6ea40dd907da9ae57c5703cd37'),
   (19, 'posizione-mezzi', '3927f42b6b7cdcd9ee9d9c48c8b72e2c1747aa9d3c17994610aac094e347c87b'),
-  (20, 'registrazione-ldv-contatori', '1653b00e9a9998d289f7d3c879446b5e1b882f695f64752c765ac0202318d15e');
+  (20, 'registrazione-ldv-contatori', '1653b00e9a9998d289f7d3c879446b5e1b882f695f64752c765ac0202318d15e'),
+  (21, 'foglio-fattura', '2c36fb22d0c5bf8410fe77222d03c3d205c4059297ced1d5436a9d22ea5ca0a5');
 
 -- ---------------------------------------------------------------------------
 -- Settings row: one row, idTabella = 8.
@@ -1179,6 +1180,31 @@ CREATE OR REPLACE VIEW vdettagliopos AS
     JOIN movfviaggio m ON m.LENRLV = l.ldv AND m.LEANLV = l.anno
     LEFT JOIN mezzi mm ON mm.Targa = f.targaMotrice
     LEFT JOIN mezzi mr ON mr.Targa = f.TargaRimorchio;
+
+-- The full-load invoicing: one row per movement of a travel sheet not yet
+-- invoiced, carriage paid, and per zone-tariff page of its client, tariff
+-- table and line, with the client's invoicing terms, its sheet's number and
+-- date and the sheet's price (0 when it has none).
+CREATE OR REPLACE VIEW vfoglio_fattura AS
+  SELECT m.LEFILI, m.LENRLV, m.LEANLV, m.LEDTLV, m.LECODI, m.LEDEST, m.LELOCD, m.LEPROD, m.LEDESO,
+         m.LERICO, m.LERIFE, m.LERIFD, m.LECOLL, m.LEPESO, m.LEVOLU, m.LENOTE, m.LEPORT, m.LEIMSP,
+         m.LECDS1, m.LEIMS1, m.LECNSS, m.LETOIM,
+         fv.Nbord AS LENRBR, fv.DataBord AS LEDTBD, COALESCE(fv.costo, 0) AS PrezzoF,
+         s.Descrizione AS DescrSpese,
+         f.FADIRF, f.FACODP, f.FAIVA, f.FAARRO, f.FAPEMI, f.FARAVO,
+         f.FAPRCO, f.FAQTMI, f.FAQTMA, f.FAPRPA, f.FAQMIP, f.FAQMAP,
+         z.TZFILI, z.TZPAGI, z.TZFAS,
+         z.TZPES1, z.TZTAR1, z.TZARR1, z.TZPES2, z.TZTAR2, z.TZARR2, z.TZPES3, z.TZTAR3, z.TZARR3,
+         z.TZPES4, z.TZTAR4, z.TZARR4, z.TZPES5, z.TZTAR5, z.TZARR5, z.TZPES6, z.TZTAR6, z.TZARR6,
+         z.TZPES7, z.TZTAR7, z.TZARR7, z.TZPES8, z.TZTAR8, z.TZARR8, z.TZPES9, z.TZTAR9, z.TZARR9,
+         z.TZPES0, z.TZTAR0, z.TZARR0
+    FROM movfviaggio m
+    JOIN coll_foglio_movimenti c ON c.ldv = m.LENRLV AND c.anno = m.LEANLV
+    JOIN foglioviaggio fv ON fv.IdBorderau = c.foglio
+    JOIN tabfatturazione f ON f.FACODI = m.LECODI AND f.FACMPE = m.LECMPE AND f.FALCOD = 'C'
+    JOIN tabzo00f z ON z.TZCODI = m.LECODI AND z.TZCMPE = m.LECMPE AND z.TZTIPF = 'C' AND z.TZZONA = m.LELIN1
+    LEFT JOIN speseaggiuntive s ON s.Codice = m.LECDS1
+   WHERE m.LENRFT = 0 AND m.LEPORT = 1;
 
 -- ---------------------------------------------------------------------------
 -- Server-side procedures.

@@ -4,6 +4,7 @@
 #include "NoteBorderau.h"
 #include "StampaBorderau.h"
 #include "frmDatiBorderau.h"
+#include "frmLdvBorderau.h"
 
 #include "ArchivioBorderaux.h"
 #include "Errore.h"
@@ -79,7 +80,6 @@ frmBorderaux::frmBorderaux(LibreriaBordero &libreria, Avvio avvio, QWidget *pare
     }
     colonna->addWidget(StatusBar);
 
-    // Showing a note is not part of this version.
     cmdVisualizzaSped->setEnabled(false);
     cmdStampa->setEnabled(false);
     cmdEliminaSpedizioni->setEnabled(false);
@@ -92,6 +92,7 @@ frmBorderaux::frmBorderaux(LibreriaBordero &libreria, Avvio avvio, QWidget *pare
     confine.collega(cmdAggiungi, &QPushButton::clicked, this, &frmBorderaux::cmdAggiungi_Click);
     confine.collega(ListView, &QTreeWidget::itemClicked, this, &frmBorderaux::ListView_Click);
     confine.collega(cmdEliminaSpedizioni, &QPushButton::clicked, this, &frmBorderaux::cmdEliminaSpedizioni_Click);
+    confine.collega(cmdVisualizzaSped, &QPushButton::clicked, this, &frmBorderaux::cmdVisualizzaSped_Click);
     confine.collega(cmdSalvaBorde, &QPushButton::clicked, this, &frmBorderaux::cmdSalvaBorde_Click);
     confine.collega(cmdEsci, &QPushButton::clicked, this, &frmBorderaux::cmdEsci_Click);
     confine.collega(cmdRicercaBorde, &QPushButton::clicked, this, &frmBorderaux::cmdRicercaBorde_Click);
@@ -589,7 +590,25 @@ void frmBorderaux::Cerca_ValoreDiRitorno(const QStringList &valori)
 
 void frmBorderaux::ListView_Click()
 {
-    cmdEliminaSpedizioni->setEnabled(ListView->currentItem() != nullptr);
+    const bool scelta = ListView->currentItem() != nullptr;
+    cmdEliminaSpedizioni->setEnabled(scelta);
+    cmdVisualizzaSped->setEnabled(scelta);
+}
+
+void frmBorderaux::cmdVisualizzaSped_Click()
+{
+    const QTreeWidgetItem *voce = ListView->currentItem();
+    if (!voce)
+        return;
+    if (!m_vista)
+        m_vista = new frmLdv(this);
+    m_vista->NumLdv = voce->text(0).trimmed();
+    m_vista->DataLdv = voce->text(ColonnaData);
+    m_vista->carica(connessione());
+    m_vista->show();
+    m_vista->raise();
+    cmdEliminaSpedizioni->setEnabled(false);
+    cmdVisualizzaSped->setEnabled(false);
 }
 
 void frmBorderaux::cmdEliminaSpedizioni_Click()

@@ -27,6 +27,7 @@ class Pellinor;
 namespace borderaux {
 
 class LibreriaBordero;
+class frmLdv;
 
 // What the clerk types in the editor.
 struct ValoriEditor {
@@ -116,6 +117,7 @@ private:
 
     // --- commands
     void ListView_Click();
+    void cmdVisualizzaSped_Click();
     void cmdEliminaSpedizioni_Click();
     void cmdRicercaBorde_Click();
     void CercaBorderau();
@@ -140,6 +142,7 @@ private:
     RiprovaSalvataggio *m_riprova = nullptr;
     ControlloCampi *m_controlli = nullptr;
     QPointer<Pellinor> m_cerca;
+    QPointer<frmLdv> m_vista;  // the note view, loaded again at each request
     qint64 m_cliente = 0;
     qint16 m_conteggio = 0;
     Decimale m_peso;

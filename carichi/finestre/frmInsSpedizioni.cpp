@@ -72,7 +72,7 @@ void frmInsSpedizioni::apri()
         const auto filiale = LettureCarichi::descrizioneFiliale(conn, datoFoglio(0));
         barfiliale->setCaption(filiale ? datoFoglio(0) + QStringLiteral(" - ") + *filiale : QString());
     }
-    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_libreria.contesto(), TitoloCarichi);
+    caricaNaturaMerce();
     cmbPorto->clear();
     for (const LettureTabelle::Porto &p : LettureTabelle::Porti(conn))
         cmbPorto->addItem(p.testo, p.id);
@@ -329,10 +329,17 @@ void frmInsSpedizioni::cmdSalvaAnagraf_Click()
     destinatari->activateWindow();
 }
 
+void frmInsSpedizioni::caricaNaturaMerce()
+{
+    // The list of listbox.dat, shown sorted; the text typed stays.
+    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_libreria.contesto(), TitoloCarichi);
+    cmbNaturaMerce->model()->sort(0);
+}
+
 void frmInsSpedizioni::aggiungiNaturaMerce()
 {
     ModuloPrincipale::SalvaVoceCombo(cmbNaturaMerce, m_libreria.contesto(), TitoloCarichi);
-    ModuloPrincipale::CaricaListaCombo(cmbNaturaMerce, m_libreria.contesto(), TitoloCarichi);
+    caricaNaturaMerce();
 }
 
 void frmInsSpedizioni::cmdSalva_Click()

@@ -86,6 +86,7 @@ private:
     void cmdSalvaAnagraf_Click();
     void cmdSalva_Click();
     void cmdAnnulla_Click();
+    void caricaNaturaMerce();
     void aggiungiNaturaMerce();
     void CercaTabelle_ValoreDiRitorno(const QStringList &valori);
 

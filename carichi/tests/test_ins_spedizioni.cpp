@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -454,4 +455,26 @@ TEST_F(InsSpedizioni, DestinatarioERegistro)
         EXPECT_TRUE(d.isVisible());
         clicca(&d, "cmdAnnulla");
     });
+}
+
+// F11 in the goods nature keeps its text in listbox.dat, upper-cased, and the
+// list shows it in order; the text typed stays in the box.
+TEST_F(InsSpedizioni, NaturaMerceNellaLista)
+{
+    ASSERT_NE(apriEditore(), nullptr);
+    aggiungi([](frmInsSpedizioni &d) {
+        digita(&d, "cmbNaturaMerce", QStringLiteral("bancali"));
+        ProvaUi::premi(Qt::Key_F11);
+        ProvaUi::attendi();
+        auto *natura = c<QComboBox>(&d, "cmbNaturaMerce");
+        QStringList voci;
+        for (int i = 0; i < natura->count(); ++i)
+            voci << natura->itemText(i);
+        EXPECT_EQ(voci, QStringList({"BANCALI", "VEDI DDT"}));
+        EXPECT_EQ(natura->currentText(), QStringLiteral("bancali"));
+        clicca(&d, "cmdAnnulla");
+    });
+    QFile lista(ditta.percorso(QStringLiteral("listbox.dat")));
+    ASSERT_TRUE(lista.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(lista.readAll()).contains(QStringLiteral("BANCALI")));
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class CatalogoSpese;
+class ColonneFoglio;
 class ColonneNota;
 class ColonneTariffa;
 
@@ -33,6 +34,13 @@ struct PoliticaFattura {
     // The cash-on-delivery commission's percentage from FAQTFI (which the
     // selection then delivers) instead of FAPRCO.
     bool percentualeDaQuota = false;
+    // Both commissions; false: none on any line.
+    bool provvigioni = true;
+    // The travel sheets' movements: the sheet's number, date and price (LENRBR,
+    // LEDTBD, PrezzoF, which the selection then delivers) on each line. A line of
+    // a priced sheet has no service and the VAT of the sheet's price, and is
+    // written even when its own freight comes to 0.
+    bool foglio = false;
 };
 
 // The engine's one row builder over a note selection: notes joined with their
@@ -78,6 +86,7 @@ private:
     PoliticaFattura m_politica;
     std::unique_ptr<ColonneNota> m_nota;
     std::unique_ptr<ColonneTariffa> m_tariffa;
+    std::unique_ptr<ColonneFoglio> m_foglio;  // with PoliticaFattura::foglio only
     qint64 m_limiteRiportato = 0;
     Parametri m_paginaPrecedente;
     Parametri m_notaScritta;        // Fattura: the last note that got its row

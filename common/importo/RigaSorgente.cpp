@@ -100,3 +100,8 @@ ColonneNota::ColonneNota(const Recordset &r)
       leims1(r.indiceCampo(QStringLiteral("LEIMS1")))
 {
 }
+
+ColonneFoglio::ColonneFoglio(const Recordset &r)
+    : lenrbr(obbligatoria(r, "LENRBR")), ledtbd(obbligatoria(r, "LEDTBD")), prezzof(obbligatoria(r, "PrezzoF"))
+{
+}

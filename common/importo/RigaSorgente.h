@@ -58,6 +58,16 @@ public:
     int leims1;   // likewise
 };
 
+// The travel sheet's columns of a full-load selection (vfoglio_fattura): its
+// number, date and price.
+class ColonneFoglio
+{
+public:
+    explicit ColonneFoglio(const Recordset &r);
+
+    int lenrbr, ledtbd, prezzof;
+};
+
 namespace ValoriSorgente {
 // NULL stays "no value"; anything else must read as a number (error 13 otherwise).
 std::optional<Decimale> decimale(const Valore &v);

@@ -20,7 +20,8 @@ const QStringList &colonneScritte()
         QStringLiteral("AliqIVA"),      QStringLiteral("TotIva"),        QStringLiteral("CodServ"),
         QStringLiteral("ImpServ"),      QStringLiteral("Note"),          QStringLiteral("ProvvAss"),
         QStringLiteral("ProvvPortoAss"), QStringLiteral("Varie"),        QStringLiteral("Giacenza"),
-        QStringLiteral("GGGiac"),       QStringLiteral("GiacDirFis"),    QStringLiteral("FilialeLdv"),
+        QStringLiteral("GGGiac"),       QStringLiteral("GiacDirFis"),    QStringLiteral("NrFoglio"),
+        QStringLiteral("DataFoglio"),   QStringLiteral("CostoF"),        QStringLiteral("FilialeLdv"),
         QStringLiteral("AnnoLdv"),
     };
     return c;
@@ -182,8 +183,9 @@ void Scrittore::aggiungi(const Riga &r)
                            Valore(r.costoSped), r.dirittoFisso, Valore(r.codPagamento), r.tzPagina, r.porto,
                            Valore(r.aliqIva), Valore(r.totIva), r.codServ, Valore(r.impServ), r.note,
                            Valore(r.provvAss), Valore(r.provvPortoAss), Valore(r.varie), Valore(r.giacenza),
-                           Valore(r.ggGiac), Valore(r.giacDirFis), r.filialeLdv, r.annoLdv};
-    static_assert(std::size(riga) == 31);
+                           Valore(r.ggGiac), Valore(r.giacDirFis), Valore(r.nrFoglio), r.dataFoglio,
+                           Valore(r.costoF), r.filialeLdv, r.annoLdv};
+    static_assert(std::size(riga) == 34);
     for (size_t i = 0; i < std::size(riga); ++i)
         if (m_legata[i])
             m_valori.push_back(riga[i]);

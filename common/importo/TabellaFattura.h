@@ -88,6 +88,9 @@ struct Riga {
     Decimale giacenza;          // a held-goods line's charge: amount, days, fixed fee
     qint64 ggGiac = 0;
     Decimale giacDirFis;
+    qint64 nrFoglio = 0;        // a full-load line's travel sheet: number, date, price
+    Valore dataFoglio;
+    Decimale costoF;
     Valore filialeLdv;          // the note's branch and year, NULL for a row of no note
     Valore annoLdv;
 };

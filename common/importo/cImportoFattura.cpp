@@ -140,7 +140,7 @@ TabellaFattura::Riga rigaPrezzata(TabellaFattura::Riga f, const RigaTariffa &t, 
     } else {
         f.totIva = CalcoloIva(prezzo.nolo + servizio + *t.condizioni.dirittoFisso, *t.condizioni.aliquotaIva, 2);
     }
-    if (politica.provvigioni) {
+    if (politica.provvigioni && fattura.provvigioni) {
         const int decimali = arrotonda ? 2 : Decimale::Decimali;
         const Decimale assegno = CalcoloProvvigione(
             basi.contrassegno, fattura.percentualeDaQuota ? t.condizioni.contrassegnoQuota : t.condizioni.contrassegno,
@@ -513,7 +513,11 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
     if (!m_nota) {
         m_nota = std::make_unique<ColonneNota>(r);
         m_tariffa = std::make_unique<ColonneTariffa>(r);
+        if (m_politica.foglio)
+            m_foglio = std::make_unique<ColonneFoglio>(r);
     }
+    // The invoice runs write one line per note.
+    const bool unaPerNota = m_corsa == Corsa::Fattura;
     const ColonneNota &n = *m_nota;
     for (const std::vector<Valore> &v : r.righe()) {
         const RigaTariffa t = m_tariffa->leggi(v);
@@ -522,7 +526,7 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
             nota.push_back(v[size_t(n.lefili)]);
         if (n.leanlv >= 0)
             nota.push_back(v[size_t(n.leanlv)]);
-        if (m_corsa == Corsa::Fattura && nota == m_notaScritta)
+        if (unaPerNota && nota == m_notaScritta)
             continue;
         // A continuation page starts from the page before it of the same note and branch only.
         Parametri pagina = nota;
@@ -587,9 +591,21 @@ void PrezzaturaNote::prezza(const Recordset &r, const std::function<void(const T
         f = rigaPrezzata(std::move(f), t, prezzo, merce, v[size_t(n.lecodi)].testo(), v[size_t(n.lecds1)].testo(),
                          basi, m_spese, propria ? PoliticaRigaFattura : PoliticaStringaSql, servizioNota,
                          propria ? m_politica : PoliticaTotale);
-        if (f.costoSped.zero())
+        if (m_foglio) {
+            f.nrFoglio = ValoriSorgente::intero(v[size_t(m_foglio->lenrbr)]).value_or(0);
+            f.dataFoglio = v[size_t(m_foglio->ledtbd)];
+            f.costoF = Colonna2(ValoriSorgente::decimale(v[size_t(m_foglio->prezzof)]).value_or(Decimale()));
+            if (!f.costoF.zero()) {
+                // Charged at the sheet's price: what else the line carries is spread away.
+                f.codServ = Valore();
+                f.impServ = Decimale();
+                f.varie = Decimale();
+                f.totIva = CalcoloIva(f.costoF, *t.condizioni.aliquotaIva, 2);
+            }
+        }
+        if (f.costoSped.zero() && f.costoF.zero())
             continue;
-        if (m_corsa == Corsa::Fattura)
+        if (unaPerNota)
             m_notaScritta = std::move(nota);
         scrivi(f);
     }

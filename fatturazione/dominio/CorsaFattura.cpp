@@ -1,6 +1,8 @@
 #include "CorsaFattura.h"
 
+#include "ArchivioFogliViaggio.h"
 #include "ArchivioLdv.h"
+#include "CarichiInteri.h"
 #include "ConversioneUM.h"
 #include "Contatori.h"
 #include "Errore.h"
@@ -57,24 +59,27 @@ QString selezioneNote(bool riconsegne)
 }
 
 // The client's held-goods records of the period not yet invoiced, with the note
-// they hold and the note's terms.
-QString selezioneGiacenze()
+// they hold (a travel sheet's movement, `movimenti`) and the note's terms.
+QString selezioneGiacenze(bool movimenti)
 {
+    const QStringList nota = {QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEDTLV"),
+                              QStringLiteral("LECODI"), QStringLiteral("LEDEST"), QStringLiteral("LELOCD"),
+                              QStringLiteral("LEPROD"), QStringLiteral("LEDESO"), QStringLiteral("LERIFE"),
+                              QStringLiteral("LERIFD"), QStringLiteral("LECOLL"), QStringLiteral("LEPESO"),
+                              QStringLiteral("LEVOLU"), QStringLiteral("LEPORT"), QStringLiteral("LENOTE"),
+                              QStringLiteral("LECDS1"), QStringLiteral("LERICO"), QStringLiteral("LERFGI"),
+                              QStringLiteral("LEANGI")};
+    using Fogli = ArchivioFogliViaggio;
     return QStringLiteral("SELECT %1, %2, f.FACODP, f.FAIVA FROM %3 g "
                           "JOIN %4 l ON %5 "
                           "JOIN tabfatturazione f ON f.FACODI = l.LECODI AND f.FACMPE = l.LECMPE AND f.FALCOD = 'C' "
                           "WHERE g.GICODI = ? AND g.GIDTGI BETWEEN ? AND ? AND g.GINRFA = 0 "
                           "ORDER BY l.LEDTLV, l.LENRLV, g.GIANGI, g.GINRGI")
         .arg(ArchivioGiacenze::elencoColonne({QStringLiteral("GINRGI"), QStringLiteral("GIANGI")}, QStringLiteral("g")),
-             ArchivioLdv::elencoColonne({QStringLiteral("LEFILI"), QStringLiteral("LENRLV"), QStringLiteral("LEDTLV"),
-                                         QStringLiteral("LECODI"), QStringLiteral("LEDEST"), QStringLiteral("LELOCD"),
-                                         QStringLiteral("LEPROD"), QStringLiteral("LEDESO"), QStringLiteral("LERIFE"),
-                                         QStringLiteral("LERIFD"), QStringLiteral("LECOLL"), QStringLiteral("LEPESO"),
-                                         QStringLiteral("LEVOLU"), QStringLiteral("LEPORT"), QStringLiteral("LENOTE"),
-                                         QStringLiteral("LECDS1"), QStringLiteral("LERICO"), QStringLiteral("LERFGI"),
-                                         QStringLiteral("LEANGI")},
-                                        QStringLiteral("l")),
-             ArchivioGiacenze::Archivio, ArchivioLdv::Archivio,
+             movimenti ? Fogli::elencoColonne(Fogli::Tabella::Movimenti, nota, QStringLiteral("l"))
+                       : ArchivioLdv::elencoColonne(nota, QStringLiteral("l")),
+             ArchivioGiacenze::Archivio,
+             movimenti ? Fogli::nome(Fogli::Tabella::Movimenti) : ArchivioLdv::Archivio,
              ArchivioGiacenze::condizioneNota(QStringLiteral("g"), QStringLiteral("l")));
 }
 
@@ -98,10 +103,13 @@ void CorsaFattura::cedi()
 CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFattura &r, const QString &tabella)
 {
     const Parametri periodo = {r.cliente, r.dal, r.al};
-    const bool note = m_tipo.note != TipoCorsa::Note::Nessuna;
+    const bool carichi = m_tipo.note == TipoCorsa::Note::CarichiInteri;
+    const bool note = m_tipo.note != TipoCorsa::Note::Nessuna && !carichi;
     const bool riconsegne = m_tipo.note == TipoCorsa::Note::Riconsegne;
     // Locked before they are read: a second run of the same client waits here,
     // then finds them invoiced.
+    if (carichi)
+        ArchivioFogliViaggio::bloccaMovimentiDove(conn, CarichiInteri::CondizioneMovimenti, periodo);
     if (note)
         ArchivioLdv().bloccaDove(conn, CondizioneNote + (riconsegne ? SoloRiconsegne : QString()), periodo);
     if (m_tipo.giacenze)
@@ -130,6 +138,8 @@ CorsaFattura::Caricate CorsaFattura::carica(Connessione &conn, const RichiestaFa
                                    });
         c.trovate = trovate > 0;
     }
+    if (carichi)
+        c.trovate = CarichiInteri::Carica(conn, lettura, periodo, scrittore, spese, [this] { cedi(); });
     if (m_tipo.giacenze)
         c.trovate = caricaGiacenze(conn, lettura, periodo, scrittore, c.giacenze) || c.trovate;
     scrittore.scarica();
@@ -145,7 +155,7 @@ bool CorsaFattura::caricaGiacenze(Connessione &conn, Connessione &lettura, const
                                   TabellaFattura::Scrittore &scrittore, std::vector<ChiaveGiacenza> &prese)
 {
     const qint64 giacenze =
-        Istruzione(lettura, selezioneGiacenze(), Istruzione::UnaVolta{})
+        Istruzione(lettura, selezioneGiacenze(m_tipo.note == TipoCorsa::Note::CarichiInteri), Istruzione::UnaVolta{})
             .scorri(periodo, RighePerBlocco, [&](const Recordset &blocco) {
                 for (int i = 0; i < blocco.conteggio(); ++i) {
                     const auto v = [&](const char *nome) { return blocco.valore(i, QString::fromLatin1(nome)); };
@@ -173,8 +183,15 @@ bool CorsaFattura::caricaGiacenze(Connessione &conn, Connessione &lettura, const
                     // The charge of the record the note points to, only for a note that is no
                     // redelivery and only when this run's hold of the record took.
                     const ChiaveGiacenza puntata{v("LERFGI").intero(), int(v("LEANGI").intero())};
-                    if (v("LERICO").testo().isEmpty() && puntata.numero != 0
-                        && ArchivioGiacenze::prendiPerFattura(conn, v("LEFILI").testo(), puntata)) {
+                    const bool daPrendere = v("LERICO").testo().isEmpty() && puntata.numero != 0;
+                    const bool presa =
+                        daPrendere && ArchivioGiacenze::prendiPerFattura(conn, v("LEFILI").testo(), puntata);
+                    // A record stored after this run locked the period's, read still free and
+                    // invoiced by another run since: it belongs to that invoice.
+                    if (daPrendere && !presa
+                        && puntata == ChiaveGiacenza{v("GINRGI").intero(), int(v("GIANGI").intero())})
+                        continue;
+                    if (presa) {
                         prese.push_back(puntata);
                         const Recordset importi = ArchivioGiacenze::leggi(
                             conn, puntata,
@@ -225,7 +242,10 @@ EsitoFattura CorsaFattura::esegui(const RichiestaFattura &r, const Passi &passi)
                     conn.scalare(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE FilialeLdv IS NOT NULL")
                                      .arg(IdentificatoriSql::IdentificatoreSql(nome)))
                         .intero();
-                if (ArchivioLdv().riportaFattura(conn, nome) != noteRighe)
+                const qint64 riportate = m_tipo.note == TipoCorsa::Note::CarichiInteri
+                                             ? ArchivioFogliViaggio::riportaFattura(conn, nome)
+                                             : ArchivioLdv().riportaFattura(conn, nome);
+                if (riportate != noteRighe)
                     throw NoteCambiate{};
             }
         } else {

@@ -32,9 +32,10 @@ struct EsitoFattura {
 // An invoice run of one kind (TipoCorsa): the total run takes the client's
 // notes of the period still to invoice, priced one line per note, then the
 // held-goods charges of the period, into the workstation's invoice work table;
-// the other kinds take a part of them and price it their way. Issued, a run
-// takes the next invoice number, stamps the lines, marks the held goods and
-// writes the invoice back onto the notes. The notes and records it selects stay locked until it commits. An
+// the other kinds take a part of them and price it their way, the full loads
+// the travel sheets' movements instead of the notes. Issued, a run takes the
+// next invoice number, stamps the lines, marks the held goods and writes the
+// invoice back onto the notes (or movements). What it selects stays locked until it commits. An
 // issue is stored once however often the connection is lost (kind `FAT`); a
 // count leaves the lines in the work table and changes no document. One use of
 // the work table at a time per workstation, in any process (TabellaFattura::Uso).

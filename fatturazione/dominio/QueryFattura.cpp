@@ -14,7 +14,7 @@ QString QueryFattura(const QString &tabella, qint64 cliente)
     for (const TabellaLavoro::Colonna &c : TabellaFattura::Modello())
         lavoro << QStringLiteral("f.") + IdentificatoriSql::ColonnaSql(c.nome);
     const QString totale = QStringLiteral("(f.ImpServ + COALESCE(f.CostoSped, 0) + COALESCE(f.DirittoFisso, 0) "
-                                          "+ f.ProvvAss + f.Giacenza + f.GiacDirFis)");
+                                          "+ f.ProvvAss + f.Giacenza + f.GiacDirFis + f.CostoF)");
     return QStringLiteral("SELECT %1, %2, %3 AS Totale, COALESCE(f.CostoSped, 0) + COALESCE(f.DirittoFisso, 0) AS Nolo, "
                           "f.ImpServ + f.ProvvAss AS VarieLinea, p.Descrizione AS descrPaga, "
                           "SUM(%3) OVER () AS Imponibile, SUM(f.TotIva) OVER () AS TotaleIva, "

@@ -35,4 +35,11 @@ const TipoCorsa TipoCorsa::SosteRiconsegne{
     .provvigionePortoAssegnato = false,
 };
 
+const TipoCorsa TipoCorsa::CarichiInteri{
+    .finestra = QStringLiteral("frmCarichiInt"),
+    .titolo = QStringLiteral("Fatturazione Carichi"),
+    .note = Note::CarichiInteri,
+    .modello = QStringLiteral("FattCarichiInt.rep"),
+};
+
 } // namespace fatturazione

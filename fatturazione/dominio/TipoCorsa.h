@@ -14,6 +14,9 @@ struct TipoCorsa {
         Nessuna,     // no consignment-note lines
         Tutte,       // the client's notes still to invoice
         Riconsegne,  // only the redelivery notes among them (LERICO 'R'), each marked " -  R"
+        // The client's travel-sheet movements still to invoice (CarichiInteri),
+        // written back onto the movements; the held-goods lines are the movements'.
+        CarichiInteri,
     };
 
     QString finestra;  // the window's object name
@@ -34,6 +37,7 @@ struct TipoCorsa {
     static const TipoCorsa Riconsegne;
     static const TipoCorsa Soste;
     static const TipoCorsa SosteRiconsegne;
+    static const TipoCorsa CarichiInteri;
 };
 
 } // namespace fatturazione

@@ -35,4 +35,11 @@ public:
     explicit frmSosteRiconsegne(Libreria &libreria) : FinestraCorsa(libreria, TipoCorsa::SosteRiconsegne) {}
 };
 
+class frmCarichiInt : public FinestraCorsa
+{
+    Q_OBJECT
+public:
+    explicit frmCarichiInt(Libreria &libreria) : FinestraCorsa(libreria, TipoCorsa::CarichiInteri) {}
+};
+
 } // namespace fatturazione

@@ -42,6 +42,11 @@ void cFatturazione::MostraFatSosteRiconsegne()
     mostra<frmSosteRiconsegne>();
 }
 
+void cFatturazione::MostraFatVandrel()
+{
+    mostra<frmCarichiInt>();
+}
+
 void cFatturazione::MostraFrmFatturazione() {}
 
 void cFatturazione::VisualizzaFattura() {}

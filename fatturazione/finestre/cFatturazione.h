@@ -19,6 +19,7 @@ public:
     void MostraFatRiconsegne() override;
     void MostraFatSoste() override;
     void MostraFatSosteRiconsegne() override;
+    void MostraFatVandrel() override;
     void MostraFrmFatturazione() override;
     void VisualizzaFattura() override;
 

@@ -30,9 +30,11 @@ protected:
         FatturazioneDb::SetUp();
         stampe::RegistraTarvix000();
         QDir(contesto.cartellaApplicazione()).mkpath(QStringLiteral("Modelli"));
-        const QString modello = QDir(contesto.cartellaApplicazione()).filePath(QStringLiteral("Modelli/FattTrasp.rep"));
-        QFile::remove(modello);
-        copiaDalleSorgenti(QStringLiteral("config/Modelli/FattTrasp.rep"), modello);
+        for (const QString nome : {QStringLiteral("FattTrasp.rep"), QStringLiteral("FattCarichiInt.rep")}) {
+            const QString modello = QDir(contesto.cartellaApplicazione()).filePath(QStringLiteral("Modelli/") + nome);
+            QFile::remove(modello);
+            copiaDalleSorgenti(QStringLiteral("config/Modelli/") + nome, modello);
+        }
         impostaStampa(QString(), QStringLiteral("1"));
         classe = std::make_unique<cFatturazione>();
         classe->setPercorsoDatabase(contesto.PercorsoDatabase);

@@ -266,8 +266,8 @@ TEST_F(MenuForm, FormCheLascianoLaNavigazione)
 
 // "Fatturazione Totale", from the menu bar and from the form's button, opens
 // the one total-run window with the navigation on; the form keeps its
-// invoicing object, which the program's paths reach; entry 4 is not in this
-// installation yet.
+// invoicing object, which the program's paths reach; entry 4, which has no
+// menu-bar action, opens the full-load run's window beside it.
 TEST_F(MenuForm, FatturazioneTotale)
 {
     const auto finestra = [] { return fatturazione::libreriaFatturazione().finestra<fatturazione::frmPricipale>(); };
@@ -290,10 +290,16 @@ TEST_F(MenuForm, FatturazioneTotale)
     attendi();
     EXPECT_EQ(finestra(), aperta.data());
     EXPECT_EQ(dynamic_cast<IFatturazione *>(f->oggettoLibreria()), oggetto);
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 4; ++i)
         EXPECT_TRUE(f->pulsante(i)->isEnabled()) << i;
-    EXPECT_FALSE(f->pulsante(4)->isEnabled());
-    finestra()->close();
+    clicca(f->pulsante(4));
+    attendi();
+    QWidget *carichi = fatturazione::libreriaFatturazione().finestra<fatturazione::frmCarichiInt>();
+    ASSERT_TRUE(carichi);
+    EXPECT_TRUE(carichi->isVisible());
+    EXPECT_EQ(carichi->windowTitle(), QStringLiteral("Fatturazione Carichi"));
+    EXPECT_EQ(finestra(), aperta.data());
+    fatturazione::libreriaFatturazione().chiudiTutte();
     attendi();
 }
 

@@ -36,6 +36,7 @@ struct FoglioDiProva {
     QString motrice = QStringLiteral("AB123CD");
     QString rimorchio = QStringLiteral("XY987ZW");
     QString autista = QStringLiteral("GIUSEPPE VERDI");
+    Decimale costo = *Decimale::daTesto(u"850.50");
     std::vector<std::pair<qint64, QString>> vettori;  // carrier and line, in order
     std::vector<MovimentoDiProva> movimenti;
 };
@@ -48,7 +49,7 @@ inline qint64 scriviFoglio(Connessione &conn, const FoglioDiProva &f)
         conn,
         {"Nbord", "DataBord", "targaMotrice", "TargaRimorchio", "Autista", "costo", "Corrispondente", "CassaMobile",
          "DataImbarco", "LuogoImbarco", "DataSbarco", "LuogoSbarco"},
-        {f.numero, f.data, f.motrice, f.rimorchio, f.autista, *Decimale::daTesto(u"850.50"), 12, "CM-77",
+        {f.numero, f.data, f.motrice, f.rimorchio, f.autista, f.costo, 12, "CM-77",
          f.data.addDays(1), "GENOVA", f.data.addDays(2), "OLBIA"});
     int sequenza = 0;
     for (const auto &[vettore, linea] : f.vettori)
