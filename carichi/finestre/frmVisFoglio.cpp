@@ -590,9 +590,4 @@ void frmVisFoglio::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void frmVisFoglio::reject()
-{
-    close();
-}
-
 } // namespace carichi

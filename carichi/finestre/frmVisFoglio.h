@@ -59,7 +59,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *e) override;
-    void reject() override;
 
 private:
     enum class SceltaVettore { Aggiungi, Modifica };
