@@ -154,8 +154,8 @@ void SalvataggioUnico::sospendi(const Sospeso &sospeso)
     bool aperto = f.open(QIODevice::ReadWrite, soloProprietario);
     if (!aperto && QDir().mkpath(QFileInfo(m_file).absolutePath()))
         aperto = f.open(QIODevice::ReadWrite, soloProprietario);
-    // Padded with blanks to what the file holds, so that it never has to be cut
-    // short: the texts of two tokens are as long as each other.
+    // Padded with blanks to what the file holds, so that it is never cut short
+    // (a longer text only makes the file grow; readers skip the blanks).
     if (aperto && f.size() > testo.size())
         testo.append(QByteArray(f.size() - testo.size(), ' '));
     // Held before the token is written, so that no other object takes it for one
